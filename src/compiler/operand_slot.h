@@ -1,0 +1,22 @@
+// The three operand slots and the string operand buffer that command matching fills.
+#pragma once
+
+#include <cstdint>
+
+#include "driver/limits.h"
+
+enum OperandType : std::uint8_t {
+    kImmediate = 0x00,
+    kDirect = 0x01,
+    kIndexed = 0x02,
+};
+
+struct OperandSlot {
+    std::uint8_t length = 0;  // 0: the operand is the text in the string buffer
+    std::uint8_t bytes[5] = {};
+};
+
+struct OperandSlots {
+    OperandSlot slot[4];  // slots 1 to 3; index 0 is unused
+    char string_buffer[limits::kMaxStringOperand + 2] = {};
+};

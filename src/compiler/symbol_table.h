@@ -1,0 +1,25 @@
+// The symbol table: every name the compiler knows, with its kind, address or value and
+// size, in the order of entry.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "driver/compile_state.h"
+
+enum SymbolKind : int {
+    kArray = 1,
+    kVariable = 2,
+    kReadOnly = 3,
+    kLabel = 10,
+    kUnresolved = 11,
+};
+
+// The entry of that exact name, or nullptr.
+TextNode* symbol_find(const SymbolTable& table, std::string_view name);
+// Appends a new entry; the caller has made sure that the name is not there yet.
+TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind,
+                     std::uint16_t value = 0, std::uint16_t size = 0);
+// Enters the registers X to H and the side constants FRONT to LEFT.
+void enter_predefined_names(SymbolTable& table);
+void symbol_table_free(SymbolTable& table);

@@ -1,0 +1,94 @@
+// Reading the arguments and deriving the file names. Both '/' and '\' separate
+// directories; a '/' anywhere is preferred to any '\'.
+#include "driver/command_line.h"
+
+#include <cstring>
+
+#include "driver/error_report.h"
+
+namespace {
+
+std::size_t last_separator(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash != std::string::npos ? slash : path.rfind('\\');
+}
+
+bool ends_with(const std::string& text, const char* tail) {
+    std::size_t n = std::strlen(tail);
+    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
+}
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv) {
+    CommandLine result;
+    if (argc < 2) {
+        result.action = CommandLineAction::kUsage;
+        return result;
+    }
+    const char* first = argv[1];
+    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h')) {
+        result.action = CommandLineAction::kUsageCommands;
+        return result;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (arg[0] != '-') {
+            result.source_argument = arg;
+            continue;
+        }
+        if (std::strcmp(arg, "-p") == 0)
+            result.options.make_preprocessor_file = 1;
+        else if (std::strcmp(arg, "-d") == 0)
+            result.options.include_debug_info = 1;
+        else if (std::strcmp(arg, "-l") == 0)
+            result.options.make_list_file = 1;
+        else {
+            result.action = CommandLineAction::kBadOption;
+            result.bad_option = arg;
+            return result;
+        }
+    }
+    // When every argument is an option, the first one names the source.
+    bool has_source = false;
+    for (int i = 1; i < argc; ++i) has_source = has_source || argv[i][0] != '-';
+    if (!has_source) result.source_argument = first;
+    return result;
+}
+
+FileNames derive_file_names(const char* program_path, const std::string& source) {
+    FileNames names;
+    names.program_dir = program_path ? program_path : "";
+    std::size_t cut = last_separator(names.program_dir);
+    names.program_dir = cut == std::string::npos ? "" : names.program_dir.substr(0, cut + 1);
+
+    names.source_name = source;
+    cut = last_separator(source);
+    if (cut == std::string::npos) {
+        names.base_name = source;
+    } else {
+        names.source_dir = source.substr(0, cut + 1);
+        names.base_name = source.substr(cut + 1);
+    }
+    // The last '.' anywhere, directories included: A.B\ROBOT gives A.lst.
+    names.list_name = source.substr(0, source.rfind('.')) + ".lst";
+    return names;
+}
+
+std::string replace_last_character(const std::string& source, char c) {
+    std::string name = source;
+    if (!name.empty()) name.back() = c;
+    return name;
+}
+
+void check_file_names(CompileState& state, bool make_list_file) {
+    const FileNames& names = state.names;
+    if (names.program_dir.size() > limits::kMaxProgramDir ||
+        names.source_name.size() > limits::kMaxFileName ||
+        names.list_name.size() > limits::kMaxFileName)
+        report_error(state, kErrTooBigName, nullptr);
+    const std::string& source = names.source_name;
+    if (ends_with(source, "0") || ends_with(source, "!") ||
+        (make_list_file && source == names.list_name))
+        report_error(state, kErrIllegalExtension, nullptr);
+}

@@ -1,0 +1,83 @@
+// The state of one compile run: options, file names, the lists, the code buffer and the
+// robot header. The driver owns it and hands it to every phase.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "compiler/operand_slot.h"
+#include "driver/limits.h"
+#include "textlist/textlist.h"
+
+struct CompilerOptions {
+    int make_preprocessor_file = 0;  // -p
+    int make_list_file = 0;          // -l
+    int include_debug_info = 0;      // -d
+};
+
+struct FileNames {
+    std::string program_dir;
+    std::string source_name;
+    std::string source_dir;
+    std::string base_name;
+    std::string list_name;
+    std::string preprocessed_name;
+    std::string robot_file_name;
+};
+
+struct RobotHeader {
+    std::string robot_name;
+    std::string author_name;
+    std::uint8_t color[3] = {0xFF, 0xFF, 0xFF};
+    std::uint8_t parts[4] = {0, 0, 0, 0};  // FRONT, RIGHT, BACK, LEFT: 0 none, 1 EYE, 2 GUN
+    std::uint8_t image[limits::kImageBytes] = {};
+    ZInt image_count = 0;
+};
+
+// Names known to the compiler, in order of entry. The index finds a name without
+// walking the list; both always hold the same entries.
+struct SymbolTable {
+    TextList* list = nullptr;
+    std::unordered_map<std::string, TextNode*> index;
+};
+
+// The lists the preprocessor keeps for the later phases (source file names by file
+// index, macros in definition order), with their lookup indexes.
+struct PreprocessorLists {
+    TextList* file_names = nullptr;
+    TextList* macros = nullptr;
+    std::vector<const TextNode*> file_by_index;
+    std::unordered_map<std::string, TextNode*> macro_by_name;
+    ZInt file_counter = 0;
+};
+
+struct CompileState {
+    CompileState() = default;
+    CompileState(const CompileState&) = delete;
+    CompileState& operator=(const CompileState&) = delete;
+    // Releases whatever the run still holds, also when an error ended it early.
+    ~CompileState();
+
+    CompilerOptions options;
+    FileNames names;
+
+    ZInt pass = 0;
+    ZInt code_position = 0;
+    ZInt variable_count = 0;
+    int expr_error = 0;
+
+    TextList* source_lines = nullptr;
+    TextList* preprocessed_lines = nullptr;
+    SymbolTable symbols;
+    PreprocessorLists preproc;
+    OperandSlots operands;
+    std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
+    RobotHeader header;
+
+    std::FILE* listing_file = nullptr;
+    std::uint16_t checksum = 0;
+    std::uint16_t code_offset = 0;
+};

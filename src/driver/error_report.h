@@ -1,0 +1,52 @@
+// Compile errors: the numbered codes with their messages and the one routine that
+// reports an error and ends the run.
+#pragma once
+
+#include "driver/compile_state.h"
+
+enum ErrorCode : unsigned {
+    kErrOutOfMemory = 0,
+    kErrCantOpenFile = 1,
+    kErrIllegalExtension = 2,
+    kErrTooBigName = 3,
+    kErrSyntax = 4,
+    kErrQuotationExpected = 5,
+    kErrDuplicateDefinition = 6,
+    kErrUnknownCommandAfterStart = 7,
+    kErrUnknownCommandBeforeStart = 8,
+    kErrTooManyVars = 9,
+    kErrUnknownName = 10,
+    kErrOutOfIndex = 11,
+    kErrReadOnly = 12,
+    kErrCommandAfterEnd = 13,
+    kErrEndExpected = 14,
+    kErrBadFileFormat = 15,
+    kErrTooManyLines = 16,
+    kErrUnknownLabel = 17,
+    kErrBadInclude = 22,
+    kErrBadMacroDefinition = 23,
+    kErrDuplicateMacro = 24,
+    kErrUnknownMacro = 25,
+    kErrPreprocessor = 26,
+    kErrUselessBrace = 27,
+    kErrBadElse = 28,
+    kErrBadIf = 29,
+    kErrRobotNameNeeded = 30,
+    kErrAuthorNameNeeded = 31,
+    kErrImageNotFull = 32,
+    kErrBadExpression = 33,
+    kErrArrayNotDefined = 34,
+    kErrInvalidArray = 35,
+    kErrTooBigCode = 36,
+    kErrBraceCount = 37,
+    kErrInvalidString = 38,
+    kErrDuplicatedLabel = 39,
+};
+
+const char* error_message(unsigned code);
+// The line printed under ERROR 33 for an expression sub-code, or nullptr.
+const char* expr_error_line(int expr_error);
+
+// Prints the report (and echoes it into a fresh listing file with -l), then ends the
+// run with exit status 1. `line` is the line to blame, or nullptr.
+[[noreturn]] void report_error(CompileState& state, unsigned code, const TextNode* line);

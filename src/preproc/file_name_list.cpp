@@ -1,0 +1,41 @@
+// The preprocessor's lists as the error reporter, the robot file and the listing use them.
+#include "preproc/file_name_list.h"
+
+TextNode* file_name_list_add(CompileState& state, const char* name) {
+    PreprocessorLists& lists = state.preproc;
+    if (!lists.file_names) lists.file_names = textlist_create();
+    TextNode* node = textlist_append(lists.file_names, name);
+    lists.file_by_index.push_back(node);
+    return node;
+}
+
+const char* source_file_name(const CompileState& state, int index, const char* default_name) {
+    const auto& files = state.preproc.file_by_index;
+    if (!state.preproc.file_names || index < 0 || index >= static_cast<int>(files.size()))
+        return default_name;
+    return files[index]->text.c_str();
+}
+
+void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out) {
+    if (!state.preproc.file_names) return;
+    for (const TextNode* node = state.preproc.file_names->first; node; node = node->next) {
+        out.insert(out.end(), node->text.begin(), node->text.end());
+        out.push_back(0);
+    }
+}
+
+void write_macros(const CompileState& state, std::FILE* out) {
+    if (!state.preproc.macros) return;
+    for (const TextNode* node = state.preproc.macros->first; node; node = node->next)
+        std::fprintf(out, "%s\n", node->text.c_str());
+}
+
+void preprocessor_free(CompileState& state) {
+    PreprocessorLists& lists = state.preproc;
+    textlist_free(lists.macros);
+    lists.macros = nullptr;
+    lists.macro_by_name.clear();
+    textlist_free(lists.file_names);
+    lists.file_names = nullptr;
+    lists.file_by_index.clear();
+}

@@ -1,0 +1,60 @@
+// The text list store: ordered singly linked lists of text lines with small numeric
+// fields. Source lines, preprocessed lines, the symbol table, the file name list and
+// the macro list are all TextLists.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "driver/limits.h"
+
+struct TextNode {
+    TextNode* next = nullptr;
+    std::string text;
+    ZInt type = 0;
+    ZInt file = 0;
+    ZInt line = 0;
+    std::uint16_t value = 0;
+    std::uint16_t size = 0;
+};
+
+struct TextList {
+    ZInt count = 0;
+    TextNode* first = nullptr;
+    TextNode* last = nullptr;
+};
+
+enum TextError : unsigned {
+    kTextOutOfMemory = 1,
+    kTextIndexError = 2,
+    kTextFileError = 3,
+    kTextWrongField = 4,
+};
+
+enum SortField : int {
+    kSortNone = 0,
+    kSortText = 1,
+    kSortType = 2,
+    kSortFile = 3,
+    kSortLine = 4,
+    kSortValue = 5,
+    kSortSize = 6,
+};
+
+TextList* textlist_create();
+void textlist_free(TextList* list);
+void textlist_clear(TextList* list);
+TextNode* textlist_append(TextList* list, const char* text);
+TextNode* textlist_insert(TextList* list, int position, const char* text);
+// Links a new line directly behind `after` (a node of `list`): the constant-time form
+// of textlist_insert that inclusion uses, so that long sources stay linear.
+TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* text);
+TextNode* textlist_at(const TextList* list, int position);
+int textlist_index_of(const TextList* list, const TextNode* node);
+int textlist_sort(TextList* list, int field);
+void textlist_load(TextList* list, const char* file_name);
+void textlist_save(const TextList* list, const char* file_name);
+
+// Prints "TextError %u: %s !!!" and ends the run with the code as exit status.
+[[noreturn]] void text_error(unsigned code);
+const char* text_error_message(unsigned code);

@@ -1,0 +1,90 @@
+// Implementation of the shared test helpers.
+#include "test_support.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "driver/process_exit.h"
+
+RunResult capture_run(const std::function<void()>& body) {
+    RunResult result;
+    result.status = -1;
+    std::fflush(stdout);
+    testing::internal::CaptureStdout();
+    try {
+        body();
+    } catch (const ProcessExit& exit) {
+        result.status = exit.status;
+    }
+    std::fflush(stdout);
+    result.output = testing::internal::GetCapturedStdout();
+    return result;
+}
+
+TempDir::TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zq1c_test_XXXXXX").string();
+    char* made = mkdtemp(pattern.data());
+    if (!made) std::abort();
+    path_ = made;
+}
+
+TempDir::~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void write_file(const std::string& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool file_exists(const std::string& path) { return std::filesystem::exists(path); }
+
+std::vector<std::uint8_t> read_bytes(const std::string& path) {
+    std::string content = read_file(path);
+    return std::vector<std::uint8_t>(content.begin(), content.end());
+}
+
+RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
+                       const std::string& exe) {
+    std::string program = exe.empty() ? std::string(ZQ1C_EXE) : exe;
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) std::abort();
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipe_fds[1], STDOUT_FILENO);
+        close(pipe_fds[0]);
+        close(pipe_fds[1]);
+        if (chdir(cwd.c_str()) != 0) _exit(127);
+        std::vector<char*> argv;
+        argv.push_back(program.data());
+        std::vector<std::string> copies = args;
+        for (std::string& arg : copies) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    RunResult result;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipe_fds[0], buffer, sizeof buffer)) > 0) result.output.append(buffer, n);
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return result;
+}

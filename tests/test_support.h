@@ -1,0 +1,42 @@
+// Shared helpers for the tests: capturing what a phase prints and how it ends,
+// temporary folders, file contents, and running the real executable.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct RunResult {
+    int status = 0;  // the ProcessExit status, or -1 when the call returned normally
+    std::string output;
+};
+
+// Runs `body` in-process, capturing standard output and a ProcessExit.
+RunResult capture_run(const std::function<void()>& body);
+
+// A fresh folder under the system's temporary directory, removed with its contents.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+void write_file(const std::string& path, const std::string& content);
+std::string read_file(const std::string& path);
+bool file_exists(const std::string& path);
+std::vector<std::uint8_t> read_bytes(const std::string& path);
+
+// Runs the zq1c executable under test (or `exe` when given) with `args` in the folder
+// `cwd`; returns its exit status and standard output.
+RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
+                       const std::string& exe = "");
