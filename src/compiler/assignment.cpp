@@ -13,17 +13,12 @@ namespace {
 
 constexpr std::uint8_t kCopyOpcode = 0x20;
 
-// True when the whole of `text` reads as one operand into `slot`.
-bool is_whole_operand(CompileState& state, const std::string& text, int slot) {
-    const char* end = parse_operand(state, text.c_str(), slot);
+// True when the whole of `side` reads as one operand into `slot`. A side too long for
+// the operand buffer is none (read as empty text, it would be taken for the empty name).
+bool is_whole_operand(CompileState& state, const std::string& side, int slot) {
+    if (side.size() > static_cast<std::size_t>(limits::kMaxAssignmentSide)) return false;
+    const char* end = parse_operand(state, side.c_str(), slot);
     return end && *end == '\0';
-}
-
-// A side too long for the operand reader's buffer is read as empty text, which is no
-// operand, so the statement goes to the expression compiler.
-std::string operand_copy(const std::string& side) {
-    return side.size() > static_cast<std::size_t>(limits::kMaxAssignmentSide) ? std::string()
-                                                                               : side;
 }
 
 void check_target(CompileState& state, const std::string& left, const TextNode* line) {
@@ -53,8 +48,7 @@ void compile_assignment(CompileState& state, const std::string& statement,
     std::string right = text.substr(equals + 1);
     if (left == right) return;  // X = X does nothing, even for a read-only register
     check_target(state, left, line);
-    if (is_whole_operand(state, operand_copy(left), 1) &&
-        is_whole_operand(state, operand_copy(right), 2)) {
+    if (is_whole_operand(state, left, 1) && is_whole_operand(state, right, 2)) {
         const OperandSlot& target = state.operands.slot[1];
         const OperandSlot& source = state.operands.slot[2];
         code_reserve(state, 1 + target.length + source.length, line);

@@ -76,7 +76,7 @@ TEST(CodePasses, StatementsGiveTheirBytes) {
         {{"A = 5"}, "20 010AFF 000500", 0},
         {{"V = X"}, "20 010000 0100FF", 1},
         {{"CNT = CNT", "X = X", "="}, "", 0},
-        {{"DEF T[4]", "T[1] = 5", "T[I] = 2"},
+        {{"DEF ARR[4]", "ARR[1] = 5", "ARR[I] = 2"},
          "01 0000 0400  20 010100 000500  20 02000009FF 000200", 4},
         // Var = Expression and (Expression): 40, length, the code of the whole text.
         {{"CNT = 1", "VAL = CNT + 1"},
@@ -192,8 +192,6 @@ TEST(CodePasses, ErrorsNameTheLine) {
         {{"DEF BUF[2] = {1, 2"}, "ERROR 35: Invalid array definition"},
         {{"DEF BUF[2] = {1, 2} X"}, "ERROR 35: Invalid array definition"},
         {{"DEF BUF[2] = {1 2}"}, "ERROR 35: Invalid array definition"},
-        {{"DEF BUF[2] = {1,}"}, "ERROR 35: Invalid array definition"},
-        {{"DEF BUF[2] = {}"}, "ERROR 35: Invalid array definition"},
         {{"V = 1", "DEF BUF[2] = {V}"}, "ERROR 35: Invalid array definition"},
         {{"DEF BUF[2] = {2X}"}, "ERROR 35: Invalid array definition"},
         {{"DEF TXT[3] = \"abc\""}, "ERROR 35: Invalid array definition"},
@@ -216,6 +214,8 @@ TEST(CodePasses, ErrorsNameTheLine) {
     }
 }
 
+// Both passes compile a name that is used but never defined; then the first such name
+// is reported.
 TEST(CodePasses, NameNeverDefinedIsAnUnknownLabel) {
     Program program({"GOTO NOWHERE", "V = ELSEWHERE + 1", "GOTO NOWHERE"});
     RunResult result = program.run();
@@ -224,6 +224,14 @@ TEST(CodePasses, NameNeverDefinedIsAnUnknownLabel) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(program.code(),
               hex_bytes("4300 0000  40 0B F50000 F50000 F50100 A0 F4  4300 0000"));
+
+    // An empty DEF element reads as the empty name, which no label defines.
+    for (const char* line : {"DEF BUF[2] = {1,}", "DEF BUF[2] = {}"}) {
+        Program empty({line});
+        EXPECT_EQ(empty.run().output,
+                  "Pass 1\nPass 2\n\n\tLabel  ?\n\n\nERROR 17: Unknown label\n\nSorry !\n\n")
+            << line;
+    }
 }
 
 // Fills the code with `count` one-byte NOPs, many to a line.

@@ -35,7 +35,9 @@ TEST(StringInitialiser, RewritesQuotedTexts) {
         std::string list;
         bool ok = rewrite_string_initialiser(c.text, list);
         EXPECT_EQ(ok, !c.list.empty()) << c.text;
-        if (ok) EXPECT_EQ(list, c.list) << c.text;
+        if (ok) {
+            EXPECT_EQ(list, c.list) << c.text;
+        }
     }
 }
 
