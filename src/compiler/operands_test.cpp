@@ -80,6 +80,9 @@ TEST_F(Operands, VarOperandTextGivesSlotBytes) {
         {long_name, {}, 0},
         {"T[" + long_name + "]", {}, 0},
         {std::string(300, 'Q'), {}, 0},
+        // Operand texts of 255 and 256 characters (leading zeros keep the value small).
+        {"T[0X" + std::string(249, '0') + "1]", {0x01, 0x11, 0x00}, 255},
+        {"T[0X" + std::string(250, '0') + "1]", {}, 0},
     };
     for (const OperandCase& c : cases) {
         SCOPED_TRACE(c.text);
