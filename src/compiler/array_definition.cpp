@@ -32,7 +32,8 @@ ZInt read_size(const char* text) {
     std::uint64_t value = 0;
     for (; *text >= '0' && *text <= '9'; ++text)
         value = static_cast<ZUInt>(value * 10u + static_cast<unsigned>(*text - '0'));
-    return zint_wrap(negative ? -static_cast<std::int64_t>(value) : static_cast<std::int64_t>(value));
+    std::int64_t magnitude = static_cast<std::int64_t>(value);
+    return zint_wrap(negative ? -magnitude : magnitude);
 }
 
 // Pass 1 enters the name, which must be new; pass 2 finds it again.
@@ -114,13 +115,14 @@ void compile_array_definition(CompileState& state, const std::string& statement,
     if (size == 0) report_error(state, kErrInvalidArray, line);
     entry->size = static_cast<std::uint16_t>(size);
     const char* rest = statement.c_str() + close + 1;
+    bool initialised = *rest != '\0';
     std::vector<std::uint16_t> values;
-    if (*rest) values = read_elements(state, read_initialiser(state, rest, line), size, line);
-    code_reserve(state, *rest ? 7 + 2 * static_cast<int>(values.size()) : 5, line);
-    code_put_byte(state, *rest ? kDefineInitialisedOpcode : kDefineOpcode);
+    if (initialised) values = read_elements(state, read_initialiser(state, rest, line), size, line);
+    code_reserve(state, initialised ? 7 + 2 * static_cast<int>(values.size()) : 5, line);
+    code_put_byte(state, initialised ? kDefineInitialisedOpcode : kDefineOpcode);
     emit_address(state);
     code_put_word(state, static_cast<std::uint16_t>(size));
-    if (*rest) {
+    if (initialised) {
         code_put_word(state, static_cast<std::uint16_t>(values.size()));
         for (std::uint16_t value : values) code_put_word(state, value);
     }

@@ -27,7 +27,8 @@ void check_target(CompileState& state, const std::string& left, const TextNode* 
     TextNode* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (bracket != std::string::npos) report_error(state, kErrArrayNotDefined, line);
-        symbol_add(state.symbols, name, kVariable, static_cast<std::uint16_t>(state.variable_count));
+        symbol_add(state.symbols, name, kVariable,
+                   static_cast<std::uint16_t>(state.variable_count));
         state.variable_count = zint_add(state.variable_count, 1);
     } else if (entry->type >= kReadOnly) {
         report_error(state, kErrReadOnly, line);
