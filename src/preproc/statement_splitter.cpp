@@ -3,17 +3,14 @@
 
 #include "preproc/char_class.h"
 
-void prepare_for_header(std::string& text, std::size_t from, std::size_t& for_at) {
-    if (for_at != std::string::npos && for_at >= from) return;  // converted before
-    for_at = text.find("FOR(", from);
-    if (for_at == std::string::npos) {
-        for_at = text.size();  // nothing further on this text
-        return;
-    }
+std::size_t prepare_for_header(std::string& text, std::size_t from) {
+    std::size_t for_at = text.find("FOR(", from);
+    if (for_at == std::string::npos) return text.size();
     std::size_t close = text.find(')', for_at + 4);
-    if (close == std::string::npos) return;
+    if (close == std::string::npos) return for_at;
     for (std::size_t i = for_at + 4; i < close; ++i)
         if (text[i] == ';') text[i] = ',';
+    return for_at;
 }
 
 std::string split_statement(const std::string& text, std::size_t& pos) {

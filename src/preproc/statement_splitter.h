@@ -4,10 +4,9 @@
 #include <string>
 
 // Turns every ';' between the first "FOR(" at or behind `from` and the first ')'
-// behind it into ',', so that a FOR header stays one statement. `for_at` remembers
-// where that "FOR(" stands (npos: not looked for yet), so that a line of many
-// statements is searched once.
-void prepare_for_header(std::string& text, std::size_t from, std::size_t& for_at);
+// behind it into ',', so that a FOR header stays one statement. Returns where that
+// "FOR(" stands, or the text's size when there is none.
+std::size_t prepare_for_header(std::string& text, std::size_t from = 0);
 
 // Takes the statement that begins at `pos` and moves `pos` behind it. A statement ends
 // at a ';' (dropped), before a brace (a brace alone is a statement), or behind the ':'

@@ -77,7 +77,10 @@ void process_statement(Translator& t, Statement& s) {
 void scan_code(Translator& t) {
     while (advance_to_text(t)) {
         t.pos = skip_blanks(*t.scan, t.pos);
-        prepare_for_header(*t.scan, t.pos, t.for_at);
+        // A "FOR(" still ahead was prepared before; only search again behind it, so
+        // that a line of many statements is searched once.
+        if (t.for_at == std::string::npos || t.for_at < t.pos)
+            t.for_at = prepare_for_header(*t.scan, t.pos);
         Statement s;
         s.text = split_statement(*t.scan, t.pos);
         process_statement(t, s);

@@ -45,7 +45,7 @@ struct Translator {
     TextNode* line = nullptr;     // the source line the scan stands in
     std::string* scan = nullptr;  // its text, or rest_text
     std::size_t pos = 0;
-    std::size_t for_at = std::string::npos;  // the next "FOR(" of the scan text, once found
+    std::size_t for_at = std::string::npos;  // the "FOR(" prepared last in the scan text
 
     std::string rest_text;  // the governed statement of a one-line IF or ELSE
     std::string pending_prefix;
