@@ -19,8 +19,9 @@ void close_block(Translator& t, Statement& s) {
     if (t.depth == 0) translator_error(t, kErrUselessBrace);
     --t.depth;
     ConstructLevel& owner = current_level(t);
-    std::string end_of_loop =
-        "GOTO " + label_name(owner.label) + ";" + label_name(owner.label + 1) + ":";
+    auto end_of_loop = [&owner] {
+        return "GOTO " + label_name(owner.label) + ";" + label_name(owner.label + 1) + ":";
+    };
     switch (owner.kind) {
     case kMainBlock: s.text = "GOTO START"; break;
     case kFunctionBlock: s.text = "RET"; break;
@@ -32,10 +33,10 @@ void close_block(Translator& t, Statement& s) {
         t.if_state = IfState::kAfterElse;
         s.emit = false;
         break;
-    case kWhileBlock: s.text = end_of_loop; break;
+    case kWhileBlock: s.text = end_of_loop(); break;
     case kDoBlock: translator_error(t, kErrPreprocessor);  // a DO block ends with }WHILE(
     case kForBlock:
-        s.text = owner.step.value_or("") + ";" + end_of_loop;
+        s.text = owner.step.value_or("") + ";" + end_of_loop();
         owner.step.reset();
         break;
     default: break;  // the compiler refuses the stray '}'
