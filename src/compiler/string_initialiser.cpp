@@ -44,7 +44,8 @@ bool rewrite_string_initialiser(const std::string& text, std::string& list) {
     std::vector<std::uint8_t> codes;
     if (!read_character_codes(text.substr(1, text.size() - 2), codes)) return false;
     std::vector<std::uint16_t> words = pack_words(codes, quote == '\'');
-    list = "{";
+    list.clear();
+    list += '{';
     list += std::to_string(words.size());
     char element[8];
     for (std::uint16_t word : words) {
