@@ -17,7 +17,8 @@ const std::string kPredefinedNames =
     "H\treadonly\tFF1E\n" "FRONT\t(number)\t0000\n" "RIGHT\t(number)\t0001\n"
     "BACK\t(number)\t0002\n" "LEFT\t(number)\t0003\n";
 
-const std::string kProgress = "Preprocessor\nPass 1\nPass 2\nOk!\n<R.ZQ0>\n<R.lst>\nGood Luck !\n\n";
+const std::string kProgress =
+    "Preprocessor\nPass 1\nPass 2\nOk!\n<R.ZQ0>\n<R.lst>\nGood Luck !\n\n";
 
 // Compiles R.ZQ1 with -l and returns the listing after its two opening lines.
 std::string compile_listing(const TempDir& dir) {
