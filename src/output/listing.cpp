@@ -15,7 +15,8 @@
 namespace {
 
 constexpr const char* kVersion = "2.1.6";
-constexpr const char* kCreditLine = "// Written by the ZQ1 compiler for people who build fighting robots\n";
+constexpr const char* kCreditLine =
+    "// Written by the ZQ1 compiler for people who build fighting robots\n";
 
 // Where the walk over the code stands.
 struct CodeWalk {
@@ -64,7 +65,8 @@ void write_lines_at(CodeWalk& walk, int offset) {
     while (walk.current && walk.current->value <= offset) {
         const TextNode& line = *walk.current;
         echo_source_lines(walk, line);
-        std::fprintf(walk.listing, "%s(%i) %s\n", source_file_name(walk.state, line.file, base_name),
+        std::fprintf(walk.listing, "%s(%i) %s\n",
+                     source_file_name(walk.state, line.file, base_name),
                      static_cast<int>(line.line), line.text.c_str());
         walk.kind = code_byte(walk.state, offset);
         walk.kind_offset = offset;
