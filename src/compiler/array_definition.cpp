@@ -112,7 +112,10 @@ void compile_array_definition(CompileState& state, const std::string& statement,
     std::size_t close = statement.find(']', open);
     if (close == std::string::npos) report_error(state, kErrInvalidArray, line);
     ZInt size = read_size(statement.substr(open + 1, close - open - 1).c_str());
-    if (size == 0) report_error(state, kErrInvalidArray, line);
+    // A negative size would move later variables onto this array; one above the 16-bit
+    // size field would be stored as another size.
+    std::int64_t words = size;
+    if (words <= 0 || words > limits::kMaxArraySize) report_error(state, kErrInvalidArray, line);
     entry->size = static_cast<std::uint16_t>(size);
     const char* rest = statement.c_str() + close + 1;
     bool initialised = *rest != '\0';

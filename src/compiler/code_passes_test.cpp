@@ -131,22 +131,31 @@ TEST(CodePasses, LabelsVariablesAndLineAddresses) {
     EXPECT_EQ(symbol_find(program.state.symbols, "CNT"), nullptr);
 }
 
-TEST(CodePasses, ArraySizeWrapsAtTheIntWidth) {
-    Program big({"DEF BUF[99999999999]"});
-    ASSERT_EQ(big.run().output, kBothPasses);
-    EXPECT_EQ(big.code(), hex_bytes("01 0000 FFE7"));
-    EXPECT_EQ(big.state.variable_count, limits::kInt16Build ? -6145 : 1215752191);
+// A size is a count of variable words: 1 to 65535 in the 16-bit size field, read as
+// an int of the build's width, so that 32768 and above are negative in zq1c16.
+TEST(CodePasses, ArraySizeFitsTheSizeField) {
+    Program most({"DEF BUF[32767]"});
+    ASSERT_EQ(most.run().output, kBothPasses);
+    EXPECT_EQ(most.code(), hex_bytes("01 0000 FF7F"));
+    EXPECT_EQ(most.state.variable_count, 32767);
 
-    // 65536 keeps 0 in the 16-bit size field; a 16-bit int reads it as the size 0.
-    Program wrap({"DEF BUF[65536]"});
-    RunResult result = wrap.run();
+    Program widest({"DEF BUF[65535]"});
+    RunResult result = widest.run();
     if (limits::kInt16Build) {
-        EXPECT_EQ(result.output, error_report("Pass 1\n", 2, "DEF BUF[65536]",
+        EXPECT_EQ(result.output, error_report("Pass 1\n", 2, "DEF BUF[65535]",
                                               "ERROR 35: Invalid array definition"));
     } else {
         EXPECT_EQ(result.output, kBothPasses);
-        EXPECT_EQ(wrap.code(), hex_bytes("01 0000 0000"));
-        EXPECT_EQ(wrap.state.variable_count, 65536);
+        EXPECT_EQ(widest.code(), hex_bytes("01 0000 FFFF"));
+        EXPECT_EQ(widest.state.variable_count, 65535);
+    }
+
+    // Sizes that the field cannot hold, or that would move the next address backwards.
+    for (const char* text : {"DEF BUF[65536]", "DEF BUF[-1]", "DEF BUF[99999999999]"}) {
+        Program refused({text});
+        EXPECT_EQ(refused.run().output,
+                  error_report("Pass 1\n", 2, text, "ERROR 35: Invalid array definition"))
+            << text;
     }
 }
 

@@ -26,7 +26,7 @@ const PredefinedName kPredefinedNames[] = {
 }  // namespace
 
 TextNode* symbol_find(const SymbolTable& table, std::string_view name) {
-    auto found = table.index.find(std::string(name));
+    auto found = table.index.find(name);
     return found == table.index.end() ? nullptr : found->second;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -37,11 +38,21 @@ struct RobotHeader {
     ZInt image_count = 0;
 };
 
+// Hashes std::string and std::string_view alike, so that a lookup by a view of a
+// statement copies nothing.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        return std::hash<std::string_view>{}(name);
+    }
+};
+using NameIndex = std::unordered_map<std::string, TextNode*, NameHash, std::equal_to<>>;
+
 // Names known to the compiler, in order of entry. The index finds a name without
 // walking the list; both always hold the same entries.
 struct SymbolTable {
     TextList* list = nullptr;
-    std::unordered_map<std::string, TextNode*> index;
+    NameIndex index;
 };
 
 // The lists the preprocessor keeps for the later phases (source file names by file
@@ -50,7 +61,7 @@ struct PreprocessorLists {
     TextList* file_names = nullptr;
     TextList* macros = nullptr;
     std::vector<const TextNode*> file_by_index;
-    std::unordered_map<std::string, TextNode*> macro_by_name;
+    NameIndex macro_by_name;
     ZInt file_counter = 0;
 };
 

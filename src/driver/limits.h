@@ -40,6 +40,7 @@ inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a 
 inline constexpr int kMaxMacroExpansions = 10000;  // uses expanded in one statement
 inline constexpr int kMaxIncludeDepth = 64;      // nested inclusions
 inline constexpr int kMaxCallArguments = 26;     // call arguments travel in A to Z
+inline constexpr int kMaxArraySize = 0xFFFF;    // DEF sizes fit the 16-bit size field
 inline constexpr int kCodeBufferSize = 32000;    // robot code stays below this
 inline constexpr int kMaxExpressionCode = 255;   // one length byte frames an expression
 inline constexpr int kMaxAssignmentSide = 99;    // a longer side of an assignment is no operand
