@@ -34,7 +34,10 @@ void start_function(Translator& t, std::uint8_t kind, const std::string& name) {
 
 bool step_return(Translator&, Statement& s) {
     if (!starts_with(s.text, "RETURN ")) return false;
-    s.text = "(" + s.text.substr(skip_blanks(s.text, 7)) + ");RET";
+    std::string value = "(";
+    value.append(s.text, skip_blanks(s.text, 7));
+    value += ");RET";
+    s.text = std::move(value);
     s.handled = true;
     return true;
 }
