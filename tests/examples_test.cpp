@@ -11,12 +11,15 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The examples folder copied into a fresh folder, where the outputs may go.
+// The sources of the examples folder copied into a fresh folder, where the outputs go.
 struct ExampleDir {
     TempDir dir;
     ExampleDir() {
-        for (const auto& entry : std::filesystem::directory_iterator(ZQ1C_EXAMPLES_DIR))
-            std::filesystem::copy(entry.path(), dir.file(entry.path().filename().string()));
+        for (const auto& entry : std::filesystem::directory_iterator(ZQ1C_EXAMPLES_DIR)) {
+            std::string ext = entry.path().extension().string();
+            if (ext == ".ZQ1" || ext == ".zqh")
+                std::filesystem::copy(entry.path(), dir.file(entry.path().filename().string()));
+        }
     }
 };
 
