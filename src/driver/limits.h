@@ -39,6 +39,7 @@ inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argu
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
 inline constexpr int kMaxMacroExpansions = 10000;  // uses expanded in one statement
 inline constexpr int kMaxIncludeDepth = 64;      // nested inclusions
+inline constexpr int kMaxCallArguments = 26;     // call arguments travel in A to Z
 inline constexpr int kCodeBufferSize = 32000;    // robot code stays below this
 inline constexpr int kMaxExpressionCode = 255;   // one length byte frames an expression
 inline constexpr int kOperatorStackSize = 1000;  // expression operator stack

@@ -1,0 +1,181 @@
+// Command lines: the row that matches and the bytes its order list gives, or no match.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "compiler/operands.h"
+#include "compiler/symbol_table.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The bytes of a matched command, as the code pass writes them from the order list.
+Bytes expand(const CompileState& state, const std::uint8_t* order) {
+    if (order[0] == 0xFF) return {0xFF};
+    Bytes out;
+    for (const std::uint8_t* p = order; *p != 0xFF; ++p) {
+        if (*p != 1 && *p != 2) {
+            out.push_back(*p);
+            continue;
+        }
+        const OperandSlot& slot = state.operands.slot[*p];
+        if (slot.length == 0) {
+            for (const char* c = state.operands.string_buffer; *c; ++c)
+                out.push_back(static_cast<std::uint8_t>(*c));
+            out.push_back(0x00);
+        } else {
+            out.insert(out.end(), slot.bytes, slot.bytes + slot.length);
+        }
+    }
+    return out;
+}
+
+// The registers and constants, the variable V at 0x0004 and the array T at 0x0010 (an
+// array here, entered before the register of that name).
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        symbol_add(state.symbols, "T", kArray, 0x0010, 8);
+        enter_predefined_names(state.symbols);
+        symbol_add(state.symbols, "V", kVariable, 0x0004);
+        state.pass = 1;
+    }
+    CompileState state;
+};
+
+struct CommandCase {
+    std::string line;
+    Bytes bytes;  // empty: no row matches
+};
+
+TEST_F(Commands, EachFormEmitsItsOpcodeAndOperands) {
+    const CommandCase cases[] = {
+        {"NOP", {0x00}},
+        {"ACT 1", {0x3A, 0x00, 0x01, 0x00}},
+        {"CALL 1", {0x44, 0x00, 0x01, 0x00}},
+        {"CLEAR 1 2", {0x74, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"COLOR 1", {0x68, 0x00, 0x01, 0x00}},
+        {"COMMAND 1", {0x7F, 0x00, 0x01, 0x00}},
+        {"COPYP 1 V", {0x70, 0x00, 0x01, 0x00, 0x01, 0x04, 0x00}},
+        {"DUMP 7", {0x3F, 0x00, 0x07}},
+        {"DUMP 1 2", {0x3F, 0x01, 0x02}},
+        {"FILL 1 2", {0x65, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"GOTO 1", {0x43, 0x00, 0x01, 0x00}},
+        {"IFY 1 2", {0x41, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"IFN 1 2", {0x42, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"LEFT", {0x35}},
+        {"PIXEL 1 2", {0x64, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"PLANE 1", {0x67, 0x00, 0x01, 0x00}},
+        {"POP", {0x63}},
+        {"PUSH", {0x73}},
+        {"RADAR 1", {0x3C, 0x00, 0x01, 0x00}},
+        {"RECV V", {0x62, 0x01, 0x04, 0x00}},
+        {"RECVP V", {0x72, 0x01, 0x04, 0x00}},
+        {"RET", {0x33}},
+        {"RIGHT", {0x36}},
+        {"SAY \"Hi\"", {0x37, 'H', 'i', 0x00}},
+        {"SELECT 1 2", {0x69, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"SEND V 5", {0x61, 0x01, 0x04, 0x00, 0x00, 0x05, 0x00}},
+        {"SEND V", {0x61, 0x01, 0x04, 0x00, 0x00, 0x00, 0x00}},
+        {"SENDP V X", {0x71, 0x01, 0x04, 0x00, 0x01, 0x00, 0xFF}},
+        {"SENDP V", {0x71, 0x01, 0x04, 0x00, 0x00, 0x00, 0x00}},
+        {"SET 1 2", {0x6A, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},
+        {"SET 1", {0x6A, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00}},
+        {"SHOT 5", {0x60, 0x00, 0x05, 0x00}},
+        {"SPY", {0x3B}},
+        {"STEP", {0x34}},
+        {"TEST \"a\"", {0x52, 'a', 0x00}},
+        {"TEXT \"a\"", {0x66, 'a', 0x00}},
+        {"END", {0xFF}},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::uint8_t* order = find_command(state, c.line.c_str());
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(expand(state, order), c.bytes);
+    }
+}
+
+TEST_F(Commands, OperandsAndBlanksDecideTheMatch) {
+    const CommandCase cases[] = {
+        {"DUMP 256", {}},
+        {"SHOT X", {}},  // a register where an aVar is required
+        {"SHOT V", {0x60, 0x01, 0x04, 0x00}},
+        {"SENDP X", {}},
+        {"COPYP V A", {}},
+        {"RECV T[I]", {0x62, 0x02, 0x10, 0x00, 0x09, 0xFF}},
+        {"ACT T[3]", {0x3A, 0x01, 0x13, 0x00}},
+        {"ACT T[I]", {0x3A, 0x02, 0x10, 0x00, 0x09, 0xFF}},
+        {"ACT T[FRONT]", {}},
+        {"ACT T", {}},
+        {"ACT X[1]", {}},
+        {"ACT 'A'", {0x3A, 0x00, 0x41, 0x00}},
+        {"ACT '\\t'", {0x3A, 0x00, 0x09, 0x00}},
+        {"ACT '\\q'", {0x3A, 0x00, 0x00, 0x00}},
+        {"ACT -1", {0x3A, 0x00, 0xFF, 0xFF}},
+        {"ACT #1F", {0x3A, 0x00, 0x1F, 0x00}},
+        {"ACT 0X1F", {0x3A, 0x00, 0x1F, 0x00}},
+        {"ACT 5X", {}},
+        {"ACT 99999999999999", {}},
+        {"ACT  \t 5", {0x3A, 0x00, 0x05, 0x00}},
+        {"ACT5", {}},
+        {"act 5", {}},
+        {"ACT", {}},
+        {"ACT 5 6", {}},
+        {"CLEAR A\tB", {}},  // a name operand runs to the next space, not to a TAB
+        {"CLEAR\tA B", {0x74, 0x01, 0x0A, 0xFF, 0x01, 0x0B, 0xFF}},
+        {"CLEAR 1\t2", {0x74, 0x00, 0x01, 0x00, 0x00, 0x02, 0x00}},  // a literal stops itself
+        {"SAY \"\"", {0x37, 0x00}},
+        {"SAY \"N=&5\"", {0x37, 'N', '=', '#', '0', '0', '0', '5', 0x00}},
+        {"SAY \"&X\"", {}},
+        {"SAY \"A;", {}},
+        {"SAY\"A\"", {}},
+        {"LEFT 1", {}},
+        {"NOP ", {}},
+        {"SEND", {}},
+        {"FIRE 1", {}},
+        {"", {}},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const std::uint8_t* order = find_command(state, c.line.c_str());
+        if (c.bytes.empty()) {
+            EXPECT_EQ(order, nullptr);
+            continue;
+        }
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(expand(state, order), c.bytes);
+    }
+}
+
+TEST_F(Commands, ByteOperandWrapsToTheBuildsInt) {
+    const std::uint8_t* order = find_command(state, "DUMP 65537");
+    if (limits::kInt16Build) {
+        ASSERT_NE(order, nullptr);
+        EXPECT_EQ(expand(state, order), (Bytes{0x3F, 0x00, 0x01}));
+    } else {
+        EXPECT_EQ(order, nullptr);
+    }
+}
+
+TEST_F(Commands, LabelUsedBeforeItsDefinition) {
+    const std::uint8_t* order = find_command(state, "GOTO AHEAD");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(expand(state, order), (Bytes{0x43, 0x00, 0x00, 0x00}));
+    TextNode* ahead = symbol_find(state.symbols, "AHEAD");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->type, kUnresolved);
+
+    // The code pass defines the label further down; pass 2 then writes its address.
+    ahead->type = kLabel;
+    ahead->value = 0x0234;
+    state.pass = 2;
+    order = find_command(state, "GOTO AHEAD");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(expand(state, order), (Bytes{0x43, 0x00, 0x34, 0x02}));
+    EXPECT_EQ(find_command(state, "GOTO NOWHERE"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The expression compiler: one left-to-right scan with an operator stack turns an
+// assignment or a condition into postfix code for the robot's stack machine.
+#include "compiler/expression.h"
+
+#include <array>
+#include <string_view>
+
+#include "compiler/expression_operators.h"
+#include "compiler/operands.h"
+#include "compiler/symbol_table.h"
+
+namespace {
+
+using namespace operator_code;
+
+enum class ScanState {
+    kOperand,        // an operand or a prefix operator is expected
+    kAfterVariable,  // an array, variable or register was read: an index may follow
+    kAfterValue,     // a literal, label or name not yet defined was read
+    kAfterBracket,   // a ")" or "]" was read
+};
+
+constexpr int kContinue = 0;
+constexpr int kFinished = 1;
+constexpr std::uint16_t kRegisterL = 0xFF0E;  // a condition's value goes there
+
+bool is_marker(std::uint8_t code) { return code == kParenMarker || code == kBracketMarker; }
+
+class ExpressionCompiler {
+public:
+    ExpressionCompiler(const char* text, SymbolTable& symbols, std::uint8_t* out, int capacity,
+                       bool second_pass)
+        : text_(text), symbols_(symbols), out_(out), capacity_(capacity),
+          second_pass_(second_pass) {}
+
+    int run(bool result_to_l) {
+        assigning_ = result_to_l;
+        if (result_to_l) {
+            if (int error = emit_push(kRegisterL)) return error;
+            if (int error = push_operator(kAssign)) return error;
+        }
+        for (int steps = 1;; ++steps) {
+            if (steps > limits::kExpressionSteps) return kExprBigLoop;
+            int result = state_ == ScanState::kOperand ? read_operand() : read_after_operand();
+            if (result == kFinished) return count_;
+            if (result != kContinue) return result;
+        }
+    }
+
+private:
+    // Each emitter refuses, rather than writes, a byte past the caller's capacity.
+    int emit(std::uint8_t byte) {
+        if (count_ >= capacity_) return kExprCodeTooLong;
+        out_[count_++] = byte;
+        return kContinue;
+    }
+
+    int emit_push(std::uint16_t value) {
+        if (capacity_ - count_ < 3) return kExprCodeTooLong;
+        out_[count_++] = stack_code::kPush;
+        out_[count_++] = static_cast<std::uint8_t>(value & 0xFF);
+        out_[count_++] = static_cast<std::uint8_t>(value >> 8);
+        return kContinue;
+    }
+
+    int emit_load() {
+        last_load_ = count_;
+        return emit(stack_code::kLoad);
+    }
+
+    // The last place of the stack is never filled.
+    int push_operator(std::uint8_t code) {
+        if (depth_ + 1 >= limits::kOperatorStackSize) return kExprFullStack;
+        stack_[depth_++] = code;
+        return kContinue;
+    }
+
+    // Writes a popped operator. The address-of operator writes nothing: it takes back
+    // the LOAD just written, which leaves the operand's address; without such a LOAD
+    // (a literal, say) there is no address to take. Only a byte written as LOAD counts,
+    // never an operand byte of PUSH that happens to equal it.
+    int write_operator(std::uint8_t code) {
+        if (code == kAssign) return emit(stack_code::kSave);
+        if (code != kAddressOf) return emit(code);
+        if (count_ == 0 || last_load_ != count_ - 1) return kExprCodeError;
+        --count_;
+        last_load_ = -1;
+        return kContinue;
+    }
+
+    int read_operand() {
+        std::uint8_t unary = 0;
+        if (read_unary_operator(text_ + pos_, &unary)) {
+            ++pos_;
+            return unary == kUnaryPlus ? kContinue : push_operator(unary);
+        }
+        if (int length = scan_name(text_ + pos_)) return read_name(length);
+        ZInt number = 0;
+        const char* end = nullptr;
+        switch (parse_number(text_ + pos_, &number, &end)) {
+        case NumberResult::kOk:
+            pos_ = static_cast<std::size_t>(end - text_);
+            state_ = ScanState::kAfterValue;
+            return emit_push(static_cast<std::uint16_t>(number));
+        case NumberResult::kTooBig: return kExprInvalidSymbol;
+        case NumberResult::kNone: break;
+        }
+        if (text_[pos_] != '(') return kExprInvalidSymbol;
+        ++pos_;
+        return push_operator(kParenMarker);
+    }
+
+    // A name pushes its value (an address for arrays, variables and registers). The
+    // address is loaded unless it is the target of an assignment (the first operand,
+    // before anything is stacked) or an array about to be indexed.
+    int read_name(int length) {
+        if (length > limits::kMaxName) return kExprInvalidSymbol;
+        std::string_view name(text_ + pos_, static_cast<std::size_t>(length));
+        pos_ += static_cast<std::size_t>(length);
+        TextNode* entry = symbol_find(symbols_, name);
+        if (!entry) {
+            if (second_pass_) return kExprUnknownVariable;
+            entry = symbol_add(symbols_, name, kUnresolved, 0);  // perhaps a label further down
+        }
+        if (int error = emit_push(entry->value)) return error;
+        bool addressed = entry->type < kLabel;
+        state_ = addressed ? ScanState::kAfterVariable : ScanState::kAfterValue;
+        if (addressed && (depth_ > 0 || assigning_) && text_[pos_] != '[') return emit_load();
+        return kContinue;
+    }
+
+    int read_after_operand() {
+        char c = text_[pos_];
+        if (c == '[' && state_ == ScanState::kAfterVariable) {
+            ++pos_;
+            state_ = ScanState::kOperand;
+            return push_operator(kBracketMarker);
+        }
+        if (c == ']') {
+            if (int error = close_bracket(kBracketMarker)) return error;
+            if (int error = emit(stack_code::kIndex)) return error;
+            if (depth_ > 0 || assigning_)
+                if (int error = emit_load()) return error;
+            return kContinue;
+        }
+        if (c == ')') return close_bracket(kParenMarker);
+        return read_binary();
+    }
+
+    // Writes the operators down to the bracket's own marker. A missing marker, the other
+    // kind of marker, or an assignment inside the brackets is refused, so that neither a
+    // marker nor a bare "=" ever reaches the code.
+    int close_bracket(std::uint8_t marker) {
+        bool assignment_inside = false;
+        for (;;) {
+            if (depth_ == 0) return kExprEmptyStack;
+            std::uint8_t top = stack_[--depth_];
+            if (top == marker) break;
+            if (is_marker(top)) return kExprEmptyStack;
+            if (top == kAssign) {
+                assignment_inside = true;
+                continue;
+            }
+            if (int error = write_operator(top)) return error;
+        }
+        if (assignment_inside) return kExprOperator;
+        ++pos_;
+        state_ = ScanState::kAfterBracket;
+        return kContinue;
+    }
+
+    // A binary operator pops at most one entry of its class or above; at the end of the
+    // text each turn writes one more entry until the stack is empty.
+    int read_binary() {
+        bool ended = text_[pos_] == '\0';
+        OperatorToken token;
+        if (!ended) {
+            if (!read_binary_operator(text_ + pos_, &token)) return kExprOperator;
+            pos_ += static_cast<std::size_t>(token.length);
+        }
+        if (depth_ > 0 &&
+            (ended || operator_class(stack_[depth_ - 1]) >= operator_class(token.code))) {
+            std::uint8_t top = stack_[--depth_];
+            if (is_marker(top)) return kExprEmptyStack;  // a bracket never closed
+            if (int error = write_operator(top)) return error;
+        }
+        if (ended) return depth_ == 0 ? kFinished : kContinue;
+        state_ = ScanState::kOperand;
+        if (token.code == kQuestion) return kContinue;  // "?" only closes a pending ":"
+        if (token.code == kAssign) assigning_ = true;
+        return push_operator(token.code);
+    }
+
+    const char* text_;
+    SymbolTable& symbols_;
+    std::uint8_t* out_;
+    int capacity_;
+    bool second_pass_;
+    std::size_t pos_ = 0;
+    int count_ = 0;
+    int last_load_ = -1;
+    bool assigning_ = false;
+    ScanState state_ = ScanState::kOperand;
+    std::array<std::uint8_t, limits::kOperatorStackSize> stack_{};
+    int depth_ = 0;
+};
+
+}  // namespace
+
+int compile_expression(const char* text, SymbolTable& symbols, std::uint8_t* out, int capacity,
+                       bool result_to_l, bool second_pass) {
+    ExpressionCompiler compiler(text, symbols, out, capacity, second_pass);
+    return compiler.run(result_to_l);
+}

@@ -1,0 +1,148 @@
+// The robot's header section: reads ROBOT, AUTHOR, COLOR, IMAGE and the four sides into
+// the RobotHeader, line by line up to START:, and checks what a robot must have there.
+#include "compiler/header_section.h"
+
+#include <cstring>
+
+#include "driver/error_report.h"
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+const char* skip_blanks(const char* text) {
+    while (is_blank(*text)) ++text;
+    return text;
+}
+
+bool is_hex_digit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// ROBOT and AUTHOR: one double-quoted text that ends the line, no escapes.
+std::string read_quoted_text(CompileState& state, const TextNode* line, const char* rest) {
+    rest = skip_blanks(rest);
+    if (*rest != '"') report_error(state, kErrQuotationExpected, line);
+    const char* closing = std::strchr(rest + 1, '"');
+    if (!closing || closing[1] != '\0') report_error(state, kErrQuotationExpected, line);
+    std::string text(rest + 1, closing);
+    // The robot file and the simulator keep these texts in 32-byte buffers.
+    if (text.size() > static_cast<std::size_t>(limits::kMaxRobotText))
+        report_error(state, kErrTooBigName, line);
+    return text;
+}
+
+void read_robot(CompileState& state, const TextNode* line, const char* rest) {
+    state.header.robot_name = read_quoted_text(state, line, rest);
+}
+
+void read_author(CompileState& state, const TextNode* line, const char* rest) {
+    state.header.author_name = read_quoted_text(state, line, rest);
+}
+
+// Six digits, read as three bytes in text order; a non-digit reads as 0.
+void read_color(CompileState& state, const TextNode* line, const char* rest) {
+    rest = skip_blanks(rest);
+    if (std::strlen(rest) != 6) report_error(state, kErrSyntax, line);
+    for (int i = 0; i < 3; ++i)
+        state.header.color[i] = static_cast<std::uint8_t>(hex_digit_value(rest[2 * i]) << 4 |
+                                                          hex_digit_value(rest[2 * i + 1]));
+}
+
+// Pairs of digits, blanks allowed anywhere, continuing where the last IMAGE line
+// stopped. Bytes past the picture are counted (START: refuses them) but not stored;
+// the count stops one past the picture so that it cannot wrap back to a full one.
+void read_image(CompileState& state, const TextNode* line, const char* rest) {
+    RobotHeader& header = state.header;
+    bool high_digit_read = false;
+    for (const char* c = skip_blanks(rest); *c; ++c) {
+        if (is_blank(*c)) continue;
+        // A picture with a stray letter is a typing error, not a dark pixel.
+        if (!is_hex_digit(*c)) report_error(state, kErrImageNotFull, line);
+        int digit = hex_digit_value(*c);
+        bool stored = header.image_count < limits::kImageBytes;
+        if (!high_digit_read) {
+            if (stored) header.image[header.image_count] = static_cast<std::uint8_t>(digit << 4);
+        } else {
+            if (stored) header.image[header.image_count] |= static_cast<std::uint8_t>(digit);
+            if (header.image_count <= limits::kImageBytes) ++header.image_count;
+        }
+        high_digit_read = !high_digit_read;
+    }
+    if (high_digit_read) report_error(state, kErrImageNotFull, line);
+}
+
+void read_side(CompileState& state, const TextNode* line, const char* rest, int side) {
+    rest = skip_blanks(rest);
+    std::uint8_t part = 0;
+    if (std::strcmp(rest, "EYE") == 0)
+        part = 1;
+    else if (std::strcmp(rest, "GUN") == 0)
+        part = 2;
+    else
+        report_error(state, kErrSyntax, line);
+    state.header.parts[side] = part;
+}
+
+void read_front(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 0); }
+void read_right(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 1); }
+void read_back(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 2); }
+void read_left(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 3); }
+
+struct HeaderDirective {
+    const char* keyword;
+    void (*read)(CompileState& state, const TextNode* line, const char* rest);
+};
+
+// Tried in this order; the first word that matches decides the line.
+const HeaderDirective kHeaderDirectives[] = {
+    {"ROBOT", read_robot}, {"AUTHOR", read_author}, {"COLOR", read_color},
+    {"IMAGE", read_image}, {"FRONT", read_front},   {"RIGHT", read_right},
+    {"BACK", read_back},   {"LEFT", read_left},
+};
+
+void read_header_line(CompileState& state, const TextNode* line, const char* text) {
+    for (const HeaderDirective& directive : kHeaderDirectives) {
+        if (const char* rest = match_keyword(directive.keyword, text)) {
+            directive.read(state, line, rest);
+            return;
+        }
+    }
+    report_error(state, kErrUnknownCommandBeforeStart, line);
+}
+
+void check_header_at_start(CompileState& state, const TextNode* start_line) {
+    const RobotHeader& header = state.header;
+    if (header.robot_name.empty()) report_error(state, kErrRobotNameNeeded, start_line);
+    if (header.author_name.empty()) report_error(state, kErrAuthorNameNeeded, start_line);
+    if (header.image_count != 0 && header.image_count != limits::kImageBytes)
+        report_error(state, kErrImageNotFull, start_line);
+}
+
+}  // namespace
+
+const char* match_keyword(const char* keyword, const char* line) {
+    std::size_t length = std::strlen(keyword);
+    if (std::strncmp(keyword, line, length) != 0) return nullptr;
+    return is_blank(line[length]) ? line + length : nullptr;
+}
+
+int hex_digit_value(char c) {
+    if (c >= '1' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return 0;
+}
+
+TextNode* read_header_section(CompileState& state) {
+    TextNode* line = state.preprocessed_lines ? state.preprocessed_lines->first : nullptr;
+    for (; line; line = line->next) {
+        const char* text = skip_blanks(line->text.c_str());
+        if (std::strcmp(text, "START:") == 0) {
+            check_header_at_start(state, line);
+            return line;
+        }
+        read_header_line(state, line, text);
+    }
+    report_error(state, kErrSyntax, nullptr);
+}

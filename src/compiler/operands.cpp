@@ -1,0 +1,120 @@
+// Var, aVar and Byte operands of commands: a literal, a name or an array element read
+// into one operand slot as the bytes that the robot program carries.
+#include "compiler/operands.h"
+
+#include <string_view>
+
+#include "compiler/symbol_table.h"
+
+namespace {
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A name operand may hold brackets for its index, but no other punctuation; a TAB ends
+// nothing here, so it makes the operand fail.
+bool is_operand_char(char c) {
+    return is_letter(c) || is_digit(c) || c == '_' || c == '$' || c == '[' || c == ']';
+}
+
+void set_address(OperandSlot& slot, OperandType type, std::uint16_t value) {
+    slot.length = 3;
+    slot.bytes[0] = type;
+    slot.bytes[1] = static_cast<std::uint8_t>(value & 0xFF);
+    slot.bytes[2] = static_cast<std::uint8_t>(value >> 8);
+}
+
+void set_indexed(OperandSlot& slot, std::uint16_t array, std::uint16_t index) {
+    set_address(slot, kIndexed, array);
+    slot.length = 5;
+    slot.bytes[3] = static_cast<std::uint8_t>(index & 0xFF);
+    slot.bytes[4] = static_cast<std::uint8_t>(index >> 8);
+}
+
+// A plain name: registers and variables are addressed, labels and names not yet
+// defined (pass 1 enters them) stand for their value.
+bool encode_name(CompileState& state, std::string_view name, OperandSlot& slot) {
+    TextNode* entry = symbol_find(state.symbols, name);
+    if (!entry) {
+        if (state.pass != 1) return false;
+        entry = symbol_add(state.symbols, name, kUnresolved, 0);
+    }
+    switch (entry->type) {
+    case kVariable:
+    case kReadOnly: set_address(slot, kDirect, entry->value); return true;
+    case kLabel:
+    case kUnresolved: set_address(slot, kImmediate, entry->value); return true;
+    default: return false;  // an array needs an index
+    }
+}
+
+// NAME[index]: a literal index gives the element's own address, a variable or register
+// index leaves the addition to the robot. The index is not checked against the size.
+bool encode_element(CompileState& state, std::string_view name, std::string_view index,
+                    OperandSlot& slot) {
+    const TextNode* array = symbol_find(state.symbols, name);
+    if (!array || array->type != kArray) return false;
+    ZInt number = 0;
+    const char* end = nullptr;
+    switch (parse_number(index.data(), &number, &end)) {
+    case NumberResult::kOk:
+        if (end != index.data() + index.size()) return false;
+        set_address(slot, kDirect,
+                    static_cast<std::uint16_t>(array->value + static_cast<std::uint16_t>(number)));
+        return true;
+    case NumberResult::kTooBig: return false;
+    case NumberResult::kNone: break;
+    }
+    if (index.size() > static_cast<std::size_t>(limits::kMaxName)) return false;
+    const TextNode* by = symbol_find(state.symbols, index);
+    if (!by || (by->type != kVariable && by->type != kReadOnly)) return false;
+    set_indexed(slot, array->value, by->value);
+    return true;
+}
+
+bool valid_slot(int slot) { return slot >= 1 && slot <= 3; }
+
+}  // namespace
+
+const char* parse_operand(CompileState& state, const char* text, int slot) {
+    if (!valid_slot(slot)) return nullptr;
+    OperandSlot& out = state.operands.slot[slot];
+    ZInt number = 0;
+    const char* end = nullptr;
+    switch (parse_number(text, &number, &end)) {
+    case NumberResult::kOk:
+        set_address(out, kImmediate, static_cast<std::uint16_t>(number));
+        return end;  // what follows the literal is the template's business
+    case NumberResult::kTooBig: return nullptr;
+    case NumberResult::kNone: break;
+    }
+    std::size_t length = 0;
+    for (; text[length] != '\0' && text[length] != ' '; ++length)
+        if (!is_operand_char(text[length]) || length >= limits::kMaxOperand) return nullptr;
+    std::string_view operand(text, length);
+    std::size_t bracket = operand.find('[');
+    std::string_view name = operand.substr(0, bracket);
+    if (name.size() > static_cast<std::size_t>(limits::kMaxName)) return nullptr;
+    bool ok = false;
+    if (bracket == std::string_view::npos) {
+        ok = encode_name(state, name, out);
+    } else {
+        std::string_view index = operand.substr(bracket + 1);
+        if (index.empty() || index.back() != ']') return nullptr;
+        index.remove_suffix(1);
+        ok = encode_element(state, name, index, out);
+    }
+    return ok ? text + length : nullptr;
+}
+
+const char* parse_byte_operand(CompileState& state, const char* text, int slot) {
+    if (!valid_slot(slot)) return nullptr;
+    ZInt number = 0;
+    const char* end = nullptr;
+    if (parse_number(text, &number, &end) != NumberResult::kOk) return nullptr;
+    if (number < 0 || number > 255) return nullptr;
+    OperandSlot& out = state.operands.slot[slot];
+    out.length = 1;
+    out.bytes[0] = static_cast<std::uint8_t>(number);
+    return end;
+}

@@ -1,0 +1,61 @@
+// The quoted text operand of SAY, TEST and TEXT: its characters go to the string
+// buffer, and each &reference in it is replaced by the text form of its operand.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "compiler/operands.h"
+
+namespace {
+
+// The text behind "&" is upper-cased up to the next space or comma, so that a
+// reference may be written in lower case inside the quotes.
+void upper_case_reference(std::string& line, std::size_t from) {
+    for (std::size_t p = from; p < line.size() && line[p] != ' ' && line[p] != ','; ++p)
+        if (line[p] >= 'a' && line[p] <= 'z') line[p] = static_cast<char>(line[p] - 'a' + 'A');
+}
+
+// "#0005" for a value, "&FF00" for an address, "&0010,FF09" for an indexed element.
+int reference_text(const OperandSlot& slot, char* form, std::size_t size) {
+    unsigned first = slot.bytes[1] | (slot.bytes[2] << 8);
+    switch (slot.bytes[0]) {
+    case kImmediate: return std::snprintf(form, size, "#%4.4X", first);
+    case kDirect: return std::snprintf(form, size, "&%4.4X", first);
+    default:
+        return std::snprintf(form, size, "&%4.4X,%4.4X", first,
+                             static_cast<unsigned>(slot.bytes[3] | (slot.bytes[4] << 8)));
+    }
+}
+
+}  // namespace
+
+const char* parse_string_operand(CompileState& state, const char* text, int slot) {
+    if (slot < 1 || slot > 3 || text[0] != '"') return nullptr;
+    std::string line(text);  // a copy, because references are upper-cased in place
+    char* buffer = state.operands.string_buffer;
+    // A string reaches its limit when it holds one character more than it may store.
+    const std::size_t full = limits::kMaxStringOperand + 1;
+    std::size_t stored = 0;
+    std::size_t pos = 1;
+    while (line[pos] != '"') {
+        if (line[pos] == '\0') return nullptr;  // no closing quote
+        if (line[pos] != '&') {
+            buffer[stored++] = line[pos++];
+            if (stored >= full) return nullptr;
+            continue;
+        }
+        upper_case_reference(line, ++pos);
+        const char* stop = parse_operand(state, line.c_str() + pos, 3);
+        if (!stop) return nullptr;
+        pos = static_cast<std::size_t>(stop - line.c_str());
+        char form[16];
+        std::size_t length = static_cast<std::size_t>(
+            reference_text(state.operands.slot[3], form, sizeof form));
+        if (stored + length >= full) return nullptr;
+        std::memcpy(buffer + stored, form, length);
+        stored += length;
+    }
+    buffer[stored] = '\0';
+    state.operands.slot[slot].length = 0;
+    return text + pos + 1;
+}

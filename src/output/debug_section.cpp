@@ -1,0 +1,56 @@
+// The debug section: "DEBUG", the file names block, the names block and the lines block.
+#include "output/debug_section.h"
+
+#include "compiler/symbol_table.h"
+#include "preproc/file_name_list.h"
+
+namespace {
+
+constexpr std::string_view kDebugMark = "DEBUG";
+constexpr std::uint8_t kLinesEnd = 255;
+
+void append_file_names(const CompileState& state, ByteBuffer& out) {
+    write_file_names(state, out);
+    put_byte(out, 0);  // an empty name ends the block
+}
+
+// Only what a program can read at run time: registers and variables, in table order.
+void append_names(const CompileState& state, ByteBuffer& out) {
+    const TextList* table = state.symbols.list;
+    for (const TextNode* entry = table ? table->first : nullptr; entry; entry = entry->next) {
+        if (entry->type != kVariable && entry->type != kReadOnly) continue;
+        put_text(out, entry->text);
+        put_word(out, entry->size == 0 ? 1u : entry->size);
+        put_word(out, entry->value);
+    }
+    put_byte(out, 0);  // an empty name ends the block
+}
+
+// The header lines, START: and the first code lines all stand at address 0; the lines
+// block starts at the last of that leading run.
+const TextNode* first_code_line(const TextList* lines) {
+    const TextNode* line = lines ? lines->first : nullptr;
+    if (!line || line->value != 0) return nullptr;
+    while (line->next && line->next->value == 0) line = line->next;
+    return line;
+}
+
+void append_lines(const CompileState& state, ByteBuffer& out) {
+    for (const TextNode* line = first_code_line(state.preprocessed_lines); line;
+         line = line->next) {
+        if (line->line == 0) continue;  // added by the translator, no source position
+        put_byte(out, static_cast<ZUInt>(line->file));
+        put_word(out, static_cast<ZUInt>(line->line));
+        put_word(out, line->value);
+    }
+    put_byte(out, kLinesEnd);
+}
+
+}  // namespace
+
+void append_debug_section(const CompileState& state, ByteBuffer& out) {
+    put_text(out, kDebugMark);
+    append_file_names(state, out);
+    append_names(state, out);
+    append_lines(state, out);
+}

@@ -1,0 +1,27 @@
+// Writing the compiled robot file (.ZQ0) and keeping its checksum and code offset.
+#include "output/robot_file.h"
+
+#include "driver/error_report.h"
+#include "output/file_replace.h"
+#include "output/robot_file_layout.h"
+
+namespace {
+
+// The lines block keeps a file index in one byte, and 255 ends the block.
+void check_debug_file_indexes(CompileState& state) {
+    std::size_t files = state.preproc.file_by_index.size();
+    if (files > static_cast<std::size_t>(limits::kMaxDebugFileIndex) + 1)
+        report_error(state, kErrBadInclude, nullptr);
+}
+
+}  // namespace
+
+int write_robot_file(CompileState& state) {
+    if (state.options.include_debug_info) check_debug_file_indexes(state);
+    RobotFileImage file = build_robot_file(state);
+    if (!replace_file(state.names.robot_file_name, file.bytes))
+        report_error(state, kErrCantOpenFile, nullptr);
+    state.checksum = file.checksum;
+    state.code_offset = file.code_offset;
+    return 1;
+}

@@ -1,0 +1,69 @@
+// The layout of a robot file: format mark, checksum and code offset, the robot's
+// header fields, its code, and with -d the debug section.
+#include "output/robot_file_layout.h"
+
+#include <algorithm>
+
+#include "output/debug_section.h"
+
+namespace {
+
+constexpr std::uint8_t kFormatMark = 2;
+constexpr std::size_t kChecksumOffset = 1;
+constexpr std::size_t kCodeOffsetOffset = 3;
+constexpr std::size_t kChecksumFrom = 5;  // the mark, checksum and code offset are not summed
+
+// The header has checked that the picture is empty or full; never read past it.
+std::size_t image_length(const RobotHeader& header) {
+    return static_cast<std::size_t>(std::clamp<int>(header.image_count, 0, limits::kImageBytes));
+}
+
+void append_header(const CompileState& state, ByteBuffer& out) {
+    const RobotHeader& header = state.header;
+    put_byte(out, kFormatMark);
+    put_word(out, 0);  // checksum, filled in last
+    put_word(out, 0);  // code offset, filled in last
+    put_byte(out, static_cast<unsigned>(header.robot_name.size()));
+    put_text(out, header.robot_name);
+    put_word(out, static_cast<ZUInt>(state.variable_count));
+    put_word(out, static_cast<ZUInt>(state.code_position));
+    out.insert(out.end(), std::begin(header.color), std::end(header.color));
+    out.insert(out.end(), std::begin(header.parts), std::end(header.parts));
+    std::size_t image_bytes = image_length(header);
+    put_byte(out, static_cast<unsigned>(image_bytes));
+    out.insert(out.end(), header.image, header.image + image_bytes);
+    put_text(out, header.author_name);
+    put_word(out, 0);  // reserved
+}
+
+void append_code(const CompileState& state, ByteBuffer& out) {
+    std::size_t length = std::min(static_cast<std::size_t>(std::max<int>(state.code_position, 0)),
+                                  state.code.size());
+    out.insert(out.end(), state.code.begin(), state.code.begin() + length);
+}
+
+void patch_word(ByteBuffer& bytes, std::size_t offset, std::uint16_t value) {
+    bytes[offset] = static_cast<std::uint8_t>(value & 0xFFu);
+    bytes[offset + 1] = static_cast<std::uint8_t>(value >> 8);
+}
+
+}  // namespace
+
+std::uint16_t robot_file_checksum(const ByteBuffer& bytes) {
+    std::uint16_t sum = 0;
+    for (std::size_t i = kChecksumFrom; i < bytes.size(); ++i)
+        sum = static_cast<std::uint16_t>(sum + bytes[i]);
+    return sum;
+}
+
+RobotFileImage build_robot_file(const CompileState& state) {
+    RobotFileImage file;
+    append_header(state, file.bytes);
+    file.code_offset = static_cast<std::uint16_t>(file.bytes.size());
+    append_code(state, file.bytes);
+    if (state.options.include_debug_info) append_debug_section(state, file.bytes);
+    file.checksum = robot_file_checksum(file.bytes);
+    patch_word(file.bytes, kChecksumOffset, file.checksum);
+    patch_word(file.bytes, kCodeOffsetOffset, file.code_offset);
+    return file;
+}

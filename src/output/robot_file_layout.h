@@ -1,0 +1,18 @@
+// The bytes of a robot file, built in memory: header, code, optional debug section,
+// with the checksum and the code offset filled in.
+#pragma once
+
+#include <cstdint>
+
+#include "driver/compile_state.h"
+#include "output/byte_output.h"
+
+struct RobotFileImage {
+    ByteBuffer bytes;
+    std::uint16_t checksum = 0;
+    std::uint16_t code_offset = 0;
+};
+
+// The 16-bit sum, wrapping, of every byte from offset 5 on.
+std::uint16_t robot_file_checksum(const ByteBuffer& bytes);
+RobotFileImage build_robot_file(const CompileState& state);

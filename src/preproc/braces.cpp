@@ -1,0 +1,57 @@
+// A '{' opens the block of the header that waits at its level; a '}' closes the
+// innermost block and places the jumps and labels that end its construct.
+#include "driver/error_report.h"
+#include "preproc/statement_steps.h"
+
+namespace {
+
+void open_block(Translator& t, Statement& s) {
+    ConstructLevel& owner = current_level(t);
+    if (owner.kind < kHeaderWaiting) translator_error(t, kErrSyntax);
+    if (t.depth >= limits::kMaxOpenBlocks) translator_error(t, kErrPreprocessor);
+    owner.kind = static_cast<std::uint8_t>(owner.kind - kHeaderWaiting);
+    ++t.depth;
+    current_level(t).step.reset();
+    s.emit = false;
+}
+
+void close_block(Translator& t, Statement& s) {
+    if (t.depth == 0) translator_error(t, kErrUselessBrace);
+    --t.depth;
+    ConstructLevel& owner = current_level(t);
+    auto end_of_loop = [&owner] {
+        return "GOTO " + label_name(owner.label) + ";" + label_name(owner.label + 1) + ":";
+    };
+    switch (owner.kind) {
+    case kMainBlock: s.text = "GOTO START"; break;
+    case kFunctionBlock: s.text = "RET"; break;
+    case kIfBlock:
+        t.if_state = IfState::kAfterIf;
+        s.emit = false;
+        break;
+    case kElseBlock:
+        t.if_state = IfState::kAfterElse;
+        s.emit = false;
+        break;
+    case kWhileBlock: s.text = end_of_loop(); break;
+    case kDoBlock: translator_error(t, kErrPreprocessor);  // a DO block ends with }WHILE(
+    case kForBlock:
+        s.text = owner.step.value_or("") + ";" + end_of_loop();
+        owner.step.reset();
+        break;
+    default: break;  // the compiler refuses the stray '}'
+    }
+}
+
+}  // namespace
+
+bool step_braces(Translator& t, Statement& s) {
+    if (s.text == "{")
+        open_block(t, s);
+    else if (s.text == "}")
+        close_block(t, s);
+    else
+        return false;
+    s.handled = true;
+    return true;
+}

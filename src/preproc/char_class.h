@@ -1,0 +1,31 @@
+// The character classes of the preprocessor: blanks and identifier characters.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A blank is a space or a TAB.
+inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// An identifier character is an ASCII letter, a digit, '_' or '$'.
+inline bool is_identifier_char(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '$';
+}
+
+inline bool all_identifier_chars(std::string_view text) {
+    for (char c : text)
+        if (!is_identifier_char(c)) return false;
+    return true;
+}
+
+// The position of the first non-blank character at or behind `from` (the size when
+// there is none).
+inline std::size_t skip_blanks(std::string_view text, std::size_t from = 0) {
+    while (from < text.size() && is_blank(text[from])) ++from;
+    return from;
+}
+
+inline bool starts_with(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}

@@ -1,0 +1,45 @@
+// Macro definitions: the name, the optional parameter count and the body.
+#include "driver/error_report.h"
+#include "preproc/char_class.h"
+#include "preproc/macros.h"
+
+namespace {
+
+// The parameter count of a name part such as M(2): the one character between the
+// parentheses, '1' to '9'. Returns -1 when the parentheses are malformed.
+int parameter_count(const std::string& name_part, std::size_t open) {
+    std::size_t close = name_part.find(')');
+    if (close == std::string::npos || close < open) return -1;
+    if (open + 2 >= name_part.size() || name_part[open + 2] != ')') return -1;
+    char digit = name_part[open + 1];
+    if (digit < '1' || digit > '0' + limits::kMaxMacroArguments) return -1;
+    return digit - '0';
+}
+
+}  // namespace
+
+void define_macro(CompileState& state, const TextNode* line) {
+    const std::string& text = line->text;
+    std::size_t at = skip_blanks(text);
+    if (at >= text.size() || text[at] != '@') report_error(state, kErrBadMacroDefinition, line);
+    std::size_t equals = text.find('=', at);
+    if (equals == std::string::npos) report_error(state, kErrBadMacroDefinition, line);
+    std::string name;
+    for (std::size_t i = at + 1; i < equals; ++i)
+        if (!is_blank(text[i])) name += text[i];
+    std::string body = text.substr(skip_blanks(text, equals + 1));
+
+    int count = 0;
+    std::size_t open = name.find('(');
+    if (open != std::string::npos) {
+        count = parameter_count(name, open);
+        if (count < 0) report_error(state, kErrBadMacroDefinition, line);
+        name.resize(open);
+    }
+    PreprocessorLists& lists = state.preproc;
+    if (lists.macro_by_name.count(name)) report_error(state, kErrDuplicateMacro, line);
+    if (!lists.macros) lists.macros = textlist_create();
+    TextNode* entry = textlist_append(lists.macros, (name + "=" + body).c_str());
+    entry->line = static_cast<ZInt>(count);
+    lists.macro_by_name.emplace(name, entry);
+}

@@ -1,0 +1,89 @@
+// Macro expansion: one use at a time, the leftmost '@' first.
+#include <vector>
+
+#include "driver/error_report.h"
+#include "preproc/char_class.h"
+#include "preproc/macros.h"
+
+namespace {
+
+// Splits the argument list that opens at `open` (a '(') at its top-level commas.
+// Returns the position behind the closing ')', or npos when the list never closes.
+std::size_t read_arguments(const std::string& text, std::size_t open,
+                           std::vector<std::string>& arguments) {
+    int nesting = 0;
+    std::string current;
+    for (std::size_t i = open + 1; i < text.size(); ++i) {
+        char c = text[i];
+        if (nesting == 0 && (c == ',' || c == ')')) {
+            arguments.push_back(current);
+            current.clear();
+            if (c == ')') return i + 1;
+            continue;
+        }
+        if (c == '(') ++nesting;
+        if (c == ')') --nesting;
+        current += c;
+    }
+    return std::string::npos;
+}
+
+// The body with every @d replaced by argument d; 0 when a @d has no argument.
+bool substitute_arguments(const std::string& body, const std::vector<std::string>& arguments,
+                          std::string& out) {
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        char c = body[i];
+        if (c != '@' || i + 1 >= body.size() || body[i + 1] < '0' || body[i + 1] > '9') {
+            out += c;
+            continue;
+        }
+        std::size_t number = static_cast<std::size_t>(body[++i] - '0');
+        if (number == 0 || number > arguments.size()) return false;
+        out += arguments[number - 1];
+    }
+    return true;
+}
+
+}  // namespace
+
+int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
+    std::size_t at = text.find('@');
+    if (at == std::string::npos) return 0;
+    std::size_t end = at + 1;
+    while (end < text.size() && is_identifier_char(text[end])) ++end;
+    std::string name = text.substr(at + 1, end - at - 1);
+    if (name.size() > static_cast<std::size_t>(limits::kMaxMacroName))
+        report_error(state, kErrUnknownMacro, line);
+
+    std::vector<std::string> arguments;
+    if (end < text.size() && text[end] == '(') {
+        end = read_arguments(text, end, arguments);
+        if (end == std::string::npos) report_error(state, kErrUnknownMacro, line);
+        for (const std::string& argument : arguments)
+            if (argument.size() > static_cast<std::size_t>(limits::kMaxMacroArgument))
+                report_error(state, kErrUnknownMacro, line);
+    }
+
+    auto found = state.preproc.macro_by_name.find(name);
+    if (found == state.preproc.macro_by_name.end()) report_error(state, kErrUnknownMacro, line);
+    const TextNode* macro = found->second;
+    if (static_cast<std::size_t>(macro->line) != arguments.size())
+        report_error(state, kErrUnknownMacro, line);
+
+    std::string expanded = text.substr(0, at);
+    std::string body = macro->text.substr(macro->text.find('=') + 1);
+    if (!substitute_arguments(body, arguments, expanded))
+        report_error(state, kErrUnknownMacro, line);
+    expanded.append(text, end, std::string::npos);
+    if (expanded.size() > static_cast<std::size_t>(limits::kMaxLine))
+        report_error(state, kErrPreprocessor, line);
+    text = std::move(expanded);
+    return 1;
+}
+
+void expand_all_macros(CompileState& state, const TextNode* line, std::string& text) {
+    int expansions = 0;
+    while (expand_macro(state, line, text))
+        if (++expansions > limits::kMaxMacroExpansions)
+            report_error(state, kErrUnknownMacro, line);
+}

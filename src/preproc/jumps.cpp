@@ -1,0 +1,95 @@
+// RETURN, MAIN() and function headers, CONTINUE, BREAK and END: the statements that
+// jump within or out of the enclosing function or loop.
+#include "driver/error_report.h"
+#include "preproc/char_class.h"
+#include "preproc/statement_steps.h"
+
+namespace {
+
+// The innermost open level that CONTINUE and BREAK refer to (IF and ELSE blocks are
+// passed over), or nullptr.
+const ConstructLevel* enclosing_loop_or_function(const Translator& t) {
+    for (int level = t.depth - 1; level >= 0; --level) {
+        const ConstructLevel& owner = t.levels[static_cast<std::size_t>(level)];
+        switch (owner.kind) {
+        case kMainBlock:
+        case kFunctionBlock:
+        case kWhileBlock:
+        case kDoBlock:
+        case kForBlock: return &owner;
+        default: break;
+        }
+    }
+    return nullptr;
+}
+
+void start_function(Translator& t, std::uint8_t kind, const std::string& name) {
+    if (name.size() > static_cast<std::size_t>(limits::kMaxFunctionName))
+        translator_error(t, kErrTooBigName);
+    current_level(t).kind = kind + kHeaderWaiting;
+    t.function_name = name;
+}
+
+}  // namespace
+
+bool step_return(Translator&, Statement& s) {
+    if (!starts_with(s.text, "RETURN ")) return false;
+    s.text = "(" + s.text.substr(skip_blanks(s.text, 7)) + ");RET";
+    s.handled = true;
+    return true;
+}
+
+bool step_function_header(Translator& t, Statement& s) {
+    std::size_t size = s.text.size();
+    if (s.handled || size < 2 || s.text.compare(size - 2, 2, "()") != 0) return false;
+    if (s.text == "MAIN()") {
+        start_function(t, kMainBlock, "MAIN");
+        s.text = "START:";
+    } else if (t.depth == 0) {
+        std::string name = s.text.substr(0, size - 2);
+        if (all_identifier_chars(name)) {
+            start_function(t, kFunctionBlock, name);
+            s.text = name + ":";
+        }
+    } else {
+        return false;  // inside a block NAME() is a call
+    }
+    s.handled = true;
+    return true;
+}
+
+bool step_continue(Translator& t, Statement& s) {
+    if (s.text != "CONTINUE") return false;
+    if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
+        if (owner->kind == kMainBlock)
+            s.text = "GOTO START";
+        else if (owner->kind == kFunctionBlock)
+            s.text = "GOTO " + t.function_name;
+        else
+            s.text = "GOTO " + label_name(owner->label);
+    }
+    s.handled = true;
+    return true;
+}
+
+bool step_break(Translator& t, Statement& s) {
+    if (s.text != "BREAK") return false;
+    if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
+        if (owner->kind == kMainBlock)
+            s.text = "GOTO __END";
+        else if (owner->kind == kFunctionBlock)
+            s.text = "RET";
+        else
+            s.text = "GOTO " + label_name(owner->label + 1);
+    }
+    s.handled = true;
+    return true;
+}
+
+bool step_end(Translator& t, Statement& s) {
+    if (s.text != "END") return false;
+    t.end_seen = true;
+    s.text = "__END: END";
+    s.handled = true;
+    return true;
+}

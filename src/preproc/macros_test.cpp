@@ -1,0 +1,167 @@
+// Macro definitions and expansion, with their errors.
+#include "preproc/macros.h"
+
+#include <gtest/gtest.h>
+
+#include "preproc/preproc_test_helpers.h"
+
+namespace {
+
+// Defines each line of `definitions` as a source line of the main file.
+RunResult define_all(CompileState& state, const std::vector<std::string>& definitions) {
+    state.names.base_name = "T.ZQ1";
+    return capture_run([&] {
+        int number = 0;
+        for (const std::string& text : definitions) {
+            TextNode line;
+            line.text = text;
+            line.line = ++number;
+            define_macro(state, &line);
+        }
+    });
+}
+
+}  // namespace
+
+TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
+    struct Case {
+        const char* definition;
+        const char* entry;
+        int count;
+    };
+    const Case cases[] = {
+        {"@MOVE(2)=X=X+@1;Y=Y+@2", "MOVE=X=X+@1;Y=Y+@2", 2},
+        {"@ONE=1", "ONE=1", 0},
+        {"  @ A B ( 3 ) =   body = x", "AB=body = x", 3},  // blanks leave the name part
+        {"@NINE(9)=@9", "NINE=@9", 9},
+        {"@E=", "E=", 0},  // an empty body
+        {"@=5", "=5", 0},  // an empty name
+    };
+    for (const Case& c : cases) {
+        CompileState state;
+        RunResult run = define_all(state, {c.definition});
+        ASSERT_EQ(run.status, -1) << c.definition << run.output;
+        ASSERT_EQ(texts_of(state.preproc.macros), std::vector<std::string>{c.entry});
+        EXPECT_EQ(state.preproc.macros->first->line, c.count) << c.definition;
+    }
+}
+
+TEST(DefineMacro, MalformedAndDuplicateDefinitionsAreRefused) {
+    struct Case {
+        std::vector<std::string> definitions;  // the last one fails
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"@M(0)=1"}, "23: Bad macro definition"},
+        {{"@M(12)=1"}, "23: Bad macro definition"},
+        {{"@M()=1"}, "23: Bad macro definition"},
+        {{"@M(1=1"}, "23: Bad macro definition"},
+        {{"@M)(1=1"}, "23: Bad macro definition"},  // the ')' stands before the '('
+        {{"@M(A)=1"}, "23: Bad macro definition"},  // counts are 1 to 9
+        {{"@M 5"}, "23: Bad macro definition"},
+        {{"M=1"}, "23: Bad macro definition"},
+        {{"@M=1", "@M(1)=@1"}, "24: Duplicate macro definition"},
+        {{"@M=1", " @ M =2"}, "24: Duplicate macro definition"},
+    };
+    for (const Case& c : cases) {
+        CompileState state;
+        RunResult run = define_all(state, c.definitions);
+        int line = static_cast<int>(c.definitions.size());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, located_error("T.ZQ1", line, c.definitions.back(), c.error));
+    }
+}
+
+namespace {
+
+const std::string kLongName(static_cast<std::size_t>(limits::kMaxMacroName), 'N');
+const std::string kLongArgument(static_cast<std::size_t>(limits::kMaxMacroArgument), 'a');
+const std::string kBody600(600, 'b');
+
+const std::vector<std::string> kDefinitions = {
+    "@MOVE(2)=X=X+@1;Y=Y+@2",
+    "@ONE=1",
+    "@ADD(2)=(@1+@2)",
+    "@BAD(2)=@3",
+    "@ZERO(1)=@0",
+    "@E=",
+    "@=EMPTY",
+    "@NEST=@ONE+@ONE",
+    "@ID(1)=@1",
+    "@NINE(9)=@9@8@7@6@5@4@3@2@1",
+    "@SELF=@SELF",
+    "@PING=@PONG",
+    "@PONG=@PING",
+    "@GROW=@GROW@GROW",
+    "@LONG=" + kBody600,
+    "@MAIL=A@B",
+    "@" + kLongName + "=7",
+};
+
+struct Expansion {
+    std::string statement;
+    std::string result;  // the expanded text, or the error when `fails`
+    bool fails = false;
+};
+
+}  // namespace
+
+TEST(ExpandMacro, UsesAreReplacedLeftmostFirst) {
+    const Expansion cases[] = {
+        {"@MOVE(1,-1)", "X=X+1;Y=Y+-1"},
+        {"Z=@ONE+@ONE", "Z=1+1"},
+        {"Y=@ADD(X,1)", "Y=(X+1)"},
+        {"Y=@ADD(F(1,2),3)", "Y=(F(1,2)+3)"},  // inner parentheses protect a ','
+        {"Y=@ADD( A , B )", "Y=( A + B )"},      // blanks stay in arguments
+        {"Y=@ADD(@ONE,2)", "Y=(1+2)"},           // uses brought in are expanded later
+        {"@NEST", "1+1"},
+        {"X=@E;Y", "X=;Y"},
+        {"X=@+1", "X=EMPTY+1"},  // no name: the macro with the empty name
+        {"X=@", "X=EMPTY"},
+        {"@NINE(1,2,3,4,5,6,7,8,9)", "987654321"},
+        {"@ID()", ""},  // an empty pair passes one empty argument
+        {"X=1", "X=1"},
+        {"@" + kLongName, "7"},
+        {"@ID(" + kLongArgument + ")", kLongArgument},
+        {"X=@LONG+" + std::string(1023 - 603, '1'), "X=" + kBody600 + "+" + std::string(420, '1')},
+    };
+    for (const Expansion& c : cases) {
+        CompileState state;
+        ASSERT_EQ(define_all(state, kDefinitions).status, -1);
+        std::string text = c.statement;
+        TextNode line;
+        RunResult run = capture_run([&] { expand_all_macros(state, &line, text); });
+        EXPECT_EQ(run.status, -1) << c.statement << run.output;
+        EXPECT_EQ(text, c.result) << c.statement;
+    }
+}
+
+TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
+    const Expansion cases[] = {
+        {"@NOPE", "25: Unknown macros used"},
+        {"X=@ADD(X)", "25: Unknown macros used"},   // too few arguments
+        {"X=@ADD(X,1", "25: Unknown macros used"},  // the list never closes
+        {"X=@ONE()", "25: Unknown macros used"},    // one empty argument for none
+        {"X=@ONE(1)", "25: Unknown macros used"},
+        {"@BAD(1,2)", "25: Unknown macros used"},   // @3 with two arguments
+        {"@ZERO(1)", "25: Unknown macros used"},    // @0 is no argument
+        {"@MAIL", "25: Unknown macros used"},       // the body brings in the unknown @B
+        {"@" + kLongName + "N", "25: Unknown macros used"},
+        {"@ID(" + kLongArgument + "a)", "25: Unknown macros used"},
+        {"@SELF", "25: Unknown macros used"},       // never ends
+        {"@PING", "25: Unknown macros used"},
+        {"@GROW", "26: Preprocessor error"},        // outgrows a line first
+        {"X=@LONG+" + std::string(1023 - 602, '1'), "26: Preprocessor error"},
+    };
+    for (const Expansion& c : cases) {
+        CompileState state;
+        ASSERT_EQ(define_all(state, kDefinitions).status, -1);
+        TextNode line;
+        line.text = "THE LINE";
+        line.line = 12;
+        std::string text = c.statement;
+        RunResult run = capture_run([&] { expand_all_macros(state, &line, text); });
+        EXPECT_EQ(run.status, 1) << c.statement;
+        EXPECT_EQ(run.output, located_error("T.ZQ1", 12, "THE LINE", c.result)) << c.statement;
+    }
+}

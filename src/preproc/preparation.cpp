@@ -1,0 +1,55 @@
+// The preparation pass: line numbers, inclusion, upper-casing and the brace balance.
+#include "preproc/preparation.h"
+
+#include "driver/error_report.h"
+#include "preproc/char_class.h"
+#include "preproc/include_file.h"
+
+namespace {
+
+struct BraceCount {
+    ZInt opened = 0;
+    ZInt closed = 0;
+};
+
+// Upper-cases the letters outside quotes and counts every brace, quoted or not. A
+// double quote always toggles its flag; a single quote only outside double quotes.
+void fold_case_and_count(std::string& text, BraceCount& braces) {
+    bool in_double = false;
+    bool in_single = false;
+    for (char& c : text) {
+        if (c == '{') braces.opened = zint_add(braces.opened, 1);
+        if (c == '}') braces.closed = zint_add(braces.closed, 1);
+        if (c == '"') {
+            in_double = !in_double;
+        } else if (c == '\'' && !in_double) {
+            in_single = !in_single;
+        } else if (!in_double && !in_single && c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+}
+
+bool is_include_line(const std::string& text) {
+    std::size_t first = skip_blanks(text);
+    return first < text.size() && text[first] == '+';
+}
+
+}  // namespace
+
+void prepare_source_lines(CompileState& state) {
+    IncludeChain chain = include_chain_start(state);
+    ZInt main_line = 0;
+    BraceCount braces;
+    for (TextNode* node = state.source_lines->first; node; node = node->next) {
+        if (node->file == 0) {
+            main_line = zint_add(main_line, 1);
+            node->line = main_line;
+        }
+        if (is_include_line(node->text) && !include_file(state, chain, node))
+            report_error(state, kErrBadInclude, node);
+        fold_case_and_count(node->text, braces);
+    }
+    if (braces.opened != braces.closed)
+        report_error(state, kErrBraceCount, state.source_lines->first);
+}

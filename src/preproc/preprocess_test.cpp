@@ -1,0 +1,220 @@
+// The preprocessor as a whole: header lines, upper-casing, the brace balance,
+// inclusion from the source and program folders, and where errors are located.
+#include "preproc/preprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "preproc/file_name_list.h"
+#include "preproc/preproc_test_helpers.h"
+
+namespace {
+
+// A preprocessed line with the file index and line number it carries.
+struct Placed {
+    std::string text;
+    int file;
+    int line;
+    bool operator==(const Placed&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Placed& p) {
+    return out << p.text << " @" << p.file << ":" << p.line;
+}
+
+std::vector<Placed> placed_lines(const CompileState& state) {
+    std::vector<Placed> lines;
+    for (const TextNode* node = state.preprocessed_lines->first; node; node = node->next)
+        lines.push_back({node->text, node->file, node->line});
+    return lines;
+}
+
+// A main source ROBOT.ZQ1 in <tmp>/src/, the program's own folder <tmp>/prog/.
+struct Project {
+    TempDir tmp;
+    std::string src = tmp.path() + "/src/";
+    std::string prog = tmp.path() + "/prog/";
+    CompileState state;
+
+    Project() {
+        std::filesystem::create_directories(src);
+        std::filesystem::create_directories(prog);
+    }
+    RunResult run(const std::string& main_source) {
+        write_file(src + "ROBOT.ZQ1", main_source);
+        state.names.source_dir = src;
+        state.names.program_dir = prog;
+        state.names.base_name = "ROBOT.ZQ1";
+        state.names.source_name = src + "ROBOT.ZQ1";
+        state.source_lines = textlist_create();
+        textlist_load(state.source_lines, state.names.source_name.c_str());
+        return capture_run([&] { preprocess(state); });
+    }
+};
+
+}  // namespace
+
+TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
+    PreprocessRun run;
+    run_preprocess(run,
+                   "robot \"my Bot\" // the name\n"
+                   "  author 'ann'\n"
+                   "\n"
+                   "% a comment line\n"
+                   "@two=2\n"
+                   "color @NAME\n"
+                   "   front eye   % sides\n"
+                   "main()\n"
+                   "{\n"
+                   "x=@two;say \"it's\" x;text 'a\"b' c\n"
+                   "}");
+    ASSERT_EQ(run.result.status, -1) << run.result.output;
+    const std::vector<Placed> expected = {
+        {"ROBOT \"my Bot\"", 0, 1},
+        {"AUTHOR 'ann'", 0, 2},
+        {"COLOR @NAME", 0, 6},  // no expansion before the code
+        {"FRONT EYE", 0, 7},
+        {"START:", 0, 8},
+        {"X=2", 0, 10},
+        {"SAY \"it's\" X", 0, 10},  // a single quote inside double quotes is text
+        {"TEXT 'a\"b' c", 0, 10},   // a double quote inside single quotes still counts
+        {"GOTO START", 0, 11},
+        {"__END: END", 0, 0},
+    };
+    EXPECT_EQ(placed_lines(run.state), expected);
+    EXPECT_EQ(texts_of(run.state.preproc.macros), std::vector<std::string>{"TWO=2"});
+    EXPECT_EQ(texts_of(run.state.preproc.file_names), std::vector<std::string>{"T.ZQ1"});
+}
+
+TEST(Preprocess, SourceErrorsBeforeTheCode) {
+    struct Case {
+        const char* source;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"ROBOT \"R\"\nX=1", "\n\nERROR 4: Syntax error\n\nSorry !\n\n"},
+        {"start: // go\nx=1 // }",
+         located_error("T.ZQ1", 1, "START: // GO", "37: Numbers of { and } are not equal")},
+        {"start:\nsay \"{\"", located_error("T.ZQ1", 1, "START:", "37: Numbers of { and } are not equal")},
+        {"ROBOT \"R\"\n  @M 5 // five\nSTART:", located_error("T.ZQ1", 2, "  @M 5", "23: Bad macro definition")},
+        {"@A=1\n@a=2\nSTART:", located_error("T.ZQ1", 2, "@A=2", "24: Duplicate macro definition")},
+    };
+    for (const Case& c : cases) {
+        PreprocessRun run;
+        run_preprocess(run, c.source);
+        EXPECT_EQ(run.result.status, 1) << c.source;
+        EXPECT_EQ(run.result.output, c.report) << c.source;
+    }
+}
+
+TEST(Preprocess, IncludedFilesFromSourceThenProgramFolder) {
+    Project p;
+    write_file(p.src + "head.inc", "author \"A\"\r\nfront eye\r\n");
+    write_file(p.src + "both.inc", "z=1\nw=2");  // the last line has no line end
+    write_file(p.prog + "both.inc", "q=9\n");      // hidden by the source folder's file
+    write_file(p.prog + "nested.inc", "a=1\n+inner.inc\nb=2\n");
+    write_file(p.prog + "inner.inc", "c=3\n");
+    RunResult run = p.run("robot \"R\"\n+head.inc\nstart:\n+both.inc // two lines\nx=1\n"
+                          "+nested.inc\ny=2\n");
+    ASSERT_EQ(run.status, -1) << run.output;
+    const std::vector<Placed> expected = {
+        {"ROBOT \"R\"", 0, 1}, {"AUTHOR \"A\"", 1, 1}, {"FRONT EYE", 1, 2},
+        {"START:", 0, 3},      {"Z=1", 2, 1},          {"W=2", 2, 2},
+        {"X=1", 0, 5},         {"A=1", 3, 1},          {"C=3", 4, 1},
+        {"B=2", 3, 3},         {"Y=2", 0, 7},          {"__END: END", 0, 0},
+    };
+    EXPECT_EQ(placed_lines(p.state), expected);
+    EXPECT_EQ(texts_of(p.state.preproc.file_names),
+              (std::vector<std::string>{"ROBOT.ZQ1", "head.inc", "both.inc", "nested.inc",
+                                        "inner.inc"}));
+    EXPECT_EQ(p.state.preproc.file_counter, 4);
+    EXPECT_STREQ(source_file_name(p.state, 3, "X"), "nested.inc");
+}
+
+TEST(Preprocess, IncludedLinesAreReadInPiecesOf1023Characters) {
+    Project p;
+    const std::string y = "Y=" + std::string(1021, '1');
+    const std::string w = "W=" + std::string(1028, '3');
+    write_file(p.src + "long.inc", y + "\nZ=2\n" + w + "\n");
+    RunResult run = p.run("START:\n+long.inc");
+    ASSERT_EQ(run.status, -1) << run.output;
+    // A full piece leaves its line feed to the next read, which gives an empty line 2.
+    const std::vector<Placed> expected = {
+        {"START:", 0, 1},   {y, 1, 1}, {"Z=2", 1, 3}, {w.substr(0, 1023), 1, 4},
+        {"3333333", 1, 5}, {"__END: END", 0, 0},
+    };
+    EXPECT_EQ(placed_lines(p.state), expected);
+}
+
+TEST(Preprocess, ErrorsAreLocatedInTheirOwnFile) {
+    struct Case {
+        std::string main_source;
+        std::string report;
+    };
+    const Case cases[] = {
+        {"START:\n+one.inc\n+two.inc", located_error("two.inc", 2, "ELSE", "28: Bad ELSE using")},
+        {"START:\n+one.inc\nELSE", located_error("ROBOT.ZQ1", 3, "ELSE", "28: Bad ELSE using")},
+        {"START:\n+one.inc\n+nofile.inc // gone",
+         located_error("ROBOT.ZQ1", 3, "+nofile.inc", "22: Bad including file")},
+        {"START:\n+ one.inc", located_error("ROBOT.ZQ1", 2, "+ one.inc", "22: Bad including file")},
+        {"START:\n+", located_error("ROBOT.ZQ1", 2, "+", "22: Bad including file")},
+        {"START:\n+ROBOT.ZQ1", located_error("ROBOT.ZQ1", 2, "+ROBOT.ZQ1", "22: Bad including file")},
+        {"START:\n+self.inc", located_error("self.inc", 2, "+self.inc", "22: Bad including file")},
+        {"START:\n+ping.inc", located_error("pong.inc", 1, "+ping.inc", "22: Bad including file")},
+        {"+one.inc\nX=1 // {", located_error("ROBOT.ZQ1", 1, "%ONE.INC", "37: Numbers of { and } are not equal")},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        write_file(p.src + "one.inc", "x=1\ny=2\n");
+        write_file(p.src + "two.inc", "x=1\nelse\n");
+        write_file(p.src + "self.inc", "x=1\n+self.inc\n");
+        write_file(p.src + "ping.inc", "+pong.inc\n");
+        write_file(p.prog + "pong.inc", "+ping.inc\n");
+        RunResult run = p.run(c.main_source);
+        EXPECT_EQ(run.status, 1) << c.main_source;
+        EXPECT_EQ(run.output, c.report) << c.main_source;
+    }
+}
+
+TEST(Preprocess, IncludesNestAtMost64Deep) {
+    Project p;
+    for (int k = 1; k <= 65; ++k)
+        write_file(p.src + "d" + std::to_string(k) + ".inc",
+                   "+d" + std::to_string(k + 1) + ".inc\n");
+    write_file(p.src + "d64.inc", "x=64\n");
+    RunResult run = p.run("START:\n+d1.inc");
+    ASSERT_EQ(run.status, -1) << run.output;
+    EXPECT_EQ(placed_lines(p.state)[1], (Placed{"X=64", 64, 1}));
+
+    Project deeper;
+    for (int k = 1; k <= 65; ++k)
+        write_file(deeper.src + "d" + std::to_string(k) + ".inc",
+                   k == 65 ? "x=65\n" : "+d" + std::to_string(k + 1) + ".inc\n");
+    run = deeper.run("START:\n+d1.inc");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, located_error("d64.inc", 1, "+d65.inc", "22: Bad including file"));
+}
+
+TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {
+    // A quadratic walk over lines or macros would take minutes here.
+    const int kMacros = 5000;
+    const int kLines = 100000;
+    std::string source;
+    for (int m = 0; m < kMacros; ++m)
+        source += "@M" + std::to_string(m) + "=" + std::to_string(m) + "\n";
+    source += "START:\n";
+    for (int i = 0; i < kLines; ++i)
+        source += "X=@M" + std::to_string(i % kMacros) + "+@M" +
+                  std::to_string((i * 7) % kMacros) + "\n";
+    source += "END";
+    PreprocessRun run;
+    run_preprocess(run, source);
+    ASSERT_EQ(run.result.status, -1) << run.result.output;
+    ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(kLines + 2));
+    const TextNode* last_statement = run.state.preprocessed_lines->last;
+    EXPECT_EQ(last_statement->text, "__END: END");
+    // Line numbers wrap in the 16-bit build.
+    EXPECT_EQ(last_statement->line, zint_wrap(kMacros + kLines + 2));
+    EXPECT_EQ(run.lines[kLines], "X=4999+" + std::to_string((99999 * 7) % kMacros));
+}

@@ -1,0 +1,102 @@
+// The translator's walk over the code section: the scan from statement to statement
+// and line to line, the steps of each statement, and the lines it emits.
+#include "preproc/translate_code.h"
+
+#include <new>
+
+#include "driver/error_report.h"
+#include "preproc/char_class.h"
+#include "preproc/comments.h"
+#include "preproc/macros.h"
+#include "preproc/statement_splitter.h"
+#include "preproc/statement_steps.h"
+
+namespace {
+
+// Moves the scan to the next line while the current text is used up. False at the
+// end of the source.
+bool advance_to_text(Translator& t) {
+    while (t.pos >= t.scan->size()) {
+        t.line = t.line->next;
+        if (!t.line) return false;
+        strip_comment(t.line->text);
+        t.scan = &t.line->text;
+        t.pos = 0;
+        t.for_at = std::string::npos;
+    }
+    return true;
+}
+
+// A statement beginning with '@' outside every block defines a macro; the definition
+// is the whole source line, so the scan goes on with the next line. Any other
+// statement has its macro uses expanded.
+void step_macros(Translator& t, Statement& s) {
+    if (!s.text.empty() && s.text[0] == '@' && t.depth == 0) {
+        define_macro(t.state, t.line);
+        t.pos = t.scan->size();
+        s.emit = false;
+        return;
+    }
+    expand_all_macros(t.state, t.line, s.text);
+}
+
+void emit(Translator& t, const Statement& s) {
+    std::string out = t.pending_prefix + s.text + t.pending_suffix;
+    if (out.size() > static_cast<std::size_t>(limits::kMaxLine))
+        translator_error(t, kErrPreprocessor);
+    t.pending_prefix.clear();
+    t.pending_suffix.clear();
+    TextNode* node = textlist_append(t.state.preprocessed_lines, out.c_str());
+    node->file = t.line->file;
+    node->line = t.line->line;
+}
+
+using Step = bool (*)(Translator&, Statement&);
+
+// From IF on, at most one step matches: none of them leaves a text that a later one
+// would take up.
+constexpr Step kConstructSteps[] = {
+    step_if,       step_while,          step_do,       step_end_of_do,
+    step_for,      step_return,         step_function_header,
+    step_continue, step_break,          step_end,      step_braces,
+    step_call,
+};
+
+void process_statement(Translator& t, Statement& s) {
+    step_macros(t, s);
+    step_plain_else(t, s);
+    serve_else_states(t, s);
+    step_one_line_else_or_serve_if(t, s);
+    for (Step step : kConstructSteps)
+        if (step(t, s)) break;
+    // A definition, a brace or a one-line IF emits nothing; the texts waiting for the
+    // next emitted line keep waiting.
+    if (s.emit) emit(t, s);
+}
+
+void scan_code(Translator& t) {
+    while (advance_to_text(t)) {
+        t.pos = skip_blanks(*t.scan, t.pos);
+        // A "FOR(" still ahead was prepared before; only search again behind it, so
+        // that a line of many statements is searched once.
+        if (t.for_at == std::string::npos || t.for_at < t.pos)
+            t.for_at = prepare_for_header(*t.scan, t.pos);
+        Statement s;
+        s.text = split_statement(*t.scan, t.pos);
+        process_statement(t, s);
+    }
+}
+
+}  // namespace
+
+void translate_code(CompileState& state, TextNode* first_code_line) {
+    Translator t(state);
+    t.line = first_code_line;
+    t.scan = &first_code_line->text;
+    try {
+        scan_code(t);
+    } catch (const std::bad_alloc&) {
+        translator_error(t, kErrOutOfMemory);
+    }
+    if (!t.end_seen) textlist_append(state.preprocessed_lines, "__END: END");
+}

@@ -1,0 +1,11 @@
+// The structured statement translator: the code section, statement by statement.
+#pragma once
+
+#include <string>
+
+#include "driver/compile_state.h"
+
+// Translates the source lines from `first_code_line` (START: or MAIN()) to the last
+// one into flat preprocessed lines, and appends "__END: END" when the code holds no
+// END statement. Errors are reported for the source line the scan stands in.
+void translate_code(CompileState& state, TextNode* first_code_line);

@@ -1,0 +1,30 @@
+// Helpers of the translator state shared by the translation steps.
+#include "preproc/translator.h"
+
+#include "driver/error_report.h"
+#include "preproc/char_class.h"
+
+void translator_error(Translator& t, unsigned code) { report_error(t.state, code, t.line); }
+
+std::string label_name(int number) { return "_l" + std::to_string(number); }
+
+int take_label(Translator& t) {
+    int number = t.label_counter;
+    if (number + 1 > limits::kMaxLabelNumber) translator_error(t, kErrPreprocessor);
+    t.label_counter += 2;
+    return number;
+}
+
+void append_pending(Translator& t, std::string& pending, const std::string& text) {
+    if (pending.size() + text.size() > static_cast<std::size_t>(limits::kMaxLine))
+        translator_error(t, kErrPreprocessor);
+    pending += text;
+}
+
+void continue_in_rest(Translator& t, const std::string& rest, unsigned code) {
+    if (skip_blanks(*t.scan, t.pos) < t.scan->size()) translator_error(t, code);
+    t.rest_text = rest;
+    t.scan = &t.rest_text;
+    t.pos = 0;
+    t.for_at = std::string::npos;
+}

@@ -1,0 +1,88 @@
+// What the translator keeps while it walks the code section: the scan position, the
+// texts waiting for the next emitted line, the open constructs and the IF state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "driver/compile_state.h"
+
+// The construct that owns a level. A header stores its kind plus kHeaderWaiting; the
+// '{' that follows takes it away, and the block is then open.
+enum ConstructKind : std::uint8_t {
+    kNoConstruct = 0,
+    kMainBlock = 1,
+    kFunctionBlock = 2,
+    kIfBlock = 10,
+    kElseBlock = 11,
+    kWhileBlock = 20,
+    kDoBlock = 21,
+    kForBlock = 22,
+};
+inline constexpr std::uint8_t kHeaderWaiting = 100;
+
+// What the previous statement left for the next one.
+enum class IfState {
+    kIdle = 0,
+    kAfterIf = 1,    // the next statement gets _lL in front unless it is an ELSE
+    kElseLine = 2,   // the next statement gets _lL+1 behind it
+    kAfterElse = 3,  // the next statement gets _lL+1 in front
+    kIfLine = 5,     // the next statement gets the one-line IF's test in front
+};
+
+struct ConstructLevel {
+    std::uint8_t kind = kNoConstruct;
+    int label = 0;                    // the first of the construct's two labels
+    std::optional<std::string> step;  // a FOR's increment
+};
+
+struct Translator {
+    explicit Translator(CompileState& compile_state) : state(compile_state) {}
+
+    CompileState& state;
+    TextNode* line = nullptr;     // the source line the scan stands in
+    std::string* scan = nullptr;  // its text, or rest_text
+    std::size_t pos = 0;
+    std::size_t for_at = std::string::npos;  // the "FOR(" prepared last in the scan text
+
+    std::string rest_text;  // the governed statement of a one-line IF or ELSE
+    std::string pending_prefix;
+    std::string pending_suffix;
+    std::string saved_test;  // the test of a one-line IF
+
+    // One level more than the blocks that may be open: a header may still wait at the
+    // innermost level.
+    std::array<ConstructLevel, limits::kMaxOpenBlocks + 1> levels;
+    int depth = 0;
+    IfState if_state = IfState::kIdle;
+    bool end_seen = false;
+    std::string function_name;
+    int label_counter = 1;
+};
+
+// A statement on its way through the translation steps.
+struct Statement {
+    std::string text;
+    bool handled = false;
+    bool emit = true;
+};
+
+[[noreturn]] void translator_error(Translator& t, unsigned code);
+
+inline ConstructLevel& current_level(Translator& t) {
+    return t.levels[static_cast<std::size_t>(t.depth)];
+}
+inline int current_label(Translator& t) { return current_level(t).label; }
+
+// "_l" and the number: the form of every generated label.
+std::string label_name(int number);
+// Takes the next two label numbers; both must fit 16 bits (error 26).
+int take_label(Translator& t);
+// Appends to pending_prefix or pending_suffix, within the line limit (error 26).
+void append_pending(Translator& t, std::string& pending, const std::string& text);
+// Makes the scan continue in `rest` (the governed statement of a one-line IF or ELSE).
+// Text still waiting behind the statement on the same line would be skipped, so it
+// is refused with `code`.
+void continue_in_rest(Translator& t, const std::string& rest, unsigned code);
