@@ -42,6 +42,7 @@ inline constexpr int kMaxIncludeDepth = 64;      // nested inclusions
 inline constexpr int kMaxCallArguments = 26;     // call arguments travel in A to Z
 inline constexpr int kCodeBufferSize = 32000;    // robot code stays below this
 inline constexpr int kMaxExpressionCode = 255;   // one length byte frames an expression
+inline constexpr int kMaxAssignmentSide = 99;    // a longer side of an assignment is no operand
 inline constexpr int kOperatorStackSize = 1000;  // expression operator stack
 inline constexpr int kExpressionSteps = 10000;   // step budget of one expression
 inline constexpr int kMaxName = 99;              // names in operands and expressions

@@ -1,0 +1,130 @@
+// Array definitions: DEF name[SIZE] reserves SIZE variable words; an initialiser in
+// braces (or a quoted text, rewritten into braces) gives the first elements' values.
+// The code is 01 (or 02), the array's address, SIZE, and for 02 the count and values.
+#include <cstdint>
+#include <vector>
+
+#include "compiler/code_emit.h"
+#include "compiler/operands.h"
+#include "compiler/statement_splitter.h"
+#include "compiler/statements.h"
+#include "compiler/string_initialiser.h"
+#include "compiler/symbol_table.h"
+#include "driver/error_report.h"
+
+namespace {
+
+constexpr std::uint8_t kDefineOpcode = 0x01;
+constexpr std::uint8_t kDefineInitialisedOpcode = 0x02;
+constexpr std::size_t kNameStart = 4;  // behind "DEF "
+
+const char* skip_blanks(const char* text) {
+    while (is_blank(*text)) ++text;
+    return text;
+}
+
+// Blanks, one sign, then digits up to the first other character. The value wraps at the
+// build's int width instead of overflowing.
+ZInt read_size(const char* text) {
+    text = skip_blanks(text);
+    bool negative = *text == '-';
+    if (*text == '-' || *text == '+') ++text;
+    std::uint64_t value = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+        value = static_cast<ZUInt>(value * 10u + static_cast<unsigned>(*text - '0'));
+    std::int64_t magnitude = static_cast<std::int64_t>(value);
+    return zint_wrap(negative ? -magnitude : magnitude);
+}
+
+// Pass 1 enters the name, which must be new; pass 2 finds it again.
+TextNode* define_array(CompileState& state, const std::string& name, const TextNode* line) {
+    TextNode* entry = symbol_find(state.symbols, name);
+    if (state.pass == 1) {
+        if (entry) report_error(state, kErrDuplicateDefinition, line);
+        return symbol_add(state.symbols, name, kArray,
+                          static_cast<std::uint16_t>(state.variable_count));
+    }
+    if (!entry) report_error(state, kErrInvalidArray, line);
+    return entry;
+}
+
+// The element values between the braces of `list`: each element a number, a constant or
+// a label, separated by commas.
+std::vector<std::uint16_t> read_elements(CompileState& state, const std::string& list,
+                                         ZInt size, const TextNode* line) {
+    std::string inside = list.substr(1, list.size() - 2);
+    std::size_t count = 1;
+    for (char c : inside) count += c == ',' ? 1 : 0;
+    if (static_cast<std::int64_t>(count) > size) report_error(state, kErrInvalidArray, line);
+    std::vector<std::uint16_t> values;
+    const char* cursor = inside.c_str();
+    for (std::size_t i = 0; i < count; ++i) {
+        cursor = skip_blanks(cursor);
+        const char* start = cursor;
+        while (*cursor && *cursor != ',' && !is_blank(*cursor)) ++cursor;
+        std::string element(start, cursor);
+        const char* end = parse_operand(state, element.c_str(), 3);
+        const OperandSlot& slot = state.operands.slot[3];
+        if (!end || *end || slot.length != 3 || slot.bytes[0] != kImmediate)
+            report_error(state, kErrInvalidArray, line);
+        values.push_back(static_cast<std::uint16_t>(slot.bytes[1] | slot.bytes[2] << 8));
+        // Elements are separated by commas only: "{1 2}" is refused, not read as {1}.
+        cursor = skip_blanks(cursor);
+        if (i + 1 < count) {
+            if (*cursor != ',') report_error(state, kErrInvalidArray, line);
+            ++cursor;
+        }
+    }
+    if (*cursor) report_error(state, kErrInvalidArray, line);
+    return values;
+}
+
+// The initialiser from behind the ']' to the statement's end, as a list in braces.
+std::string read_initialiser(CompileState& state, const char* rest, const TextNode* line) {
+    rest = skip_blanks(rest);
+    if (*rest != '=') report_error(state, kErrInvalidArray, line);
+    std::string list = skip_blanks(rest + 1);
+    if (!list.empty() && (list[0] == '\'' || list[0] == '"')) {
+        std::string text = list;
+        if (!rewrite_string_initialiser(text, list))
+            report_error(state, kErrInvalidString, line);
+    }
+    if (list.size() < 2 || list.front() != '{' || list.back() != '}')
+        report_error(state, kErrInvalidArray, line);
+    return list;
+}
+
+// Pass 2 leaves the address bytes as pass 1 wrote them.
+void emit_address(CompileState& state) {
+    if (state.pass == 1)
+        code_put_word(state, static_cast<std::uint16_t>(state.variable_count));
+    else
+        state.code_position = zint_add(state.code_position, 2);
+}
+
+}  // namespace
+
+void compile_array_definition(CompileState& state, const std::string& statement,
+                              const TextNode* line) {
+    std::size_t open = statement.find('[', kNameStart);
+    if (open == std::string::npos) report_error(state, kErrInvalidArray, line);
+    TextNode* entry = define_array(state, statement.substr(kNameStart, open - kNameStart), line);
+    std::size_t close = statement.find(']', open);
+    if (close == std::string::npos) report_error(state, kErrInvalidArray, line);
+    ZInt size = read_size(statement.substr(open + 1, close - open - 1).c_str());
+    if (size == 0) report_error(state, kErrInvalidArray, line);
+    entry->size = static_cast<std::uint16_t>(size);
+    const char* rest = statement.c_str() + close + 1;
+    bool initialised = *rest != '\0';
+    std::vector<std::uint16_t> values;
+    if (initialised) values = read_elements(state, read_initialiser(state, rest, line), size, line);
+    code_reserve(state, initialised ? 7 + 2 * static_cast<int>(values.size()) : 5, line);
+    code_put_byte(state, initialised ? kDefineInitialisedOpcode : kDefineOpcode);
+    emit_address(state);
+    code_put_word(state, static_cast<std::uint16_t>(size));
+    if (initialised) {
+        code_put_word(state, static_cast<std::uint16_t>(values.size()));
+        for (std::uint16_t value : values) code_put_word(state, value);
+    }
+    if (state.pass == 1) state.variable_count = zint_add(state.variable_count, size);
+}

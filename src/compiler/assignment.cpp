@@ -1,0 +1,62 @@
+// Assignments: a plain copy of one operand into another (Var = Var), or an expression
+// whose first operand is the target. A new plain name on the left becomes a variable.
+#include <cstdint>
+
+#include "compiler/code_emit.h"
+#include "compiler/operands.h"
+#include "compiler/statement_splitter.h"
+#include "compiler/statements.h"
+#include "compiler/symbol_table.h"
+#include "driver/error_report.h"
+
+namespace {
+
+constexpr std::uint8_t kCopyOpcode = 0x20;
+
+// True when the whole of `side` reads as one operand into `slot`. A side too long for
+// the operand buffer is none (read as empty text, it would be taken for the empty name).
+bool is_whole_operand(CompileState& state, const std::string& side, int slot) {
+    if (side.size() > static_cast<std::size_t>(limits::kMaxAssignmentSide)) return false;
+    const char* end = parse_operand(state, side.c_str(), slot);
+    return end && *end == '\0';
+}
+
+void check_target(CompileState& state, const std::string& left, const TextNode* line) {
+    std::size_t bracket = left.find('[');
+    std::string name = left.substr(0, bracket);
+    TextNode* entry = symbol_find(state.symbols, name);
+    if (!entry) {
+        if (bracket != std::string::npos) report_error(state, kErrArrayNotDefined, line);
+        symbol_add(state.symbols, name, kVariable,
+                   static_cast<std::uint16_t>(state.variable_count));
+        state.variable_count = zint_add(state.variable_count, 1);
+    } else if (entry->type >= kReadOnly) {
+        report_error(state, kErrReadOnly, line);
+    }
+}
+
+void emit_slot(CompileState& state, const OperandSlot& slot) {
+    for (int i = 0; i < slot.length; ++i) code_put_byte(state, slot.bytes[i]);
+}
+
+}  // namespace
+
+void compile_assignment(CompileState& state, const std::string& statement,
+                        const TextNode* line) {
+    std::string text = without_blanks(statement);
+    std::size_t equals = text.find('=');
+    std::string left = text.substr(0, equals);
+    std::string right = text.substr(equals + 1);
+    if (left == right) return;  // X = X does nothing, even for a read-only register
+    check_target(state, left, line);
+    if (is_whole_operand(state, left, 1) && is_whole_operand(state, right, 2)) {
+        const OperandSlot& target = state.operands.slot[1];
+        const OperandSlot& source = state.operands.slot[2];
+        code_reserve(state, 1 + target.length + source.length, line);
+        code_put_byte(state, kCopyOpcode);
+        emit_slot(state, target);
+        emit_slot(state, source);
+        return;
+    }
+    emit_expression(state, text.c_str(), false, line);
+}

@@ -1,0 +1,51 @@
+// Writing statement bytes into the code buffer within its bound, and framing expression
+// code behind 40 and its one-byte length.
+#include "compiler/code_emit.h"
+
+#include <algorithm>
+
+#include "compiler/expression.h"
+#include "driver/error_report.h"
+
+namespace {
+
+constexpr std::uint8_t kExpressionFrame = 0x40;
+
+int code_limit(const CompileState& state) {
+    return std::min(limits::kCodeBufferSize, static_cast<int>(state.code.size()));
+}
+
+}  // namespace
+
+void code_reserve(CompileState& state, int count, const TextNode* line) {
+    if (static_cast<int>(state.code_position) + count >= code_limit(state))
+        report_error(state, kErrTooBigCode, line);
+}
+
+void code_put_byte(CompileState& state, std::uint8_t byte) {
+    state.code[static_cast<std::size_t>(state.code_position)] = byte;
+    state.code_position = zint_add(state.code_position, 1);
+}
+
+void code_put_word(CompileState& state, std::uint16_t word) {
+    code_put_byte(state, static_cast<std::uint8_t>(word & 0xFF));
+    code_put_byte(state, static_cast<std::uint8_t>(word >> 8));
+}
+
+void emit_expression(CompileState& state, const char* text, bool result_to_l,
+                     const TextNode* line) {
+    // Compiled aside first: only code that fits its length byte and the buffer is copied.
+    std::uint8_t scratch[limits::kMaxExpressionCode];
+    int length = compile_expression(text, state.symbols, scratch, limits::kMaxExpressionCode,
+                                    result_to_l, state.pass == 2);
+    if (length == kExprCodeTooLong || length > limits::kMaxExpressionCode)
+        report_error(state, kErrTooBigCode, line);
+    if (length < 1) {
+        state.expr_error = length;
+        report_error(state, kErrBadExpression, line);
+    }
+    code_reserve(state, length + 2, line);
+    code_put_byte(state, kExpressionFrame);
+    code_put_byte(state, static_cast<std::uint8_t>(length));
+    for (int i = 0; i < length; ++i) code_put_byte(state, scratch[i]);
+}

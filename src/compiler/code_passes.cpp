@@ -1,0 +1,74 @@
+// The two code passes over the lines from START: on. Pass 1 learns the address of every
+// label, variable and array; pass 2 writes the same code again with all of them known.
+#include "compiler/code_passes.h"
+
+#include <cstdio>
+
+#include "compiler/statement_splitter.h"
+#include "compiler/statements.h"
+#include "compiler/symbol_table.h"
+#include "driver/error_report.h"
+
+namespace {
+
+bool contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+// The first rule that applies decides what a statement is.
+void compile_statement(CompileState& state, const std::string& statement, const TextNode* line) {
+    bool definition = statement.starts_with("DEF ");
+    if (statement.starts_with('('))
+        compile_condition(state, statement, line);
+    else if (!definition && contains(statement, '=') && !contains(statement, '"'))
+        compile_assignment(state, statement, line);
+    else if (definition)
+        compile_array_definition(state, statement, line);
+    else if (statement.ends_with(':'))
+        compile_label_definition(state, statement, line);
+    else if (contains(statement, ':'))
+        report_error(state, kErrSyntax, line);
+    else
+        compile_command(state, statement, line);
+}
+
+// A line's value becomes the address of its first statement; the START: line keeps 0.
+void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
+    std::string statement;
+    const char* cursor = line->text.c_str();
+    while (*cursor) {
+        cursor = next_statement(cursor, statement);
+        if (!cursor) report_error(state, kErrSyntax, line);
+        // Braces belong to DEF initialisers; the structured statements never leave any.
+        if (!statement.starts_with("DEF ") &&
+            (contains(statement, '{') || contains(statement, '}')))
+            report_error(state, kErrUselessBrace, line);
+        cut_trailing_blanks(statement);
+        if (!is_start_line && line->value == 0)
+            line->value = static_cast<std::uint16_t>(state.code_position);
+        compile_statement(state, statement, line);
+        if (state.code_position >= limits::kCodeBufferSize)
+            report_error(state, kErrTooBigCode, line);
+    }
+}
+
+// A name still Unresolved after pass 2 was used but never defined as a label.
+void check_unresolved_names(CompileState& state) {
+    if (!state.symbols.list) return;
+    for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
+        if (entry->type != kUnresolved) continue;
+        std::printf("\n\tLabel %s ?\n", entry->text.c_str());
+        report_error(state, kErrUnknownLabel, nullptr);
+    }
+}
+
+}  // namespace
+
+void run_code_passes(CompileState& state, TextNode* start_line) {
+    for (int pass = 1; pass <= 2; ++pass) {
+        state.pass = static_cast<ZInt>(pass);
+        std::printf("Pass %i\n", pass);
+        state.code_position = 0;
+        for (TextNode* line = start_line; line; line = line->next)
+            compile_line(state, line, line == start_line);
+    }
+    check_unresolved_names(state);
+}

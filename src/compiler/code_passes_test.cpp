@@ -1,0 +1,300 @@
+// Tests of the code passes: statements of every kind into bytes, their errors as the
+// user sees them, line addresses, labels and the code size bound.
+#include "compiler/code_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "compiler/symbol_table.h"
+#include "test_support.h"
+
+namespace {
+
+// A program of preprocessed lines from START: on (line 1), as the header section hands it
+// over, with the predefined names entered.
+struct Program {
+    CompileState state;
+    TextNode* start = nullptr;
+
+    explicit Program(const std::vector<std::string>& code) {
+        state.names.base_name = "ROBOT.ZQ1";
+        state.preprocessed_lines = textlist_create();
+        enter_predefined_names(state.symbols);
+        state.code.assign(limits::kCodeBufferSize, 0);
+        start = add_line("START:");
+        for (const std::string& text : code) add_line(text);
+    }
+    TextNode* add_line(const std::string& text) {
+        TextNode* node = textlist_append(state.preprocessed_lines, text.c_str());
+        node->line = state.preprocessed_lines->count;
+        return node;
+    }
+    RunResult run() {
+        state.pass = 1;
+        return capture_run([this] { run_code_passes(state, start); });
+    }
+    std::vector<std::uint8_t> code() const {
+        return {state.code.begin(), state.code.begin() + state.code_position};
+    }
+};
+
+std::vector<std::uint8_t> hex_bytes(const std::string& text) {
+    std::vector<std::uint8_t> bytes;
+    unsigned byte = 0;
+    int used = 0;
+    for (const char* p = text.c_str(); std::sscanf(p, "%2x%n", &byte, &used) == 1; p += used)
+        bytes.push_back(static_cast<std::uint8_t>(byte));
+    return bytes;
+}
+
+const char kBothPasses[] = "Pass 1\nPass 2\n";
+
+// The report of an error in line `line` (START: is line 1) of ROBOT.ZQ1.
+std::string error_report(const std::string& passes, int line, const std::string& text,
+                         const std::string& error, const std::string& sub_line = "") {
+    return passes + "\nROBOT.ZQ1(" + std::to_string(line) + "): " + text + "\n\n" + error +
+           "\n" + sub_line + "\nSorry !\n\n";
+}
+
+TEST(CodePasses, StatementsGiveTheirBytes) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string bytes;
+        int variables;
+    };
+    const Case cases[] = {
+        {{}, "", 0},
+        {{"NOP", "LOOP: STEP; GOTO LOOP"}, "00 34 4300 0100", 0},
+        {{"A:STEP", "GOTO A"}, "34 4300 0000", 0},  // the register A became a label
+        {{"GOTO AHEAD", "NOP", "AHEAD: END"}, "4300 0500 00 FF", 0},
+        // Var = Var: 20, target, source.
+        {{"CNT = 1", "VAL = CNT"}, "20 010000 000100  20 010100 010000", 2},
+        {{"A = 5"}, "20 010AFF 000500", 0},
+        {{"V = X"}, "20 010000 0100FF", 1},
+        {{"CNT = CNT", "X = X", "="}, "", 0},
+        {{"DEF ARR[4]", "ARR[1] = 5", "ARR[I] = 2"},
+         "01 0000 0400  20 010100 000500  20 02000009FF 000200", 4},
+        // Var = Expression and (Expression): 40, length, the code of the whole text.
+        {{"CNT = 1", "VAL = CNT + 1"},
+         "20 010000 000100  40 0C F50100 F50000 F3 F50100 A0 F4", 2},
+        {{"( X > 5 )"}, "40 0C F50EFF F500FF F3 F50500 92 F4", 0},
+        // DEF: 01 or 02, address, size, then count and values.
+        {{"U = 0; V = 0; W = 0", "DEF BUF[10]"},
+         "20 010000 000000  20 010100 000000  20 010200 000000  01 0300 0A00", 13},
+        {{"DEF BUF[ +2 ]", "DEF B2[3] = { 1 , 2 }"}, "01 0000 0200  02 0200 0300 0200 0100 0200",
+         5},
+        {{"DEF K2[3] = {FRONT, 'A', -1}"}, "02 0000 0300 0300 0000 4100 FFFF", 3},
+        {{"DEF V[2] = {#10, LOOP}", "LOOP: END"}, "02 0000 0200 0200 1000 0B00 FF", 2},
+        {{"DEF MSG[4] = 'abc'"}, "02 0000 0400 0300 0200 6162 6300", 4},
+        {{"DEF TXT[4] = \"abc\""}, "02 0000 0400 0400 0300 6100 6200 6300", 4},
+        {{"DEF NIL[1] = \"\""}, "02 0000 0100 0100 0000", 1},
+        {{"DEF MSG[8] = 'A\\x42'"}, "02 0000 0800 0200 0100 4142", 8},
+        // Commands from their order lists.
+        {{"SAY \"HI\"", "SEND 5", "DUMP 7", "SAY \"\"", "END"},
+         "37 484900  61 000500 000000  3F 00 07  37 00  FF", 0},
+        {{"", "STEP;", "  NOP\t;"}, "34 00", 0},
+    };
+    for (const Case& c : cases) {
+        Program program(c.lines);
+        RunResult result = program.run();
+        std::string name = c.lines.empty() ? "START:" : c.lines.back();
+        EXPECT_EQ(result.output, kBothPasses) << name;
+        EXPECT_EQ(result.status, -1) << name;
+        EXPECT_EQ(program.code(), hex_bytes(c.bytes)) << name;
+        EXPECT_EQ(program.state.variable_count, c.variables) << name;
+        EXPECT_EQ(program.state.pass, 2) << name;
+    }
+}
+
+TEST(CodePasses, LabelsVariablesAndLineAddresses) {
+    Program program({"STEP; NOP", "GOTO 0; STEP", "LBL:", "", "NOP", "CNT = CNT"});
+    ASSERT_EQ(program.run().output, kBothPasses);
+    EXPECT_EQ(program.code(), hex_bytes("34 00 4300 0000 34 00"));
+    // A line's value is its first statement's address; the first address keeps 0 until
+    // a later statement of its line begins elsewhere.
+    std::vector<int> values;
+    for (const TextNode* line = program.start; line; line = line->next)
+        values.push_back(line->value);
+    EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 7, 0, 7, 8}));
+    const TextNode* start = symbol_find(program.state.symbols, "START");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->type, kLabel);
+    EXPECT_EQ(start->value, 0);
+    const TextNode* label = symbol_find(program.state.symbols, "LBL");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->type, kLabel);
+    EXPECT_EQ(label->value, 7);
+    EXPECT_EQ(symbol_find(program.state.symbols, "CNT"), nullptr);
+}
+
+TEST(CodePasses, ArraySizeWrapsAtTheIntWidth) {
+    Program big({"DEF BUF[99999999999]"});
+    ASSERT_EQ(big.run().output, kBothPasses);
+    EXPECT_EQ(big.code(), hex_bytes("01 0000 FFE7"));
+    EXPECT_EQ(big.state.variable_count, limits::kInt16Build ? -6145 : 1215752191);
+
+    // 65536 keeps 0 in the 16-bit size field; a 16-bit int reads it as the size 0.
+    Program wrap({"DEF BUF[65536]"});
+    RunResult result = wrap.run();
+    if (limits::kInt16Build) {
+        EXPECT_EQ(result.output, error_report("Pass 1\n", 2, "DEF BUF[65536]",
+                                              "ERROR 35: Invalid array definition"));
+    } else {
+        EXPECT_EQ(result.output, kBothPasses);
+        EXPECT_EQ(wrap.code(), hex_bytes("01 0000 0000"));
+        EXPECT_EQ(wrap.state.variable_count, 65536);
+    }
+}
+
+TEST(CodePasses, ErrorsNameTheLine) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string error;
+        std::string sub_line = "";
+        std::string passes = "Pass 1\n";
+        int line = 0;  // the line to blame when it is not the last one
+    };
+    const std::string too_long(1024, 'N');
+    const Case cases[] = {
+        {{"(X > 5"}, "ERROR 4: Syntax error"},
+        {{"GOTO A:B"}, "ERROR 4: Syntax error"},
+        {{"SAY \"A:B\""}, "ERROR 4: Syntax error"},
+        {{too_long}, "ERROR 4: Syntax error"},
+        {{std::string(1023, 'N')}, "ERROR 7: Unknown command after START"},
+        {{"DEF S[4]"}, "ERROR 6: Duplicate definition"},
+        {{"DEF BUF[2]", "DEF BUF[2]"}, "ERROR 6: Duplicate definition"},
+        {{"STEP; "}, "ERROR 7: Unknown command after START"},
+        {{"STEP;;STEP"}, "ERROR 7: Unknown command after START"},
+        {{"JUMP 5"}, "ERROR 7: Unknown command after START"},
+        {{"SHOT X"}, "ERROR 7: Unknown command after START"},
+        {{"X = 5"}, "ERROR 12: Variable is read only"},
+        {{"FRONT = 1"}, "ERROR 12: Variable is read only"},
+        {{"GOTO Q", "Q = 1"}, "ERROR 12: Variable is read only"},
+        {{"V = 1", "V:"}, "ERROR 12: Variable is read only", "", kBothPasses, 2},
+        {{"STEP }"}, "ERROR 27: Useless { or }"},
+        {{"V = {1}"}, "ERROR 27: Useless { or }"},
+        {{"V = 1 +"}, "ERROR 33: Bad expression", "\tINVALID SYMBOL\n"},
+        {{"()"}, "ERROR 33: Bad expression", "\tINVALID SYMBOL\n"},
+        {{"V = W)"}, "ERROR 33: Bad expression", "\tEMPTY STACK\n"},
+        {{"Q[2] = 1"}, "ERROR 34: Array is not defined"},
+        {{"DEF BUF"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[3"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[0]"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[Z]"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = {1, 2, 3}"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[-2] = {1}"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] {1}"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = 1"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = {1, 2"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = {1, 2} X"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = {1 2}"}, "ERROR 35: Invalid array definition"},
+        {{"V = 1", "DEF BUF[2] = {V}"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = {2X}"}, "ERROR 35: Invalid array definition"},
+        {{"DEF TXT[3] = \"abc\""}, "ERROR 35: Invalid array definition"},
+        {{"DEF MSG[8] = 'A\\y42'"}, "ERROR 38: Invalid string definition"},
+        {{"DEF MSG[8] = 'A\\x4'"}, "ERROR 38: Invalid string definition"},
+        {{"DEF MSG[8] = 'abc"}, "ERROR 38: Invalid string definition"},
+        {{"DEF MSG[8] = 'ab' X"}, "ERROR 38: Invalid string definition"},
+        {{"DEF MSG[200] = \"" + std::string(170, 'a') + "\""},
+         "ERROR 38: Invalid string definition"},
+        {{"LOOP:", "LOOP:"}, "ERROR 39: Duplicated label"},
+        {{"FRONT:"}, "ERROR 39: Duplicated label"},
+    };
+    for (const Case& c : cases) {
+        Program program(c.lines);
+        RunResult result = program.run();
+        int line = c.line ? c.line : static_cast<int>(c.lines.size()) + 1;
+        const std::string& text = c.lines[line - 2];
+        EXPECT_EQ(result.output, error_report(c.passes, line, text, c.error, c.sub_line)) << text;
+        EXPECT_EQ(result.status, 1) << c.lines.back();
+    }
+}
+
+// Both passes compile a name that is used but never defined; then the first such name
+// is reported.
+TEST(CodePasses, NameNeverDefinedIsAnUnknownLabel) {
+    Program program({"GOTO NOWHERE", "V = ELSEWHERE + 1", "GOTO NOWHERE"});
+    RunResult result = program.run();
+    EXPECT_EQ(result.output,
+              "Pass 1\nPass 2\n\n\tLabel NOWHERE ?\n\n\nERROR 17: Unknown label\n\nSorry !\n\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(program.code(),
+              hex_bytes("4300 0000  40 0B F50000 F50000 F50100 A0 F4  4300 0000"));
+
+    // An empty DEF element reads as the empty name, which no label defines.
+    for (const char* line : {"DEF BUF[2] = {1,}", "DEF BUF[2] = {}"}) {
+        Program empty({line});
+        EXPECT_EQ(empty.run().output,
+                  "Pass 1\nPass 2\n\n\tLabel  ?\n\n\nERROR 17: Unknown label\n\nSorry !\n\n")
+            << line;
+    }
+}
+
+// Fills the code with `count` one-byte NOPs, many to a line.
+void add_nops(Program& program, int count) {
+    for (; count > 0; count -= 200) {
+        std::string line;
+        for (int i = 0; i < std::min(count, 200); ++i) line += "NOP;";
+        program.add_line(line);
+    }
+}
+
+// The code must end below 32000: a statement that would reach that far is refused
+// before any of its bytes is written.
+TEST(CodePasses, CodeStaysBelow32000Bytes) {
+    struct Case {
+        std::string statement;
+        int size;
+    };
+    std::string terms;
+    for (int i = 0; i < 62; ++i) terms += "+1";
+    const Case cases[] = {
+        {"NOP", 1},
+        {"END", 1},
+        {"GOTO 0", 4},
+        {"SAY \"ABC\"", 5},
+        {"CNT = 1", 7},
+        {"DEF B1[1]", 5},
+        {"DEF B2[2] = {1, 2}", 11},
+        {"(X > 5)", 14},
+        {"V = 1" + terms, 257},  // the longest expression code, 255 bytes
+    };
+    for (const Case& c : cases) {
+        // The statement ends at 31999, then one byte later, at 32000.
+        const int filler = 31999 - c.size;
+        for (int extra = 0; extra <= 1; ++extra) {
+            Program program({});
+            add_nops(program, filler + extra);
+            program.add_line(c.statement);
+            RunResult result = program.run();
+            if (extra == 0) {
+                EXPECT_EQ(result.output, kBothPasses) << c.statement;
+                EXPECT_EQ(program.state.code_position, 31999) << c.statement;
+                continue;
+            }
+            int line = static_cast<int>(program.state.preprocessed_lines->count);
+            EXPECT_EQ(result.output, error_report("Pass 1\n", line, c.statement,
+                                                  "ERROR 36: Too big code"))
+                << c.statement;
+            EXPECT_EQ(program.state.code_position, filler + 1) << c.statement;
+            EXPECT_EQ(program.state.code[filler + 1], 0) << c.statement;
+        }
+    }
+}
+
+// The length byte of an expression holds at most 255: longer code is too big code.
+TEST(CodePasses, ExpressionCodeFitsItsLengthByte) {
+    std::string terms;
+    for (int i = 0; i < 63; ++i) terms += "+1";
+    Program program({"V = 1" + terms});
+    RunResult result = program.run();
+    EXPECT_EQ(result.output,
+              error_report("Pass 1\n", 2, "V = 1" + terms, "ERROR 36: Too big code"));
+    EXPECT_EQ(program.state.expr_error, 0);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+// The condition statement "(expression)", whose value the robot stores in register L;
+// the structured statements turn their conditions into it, followed by IFY L or IFN L.
+#include "compiler/code_emit.h"
+#include "compiler/statement_splitter.h"
+#include "compiler/statements.h"
+#include "driver/error_report.h"
+
+void compile_condition(CompileState& state, const std::string& statement, const TextNode* line) {
+    if (statement.size() < 2 || statement.back() != ')')
+        report_error(state, kErrSyntax, line);
+    std::string inside = without_blanks(statement.substr(1, statement.size() - 2));
+    emit_expression(state, inside.c_str(), true, line);
+}
