@@ -3,6 +3,7 @@
 #include "driver/command_line.h"
 
 #include <cstring>
+#include <filesystem>
 
 #include "driver/error_report.h"
 
@@ -11,11 +12,6 @@ namespace {
 std::size_t last_separator(const std::string& path) {
     std::size_t slash = path.rfind('/');
     return slash != std::string::npos ? slash : path.rfind('\\');
-}
-
-bool ends_with(const std::string& text, const char* tail) {
-    std::size_t n = std::strlen(tail);
-    return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
 }
 
 }  // namespace
@@ -81,14 +77,30 @@ std::string replace_last_character(const std::string& source, char c) {
     return name;
 }
 
-void check_file_names(CompileState& state, bool make_list_file) {
+namespace {
+
+// True when writing `output` would replace the source: the same name, or another name
+// of the same existing file (a case-blind file system, a link).
+bool replaces_source(const std::string& source, const std::string& output) {
+    if (output == source) return true;
+    std::error_code ignored;
+    return std::filesystem::equivalent(source, output, ignored);
+}
+
+}  // namespace
+
+void check_file_names(CompileState& state, const CompilerOptions& options) {
     const FileNames& names = state.names;
+    bool make_list_file = options.make_list_file != 0;
     if (names.program_dir.size() > limits::kMaxProgramDir ||
         names.source_name.size() > limits::kMaxFileName ||
-        names.list_name.size() > limits::kMaxFileName)
+        (make_list_file && names.list_name.size() > limits::kMaxFileName))
         report_error(state, kErrTooBigName, nullptr);
     const std::string& source = names.source_name;
-    if (ends_with(source, "0") || ends_with(source, "!") ||
-        (make_list_file && source == names.list_name))
+    bool refused = replaces_source(source, replace_last_character(source, '0'));
+    if (options.make_preprocessor_file)
+        refused = refused || replaces_source(source, replace_last_character(source, '!'));
+    if (make_list_file) refused = refused || replaces_source(source, names.list_name);
+    if (refused)
         report_error(state, kErrIllegalExtension, nullptr);
 }

@@ -28,5 +28,6 @@ FileNames derive_file_names(const char* program_path, const std::string& source)
 std::string replace_last_character(const std::string& source, char c);
 
 // Refuses names longer than their buffers ("Too big name") and source names that an
-// output would overwrite ("Illegal extention"); reports without a line.
-void check_file_names(CompileState& state, bool make_list_file);
+// output of this run would overwrite ("Illegal extention"); reports without a line.
+// Called before the options reach `state`, so that a refusal creates no listing.
+void check_file_names(CompileState& state, const CompilerOptions& options);

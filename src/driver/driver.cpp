@@ -2,6 +2,7 @@
 #include "driver/driver.h"
 
 #include <cstdio>
+#include <new>
 
 #include "compiler/code_passes.h"
 #include "compiler/header_section.h"
@@ -18,9 +19,9 @@
 namespace {
 
 void run_preprocessor(CompileState& state) {
+    state.symbols.list = textlist_create();
     state.source_lines = textlist_create();
     state.preprocessed_lines = textlist_create();
-    state.symbols.list = textlist_create();
     textlist_load(state.source_lines, state.names.source_name.c_str());
     preprocess(state);
     textlist_free(state.source_lines);
@@ -40,7 +41,11 @@ void run_compiler(CompileState& state) {
     state.header = RobotHeader{};
     enter_predefined_names(state.symbols);
     TextNode* start_line = read_header_section(state);
-    state.code.assign(limits::kCodeBufferSize, 0);
+    try {
+        state.code.assign(limits::kCodeBufferSize, 0);
+    } catch (const std::bad_alloc&) {
+        report_error(state, kErrOutOfMemory, start_line);
+    }
     state.pass = 1;
     run_code_passes(state, start_line);
     std::printf("Ok!\n");
@@ -68,7 +73,7 @@ int compile(const char* program_path, const CommandLine& command_line) {
     CompileState state;
     state.names = derive_file_names(program_path, command_line.source_argument);
     // Checked before -l takes effect, so that a refused name touches no file.
-    check_file_names(state, command_line.options.make_list_file != 0);
+    check_file_names(state, command_line.options);
     state.options = command_line.options;
     run_preprocessor(state);
     run_compiler(state);
@@ -102,6 +107,10 @@ int run_zq1c(int argc, const char* const* argv) {
         }
     } catch (const ProcessExit& exit) {
         status = exit.status;
+    } catch (const std::bad_alloc&) {
+        // Memory that ran out outside the text list store ends the run as it would there.
+        print_text_error(kTextOutOfMemory);
+        status = kTextOutOfMemory;
     }
     std::fflush(stdout);
     return status;

@@ -9,7 +9,7 @@
 void print_banner() {
     std::printf("\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n");
     std::printf("Compiles ZQ1 robot programs into robot files for the arena\n");
-    std::printf("Free software, rebuilt from the language's own rules\n\n");
+    std::printf("Free software: use it, study it, share it\n\n");
 }
 
 void print_usage(bool with_commands) {

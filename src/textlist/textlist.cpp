@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <new>
 
 #include "driver/process_exit.h"
@@ -11,9 +12,9 @@ namespace {
 
 TextNode* new_node(const char* text) {
     try {
-        TextNode* node = new TextNode;
+        auto node = std::make_unique<TextNode>();
         node->text = text;
-        return node;
+        return node.release();
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
@@ -36,16 +37,16 @@ int compare_nodes(const TextNode* a, const TextNode* b, int field) {
     }
 }
 
-// Stable merge sort of a chain: the same order as an exchange sort that never swaps
-// equal keys, without its quadratic cost.
-TextNode* merge_sort(TextNode* head, int count, int field) {
+// Stable merge sort of a chain of `count` nodes: the same order as an exchange sort
+// that never swaps equal keys, without its quadratic cost.
+TextNode* merge_sort(TextNode* head, std::size_t count, int field) {
     if (count < 2) {
         if (head) head->next = nullptr;
         return head;
     }
-    int half = count / 2;
+    std::size_t half = count / 2;
     TextNode* middle = head;
-    for (int i = 1; i < half; ++i) middle = middle->next;
+    for (std::size_t i = 1; i < half; ++i) middle = middle->next;
     TextNode* right = middle->next;
     middle->next = nullptr;
     TextNode* a = merge_sort(head, half, field);
@@ -53,6 +54,7 @@ TextNode* merge_sort(TextNode* head, int count, int field) {
     TextNode result;
     TextNode* tail = &result;
     while (a && b) {
+        // Only a strictly smaller right key goes first, so equal keys keep their order.
         TextNode** smaller = compare_nodes(b, a, field) < 0 ? &b : &a;
         tail->next = *smaller;
         tail = *smaller;
@@ -62,13 +64,26 @@ TextNode* merge_sort(TextNode* head, int count, int field) {
     return result.next;
 }
 
-// Reads one physical line piece: up to a line feed, the end of the file, or a full
-// buffer. A line feed right behind a full buffer belongs to that piece.
-bool read_line_piece(std::FILE* file, char* buffer, bool* at_end) {
+// The characters of a file being loaded, with room to put back the two characters of
+// the look-ahead behind a full line buffer.
+struct LineReader {
+    std::FILE* file;
+    int put_back[2];
+    int put_back_count = 0;
+
+    int get() { return put_back_count ? put_back[--put_back_count] : std::fgetc(file); }
+    void unget(int c) { put_back[put_back_count++] = c; }
+};
+
+// Reads one piece of a physical line: up to a line feed, the end of the file, or a
+// full buffer of kMaxLine characters. A line end (LF, or CR LF) or the end of the file
+// directly behind a full buffer belongs to that piece, so that a line of exactly
+// kMaxLine characters loads as a shorter one does; anything else there starts the next
+// piece. Sets *at_end when a read found the end of the file.
+void read_line_piece(LineReader& reader, char* buffer, bool* at_end) {
     int length = 0;
-    int c = 0;
     while (length < limits::kMaxLine) {
-        c = std::fgetc(file);
+        int c = reader.get();
         if (c == EOF) {
             *at_end = true;
             break;
@@ -76,15 +91,20 @@ bool read_line_piece(std::FILE* file, char* buffer, bool* at_end) {
         if (c == '\n') break;
         buffer[length++] = static_cast<char>(c);
     }
-    if (length == limits::kMaxLine) {
-        c = std::fgetc(file);
-        if (c == EOF)
-            *at_end = true;
-        else if (c != '\n')
-            std::ungetc(c, file);
-    }
     buffer[length] = '\0';
-    return true;
+    if (length < limits::kMaxLine) return;
+    int c = reader.get();
+    if (c == '\n') return;
+    if (c == EOF) {
+        *at_end = true;
+        return;
+    }
+    if (c == '\r') {
+        int after = reader.get();
+        if (after == '\n') return;
+        reader.unget(after);
+    }
+    reader.unget(c);
 }
 
 }  // namespace
@@ -168,10 +188,13 @@ int textlist_index_of(const TextList* list, const TextNode* node) {
 }
 
 int textlist_sort(TextList* list, int field) {
-    if (!list || list->count <= 0) return 0;
+    if (!list || !list->first) return 0;
     if (field == kSortNone) return 1;
     if (field < kSortText || field > kSortSize) text_error(kTextWrongField);
-    list->first = merge_sort(list->first, list->count, field);
+    // Counted here rather than taken from `count`, which wraps in the 16-bit build.
+    std::size_t length = 0;
+    for (const TextNode* node = list->first; node; node = node->next) ++length;
+    list->first = merge_sort(list->first, length, field);
     TextNode* node = list->first;
     while (node->next) node = node->next;
     list->last = node;
@@ -180,22 +203,26 @@ int textlist_sort(TextList* list, int field) {
 
 void textlist_load(TextList* list, const char* file_name) {
     if (!list) return;
-    std::FILE* file = std::fopen(file_name, "r");
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+        file_name ? std::fopen(file_name, "r") : nullptr, std::fclose);
     if (!file) text_error(kTextFileError);
     char buffer[limits::kMaxLine + 1];
     textlist_clear(list);
+    LineReader reader{file.get(), {}, 0};
     bool at_end = false;
     while (!at_end) {
-        read_line_piece(file, buffer, &at_end);
+        read_line_piece(reader, buffer, &at_end);
+        // The last carriage return ends the text; earlier ones stay.
         if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
         textlist_append(list, buffer);
     }
-    std::fclose(file);
+    // A name that opens but cannot be read (a directory) is a file that cannot be used.
+    if (std::ferror(file.get())) text_error(kTextFileError);
 }
 
 void textlist_save(const TextList* list, const char* file_name) {
     if (!list) return;
-    std::FILE* file = std::fopen(file_name, "w");
+    std::FILE* file = file_name ? std::fopen(file_name, "w") : nullptr;
     if (!file) text_error(kTextFileError);
     for (const TextNode* node = list->first; node; node = node->next) {
         std::fputs(node->text.c_str(), file);
@@ -215,8 +242,12 @@ const char* text_error_message(unsigned code) {
     }
 }
 
-void text_error(unsigned code) {
+void print_text_error(unsigned code) {
     std::printf("\n\nTextError %u: %s !!!\n\n", code, text_error_message(code));
     std::fflush(stdout);
+}
+
+void text_error(unsigned code) {
+    print_text_error(code);
     throw ProcessExit{static_cast<int>(code)};
 }

@@ -58,3 +58,5 @@ void textlist_save(const TextList* list, const char* file_name);
 // Prints "TextError %u: %s !!!" and ends the run with the code as exit status.
 [[noreturn]] void text_error(unsigned code);
 const char* text_error_message(unsigned code);
+// The message of text_error alone, for a run that ends on memory exhaustion elsewhere.
+void print_text_error(unsigned code);

@@ -1,0 +1,135 @@
+// Tests of the compile error report: messages, the console format, the expression
+// sub-code lines and the echo into the listing file.
+#include "driver/error_report.h"
+
+#include <string>
+
+#include "preproc/file_name_list.h"
+#include "test_support.h"
+
+namespace {
+
+// A state as the driver leaves it for the phases: names set, lists made.
+struct ReportFixture : testing::Test {
+    CompileState state;
+    TextList* lines = textlist_create();
+
+    ReportFixture() { state.names.base_name = "ROBOT.ZQ1"; }
+    ~ReportFixture() override { textlist_free(lines); }
+
+    TextNode* line(const char* text, int file, int number) {
+        TextNode* node = textlist_append(lines, text);
+        node->file = static_cast<ZInt>(file);
+        node->line = static_cast<ZInt>(number);
+        return node;
+    }
+};
+
+TEST(ErrorMessages, EveryCodeHasItsMessage) {
+    const char* const expected[] = {
+        "Out of memory", "Can't open file", "Illegal extention", "Too big name", "Syntax error",
+        "Quotation is expected", "Duplicate definition", "Unknown command after START",
+        "Unknown command before START", "Too many vars", "Unknown name", "Out of index",
+        "Variable is read only", "Command after END", "END is expected", "Bad file format",
+        "Too many lines", "Unknown label", "Unknown error", "Unknown error", "Unknown error",
+        "Unknown error", "Bad including file", "Bad macro definition",
+        "Duplicate macro definition", "Unknown macros used", "Preprocessor error",
+        "Useless { or }", "Bad ELSE using", "Bad IF construction", "ROBOT name is needed",
+        "AUTHOR name is needed", "IMAGE is not full", "Bad expression", "Array is not defined",
+        "Invalid array definition", "Too big code", "Numbers of { and } are not equal",
+        "Invalid string definition", "Duplicated label",
+    };
+    for (unsigned code = 0; code < 40; ++code)
+        EXPECT_STREQ(error_message(code), expected[code]) << code;
+    for (unsigned code : {40u, 41u, 1000u, 0xFFFFFFFFu})
+        EXPECT_STREQ(error_message(code), "Unknown error") << code;
+}
+
+TEST_F(ReportFixture, ReportWithoutALine) {
+    RunResult run = capture_run([&] { report_error(state, kErrSyntax, nullptr); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "\n\nERROR 4: Syntax error\n\nSorry !\n\n");
+}
+
+TEST_F(ReportFixture, ReportWithALineNamesFileLineAndText) {
+    TextNode* bad = line("GOTO X Y Z", 0, 12);
+    RunResult run = capture_run([&] { report_error(state, 7, bad); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output,
+              "\nROBOT.ZQ1(12): GOTO X Y Z\n\nERROR 7: Unknown command after START\n\nSorry !\n\n");
+}
+
+TEST_F(ReportFixture, UnnumberedCodesReportUnknownError) {
+    for (unsigned code : {18u, 21u, 40u, 1000u}) {
+        RunResult run = capture_run([&] { report_error(state, code, nullptr); });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output,
+                  "\n\nERROR " + std::to_string(code) + ": Unknown error\n\nSorry !\n\n");
+    }
+}
+
+TEST_F(ReportFixture, LineOfAnIncludedFileNamesThatFile) {
+    file_name_list_add(state, "ROBOT.ZQ1");
+    file_name_list_add(state, "lib/arena.inc");
+    TextNode* bad = line("X=", 1, 2);
+    RunResult run = capture_run([&] { report_error(state, kErrSyntax, bad); });
+    EXPECT_EQ(run.output, "\nlib/arena.inc(2): X=\n\nERROR 4: Syntax error\n\nSorry !\n\n");
+}
+
+TEST_F(ReportFixture, ExpressionErrorsAddTheirSubCodeLine) {
+    struct Case {
+        int expr_error;
+        const char* line;
+    } cases[] = {
+        {-1, "\tOPERATOR\n"},   {-2, "\tUNKNOWN VARIABLE\n"}, {-3, "\tBIG LOOP\n"},
+        {-4, "\tFULL STACK\n"}, {-5, "\tINVALID SYMBOL\n"},   {-6, "\tEMPTY STACK\n"},
+        {-7, "\tCODE ERROR\n"}, {0, ""},                      {-8, ""},
+        {1, ""},
+    };
+    TextNode* bad = line("U=V+W", 0, 12);
+    for (const Case& c : cases) {
+        state.expr_error = c.expr_error;
+        RunResult run = capture_run([&] { report_error(state, kErrBadExpression, bad); });
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.output, std::string("\nROBOT.ZQ1(12): U=V+W\n\nERROR 33: Bad expression\n") +
+                                  c.line + "\nSorry !\n\n")
+            << c.expr_error;
+    }
+}
+
+TEST_F(ReportFixture, ListingHoldsOnlyTheErrorLines) {
+    TempDir dir;
+    state.options.make_list_file = 1;
+    state.names.list_name = dir.file("ROBOT.lst");
+    // A listing half written when the error came: it is discarded.
+    state.listing_file = std::fopen(state.names.list_name.c_str(), "w");
+    std::fputs("// part of a listing\n0000 FF\n", state.listing_file);
+    state.expr_error = -2;
+    TextNode* bad = line("U=Q+1", 0, 5);
+    RunResult run = capture_run([&] { report_error(state, kErrBadExpression, bad); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output,
+              "\nROBOT.ZQ1(5): U=Q+1\n\nERROR 33: Bad expression\n\tUNKNOWN VARIABLE\n\nSorry !\n\n");
+    EXPECT_EQ(read_file(state.names.list_name), "ROBOT.ZQ1(5): U=Q+1\nERROR 33: Bad expression [-2]\n");
+
+    state.expr_error = 0;
+    capture_run([&] { report_error(state, kErrSyntax, nullptr); });
+    EXPECT_EQ(read_file(state.names.list_name), "ERROR 4: Syntax error [0]\n");
+}
+
+TEST_F(ReportFixture, ListingThatCannotBeCreatedLeavesTheConsoleReport) {
+    state.options.make_list_file = 1;
+    state.names.list_name = "/no/such/dir/ROBOT.lst";
+    RunResult run = capture_run([&] { report_error(state, kErrCantOpenFile, nullptr); });
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n");
+}
+
+TEST_F(ReportFixture, NoListingWithoutTheOption) {
+    TempDir dir;
+    state.names.list_name = dir.file("ROBOT.lst");
+    capture_run([&] { report_error(state, kErrSyntax, nullptr); });
+    EXPECT_FALSE(file_exists(state.names.list_name));
+}
+
+}  // namespace
