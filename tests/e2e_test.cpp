@@ -10,15 +10,6 @@
 
 namespace {
 
-const char* const kTitle = "\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n";
-
-// What the run printed after the banner (title, two credit lines, empty line).
-std::string after_banner(const std::string& output) {
-    EXPECT_EQ(output.rfind(kTitle, 0), 0u) << output;
-    std::size_t end = output.find("\n\n", 1);
-    return end == std::string::npos ? "" : output.substr(end + 2);
-}
-
 std::set<std::string> files_in(const TempDir& dir) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
 // The sources of the examples folder copied into a fresh folder, where the outputs go.
 struct ExampleDir {
     TempDir dir;
@@ -22,11 +20,6 @@ struct ExampleDir {
         }
     }
 };
-
-std::string after_banner(const std::string& output) {
-    std::size_t end = output.find("\n\n", 1);
-    return end == std::string::npos ? "" : output.substr(end + 2);
-}
 
 void append_word(Bytes& bytes, unsigned word) {
     bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));

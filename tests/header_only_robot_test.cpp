@@ -8,24 +8,9 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-void add(Bytes& out, std::initializer_list<int> bytes) {
-    for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
-}
-void add_text(Bytes& out, const std::string& text) {
-    out.insert(out.end(), text.begin(), text.end());
-    out.push_back(0);
-}
-
 // What the compiler prints after its banner.
 std::string progress(const std::string& robot_file) {
     return "Preprocessor\nPass 1\nPass 2\nOk!\n<" + robot_file + ">\nGood Luck !\n\n";
-}
-
-std::string after_banner(const std::string& output) {
-    std::size_t start = output.find("Preprocessor\n");
-    return start == std::string::npos ? output : output.substr(start);
 }
 
 // The code of a program without statements is the END that closes it: one byte FF.
@@ -39,15 +24,15 @@ TEST(HeaderOnlyRobot, NameAndAuthorOnly) {
     // Code offset 22 + 4 + 0 + 2 = 28. Sum from offset 5: 04 + "Tiny" 420 + 01 (code
     // length) + colour 765 + "Me" 178 + FF = 1623 = 0x0657.
     Bytes expected;
-    add(expected, {0x02, 0x57, 0x06, 28, 0});
-    add(expected, {4});
+    add_bytes(expected, {0x02, 0x57, 0x06, 28, 0});
+    add_bytes(expected, {4});
     add_text(expected, "Tiny");
-    add(expected, {0, 0, 1, 0});
-    add(expected, {0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
-    add(expected, {0});
+    add_bytes(expected, {0, 0, 1, 0});
+    add_bytes(expected, {0xFF, 0xFF, 0xFF, 0, 0, 0, 0});
+    add_bytes(expected, {0});
     add_text(expected, "Me");
-    add(expected, {0, 0});
-    add(expected, {0xFF});
+    add_bytes(expected, {0, 0});
+    add_bytes(expected, {0xFF});
     EXPECT_EQ(read_bytes(dir.file("TINY.ZQ0")), expected);
 }
 
@@ -65,20 +50,20 @@ TEST(HeaderOnlyRobot, FullHeaderWithIncludeAndDebugSection) {
     EXPECT_EQ(after_banner(run.output), progress("FULL.ZQ0"));
 
     Bytes expected;
-    add(expected, {0x02, 0, 0, 60, 0});  // code offset 22 + 4 + 32 + 2
-    add(expected, {4});
+    add_bytes(expected, {0x02, 0, 0, 60, 0});  // code offset 22 + 4 + 32 + 2
+    add_bytes(expected, {4});
     add_text(expected, "Full");
-    add(expected, {0, 0, 1, 0});
-    add(expected, {0x00, 0xFF, 0x80, 2, 0, 0, 1});
-    add(expected, {32});
-    for (int i = 0; i < 32; ++i) add(expected, {i});
+    add_bytes(expected, {0, 0, 1, 0});
+    add_bytes(expected, {0x00, 0xFF, 0x80, 2, 0, 0, 1});
+    add_bytes(expected, {32});
+    for (int i = 0; i < 32; ++i) add_bytes(expected, {i});
     add_text(expected, "Me");
-    add(expected, {0, 0});
-    add(expected, {0xFF});
+    add_bytes(expected, {0, 0});
+    add_bytes(expected, {0xFF});
     add_text(expected, "DEBUG");
     add_text(expected, "FULL.ZQ1");
     add_text(expected, "PIC.ZQ1");
-    add(expected, {0});
+    add_bytes(expected, {0});
     const struct {
         const char* name;
         int address_low;
@@ -87,12 +72,12 @@ TEST(HeaderOnlyRobot, FullHeaderWithIncludeAndDebugSection) {
                      {"C", 0x0C}, {"P", 0x0D}, {"L", 0x0E}, {"S", 0x0F}, {"H", 0x1E}};
     for (const auto& reg : registers) {
         add_text(expected, reg.name);
-        add(expected, {1, 0, reg.address_low, 0xFF});
+        add_bytes(expected, {1, 0, reg.address_low, 0xFF});
     }
-    add(expected, {0});
+    add_bytes(expected, {0});
     // Every line stands at address 0, so the lines block starts at the closing END,
     // which has no source position: no entries.
-    add(expected, {255});
+    add_bytes(expected, {255});
     unsigned sum = 0;
     for (std::size_t i = 5; i < expected.size(); ++i) sum += expected[i];
     expected[1] = static_cast<std::uint8_t>(sum & 0xFF);

@@ -58,6 +58,22 @@ std::vector<std::uint8_t> read_bytes(const std::string& path) {
     return std::vector<std::uint8_t>(content.begin(), content.end());
 }
 
+void add_bytes(Bytes& out, std::initializer_list<int> bytes) {
+    for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
+}
+
+void add_text(Bytes& out, const std::string& text) {
+    out.insert(out.end(), text.begin(), text.end());
+    out.push_back(0);
+}
+
+std::string after_banner(const std::string& output) {
+    EXPECT_EQ(output.rfind("\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n", 0), 0u)
+        << output;
+    std::size_t end = output.find("\n\n", 1);
+    return end == std::string::npos ? "" : output.substr(end + 2);
+}
+
 RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
                        const std::string& exe) {
     std::string program = exe.empty() ? std::string(ZQ1C_EXE) : exe;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,15 @@ void write_file(const std::string& path, const std::string& content);
 std::string read_file(const std::string& path);
 bool file_exists(const std::string& path);
 std::vector<std::uint8_t> read_bytes(const std::string& path);
+
+// Expected robot files are spelled out field by field with these.
+using Bytes = std::vector<std::uint8_t>;
+void add_bytes(Bytes& out, std::initializer_list<int> bytes);
+void add_text(Bytes& out, const std::string& text);  // the characters and a NUL
+
+// What a run printed after its banner (title, two credit lines, empty line); a test
+// fails when the output does not begin with the title.
+std::string after_banner(const std::string& output);
 
 // Runs the zq1c executable under test (or `exe` when given) with `args` in the folder
 // `cwd`; returns its exit status and standard output.

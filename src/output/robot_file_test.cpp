@@ -21,17 +21,6 @@
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-// Expected files are spelled out field by field with these.
-void add(Bytes& out, std::initializer_list<int> bytes) {
-    for (int b : bytes) out.push_back(static_cast<std::uint8_t>(b));
-}
-void add_text(Bytes& out, const std::string& text) {
-    out.insert(out.end(), text.begin(), text.end());
-    out.push_back(0);
-}
-
 // The robot of one-character name and author, two variables and three code bytes.
 void set_minimal_robot(CompileState& state, const TempDir& dir) {
     state.names.base_name = "R.ZQ1";
@@ -50,14 +39,14 @@ void set_minimal_robot(CompileState& state, const TempDir& dir) {
 // Its header, up to the code: 22 + 1 + 0 + 1 = 24 bytes.
 Bytes minimal_header(int checksum_low, int checksum_high) {
     Bytes bytes;
-    add(bytes, {0x02, checksum_low, checksum_high, 24, 0});
-    add(bytes, {1});
+    add_bytes(bytes, {0x02, checksum_low, checksum_high, 24, 0});
+    add_bytes(bytes, {1});
     add_text(bytes, "R");
-    add(bytes, {2, 0, 3, 0});                // variable count, code length
-    add(bytes, {0xFF, 0xFF, 0xFF, 0, 0, 0, 0});  // colour, equipment
-    add(bytes, {0});                         // no image
+    add_bytes(bytes, {2, 0, 3, 0});                // variable count, code length
+    add_bytes(bytes, {0xFF, 0xFF, 0xFF, 0, 0, 0, 0});  // colour, equipment
+    add_bytes(bytes, {0});                         // no image
     add_text(bytes, "A");
-    add(bytes, {0, 0});
+    add_bytes(bytes, {0, 0});
     return bytes;
 }
 
@@ -83,7 +72,7 @@ TEST(RobotFile, MinimalRobot) {
 
     // Sum from offset 5: 01 + 52 + 02 + 03 + 3 * FF + 41 + 10 + 20 + FF = 1221 = 0x04C5.
     Bytes expected = minimal_header(0xC5, 0x04);
-    add(expected, {0x10, 0x20, 0xFF});
+    add_bytes(expected, {0x10, 0x20, 0xFF});
     EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
     EXPECT_EQ(expected.size(), 27u);
     EXPECT_EQ(state.checksum, 0x04C5);
@@ -116,16 +105,16 @@ TEST(RobotFile, FullImageColourAndEquipment) {
     // Code offset 22 + 3 + 32 + 2 = 59. Sum from offset 5: 03 + "ZAP" 235 + 05 + 01 + 01
     // + colour 383 + equipment 4 + 32 + image 0..31 496 + "ME" 146 + FF = 1561 = 0x0619.
     Bytes expected;
-    add(expected, {0x02, 0x19, 0x06, 59, 0});
-    add(expected, {3});
+    add_bytes(expected, {0x02, 0x19, 0x06, 59, 0});
+    add_bytes(expected, {3});
     add_text(expected, "ZAP");
-    add(expected, {0x05, 0x01, 0x01, 0x00});
-    add(expected, {0x00, 0xFF, 0x80, 1, 2, 0, 1});
-    add(expected, {32});
-    for (int i = 0; i < 32; ++i) add(expected, {i});
+    add_bytes(expected, {0x05, 0x01, 0x01, 0x00});
+    add_bytes(expected, {0x00, 0xFF, 0x80, 1, 2, 0, 1});
+    add_bytes(expected, {32});
+    for (int i = 0; i < 32; ++i) add_bytes(expected, {i});
     add_text(expected, "ME");
-    add(expected, {0, 0});
-    add(expected, {0xFF});
+    add_bytes(expected, {0, 0});
+    add_bytes(expected, {0xFF});
     EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
     EXPECT_EQ(state.checksum, 0x0619);
     EXPECT_EQ(state.code_offset, 59);
@@ -175,11 +164,11 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     ASSERT_EQ(run.status, -1) << run.output;
 
     Bytes expected = minimal_header(0, 0);
-    add(expected, {0x10, 0x20, 0xFF});
+    add_bytes(expected, {0x10, 0x20, 0xFF});
     add_text(expected, "DEBUG");
     add_text(expected, "R.ZQ1");
     add_text(expected, "INC.ZQ1");
-    add(expected, {0});
+    add_bytes(expected, {0});
     // The registers, then the program's variables; sizes of 0 are written as 1.
     const struct {
         const char* name;
@@ -189,18 +178,18 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
                      {"C", 0x0C}, {"P", 0x0D}, {"L", 0x0E}, {"S", 0x0F}, {"H", 0x1E}};
     for (const auto& reg : registers) {
         add_text(expected, reg.name);
-        add(expected, {1, 0, reg.address_low, 0xFF});
+        add_bytes(expected, {1, 0, reg.address_low, 0xFF});
     }
     add_text(expected, "CNT");
-    add(expected, {1, 0, 0, 0});
+    add_bytes(expected, {1, 0, 0, 0});
     add_text(expected, "V2");
-    add(expected, {1, 0, 4, 0});
-    add(expected, {0});
+    add_bytes(expected, {1, 0, 4, 0});
+    add_bytes(expected, {0});
     // From CNT=1, the last line at address 0; the line without a position is left out.
-    add(expected, {1, 3, 0, 0, 0});
-    add(expected, {1, 7, 0, 1, 0});
-    add(expected, {0, 0x2C, 0x01, 2, 0});
-    add(expected, {255});
+    add_bytes(expected, {1, 3, 0, 0, 0});
+    add_bytes(expected, {1, 7, 0, 1, 0});
+    add_bytes(expected, {0, 0x2C, 0x01, 2, 0});
+    add_bytes(expected, {255});
 
     unsigned sum = 0;
     for (std::size_t i = 5; i < expected.size(); ++i) sum += expected[i];
