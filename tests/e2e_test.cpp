@@ -23,15 +23,7 @@ TEST(EndToEnd, UsageWithoutAndWithCommands) {
     TempDir dir;
     RunResult plain = run_compiler({}, dir.path());
     EXPECT_EQ(plain.status, 0);
-    EXPECT_EQ(after_banner(plain.output),
-              "Usage:\n"
-              "   ZQ1C [options] FILE.ZQ1\n"
-              "   options :\n"
-              "        -h : help\n"
-              "        -p : make preprocessor file (.ZQ!)\n"
-              "        -l : make list file (.LST)\n"
-              "        -d : include debug info\n"
-              "\n");
+    EXPECT_EQ(after_banner(plain.output), kUsageText);
     for (const char* ask : {"?", "-help"}) {
         RunResult help = run_compiler({ask, "ROBOT.ZQ1"}, dir.path());
         EXPECT_EQ(help.status, 0) << ask;

@@ -8,14 +8,7 @@
 
 namespace {
 
-// The 21 names every program knows, as NAMES lists them.
-const std::string kPredefinedNames =
-    "X\treadonly\tFF00\n" "Y\treadonly\tFF01\n" "D\treadonly\tFF02\n" "N\treadonly\tFF03\n"
-    "K\treadonly\tFF04\n" "R\treadonly\tFF05\n" "T\treadonly\tFF06\n" "E\treadonly\tFF07\n"
-    "M\treadonly\tFF08\n" "I\treadonly\tFF09\n" "A\tvariable\tFF0A\n" "B\tvariable\tFF0B\n"
-    "C\tvariable\tFF0C\n" "P\treadonly\tFF0D\n" "L\treadonly\tFF0E\n" "S\treadonly\tFF0F\n"
-    "H\treadonly\tFF1E\n" "FRONT\t(number)\t0000\n" "RIGHT\t(number)\t0001\n"
-    "BACK\t(number)\t0002\n" "LEFT\t(number)\t0003\n";
+const std::string kPredefinedNames = kPredefinedNamesListing;
 
 const std::string kProgress =
     "Preprocessor\nPass 1\nPass 2\nOk!\n<R.ZQ0>\n<R.lst>\nGood Luck !\n\n";

@@ -67,6 +67,37 @@ void add_text(Bytes& out, const std::string& text) {
     out.push_back(0);
 }
 
+void add_debug_registers(Bytes& out) {
+    const struct {
+        const char* name;
+        int address_low;
+    } registers[] = {{"X", 0x00}, {"Y", 0x01}, {"D", 0x02}, {"N", 0x03}, {"K", 0x04}, {"R", 0x05},
+                     {"T", 0x06}, {"E", 0x07}, {"M", 0x08}, {"I", 0x09}, {"A", 0x0A}, {"B", 0x0B},
+                     {"C", 0x0C}, {"P", 0x0D}, {"L", 0x0E}, {"S", 0x0F}, {"H", 0x1E}};
+    for (const auto& reg : registers) {
+        add_text(out, reg.name);
+        add_bytes(out, {1, 0, reg.address_low, 0xFF});
+    }
+}
+
+const char* const kUsageText =
+    "Usage:\n"
+    "   ZQ1C [options] FILE.ZQ1\n"
+    "   options :\n"
+    "        -h : help\n"
+    "        -p : make preprocessor file (.ZQ!)\n"
+    "        -l : make list file (.LST)\n"
+    "        -d : include debug info\n"
+    "\n";
+
+const char* const kPredefinedNamesListing =
+    "X\treadonly\tFF00\n" "Y\treadonly\tFF01\n" "D\treadonly\tFF02\n" "N\treadonly\tFF03\n"
+    "K\treadonly\tFF04\n" "R\treadonly\tFF05\n" "T\treadonly\tFF06\n" "E\treadonly\tFF07\n"
+    "M\treadonly\tFF08\n" "I\treadonly\tFF09\n" "A\tvariable\tFF0A\n" "B\tvariable\tFF0B\n"
+    "C\tvariable\tFF0C\n" "P\treadonly\tFF0D\n" "L\treadonly\tFF0E\n" "S\treadonly\tFF0F\n"
+    "H\treadonly\tFF1E\n" "FRONT\t(number)\t0000\n" "RIGHT\t(number)\t0001\n"
+    "BACK\t(number)\t0002\n" "LEFT\t(number)\t0003\n";
+
 std::string after_banner(const std::string& output) {
     EXPECT_EQ(output.rfind("\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n", 0), 0u)
         << output;

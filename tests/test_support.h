@@ -42,6 +42,14 @@ using Bytes = std::vector<std::uint8_t>;
 void add_bytes(Bytes& out, std::initializer_list<int> bytes);
 void add_text(Bytes& out, const std::string& text);  // the characters and a NUL
 
+// The entries of the 17 registers in a debug section's names block (size 1, address).
+void add_debug_registers(Bytes& out);
+
+// Texts several tests expect: the usage text without the command list, and the 21
+// predefined names as the listing's NAMES section shows them.
+extern const char* const kUsageText;
+extern const char* const kPredefinedNamesListing;
+
 // What a run printed after its banner (title, two credit lines, empty line); a test
 // fails when the output does not begin with the title.
 std::string after_banner(const std::string& output);

@@ -10,15 +10,7 @@
 
 namespace {
 
-const char* const kUsage =
-    "Usage:\n"
-    "   ZQ1C [options] FILE.ZQ1\n"
-    "   options :\n"
-    "        -h : help\n"
-    "        -p : make preprocessor file (.ZQ!)\n"
-    "        -l : make list file (.LST)\n"
-    "        -d : include debug info\n"
-    "\n";
+const char* const kUsage = kUsageText;
 
 const char* const kCommandsHead =
     " COMMANDS IN ZQ1 LANGUAGE :\n"

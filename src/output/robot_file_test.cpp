@@ -170,16 +170,7 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     add_text(expected, "INC.ZQ1");
     add_bytes(expected, {0});
     // The registers, then the program's variables; sizes of 0 are written as 1.
-    const struct {
-        const char* name;
-        int address_low;
-    } registers[] = {{"X", 0x00}, {"Y", 0x01}, {"D", 0x02}, {"N", 0x03}, {"K", 0x04}, {"R", 0x05},
-                     {"T", 0x06}, {"E", 0x07}, {"M", 0x08}, {"I", 0x09}, {"A", 0x0A}, {"B", 0x0B},
-                     {"C", 0x0C}, {"P", 0x0D}, {"L", 0x0E}, {"S", 0x0F}, {"H", 0x1E}};
-    for (const auto& reg : registers) {
-        add_text(expected, reg.name);
-        add_bytes(expected, {1, 0, reg.address_low, 0xFF});
-    }
+    add_debug_registers(expected);
     add_text(expected, "CNT");
     add_bytes(expected, {1, 0, 0, 0});
     add_text(expected, "V2");
