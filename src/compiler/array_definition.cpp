@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/code_bytes.h"
 #include "compiler/code_emit.h"
 #include "compiler/operands.h"
 #include "compiler/statement_splitter.h"
@@ -14,14 +15,9 @@
 
 namespace {
 
-constexpr std::uint8_t kDefineOpcode = 0x01;
-constexpr std::uint8_t kDefineInitialisedOpcode = 0x02;
+constexpr std::uint8_t kDefineOpcode = code_byte::kDefine;
+constexpr std::uint8_t kDefineInitialisedOpcode = code_byte::kDefineInitialised;
 constexpr std::size_t kNameStart = 4;  // behind "DEF "
-
-const char* skip_blanks(const char* text) {
-    while (is_blank(*text)) ++text;
-    return text;
-}
 
 // Blanks, one sign, then digits up to the first other character. The value wraps at the
 // build's int width instead of overflowing.

@@ -2,6 +2,7 @@
 // whose first operand is the target. A new plain name on the left becomes a variable.
 #include <cstdint>
 
+#include "base/code_bytes.h"
 #include "compiler/code_emit.h"
 #include "compiler/operands.h"
 #include "compiler/statement_splitter.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint8_t kCopyOpcode = 0x20;
+constexpr std::uint8_t kCopyOpcode = code_byte::kAssign;
 
 // True when the whole of `side` reads as one operand into `slot`. A side too long for
 // the operand buffer is none (read as empty text, it would be taken for the empty name).

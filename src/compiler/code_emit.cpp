@@ -4,12 +4,11 @@
 
 #include <algorithm>
 
+#include "base/code_bytes.h"
 #include "compiler/expression.h"
 #include "driver/error_report.h"
 
 namespace {
-
-constexpr std::uint8_t kExpressionFrame = 0x40;
 
 int code_limit(const CompileState& state) {
     return std::min(limits::kCodeBufferSize, static_cast<int>(state.code.size()));
@@ -45,7 +44,7 @@ void emit_expression(CompileState& state, const char* text, bool result_to_l,
         report_error(state, kErrBadExpression, line);
     }
     code_reserve(state, length + 2, line);
-    code_put_byte(state, kExpressionFrame);
+    code_put_byte(state, code_byte::kExpression);
     code_put_byte(state, static_cast<std::uint8_t>(length));
     for (int i = 0; i < length; ++i) code_put_byte(state, scratch[i]);
 }

@@ -2,12 +2,12 @@
 // consumes the whole line wins, and its operands are then in the slots.
 #include <cstring>
 
+#include "base/char_class.h"
 #include "compiler/command_table.h"
 #include "compiler/operands.h"
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // An aVar is any Var but a register: a Direct address in the page FF00..FFFF.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/code_bytes.h"
 #include "compiler/expression_operators.h"
 #include "compiler/operands.h"
 #include "compiler/symbol_table.h"
@@ -22,7 +23,7 @@ enum class ScanState {
 
 constexpr int kContinue = 0;
 constexpr int kFinished = 1;
-constexpr std::uint16_t kRegisterL = 0xFF0E;  // a condition's value goes there
+constexpr std::uint16_t kRegisterL = register_page::kFirst + 14;  // a condition's value goes there
 
 bool is_marker(std::uint8_t code) { return code == kParenMarker || code == kBracketMarker; }
 

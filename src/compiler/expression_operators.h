@@ -4,13 +4,7 @@
 
 #include <cstdint>
 
-namespace stack_code {
-inline constexpr std::uint8_t kPush = 0xF5;   // followed by a 16-bit value, low byte first
-inline constexpr std::uint8_t kLoad = 0xF3;   // address on top -> the word stored there
-inline constexpr std::uint8_t kSave = 0xF4;   // store the top value at the address below
-inline constexpr std::uint8_t kIndex = 0xF6;  // array address and index -> element address
-inline constexpr std::uint8_t kChoose = 0xF0; // condition ? a : b, written for ":"
-}  // namespace stack_code
+#include "base/code_bytes.h"
 
 // Operator stack entries that never reach the code as they are.
 namespace operator_code {

@@ -4,16 +4,10 @@
 
 #include <cstring>
 
+#include "base/char_class.h"
 #include "driver/error_report.h"
 
 namespace {
-
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
-const char* skip_blanks(const char* text) {
-    while (is_blank(*text)) ++text;
-    return text;
-}
 
 bool is_hex_digit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');

@@ -3,13 +3,9 @@
 
 #include <cstdint>
 
-#include "driver/limits.h"
+#include "base/code_bytes.h"
+#include "base/limits.h"
 
-enum OperandType : std::uint8_t {
-    kImmediate = 0x00,
-    kDirect = 0x01,
-    kIndexed = 0x02,
-};
 
 struct OperandSlot {
     std::uint8_t length = 0;  // 0: the operand is the text in the string buffer

@@ -1,7 +1,7 @@
 // Cutting a code line into statements, and the blank handling the statements share.
 #include "compiler/statement_splitter.h"
 
-#include "driver/limits.h"
+#include "base/limits.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+#include "base/char_class.h"
 
 // Reads the statement that begins at `cursor` (blanks before it are skipped) into
 // `statement`, steps over the ';' or ':' that ended it and returns where the rest of the

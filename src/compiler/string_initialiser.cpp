@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "compiler/header_section.h"
-#include "driver/limits.h"
+#include "base/limits.h"
 
 namespace {
 

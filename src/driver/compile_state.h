@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "compiler/operand_slot.h"
-#include "driver/limits.h"
+#include "base/limits.h"
 #include "textlist/textlist.h"
 
 struct CompilerOptions {

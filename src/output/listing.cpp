@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/code_bytes.h"
 #include "driver/error_report.h"
 #include "output/header_dump.h"
 #include "output/listing_notes.h"
@@ -82,7 +83,7 @@ void write_code_byte(CodeWalk& walk, int offset) {
                  static_cast<unsigned>(byte));
     if (is_text_kind(walk.kind) && byte >= 0x20 && offset != walk.kind_offset)
         std::fprintf(walk.listing, " '%c'", static_cast<char>(byte));
-    if (walk.kind == kKindExpression) {
+    if (walk.kind == code_byte::kExpression) {
         auto word = static_cast<std::uint16_t>(code_byte(walk.state, offset + 1) |
                                                code_byte(walk.state, offset + 2) << 8);
         std::fputs(expression_byte_note(byte, word).c_str(), walk.listing);

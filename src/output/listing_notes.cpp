@@ -2,48 +2,47 @@
 // register names that a pushed address stands for.
 #include "output/listing_notes.h"
 
-#include <iterator>
+#include "base/code_bytes.h"
 
 namespace {
 
+// Codes of the stack machine that the operator table does not hold.
 struct ByteNote {
     std::uint8_t code;
     const char* note;
 };
-
-// 0xC1, the bitwise or, has no note; 0xF5 (PUSH) is decoded with its operand.
-const ByteNote kByteNotes[] = {
-    {0x80, "&&"},  {0x81, "||"},  {0x90, "=="},  {0x91, "!="},   {0x92, ">"},
-    {0x93, "<"},   {0x94, ">="},  {0x95, "<="},  {0xA0, "+"},    {0xA1, "-"},
-    {0xB0, "*"},   {0xB1, "/"},   {0xB2, "%"},   {0xC0, "&"},    {0xC2, "^"},
-    {0xD0, ">>"},  {0xD1, "<<"},  {0xE0, "(-)"}, {0xE1, "(~)"},  {0xE2, "(!)"},
-    {0xF0, "?:"},  {0xF1, "DUP"}, {0xF2, "ROL"}, {0xF3, "LOAD"}, {0xF4, "SAVE"},
-    {0xF6, "[]"},
+const ByteNote kStackNotes[] = {
+    {stack_code::kChoose, "?:"}, {stack_code::kDup, "DUP"},  {stack_code::kRol, "ROL"},
+    {stack_code::kLoad, "LOAD"}, {stack_code::kSave, "SAVE"}, {stack_code::kIndex, "[]"},
 };
 
-constexpr std::uint8_t kPush = 0xF5;
 // Words below this are shown as pushed numbers; the registers sit at FF00 and up.
 constexpr std::uint16_t kPushNoteLimit = 4096;
-constexpr std::uint16_t kFirstRegister = 0xFF00;
-constexpr char kRegisterNames[] = "XYDNKRTEMIABCPLS";  // FF00 to FF0F
-constexpr std::uint16_t kRegisterH = 0xFF1E;
 
 std::string push_note(std::uint16_t word) {
     if (word < kPushNoteLimit) return "PUSH " + std::to_string(word);
-    unsigned slot = static_cast<unsigned>(word - kFirstRegister);
-    if (word >= kFirstRegister && slot < std::size(kRegisterNames) - 1)
-        return std::string("REG ") + kRegisterNames[slot];
-    if (word == kRegisterH) return "REG H";
+    if (char name = register_name(word)) return std::string("REG ") + name;
     return "";
+}
+
+// The prefix operators are noted in parentheses, "(-)", to tell them from the binary
+// ones; the bitwise or (C1) has no note.
+std::string operator_note(const OperatorCode& entry) {
+    if (entry.code == 0xC1) return "";
+    if (entry.code >= kFirstPrefixOperator && entry.code <= kLastPrefixOperator)
+        return std::string("(") + entry.text + ")";
+    return entry.text;
 }
 
 }  // namespace
 
-bool is_text_kind(int kind) { return kind == kKindSay || kind == kKindTest; }
+bool is_text_kind(int kind) { return kind == code_byte::kSay || kind == code_byte::kTest; }
 
 std::string expression_byte_note(std::uint8_t byte, std::uint16_t word) {
-    if (byte == kPush) return push_note(word);
-    for (const ByteNote& entry : kByteNotes)
+    if (byte == stack_code::kPush) return push_note(word);
+    for (const OperatorCode& entry : kOperatorCodes)
+        if (entry.code == byte) return operator_note(entry);
+    for (const ByteNote& entry : kStackNotes)
         if (entry.code == byte) return entry.note;
     return "";
 }

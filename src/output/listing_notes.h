@@ -5,11 +5,6 @@
 #include <cstdint>
 #include <string>
 
-// First code bytes that decide how the bytes of a line are annotated.
-inline constexpr int kKindSay = 0x37;
-inline constexpr int kKindTest = 0x52;
-inline constexpr int kKindExpression = 0x40;
-
 // SAY and TEST carry a text whose bytes are shown as characters (TEXT is not).
 bool is_text_kind(int kind);
 // The note of one byte of an expression line, or "" when it has none. `word` is the

@@ -4,7 +4,7 @@
 
 #include "compiler/command_table.h"
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
 bool is_call(std::string_view statement) {

@@ -1,7 +1,7 @@
 // Comment removal: the three comment forms and the trailing blanks.
 #include "preproc/comments.h"
 
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 
 void strip_comment(std::string& text) {
     if (!text.empty() && text[0] == '%') text.clear();

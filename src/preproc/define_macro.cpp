@@ -1,6 +1,6 @@
 // Macro definitions: the name, the optional parameter count and the body.
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/macros.h"
 
 namespace {

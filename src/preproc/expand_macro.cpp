@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/macros.h"
 
 namespace {

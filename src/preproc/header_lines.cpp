@@ -2,7 +2,7 @@
 #include "preproc/header_lines.h"
 
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 

@@ -1,7 +1,7 @@
 // IF in its three forms and ELSE in its two, with the labels they leave for the
 // statements that follow.
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
 namespace {

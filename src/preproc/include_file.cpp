@@ -6,7 +6,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/comments.h"
 #include "preproc/file_name_list.h"
 

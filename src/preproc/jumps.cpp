@@ -1,7 +1,7 @@
 // RETURN, MAIN() and function headers, CONTINUE, BREAK and END: the statements that
 // jump within or out of the enclosing function or loop.
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
 namespace {

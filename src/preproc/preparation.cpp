@@ -2,7 +2,7 @@
 #include "preproc/preparation.h"
 
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/include_file.h"
 
 namespace {

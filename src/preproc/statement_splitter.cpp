@@ -1,7 +1,7 @@
 // The statement splitter and the FOR header preparation.
 #include "preproc/statement_splitter.h"
 
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 
 std::size_t prepare_for_header(std::string& text, std::size_t from) {
     std::size_t for_at = text.find("FOR(", from);

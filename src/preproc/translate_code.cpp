@@ -5,7 +5,7 @@
 #include <new>
 
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 #include "preproc/statement_splitter.h"

@@ -2,7 +2,7 @@
 #include "preproc/translator.h"
 
 #include "driver/error_report.h"
-#include "preproc/char_class.h"
+#include "base/char_class.h"
 
 void translator_error(Translator& t, unsigned code) { report_error(t.state, code, t.line); }
 

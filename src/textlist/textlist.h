@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/limits.h"
+#include "base/limits.h"
 
 struct TextNode {
     TextNode* next = nullptr;

@@ -1,4 +1,5 @@
-// The character classes of the preprocessor: blanks and identifier characters.
+// The character classes of the language: blanks and identifier characters, shared by
+// the preprocessor and the compiler.
 #pragma once
 
 #include <string>
@@ -24,6 +25,12 @@ inline bool all_identifier_chars(std::string_view text) {
 inline std::size_t skip_blanks(std::string_view text, std::size_t from = 0) {
     while (from < text.size() && is_blank(text[from])) ++from;
     return from;
+}
+
+// The first non-blank character of a C string at or behind `text`.
+inline const char* skip_blanks(const char* text) {
+    while (is_blank(*text)) ++text;
+    return text;
 }
 
 inline bool starts_with(std::string_view text, std::string_view prefix) {
