@@ -1,0 +1,153 @@
+// The ZQ1 compiler as a library. A client builds a Request, hands it an Environment
+// (the disk, or files in memory) and gets a Result: the exit status, the first error as
+// a value, and what the compile learnt about the program. A compile never ends the
+// process, never throws, keeps no state between calls and touches nothing but its
+// environment.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/environment.h"
+
+namespace zq1c {
+
+// ---- Environments -----------------------------------------------------------------
+
+// Files on disk and the process's standard output: what the command line uses. The
+// robot file is replaced as a whole (written beside it, then renamed over it).
+class DiskEnvironment : public Environment {
+public:
+    ~DiskEnvironment() override;
+    bool read_file(const std::string& name, std::string& bytes) override;
+    bool write_file(const std::string& name, std::string_view bytes, bool replace) override;
+    std::string file_identity(const std::string& name) override;
+    void print(std::string_view text) override;
+};
+
+// Files in memory. `files` holds the inputs by name, exactly as the compile will ask
+// for them (the source name as given, include files as folder + name); every file the
+// compile writes lands in `written` and in `files`, so that it can be read back.
+// `printed` collects the text of the run. Names are compared as exact text.
+class MemoryEnvironment : public Environment {
+public:
+    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> written;
+    std::string printed;
+    // Names whose writes fail, to exercise the compiler's handling of full disks.
+    std::vector<std::string> unwritable;
+
+    bool read_file(const std::string& name, std::string& bytes) override;
+    bool write_file(const std::string& name, std::string_view bytes, bool replace) override;
+    std::string file_identity(const std::string& name) override;
+    void print(std::string_view text) override;
+};
+
+// ---- A compile ----------------------------------------------------------------------
+
+struct Options {
+    bool preprocessed_file = false;  // -p: write the preprocessed text (.ZQ!)
+    bool listing_file = false;       // -l: write the listing (.lst)
+    bool debug_info = false;         // -d: add the debug section to the robot file
+};
+
+struct Request {
+    std::string source_name;   // as the user would type it: ROBOT.ZQ1, robots/ROBOT.ZQ1
+    std::string program_path;  // the compiler's own path (argv[0]); include files are
+                               // looked for in the source's folder, then in its folder
+    Options options;
+};
+
+enum class ErrorKind {
+    kNone,
+    kCompile,  // a numbered compile error, ERROR 0 to 39
+    kText,     // a failure of the line store, TextError 1 to 4
+};
+
+// The first error of a compile, as the report prints it.
+struct CompileError {
+    ErrorKind kind = ErrorKind::kNone;
+    int number = 0;           // the ErrorCode or TextError number
+    std::string message;      // "Bad expression", "File Error"
+    int expr_error = 0;       // the expression compiler's reason under ERROR 33: -1 to -7
+    std::string expr_reason;  // its text: "OPERATOR", ..., "CODE ERROR"; empty when none
+    bool has_line = false;    // false for errors that blame no line
+    int file_index = 0;       // 0: the source; 1 and up: include files in order
+    std::string file_name;    // the file as the report names it
+    int line = 0;             // line number within that file
+    std::string line_text;    // the line as the report shows it (preprocessed)
+};
+
+enum class NameKind {
+    kArray = 1,
+    kVariable = 2,
+    kReadOnly = 3,  // a read-only register
+    kLabel = 10,    // also the constants FRONT to LEFT and numbers entered as names
+    kUnresolved = 11,
+};
+
+// A name the compiler knew when it stopped. Predefined names have no source position
+// (file_index -1, line 0).
+struct Name {
+    std::string name;
+    NameKind kind = NameKind::kVariable;
+    std::uint16_t value = 0;  // address of a variable, array or label; a constant's value
+    std::uint16_t size = 0;   // an array's size; 1 for the side constants
+    int file_index = -1;      // where it was defined
+    int line = 0;
+};
+
+struct Macro {
+    std::string name;          // without the '@'
+    int parameter_count = 0;   // 0 for a macro without parentheses
+    std::string body;
+    int file_index = 0;        // where it was defined
+    int line = 0;
+};
+
+// One preprocessed line of the code section and the code it became.
+struct Statement {
+    std::uint16_t address = 0;  // where its code starts
+    int file_index = 0;         // the source line it came from
+    int line = 0;               // 0 for lines the translator added
+    std::string text;           // the preprocessed text
+};
+
+struct Result {
+    int status = 0;  // the exit status the command line would give
+    CompileError error;
+    std::vector<std::string> file_names;  // by file index: the source, then include files
+    std::vector<Name> names;              // in order of entry
+    std::vector<Macro> macros;            // in order of definition
+    std::vector<Statement> statements;    // in code order
+    std::vector<std::uint8_t> code;       // the robot's code bytes after pass 2
+};
+
+Result compile(const Request& request, Environment& environment);
+
+// ---- The command line ---------------------------------------------------------------
+
+enum class CommandLineAction {
+    kUsage,          // no source named: the usage text
+    kUsageCommands,  // ?, -h or -help first: the usage text and the command forms
+    kBadOption,      // an argument that starts with '-' and is no option
+    kCompile,
+};
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::kCompile;
+    Request request;
+    std::string bad_option;
+};
+
+CommandLine parse_command_line(int argc, const char* const* argv);
+void print_banner(Environment& environment);
+void print_usage(Environment& environment, bool with_commands);
+// Everything zq1c does for one command line: banner, usage or compile. Returns the
+// exit status.
+int run_command_line(int argc, const char* const* argv, Environment& environment);
+
+}  // namespace zq1c
