@@ -1,4 +1,5 @@
 // Macro expansion: one use at a time, the leftmost '@' first.
+#include <cstdint>
 #include <vector>
 
 #include "driver/error_report.h"
@@ -59,6 +60,9 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     if (end < text.size() && text[end] == '(') {
         end = read_arguments(text, end, arguments);
         if (end == std::string::npos) report_error(state, kErrUnknownMacro, line);
+        // No macro takes more than 9: a count beyond that (M(A) counts 17) is never met.
+        if (arguments.size() > static_cast<std::size_t>(limits::kMaxMacroArguments))
+            report_error(state, kErrUnknownMacro, line);
         for (const std::string& argument : arguments)
             if (argument.size() > static_cast<std::size_t>(limits::kMaxMacroArgument))
                 report_error(state, kErrUnknownMacro, line);
@@ -67,7 +71,7 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     auto found = state.preproc.macro_by_name.find(name);
     if (found == state.preproc.macro_by_name.end()) report_error(state, kErrUnknownMacro, line);
     const TextNode* macro = found->second;
-    if (static_cast<std::size_t>(macro->line) != arguments.size())
+    if (static_cast<std::int64_t>(macro->line) != static_cast<std::int64_t>(arguments.size()))
         report_error(state, kErrUnknownMacro, line);
 
     std::string expanded = text.substr(0, at);

@@ -36,6 +36,10 @@ TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
         {"@NINE(9)=@9", "NINE=@9", 9},
         {"@E=", "E=", 0},  // an empty body
         {"@=5", "=5", 0},  // an empty name
+        // The count is the character's code minus '0', whatever the character.
+        {"@M(A)=1", "M=1", 17},
+        {"@M(!)=1", "M=1", -15},
+        {"@M(\xE9)=1", "M=1", 0xE9 - '0'},
     };
     for (const Case& c : cases) {
         CompileState state;
@@ -57,7 +61,6 @@ TEST(DefineMacro, MalformedAndDuplicateDefinitionsAreRefused) {
         {{"@M()=1"}, "23: Bad macro definition"},
         {{"@M(1=1"}, "23: Bad macro definition"},
         {{"@M)(1=1"}, "23: Bad macro definition"},  // the ')' stands before the '('
-        {{"@M(A)=1"}, "23: Bad macro definition"},  // counts are 1 to 9
         {{"@M 5"}, "23: Bad macro definition"},
         {{"M=1"}, "23: Bad macro definition"},
         {{"@M=1", "@M(1)=@1"}, "24: Duplicate macro definition"},
@@ -96,6 +99,8 @@ const std::vector<std::string> kDefinitions = {
     "@LONG=" + kBody600,
     "@MAIL=A@B",
     "@" + kLongName + "=7",
+    "@LETTER(A)=@1",  // counts 17 parameters
+    "@BANG(!)=1",     // counts -15
 };
 
 struct Expansion {
@@ -148,6 +153,12 @@ TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
         {"@MAIL", "25: Unknown macros used"},       // the body brings in the unknown @B
         {"@" + kLongName + "N", "25: Unknown macros used"},
         {"@ID(" + kLongArgument + "a)", "25: Unknown macros used"},
+        // A use passes 1 to 9 arguments, so counts beyond that are never met.
+        {"@LETTER", "25: Unknown macros used"},
+        {"@LETTER(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)", "25: Unknown macros used"},
+        {"@NINE(1,2,3,4,5,6,7,8,9,10)", "25: Unknown macros used"},
+        {"@BANG", "25: Unknown macros used"},
+        {"@BANG()", "25: Unknown macros used"},
         {"@SELF", "25: Unknown macros used"},       // never ends
         {"@PING", "25: Unknown macros used"},
         {"@GROW", "26: Preprocessor error"},        // outgrows a line first

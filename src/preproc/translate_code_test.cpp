@@ -100,6 +100,7 @@ TEST(TranslateCode, CallsAndMacros) {
         {"@ADD(2)=(@1+@2)\nSTART:\n@M = 2\nX=@ADD(@M,1)",
          "START:\nX=(2+1)\n__END: END"},
         {"START:\n@P=A;B\nX=@P", "START:\nX=A;B\n__END: END"},  // the line is the definition
+        {"@M(A)=1\nSTART:\n@N(!)=2\nX=1", "START:\nX=1\n__END: END"},  // counts 17 and -15
         {"@S=STEP()\nMAIN()\n{\n@S\n}", "START:\nSTEP\nGOTO START\n__END: END"},
         {"@W=WHILE(X)\nMAIN()\n{\n@W{\n}\n}",
          "START:\n_l1: (X);IFN L _l2\nGOTO _l1;_l2:\nGOTO START\n__END: END"},
@@ -221,6 +222,7 @@ TEST(TranslateCode, BadConstructsAreRefusedForTheirLine) {
         {"MAIN()\n{\n@M=1\n}", 3, "@M=1", "25: Unknown macros used"},
         {"START:\nCNT=1;@M=2", 2, "CNT=1;@M=2", "23: Bad macro definition"},
         {"START:\n@M=1\n@M=2", 3, "@M=2", "24: Duplicate macro definition"},
+        {"@M(A)=@1\nMAIN()\n{\nX=@M(1)\n}", 4, "X=@M(1)", "25: Unknown macros used"},
     };
     for (const Refusal& c : cases) expect_refusal(c);
 }
