@@ -39,7 +39,9 @@ inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argu
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
 inline constexpr int kMaxMacroExpansions = 10000;  // uses expanded in one statement
 inline constexpr int kMaxIncludeDepth = 64;      // nested inclusions
-inline constexpr int kMaxCallArguments = 26;     // call arguments travel in A to Z
+// Call argument k travels in the one-character name 'A'+k: A to Z, then '[' and on, up
+// to the last character a byte can hold.
+inline constexpr int kMaxCallArguments = 0xFF - 'A' + 1;
 inline constexpr int kMaxArraySize = 0xFFFF;    // DEF sizes fit the 16-bit size field
 inline constexpr int kCodeBufferSize = 32000;    // robot code stays below this
 inline constexpr int kMaxExpressionCode = 255;   // one length byte frames an expression

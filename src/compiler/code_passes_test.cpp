@@ -190,6 +190,7 @@ TEST(CodePasses, ErrorsNameTheLine) {
         {{"V = 1 +"}, "ERROR 33: Bad expression", "\tINVALID SYMBOL\n"},
         {{"()"}, "ERROR 33: Bad expression", "\tINVALID SYMBOL\n"},
         {{"V = W)"}, "ERROR 33: Bad expression", "\tEMPTY STACK\n"},
+        {{"A=1);CALL F"}, "ERROR 33: Bad expression", "\tEMPTY STACK\n"},  // from F(1))
         {{"V = '\\''"}, "ERROR 33: Bad expression", "\tOPERATOR\n"},
         {{"Q[2] = 1"}, "ERROR 34: Array is not defined"},
         {{"DEF BUF"}, "ERROR 35: Invalid array definition"},
