@@ -37,7 +37,6 @@ inline constexpr int kMaxLabelNumber = 32767;    // generated label numbers fit 
 inline constexpr int kMaxMacroArguments = 9;     // arguments of one macro use
 inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argument
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
-inline constexpr int kMaxMacroExpansions = 10000;  // uses expanded in one statement
 inline constexpr int kMaxIncludeDepth = 64;      // nested inclusions
 // Call argument k travels in the one-character name 'A'+k: A to Z, then '[' and on, up
 // to the last character a byte can hold.

@@ -85,9 +85,20 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     return 1;
 }
 
+// Each expansion depends on the text alone, and no text outgrows a line, so uses that
+// never run out must bring back a text seen before. Brent's method finds that repeat
+// with one saved text, which moves up to the current one whenever the steps since its
+// last move reach the next power of two; an expansion that ends is never cut short.
 void expand_all_macros(CompileState& state, const TextNode* line, std::string& text) {
-    int expansions = 0;
-    while (expand_macro(state, line, text))
-        if (++expansions > limits::kMaxMacroExpansions)
-            report_error(state, kErrUnknownMacro, line);
+    std::string saved = text;
+    std::uint64_t power = 1;
+    std::uint64_t steps = 0;
+    while (expand_macro(state, line, text)) {
+        if (text == saved) report_error(state, kErrUnknownMacro, line);
+        if (++steps == power) {
+            saved = text;
+            power *= 2;
+            steps = 0;
+        }
+    }
 }

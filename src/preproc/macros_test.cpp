@@ -81,7 +81,30 @@ const std::string kLongName(static_cast<std::size_t>(limits::kMaxMacroName), 'N'
 const std::string kLongArgument(static_cast<std::size_t>(limits::kMaxMacroArgument), 'a');
 const std::string kBody600(600, 'b');
 
-const std::vector<std::string> kDefinitions = {
+// @C1 to @C41, each using the next, and the last giving X: one use of @C1 takes 41
+// expansions. @R1 to @R41 do the same, but the last uses @R1 again.
+std::vector<std::string> chain(char letter, const std::string& last) {
+    std::vector<std::string> definitions;
+    for (int k = 1; k < 41; ++k)
+        definitions.push_back("@" + std::string(1, letter) + std::to_string(k) + "=@" + letter +
+                              std::to_string(k + 1));
+    definitions.push_back("@" + std::string(1, letter) + "41=" + last);
+    return definitions;
+}
+
+std::string repeated(const std::string& text, int count) {
+    std::string out;
+    for (int k = 0; k < count; ++k) out += text;
+    return out;
+}
+
+std::vector<std::string> all_definitions(std::vector<std::string> definitions) {
+    for (const std::string& text : chain('C', "X")) definitions.push_back(text);
+    for (const std::string& text : chain('R', "@R1")) definitions.push_back(text);
+    return definitions;
+}
+
+const std::vector<std::string> kDefinitions = all_definitions({
     "@MOVE(2)=X=X+@1;Y=Y+@2",
     "@ONE=1",
     "@ADD(2)=(@1+@2)",
@@ -101,7 +124,8 @@ const std::vector<std::string> kDefinitions = {
     "@" + kLongName + "=7",
     "@LETTER(A)=@1",  // counts 17 parameters
     "@BANG(!)=1",     // counts -15
-};
+    "@TAIL=@C1@TAIL",  // one X more every 42 expansions
+});
 
 struct Expansion {
     std::string statement;
@@ -129,6 +153,8 @@ TEST(ExpandMacro, UsesAreReplacedLeftmostFirst) {
         {"@" + kLongName, "7"},
         {"@ID(" + kLongArgument + ")", kLongArgument},
         {"X=@LONG+" + std::string(1023 - 603, '1'), "X=" + kBody600 + "+" + std::string(420, '1')},
+        // However many expansions it takes: 250 uses of 41 each.
+        {"SAY " + repeated("@C1", 250), "SAY " + std::string(250, 'X')},
     };
     for (const Expansion& c : cases) {
         CompileState state;
@@ -161,6 +187,9 @@ TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
         {"@BANG()", "25: Unknown macros used"},
         {"@SELF", "25: Unknown macros used"},       // never ends
         {"@PING", "25: Unknown macros used"},
+        {"@R1", "25: Unknown macros used"},         // comes back after 41 texts
+        {repeated("@C1", 250) + "@R1", "25: Unknown macros used"},
+        {"@TAIL", "26: Preprocessor error"},        // outgrows a line after some 42000
         {"@GROW", "26: Preprocessor error"},        // outgrows a line first
         {"X=@LONG+" + std::string(1023 - 602, '1'), "26: Preprocessor error"},
     };
