@@ -65,7 +65,7 @@ std::vector<std::uint16_t> read_elements(CompileState& state, const std::string&
         const OperandSlot& slot = state.operands.slot[3];
         if (!end || *end || slot.length != 3 || slot.bytes[0] != kImmediate)
             report_error(state, kErrInvalidArray, line);
-        values.push_back(static_cast<std::uint16_t>(slot.bytes[1] | slot.bytes[2] << 8));
+        values.push_back(operand_word(slot));
         // Elements are separated by commas only: "{1 2}" is refused, not read as {1}.
         cursor = skip_blanks(cursor);
         if (i + 1 < count) {

@@ -17,13 +17,13 @@ void upper_case_reference(std::string& line, std::size_t from) {
 
 // "#0005" for a value, "&FF00" for an address, "&0010,FF09" for an indexed element.
 int reference_text(const OperandSlot& slot, char* form, std::size_t size) {
-    unsigned first = slot.bytes[1] | (slot.bytes[2] << 8);
+    unsigned first = operand_word(slot);
     switch (slot.bytes[0]) {
     case kImmediate: return std::snprintf(form, size, "#%4.4X", first);
     case kDirect: return std::snprintf(form, size, "&%4.4X", first);
     default:
         return std::snprintf(form, size, "&%4.4X,%4.4X", first,
-                             static_cast<unsigned>(slot.bytes[3] | (slot.bytes[4] << 8)));
+                             static_cast<unsigned>(operand_index_word(slot)));
     }
 }
 

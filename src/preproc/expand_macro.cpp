@@ -71,11 +71,12 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     auto found = state.preproc.macro_by_name.find(name);
     if (found == state.preproc.macro_by_name.end()) report_error(state, kErrUnknownMacro, line);
     const TextNode* macro = found->second;
-    if (static_cast<std::int64_t>(macro->line) != static_cast<std::int64_t>(arguments.size()))
+    if (static_cast<std::int64_t>(macro_parameter_count(*macro)) !=
+        static_cast<std::int64_t>(arguments.size()))
         report_error(state, kErrUnknownMacro, line);
 
     std::string expanded = text.substr(0, at);
-    std::string body = macro->text.substr(macro->text.find('=') + 1);
+    std::string body(macro_body(*macro));
     if (!substitute_arguments(body, arguments, expanded))
         report_error(state, kErrUnknownMacro, line);
     expanded.append(text, end, std::string::npos);
