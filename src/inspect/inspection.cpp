@@ -1,0 +1,44 @@
+// Puts the reader, the disassembler, the name book and the statement writer together.
+#include "inspect/inspection.h"
+
+#include "inspect/disassembler.h"
+#include "inspect/robot_reader.h"
+
+namespace inspect {
+
+Inspection inspect_robot_file(ByteSpan bytes) {
+    Inspection inspection;
+    Reading reading = read_robot_file(bytes);
+    inspection.file = std::move(reading.file);
+    if ((inspection.refusal = reading.refusal)) return inspection;
+    std::vector<Statement> statements;
+    const RobotFile& file = inspection.file;
+    if ((inspection.refusal = disassemble(file.code, file.code_offset, statements)))
+        return inspection;
+    NameBook& names = inspection.names.emplace(file.debug, statements, file.header.code_length);
+    SourceMap source_map(file.debug);
+    for (Statement& statement : statements) {
+        StatementView view;
+        view.text = statement_text(statement, names);
+        view.label = names.label(statement.address);
+        view.source = source_map.at(statement.address);
+        view.statement = std::move(statement);
+        inspection.statements.push_back(std::move(view));
+    }
+    inspection.end_label = names.label(file.header.code_length);
+    return inspection;
+}
+
+const StatementView* statement_at(const Inspection& inspection, std::uint16_t address) {
+    for (const StatementView& view : inspection.statements) {
+        const Statement& s = view.statement;
+        if (address >= s.address && address - s.address < s.length) return &view;
+    }
+    return nullptr;
+}
+
+std::string problem_text(const Problem& problem) {
+    return "byte " + std::to_string(problem.offset) + ": " + problem.message;
+}
+
+}  // namespace inspect
