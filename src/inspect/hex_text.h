@@ -19,4 +19,9 @@ inline std::string hex4(unsigned value) {
     return text;
 }
 
+// "1 byte", "2 bytes".
+inline std::string counted(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 }  // namespace inspect

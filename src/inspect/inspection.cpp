@@ -5,6 +5,20 @@
 #include "inspect/robot_reader.h"
 
 namespace inspect {
+namespace {
+
+// A program without END gets one appended that belongs to no source line, so the debug
+// lines do not cover it: a last END at which no line begins is that one.
+void drop_appended_end_position(Inspection& inspection) {
+    if (!inspection.file.debug || inspection.statements.empty()) return;
+    StatementView& last = inspection.statements.back();
+    if (!last.statement.row || last.statement.row->order[0] != kOrderEnd) return;
+    for (const DebugLine& line : inspection.file.debug->lines)
+        if (line.address == last.statement.address) return;
+    last.source.reset();
+}
+
+}  // namespace
 
 Inspection inspect_robot_file(ByteSpan bytes) {
     Inspection inspection;
@@ -26,6 +40,7 @@ Inspection inspect_robot_file(ByteSpan bytes) {
         inspection.statements.push_back(std::move(view));
     }
     inspection.end_label = names.label(file.header.code_length);
+    drop_appended_end_position(inspection);
     return inspection;
 }
 

@@ -30,8 +30,7 @@ void read_name(ByteCursor& in, RobotFile& file) {
     file.header.robot_name.assign(name.begin(), name.end());
     std::size_t nul_at = in.offset();
     if (in.byte("the robot name") != 0)
-        refuse(nul_at, "the robot name has no NUL behind its " + std::to_string(length) +
-                           " characters");
+        refuse(nul_at, "the robot name has no NUL behind its " + counted(length, "character"));
 }
 
 void read_parts(ByteCursor& in, Header& header) {
@@ -81,7 +80,7 @@ void check_code_bounds(const RobotFile& file, std::size_t header_length,
     if (file.code_offset > file.file_size)
         refuse(kCodeOffsetField, "the code offset " + std::to_string(file.code_offset) +
                                      " lies beyond the end of the file (" +
-                                     std::to_string(file.file_size) + " bytes)");
+                                     counted(file.file_size, "byte") + ")");
     if (file.code_offset != header_length)
         refuse(kCodeOffsetField, "the code offset " + std::to_string(file.code_offset) +
                                      " does not match the header length " +
@@ -124,11 +123,10 @@ void read_debug_lines(ByteCursor& in, DebugSection& debug, std::uint16_t code_le
         line.address = in.word("a line entry of the debug section");
         if (line.file >= debug.files.size())
             refuse(at, "a line entry names file " + std::to_string(line.file) +
-                           ", but the debug section lists " + std::to_string(debug.files.size()) +
-                           " files");
+                           ", but the debug section lists " + counted(debug.files.size(), "file"));
         if (line.address > code_length)
             refuse(at, "a line entry gives the code address " + hex4(line.address) +
-                           ", beyond the code (" + std::to_string(code_length) + " bytes)");
+                           ", beyond the code (" + counted(code_length, "byte") + ")");
         debug.lines.push_back(line);
     }
 }
@@ -140,15 +138,15 @@ void read_debug_section(ByteSpan bytes, std::size_t start, RobotFile& file) {
     std::string_view head(reinterpret_cast<const char*>(rest.data()),
                           std::min(rest.size(), kDebugMark.size()));
     if (head != kDebugMark.substr(0, head.size()))
-        refuse(start, std::to_string(rest.size()) +
-                          " bytes follow the code, but they do not begin with the DEBUG mark");
+        refuse(start, counted(rest.size(), "byte") +
+                          " after the code, but they do not begin with the DEBUG mark");
     in.take(kDebugMark.size(), "the DEBUG mark");
     DebugSection debug;
     debug.offset = start;
     read_debug_names(in, debug);
     read_debug_lines(in, debug, file.header.code_length);
     if (!in.at_end())
-        refuse(in.offset(), std::to_string(in.left()) + " bytes follow the end of the debug section");
+        refuse(in.offset(), counted(in.left(), "byte") + " after the end of the debug section");
     file.debug = std::move(debug);
 }
 

@@ -8,8 +8,8 @@ namespace inspect {
 namespace {
 
 constexpr std::size_t kBytesPerLine = 8;
-constexpr std::size_t kBytesColumn = kBytesPerLine * 3;  // "XX " each
-constexpr std::size_t kTextColumn = 34;
+constexpr std::size_t kBytesColumn = kBytesPerLine * 3 - 1;  // "XX XX ... XX"
+constexpr std::size_t kSourceColumn = 2 + 4 + 2 + kBytesColumn + 2 + 34;
 
 std::string padded(std::string text, std::size_t width) {
     if (text.size() < width) text.append(width - text.size(), ' ');
@@ -31,6 +31,14 @@ std::string header_section(const Header& header) {
         out += field(kSideNames[side], kPartNames[header.parts[side]]);
     out += field("picture", header.picture.empty() ? "none" : "32 bytes");
     return out;
+}
+
+std::string debug_field(const RobotFile& file) {
+    if (!file.debug) return field("debug", "none");
+    const DebugSection& debug = *file.debug;
+    return field("debug", std::to_string(debug.files.size()) + " files, " +
+                              std::to_string(debug.names.size()) + " names, " +
+                              std::to_string(debug.lines.size()) + " lines");
 }
 
 std::string checks_section(const RobotFile& file) {
@@ -92,13 +100,12 @@ std::string statement_lines(const StatementView& view) {
     auto bytes_from = [&s](std::size_t first) {
         std::string bytes;
         for (std::size_t i = first; i < s.raw.size() && i < first + kBytesPerLine; ++i)
-            bytes += hex2(s.raw[i]) + " ";
+            bytes += (bytes.empty() ? "" : " ") + hex2(s.raw[i]);
         return bytes;
     };
     std::string line =
-        "  " + hex4(s.address) + "  " + padded(bytes_from(0), kBytesColumn) + " " + view.text.text;
-    if (view.source)
-        line = padded(line + " ", 8 + kBytesColumn + 1 + kTextColumn) + position_text(*view.source);
+        "  " + hex4(s.address) + "  " + padded(bytes_from(0), kBytesColumn) + "  " + view.text.text;
+    if (view.source) line = padded(line, kSourceColumn) + "  " + position_text(*view.source);
     std::string out = line + "\n";
     for (std::size_t first = kBytesPerLine; first < s.raw.size(); first += kBytesPerLine)
         out += "        " + bytes_from(first) + "\n";
@@ -114,6 +121,7 @@ std::string text_report(const Inspection& inspection, const std::string& file_na
                "): the file has been changed or damaged since it was compiled.\n\n";
     out += "ROBOT FILE  " + file_name + ", " + std::to_string(file.file_size) + " bytes\n\n";
     out += header_section(file.header);
+    out += debug_field(file);
     out += checks_section(file);
     out += picture_section(file.header);
     out += code_section(inspection);
