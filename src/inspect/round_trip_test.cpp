@@ -2,6 +2,8 @@
 // compiled again must have the same code bytes. It runs on every example robot and on
 // generated programs that use every command form, operand kind, expression operator
 // and initialiser, with both compilers and with and without a debug section.
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <random>
 #include <sstream>
@@ -247,6 +249,60 @@ TEST(RoundTrip, GeneratedProgramsWithEveryForm) {
             expect_round_trip(compiler, dir, "GEN.ZQ1", seed % 2 == 0);
         }
     }
+}
+
+// ---- What source cannot state byte for byte ----------------------------------------
+
+// The statement texts of a robot file, as --json gives them.
+std::vector<std::string> disassembly(const TempDir& dir, const std::string& robot) {
+    inspect_test::ProgramRun run = run_inspect({"--json", robot}, dir.path());
+    std::vector<std::string> texts;
+    nlohmann::json document = nlohmann::json::parse(run.out);
+    for (const auto& statement : document["statements"])
+        texts.push_back(statement["text"]);
+    return texts;
+}
+
+// A word inside an array read by its address (PUSH 0002, LOAD) has no name in source;
+// ARR_0000[2] indexes instead, which is other bytes with the same meaning. The two
+// disassemblies agree.
+TEST(RoundTrip, WhereTheBytesCannotComeBackTheDisassembliesAgree) {
+    TempDir dir;
+    inspect_test::RobotSpec spec;
+    spec.variables = 5;
+    spec.code = {0x01, 0x00, 0x00, 0x04, 0x00,                                // DEF ARR_0000[4]
+                 0x40, 0x08, 0xF5, 0x04, 0x00, 0xF5, 0x02, 0x00, 0xF3, 0xF4,  // VAR_0004 = word 2
+                 0xFF};
+    inspect_test::write_bytes(dir.file("ODD.ZQ0"), inspect_test::build_robot(spec));
+    inspect_test::ProgramRun back = run_inspect({"--source", "ODD.ZQ0"}, dir.path());
+    EXPECT_NE(back.out.find("// zq1c-inspect: not exact: the address ARR_0000[2] has no name of its own\n"),
+              std::string::npos) << back.out;
+    write_file(dir.file("BACK.ZQ1"), back.out);
+    RunResult compiled = run_compiler({"BACK.ZQ1"}, dir.path());
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    EXPECT_NE(code_of(read_bytes(dir.file("BACK.ZQ0"))), spec.code);
+    std::vector<std::string> expected = {"DEF ARR_0000[4]", "VAR_0004 = (ARR_0000[2])", "END"};
+    EXPECT_EQ(disassembly(dir, "ODD.ZQ0"), expected);
+    EXPECT_EQ(disassembly(dir, "BACK.ZQ0"), expected);
+}
+
+// U = V = W compiles, but its stack code (two SAVEs) is no single expression: the
+// report shows the stack code, and --source keeps it as a comment under a note.
+TEST(RoundTrip, AChainedAssignmentIsShownAsStackCode) {
+    TempDir dir;
+    write_file(dir.file("CHAIN.ZQ1"), "ROBOT \"C\"\nAUTHOR \"me\"\nSTART:\nU = 1\nV = 2\nW = 3\nU = V = W\n");
+    ASSERT_EQ(run_compiler({"CHAIN.ZQ1"}, dir.path()).status, 0);
+    std::vector<std::string> texts = disassembly(dir, "CHAIN.ZQ0");
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[3], "<stack code: PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD, SAVE>");
+    inspect_test::ProgramRun back = run_inspect({"--source", "CHAIN.ZQ0"}, dir.path());
+    EXPECT_EQ(back.status, 0);
+    EXPECT_NE(back.out.find("    // zq1c-inspect: not exact: the stack code is not the code of one "
+                            "assignment or condition; it stays as a comment\n"
+                            "    // <stack code: PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD, SAVE>\n"),
+              std::string::npos) << back.out;
+    EXPECT_EQ(back.err, "zq1c-inspect: CHAIN.ZQ0: 1 place cannot be written as source exactly; "
+                        "see the comments marked zq1c-inspect\n");
 }
 
 }  // namespace

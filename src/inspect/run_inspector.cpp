@@ -47,9 +47,10 @@ void show(const Inspection& inspection, const InspectOptions& options, Inspector
         SourceProgram program = source_program(inspection);
         run.out = program.text;
         if (program.inexact)
-            run.err += "zq1c-inspect: " + options.file + ": " + std::to_string(program.inexact) +
-                       " places cannot be written as source exactly; see the comments "
-                       "marked zq1c-inspect\n";
+            run.err += "zq1c-inspect: " + options.file + ": " +
+                       counted(static_cast<std::size_t>(program.inexact), "place") +
+                       " cannot be written as source exactly; see the comments marked "
+                       "zq1c-inspect\n";
     } else {
         run.out = text_report(inspection, options.file);
     }

@@ -43,13 +43,13 @@ private:
             unsigned char c = static_cast<unsigned char>(text[i]);
             bool comment = (c == '/' && i + 1 < text.size() && text[i + 1] == '/') ||
                            (c == '%' && i > 0 && (text[i - 1] == ' ' || text[i - 1] == '\t'));
-            if (c == '"' || c < 0x20 || c >= 0x7F || comment) {
+            if (c == '"' || c == '\n' || c == '\r' || comment) {
                 why.push_back(std::string(word) + " text holds what a quoted header text cannot hold");
                 break;
             }
         }
         notes(why, "");
-        out_.text += std::string(word) + " \"" + printable(text) + "\"\n";
+        out_.text += std::string(word) + " \"" + text + "\"\n";
     }
 
     void header() {
@@ -90,7 +90,9 @@ private:
             if (view.label && *view.label != "START") out_.text += *view.label + ":\n";
             std::vector<std::string> why = view.text.notes;
             why.insert(why.end(), allocation.by_statement[i].begin(), allocation.by_statement[i].end());
-            std::string line = "    " + view.text.text;
+            // Stack code without a source form stays in the program as a comment.
+            bool no_form = view.text.text.rfind("<stack code:", 0) == 0;
+            std::string line = (no_form ? "    // " : "    ") + view.text.text;
             if (line.size() > static_cast<std::size_t>(limits::kMaxLine))
                 why.push_back("the statement is longer than a source line");
             notes(why, "    ");
@@ -101,11 +103,12 @@ private:
     }
 
     // The source line as a comment behind the statement; braces count even in comments,
-    // so a file name with one is left out.
+    // so a file name with one (or with a line break) is left out.
     static std::string with_position(std::string line, const StatementView& view) {
-        if (!view.source || view.source->file.find_first_of("{}") != std::string::npos) return line;
+        if (!view.source || view.source->file.find_first_of("{}\r\n") != std::string::npos)
+            return line;
         if (line.size() < 40) line.append(40 - line.size(), ' ');
-        return line + "  // " + printable(position_text(*view.source));
+        return line + "  // " + position_text(*view.source);
     }
 
     const Inspection& inspection_;

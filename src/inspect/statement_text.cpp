@@ -75,7 +75,7 @@ private:
             return direct(operand.value);
         case OperandKind::kIndexed: return indexed(operand);
         case OperandKind::kByte: return std::to_string(operand.value);
-        case OperandKind::kString: return printable(quoted_operand(operand.text, names_, out_.notes));
+        case OperandKind::kString: return quoted_operand(operand.text, names_, out_.notes);
         }
         return "";
     }
@@ -104,7 +104,7 @@ private:
         if (statement_.kind == StatementKind::kDefine) return;
         if (statement_.values.size() > statement_.array_size)
             note("more values than the array holds");
-        out_.text += " = " + printable(initialiser_text(statement_.values));
+        out_.text += " = " + initialiser_text(statement_.values);
     }
 
     void copy() {
@@ -121,7 +121,7 @@ private:
     void expression() {
         std::optional<ExprTree> tree = build_expression_tree(statement_.stack_code);
         if (!tree) {
-            note("the stack code is not the code of one assignment or condition");
+            note("the stack code is not the code of one assignment or condition; it stays as a comment");
             out_.text = "<stack code: " + stack_code_text(statement_.stack_code) + ">";
             return;
         }
@@ -145,8 +145,9 @@ std::string operand_number(std::uint16_t value) {
 std::string printable(const std::string& text) {
     std::string out;
     for (unsigned char c : text)
-        out += (c >= 0x20 && c < 0x7F) || c == '\t' ? std::string(1, static_cast<char>(c))
-                                                     : "\\x" + hex2(c);
+        out += c >= 0x20 && c != 0x7F ? std::string(1, static_cast<char>(c))
+               : c == '\t'            ? std::string("\t")
+                                      : "\\x" + hex2(c);
     return out;
 }
 

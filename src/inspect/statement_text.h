@@ -22,7 +22,7 @@ StatementText statement_text(const Statement& statement, NameBook& names);
 // An operand number as the operand reader takes it: decimal, negative from 8000 on.
 std::string operand_number(std::uint16_t value);
 
-// Text shown to people: bytes outside printable ASCII as \xHH.
+// Text shown to people: control bytes as \xHH (a TAB stays).
 std::string printable(const std::string& text);
 
 }  // namespace inspect

@@ -96,7 +96,7 @@ TEST(StatementText, NotesWhatSourceCannotState) {
          "the text holds an & that is no reference"},
         {"stack code of no assignment", {0x40, 0x05, 0xF5, 0x00, 0x00, 0xF1, 0xF4},
          "<stack code: PUSH 0, DUP, SAVE>",
-         "the stack code is not the code of one assignment or condition"},
+         "the stack code is not the code of one assignment or condition; it stays as a comment"},
         {"assignment to a read-only register", {0x20, 0x01, 0x00, 0xFF, 0x00, 0x01, 0x00}, "X = 1",
          "the register X is read-only"},
         {"copy of a word to itself", {0x20, 0x01, 0x0A, 0xFF, 0x01, 0x0A, 0xFF}, "A = A",

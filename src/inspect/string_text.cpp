@@ -10,6 +10,7 @@ namespace inspect {
 namespace {
 
 constexpr std::size_t kWordDigits = 4;
+constexpr std::size_t kLongList = 100;  // values; more are written without blanks
 
 std::optional<std::uint16_t> hex_word_at(const std::string& text, std::size_t at) {
     if (text.size() < at + kWordDigits) return std::nullopt;
@@ -33,8 +34,8 @@ void note_unwritable(const std::string& text, std::vector<std::string>& notes) {
             what = "a brace";
         else if (c == '"' || c == ';' || c == ':' || c == '@')
             what = std::string("'") + c + "'";
-        else if ((code < 0x20 && c != '\t') || code >= 0x7F)
-            what = "the byte " + hex2(code) + ", shown as \\x" + hex2(code);
+        else if (code == '\n' || code == '\r')
+            what = "a line break";
         else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/')
             what = "\"//\", which starts a comment";
         else if (c == '%' && i > 0 && (text[i - 1] == ' ' || text[i - 1] == '\t'))
@@ -137,9 +138,11 @@ std::string quoted_operand(const std::string& stored, NameBook& names,
 
 std::string initialiser_text(const std::vector<std::uint16_t>& values) {
     if (std::optional<std::string> text = as_text(values)) return *text;
+    // A long list drops the blanks, so that what fitted a source line still does.
+    const char* separator = values.size() > kLongList ? "," : ", ";
     std::string list = "{";
     for (std::size_t i = 0; i < values.size(); ++i)
-        list += (i ? ", " : "") + operand_number(values[i]);
+        list += (i ? separator : "") + operand_number(values[i]);
     return list + "}";
 }
 

@@ -104,7 +104,7 @@ std::string statement_lines(const StatementView& view) {
         return bytes;
     };
     std::string line =
-        "  " + hex4(s.address) + "  " + padded(bytes_from(0), kBytesColumn) + "  " + view.text.text;
+        "  " + hex4(s.address) + "  " + padded(bytes_from(0), kBytesColumn) + "  " + printable(view.text.text);
     if (view.source) line = padded(line, kSourceColumn) + "  " + position_text(*view.source);
     std::string out = line + "\n";
     for (std::size_t first = kBytesPerLine; first < s.raw.size(); first += kBytesPerLine)
