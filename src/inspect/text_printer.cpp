@@ -36,9 +36,9 @@ std::string header_section(const Header& header) {
 std::string debug_field(const RobotFile& file) {
     if (!file.debug) return field("debug", "none");
     const DebugSection& debug = *file.debug;
-    return field("debug", std::to_string(debug.files.size()) + " files, " +
-                              std::to_string(debug.names.size()) + " names, " +
-                              std::to_string(debug.lines.size()) + " lines");
+    return field("debug", counted(debug.files.size(), "file") + ", " +
+                              counted(debug.names.size(), "name") + ", " +
+                              counted(debug.lines.size(), "line"));
 }
 
 std::string checks_section(const RobotFile& file) {
