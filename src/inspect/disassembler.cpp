@@ -79,24 +79,26 @@ std::vector<const CommandRow*> rows_for(std::uint8_t opcode) {
     return rows;
 }
 
+// Tries the shorter forms first; a form that does not fit is passed over, and only the
+// fullest form's refusal is reported.
 void read_command(ByteCursor& in, std::uint8_t opcode, Statement& statement) {
     std::vector<const CommandRow*> rows = rows_for(opcode);
-    if (rows.empty())
-        refuse(in.offset() - 1, "unknown code byte " + hex2(opcode));
+    if (rows.empty()) refuse(in.offset() - 1, "unknown code byte " + hex2(opcode));
     std::size_t start = in.position();
-    for (const CommandRow* row : rows) {
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
         in.seek(start);
-        bool last = row == rows.back();
-        if (!last) {
-            try {
-                if (read_by_row(in, *row, statement)) return void(statement.row = row);
-            } catch (const Refusal&) {
+        try {
+            if (read_by_row(in, *rows[i], statement)) {
+                statement.row = rows[i];
+                return;
             }
-            continue;
+        } catch (const Refusal&) {
         }
-        if (read_by_row(in, *row, statement)) return void(statement.row = row);
-        refuse(in.offset() - 1, "the bytes behind " + hex2(opcode) + " fit no form of the command");
     }
+    in.seek(start);
+    if (!read_by_row(in, *rows.back(), statement))
+        refuse(in.offset() - 1, "the bytes behind " + hex2(opcode) + " fit no form of the command");
+    statement.row = rows.back();
 }
 
 void read_define(ByteCursor& in, bool initialised, Statement& statement) {
@@ -105,6 +107,7 @@ void read_define(ByteCursor& in, bool initialised, Statement& statement) {
     statement.array_size = in.word("an array definition");
     if (!initialised) return;
     std::uint16_t count = in.word("an array definition");
+    // The whole list must lie in the code before a value is read.
     in.take(std::size_t{count} * 2, "the values of an array definition");
     in.seek(in.position() - std::size_t{count} * 2);
     for (std::uint16_t i = 0; i < count; ++i) statement.values.push_back(in.word("a value"));

@@ -103,7 +103,7 @@ TEST(InspectReport, ShowsHeaderChecksPictureCodeAndNames) {
         "  ok      format mark: 2\n"
         "  ok      checksum: computed " + sum + ", stored " + sum + "\n"
         "  ok      code offset: 57 = header length 57\n"
-        "  ok      code length: 45 bytes end at byte 102 of 174; a debug section of 72 bytes follows\n"
+        "  ok      code length: 45 bytes, ending at byte 102 of 174; a debug section of 72 bytes follows\n"
         "\nPICTURE  16 x 16, one bit a pixel: two bytes a row, the left byte first, high bit first\n"
         "  #..............#\n"
         "  ########........\n"

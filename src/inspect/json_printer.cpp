@@ -111,7 +111,7 @@ std::string json_at(const Inspection& inspection, const std::string& file_name,
         document["statement"] = statement_json(*view);
     else
         document["error"] = {{"message", "the address " + hex4(address) + " lies outside the code (" +
-                                             std::to_string(inspection.file.header.code_length) + " bytes)"}};
+                                             counted(inspection.file.header.code_length, "byte") + ")"}};
     return dump(document);
 }
 

@@ -163,7 +163,7 @@ void state_checks(RobotFile& file, std::size_t header_length) {
         {"code offset", true,
          std::to_string(file.code_offset) + " = header length " + std::to_string(header_length)},
         {"code length", true,
-         std::to_string(file.header.code_length) + " bytes end at byte " +
+         counted(file.header.code_length, "byte") + ", ending at byte " +
              std::to_string(code_end) + " of " + std::to_string(file.file_size) + "; " + after},
     };
 }

@@ -78,7 +78,7 @@ TEST(RobotReader, ReadsEveryHeaderFieldOfAHandMadeFile) {
     EXPECT_EQ(file.stored_checksum, inspect_test::sum_from_5(bytes));
     ASSERT_EQ(file.checks.size(), 4u);
     EXPECT_EQ(file.checks[2].detail, "61 = header length 61");
-    EXPECT_EQ(file.checks[3].detail, "2 bytes end at byte 63 of 63; nothing follows");
+    EXPECT_EQ(file.checks[3].detail, "2 bytes, ending at byte 63 of 63; nothing follows");
     for (const inspect::Check& check : file.checks) EXPECT_TRUE(check.ok) << check.what;
 }
 

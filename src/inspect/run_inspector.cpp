@@ -32,7 +32,7 @@ void show_at(const Inspection& inspection, const InspectOptions& options, Inspec
     if (!text) {
         run.err += "zq1c-inspect: " + options.file + ": the address " + hex4(address) +
                    " lies outside the code (" +
-                   std::to_string(inspection.file.header.code_length) + " bytes)\n";
+                   counted(inspection.file.header.code_length, "byte") + ")\n";
         run.status = kFailed;
     } else if (!options.json) {
         run.out = *text;

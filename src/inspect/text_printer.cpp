@@ -25,7 +25,7 @@ std::string header_section(const Header& header) {
     out += field("robot name", printable(header.robot_name));
     out += field("author", printable(header.author_name));
     out += field("variables", std::to_string(header.variable_count));
-    out += field("code size", std::to_string(header.code_length) + " bytes");
+    out += field("code size", counted(header.code_length, "byte"));
     out += field("colour", color_text(header.color));
     for (int side = 0; side < kSideCount; ++side)
         out += field(kSideNames[side], kPartNames[header.parts[side]]);
@@ -57,7 +57,7 @@ std::string picture_section(const Header& header) {
 
 std::string code_section(const Inspection& inspection) {
     std::string out =
-        "\nCODE  " + std::to_string(inspection.file.header.code_length) + " bytes\nSTART:\n";
+        "\nCODE  " + counted(inspection.file.header.code_length, "byte") + "\nSTART:\n";
     for (const StatementView& view : inspection.statements) {
         if (view.label && *view.label != "START") out += *view.label + ":\n";
         out += statement_lines(view);
@@ -119,7 +119,7 @@ std::string text_report(const Inspection& inspection, const std::string& file_na
         out += "WARNING: the checksum does not match (computed " + hex4(file.computed_checksum) +
                ", stored " + hex4(file.stored_checksum) +
                "): the file has been changed or damaged since it was compiled.\n\n";
-    out += "ROBOT FILE  " + file_name + ", " + std::to_string(file.file_size) + " bytes\n\n";
+    out += "ROBOT FILE  " + file_name + ", " + counted(file.file_size, "byte") + "\n\n";
     out += header_section(file.header);
     out += debug_field(file);
     out += checks_section(file);
