@@ -237,7 +237,7 @@ private:
 TEST(RoundTrip, GeneratedProgramsWithEveryForm) {
     for (const Compiler& compiler : kCompilers) {
         TempDir dir;
-        for (unsigned seed = 1; seed <= 30; ++seed) {
+        for (unsigned seed = 1; seed <= 50; ++seed) {
             ProgramGenerator generator(seed);
             std::string source = generator.program(24);
             if (seed <= 6) {  // and every command form, six times over
