@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what building and testing zq1c needs (g++, make, CMake, GoogleTest) with
-# apt-get, when it is not on the machine yet.
+# Installs what building and testing zq1c needs (g++, make, CMake, GoogleTest, and
+# nlohmann-json for the inspector's --json) with apt-get, when it is not on the machine yet.
 set -euo pipefail
 
 missing=()
@@ -9,6 +9,9 @@ command -v make >/dev/null 2>&1 || missing+=(make)
 command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 if [ ! -f /usr/include/gtest/gtest.h ] && [ ! -f /usr/local/include/gtest/gtest.h ]; then
     missing+=(libgtest-dev)
+fi
+if [ ! -f /usr/include/nlohmann/json.hpp ] && [ ! -f /usr/local/include/nlohmann/json.hpp ]; then
+    missing+=(nlohmann-json3-dev)
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 

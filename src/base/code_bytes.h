@@ -34,6 +34,16 @@ inline constexpr std::uint8_t kLoad = 0xF3;    // address on top -> the word sto
 inline constexpr std::uint8_t kSave = 0xF4;    // store the top value at the address below
 inline constexpr std::uint8_t kPush = 0xF5;    // followed by a 16-bit value, low byte first
 inline constexpr std::uint8_t kIndex = 0xF6;   // array address and index -> element address
+
+// The machine's own operations by name, as listings and disassemblies show them.
+struct Name {
+    std::uint8_t code;
+    const char* text;
+};
+inline constexpr Name kNames[] = {
+    {kChoose, "?:"}, {kDup, "DUP"},   {kRol, "ROL"},  {kLoad, "LOAD"},
+    {kSave, "SAVE"}, {kPush, "PUSH"}, {kIndex, "[]"},
+};
 }  // namespace stack_code
 
 // The operator codes that reach the code, with the text they are written as. The high
@@ -50,12 +60,18 @@ inline constexpr OperatorCode kOperatorCodes[] = {
 };
 inline constexpr std::uint8_t kFirstPrefixOperator = 0xE0;
 inline constexpr std::uint8_t kLastPrefixOperator = 0xE2;
+inline constexpr std::uint8_t kPrefixClass = 0xE;  // the precedence of the prefix operators
+inline constexpr std::uint8_t kChoiceClass = 0xF;  // ":" of "?" and ":", the tightest
+
+// The precedence class of an operator code: its high four bits.
+inline constexpr std::uint8_t operator_precedence(std::uint8_t code) { return code >> 4; }
 
 // The registers sit in the page FF00..FFFF: FF00 to FF0F in this order, and H at FF1E.
 namespace register_page {
 inline constexpr std::uint16_t kFirst = 0xFF00;
 inline constexpr char kNames[] = "XYDNKRTEMIABCPLS";
 inline constexpr std::uint16_t kH = 0xFF1E;
+inline constexpr std::uint16_t kL = kFirst + 14;  // where a condition statement leaves its value
 inline constexpr std::uint8_t kHighByte = 0xFF;  // the high byte of every register address
 }  // namespace register_page
 

@@ -1,0 +1,70 @@
+// Reading the inspector's arguments.
+#include "inspect/command_line.h"
+
+namespace inspect {
+
+const char* const kInspectUsage =
+    "Usage: zq1c-inspect [--json | --source] [--at ADDR] ROBOT.ZQ0\n"
+    "  (no option)  header, checks, picture, the code one statement a line, names\n"
+    "  --at ADDR    the statement holding the code address ADDR (decimal, #hex or 0xhex)\n"
+    "               and its source line FILE(LINE) when the file has a debug section\n"
+    "  --json       the whole reading (or the --at answer) as one JSON document\n"
+    "  --source     the robot as a ZQ1 program that compiles to the same code\n"
+    "  --help       this text\n";
+
+std::optional<std::uint16_t> parse_address(const std::string& text) {
+    std::size_t from = 0;
+    unsigned base = 10;
+    if (text.rfind('#', 0) == 0) {
+        from = 1;
+        base = 16;
+    } else if (text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0) {
+        from = 2;
+        base = 16;
+    }
+    if (from >= text.size()) return std::nullopt;
+    unsigned long value = 0;
+    for (std::size_t i = from; i < text.size(); ++i) {
+        char c = text[i];
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                           : 99;
+        if (static_cast<unsigned>(digit) >= base) return std::nullopt;
+        value = value * base + static_cast<unsigned>(digit);
+        if (value > 0xFFFF) return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
+    ParsedCommandLine parsed;
+    InspectOptions& options = parsed.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--json") {
+            options.json = true;
+        } else if (arg == "--source") {
+            options.source = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--at") {
+            if (i + 1 >= args.size()) return {options, "--at needs an address"};
+            options.at = parse_address(args[++i]);
+            if (!options.at) return {options, "bad address for --at: " + args[i]};
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return {options, "unknown option " + arg};
+        } else if (!options.file.empty()) {
+            return {options, "one robot file at a time"};
+        } else {
+            options.file = arg;
+        }
+    }
+    if (options.help) return parsed;
+    if (options.file.empty()) return {options, "no robot file given"};
+    if (options.json && options.source) return {options, "--json already holds the source; give one of them"};
+    if (options.source && options.at) return {options, "--source writes the whole program; it takes no --at"};
+    return parsed;
+}
+
+}  // namespace inspect

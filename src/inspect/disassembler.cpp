@@ -1,0 +1,187 @@
+// The disassembler: one statement at a time, from its opening byte.
+#include "inspect/disassembler.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/code_bytes.h"
+#include "inspect/byte_cursor.h"
+#include "inspect/hex_text.h"
+
+namespace inspect {
+namespace {
+
+// The operand markers of a template in order: 'm', 'a', 'b' or 's'.
+std::string markers_of(const CommandRow& row) {
+    std::string markers;
+    for (const char* p = row.template_text; *p; ++p)
+        if (p[0] == '%' && p[1]) markers += *++p;
+    return markers;
+}
+
+Operand read_var(ByteCursor& in) {
+    std::size_t at = in.offset();
+    Operand operand;
+    std::uint8_t type = in.byte("an operand");
+    switch (type) {
+    case kImmediate: operand.kind = OperandKind::kImmediate; break;
+    case kDirect: operand.kind = OperandKind::kDirect; break;
+    case kIndexed: operand.kind = OperandKind::kIndexed; break;
+    default: refuse(at, "unknown code byte " + hex2(type) + " where an operand type belongs");
+    }
+    operand.value = in.word("an operand");
+    if (operand.kind == OperandKind::kIndexed) operand.index = in.word("an operand");
+    return operand;
+}
+
+Operand read_operand(ByteCursor& in, char marker) {
+    Operand operand;
+    switch (marker) {
+    case 'b':
+        operand.kind = OperandKind::kByte;
+        operand.value = in.byte("a Byte operand");
+        return operand;
+    case 's':
+        operand.kind = OperandKind::kString;
+        operand.text = in.text("the text of a Str operand");
+        return operand;
+    default: return read_var(in);
+    }
+}
+
+// Decodes the bytes behind the opcode by one row; false when a literal byte of the row
+// does not match.
+bool read_by_row(ByteCursor& in, const CommandRow& row, Statement& statement) {
+    std::string markers = markers_of(row);
+    statement.operands.clear();
+    if (row.order[0] == kOrderEnd) return true;  // END: the opcode is the whole command
+    for (const std::uint8_t* order = row.order + 1; *order != kOrderEnd; ++order) {
+        if (*order == 1 || *order == 2) {
+            statement.operands.push_back(read_operand(in, markers[*order - 1u]));
+        } else if (in.at_end() || in.byte("a command") != *order) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int operand_count(const CommandRow& row) { return static_cast<int>(markers_of(row).size()); }
+
+// The rows that begin with `opcode`, fewest operands first: SEND X 0 is shown as the
+// SEND X that writes the same bytes.
+std::vector<const CommandRow*> rows_for(std::uint8_t opcode) {
+    std::vector<const CommandRow*> rows;
+    for (const CommandRow& row : kCommandTable)
+        if (row.order[0] == opcode) rows.push_back(&row);
+    std::stable_sort(rows.begin(), rows.end(), [](const CommandRow* a, const CommandRow* b) {
+        return operand_count(*a) < operand_count(*b);
+    });
+    return rows;
+}
+
+// Tries the shorter forms first; a form that does not fit is passed over, and only the
+// fullest form's refusal is reported.
+void read_command(ByteCursor& in, std::uint8_t opcode, Statement& statement) {
+    std::vector<const CommandRow*> rows = rows_for(opcode);
+    if (rows.empty()) refuse(in.offset() - 1, "unknown code byte " + hex2(opcode));
+    std::size_t start = in.position();
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+        in.seek(start);
+        try {
+            if (read_by_row(in, *rows[i], statement)) {
+                statement.row = rows[i];
+                return;
+            }
+        } catch (const Refusal&) {
+        }
+    }
+    in.seek(start);
+    if (!read_by_row(in, *rows.back(), statement))
+        refuse(in.offset() - 1, "the bytes behind " + hex2(opcode) + " fit no form of the command");
+    statement.row = rows.back();
+}
+
+void read_define(ByteCursor& in, bool initialised, Statement& statement) {
+    statement.kind = initialised ? StatementKind::kDefineInitialised : StatementKind::kDefine;
+    statement.array_address = in.word("an array definition");
+    statement.array_size = in.word("an array definition");
+    if (!initialised) return;
+    std::uint16_t count = in.word("an array definition");
+    // The whole list must lie in the code before a value is read.
+    in.take(std::size_t{count} * 2, "the values of an array definition");
+    in.seek(in.position() - std::size_t{count} * 2);
+    for (std::uint16_t i = 0; i < count; ++i) statement.values.push_back(in.word("a value"));
+}
+
+void read_expression(ByteCursor& in, Statement& statement) {
+    statement.kind = StatementKind::kExpression;
+    std::size_t length_at = in.offset();
+    std::uint8_t length = in.byte("the length byte of an expression");
+    if (in.left() < length)
+        refuse(length_at, "the length byte " + std::to_string(length) +
+                              " of an expression runs past the end of the code");
+    std::size_t start = in.offset();
+    ByteSpan code = in.take(length, "an expression");
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (!is_stack_code(code[i]))
+            refuse(start + i, "unknown code byte " + hex2(code[i]) + " in an expression");
+        if (code[i] == stack_code::kPush) {
+            if (code.size() - i < 3)
+                refuse(start + i, "a PUSH runs past the end of its expression");
+            i += 2;
+        }
+    }
+    statement.stack_code.assign(code.begin(), code.end());
+}
+
+Statement read_statement(ByteCursor& in) {
+    Statement statement;
+    std::size_t start = in.position();
+    statement.address = static_cast<std::uint16_t>(start);
+    std::uint8_t opcode = in.byte("a statement");
+    switch (opcode) {
+    case code_byte::kDefine: read_define(in, false, statement); break;
+    case code_byte::kDefineInitialised: read_define(in, true, statement); break;
+    case code_byte::kAssign:
+        statement.kind = StatementKind::kCopy;
+        statement.operands.push_back(read_var(in));
+        statement.operands.push_back(read_var(in));
+        break;
+    case code_byte::kExpression: read_expression(in, statement); break;
+    default: read_command(in, opcode, statement); break;
+    }
+    statement.length = static_cast<std::uint16_t>(in.position() - start);
+    return statement;
+}
+
+}  // namespace
+
+bool is_stack_code(std::uint8_t byte) {
+    for (const stack_code::Name& name : stack_code::kNames)
+        if (name.code == byte) return true;
+    for (const OperatorCode& op : kOperatorCodes)
+        if (op.code == byte) return true;
+    return false;
+}
+
+std::optional<Problem> disassemble(ByteSpan code, std::size_t code_offset,
+                                   std::vector<Statement>& out) {
+    ByteCursor in(code, code_offset, "code");
+    std::size_t start = 0;
+    try {
+        while (!in.at_end()) {
+            start = in.position();
+            out.push_back(read_statement(in));
+            out.back().raw.assign(code.begin() + static_cast<std::ptrdiff_t>(start),
+                                  code.begin() + static_cast<std::ptrdiff_t>(in.position()));
+        }
+    } catch (const Refusal& refusal) {
+        Problem problem = refusal.problem;
+        problem.message = "the statement at code address " + hex4(static_cast<unsigned>(start)) +
+                          ": " + problem.message;
+        return problem;
+    }
+    return std::nullopt;
+}
+
+}  // namespace inspect

@@ -1,0 +1,59 @@
+// Puts the reader, the disassembler, the name book and the statement writer together.
+#include "inspect/inspection.h"
+
+#include "inspect/disassembler.h"
+#include "inspect/robot_reader.h"
+
+namespace inspect {
+namespace {
+
+// A program without END gets one appended that belongs to no source line, so the debug
+// lines do not cover it: a last END at which no line begins is that one.
+void drop_appended_end_position(Inspection& inspection) {
+    if (!inspection.file.debug || inspection.statements.empty()) return;
+    StatementView& last = inspection.statements.back();
+    if (!last.statement.row || last.statement.row->order[0] != kOrderEnd) return;
+    for (const DebugLine& line : inspection.file.debug->lines)
+        if (line.address == last.statement.address) return;
+    last.source.reset();
+}
+
+}  // namespace
+
+Inspection inspect_robot_file(ByteSpan bytes) {
+    Inspection inspection;
+    Reading reading = read_robot_file(bytes);
+    inspection.file = std::move(reading.file);
+    if ((inspection.refusal = reading.refusal)) return inspection;
+    std::vector<Statement> statements;
+    const RobotFile& file = inspection.file;
+    if ((inspection.refusal = disassemble(file.code, file.code_offset, statements)))
+        return inspection;
+    NameBook& names = inspection.names.emplace(file.debug, statements, file.header.code_length);
+    SourceMap source_map(file.debug);
+    for (Statement& statement : statements) {
+        StatementView view;
+        view.text = statement_text(statement, names);
+        view.label = names.label(statement.address);
+        view.source = source_map.at(statement.address);
+        view.statement = std::move(statement);
+        inspection.statements.push_back(std::move(view));
+    }
+    inspection.end_label = names.label(file.header.code_length);
+    drop_appended_end_position(inspection);
+    return inspection;
+}
+
+const StatementView* statement_at(const Inspection& inspection, std::uint16_t address) {
+    for (const StatementView& view : inspection.statements) {
+        const Statement& s = view.statement;
+        if (address >= s.address && address - s.address < s.length) return &view;
+    }
+    return nullptr;
+}
+
+std::string problem_text(const Problem& problem) {
+    return "byte " + std::to_string(problem.offset) + ": " + problem.message;
+}
+
+}  // namespace inspect

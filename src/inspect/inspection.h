@@ -1,0 +1,45 @@
+// The whole reading of a robot file, ready for the printers: the file's fields and
+// checks, its statements with their source form, labels and source lines, and the names.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "inspect/name_book.h"
+#include "inspect/robot_file.h"
+#include "inspect/source_map.h"
+#include "inspect/statement.h"
+#include "inspect/statement_text.h"
+
+namespace inspect {
+
+struct StatementView {
+    Statement statement;
+    StatementText text;
+    std::optional<std::string> label;  // placed in front of the statement
+    std::optional<SourcePosition> source;
+};
+
+struct Inspection {
+    RobotFile file;
+    std::optional<Problem> refusal;  // the file cannot be read: nothing else is set
+    std::vector<StatementView> statements;
+    std::optional<std::string> end_label;  // a jump target at the end of the code
+    std::optional<NameBook> names;
+
+    // A file that is read completely, but whose stored checksum is wrong, is shown under
+    // a warning and still fails.
+    bool failed() const { return refusal || !file.checksum_ok(); }
+};
+
+// `bytes` must outlive the result: the code is a view into it.
+Inspection inspect_robot_file(ByteSpan bytes);
+
+// The statement that holds `address`, or none when the address lies outside the code.
+const StatementView* statement_at(const Inspection& inspection, std::uint16_t address);
+
+// "byte N: message", the form in which a refusal is shown.
+std::string problem_text(const Problem& problem);
+
+}  // namespace inspect

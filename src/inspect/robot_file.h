@@ -1,0 +1,80 @@
+// A robot file as the inspector reads it back: the header fields, where the code lies,
+// the debug section when there is one, and the stated consistency checks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace inspect {
+
+using ByteSpan = std::span<const std::uint8_t>;
+
+// Why a file is refused: the byte offset in the file that is to blame, and what is wrong.
+struct Problem {
+    std::size_t offset = 0;
+    std::string message;
+};
+
+// What is mounted on a side: 0 nothing, 1 EYE, 2 GUN.
+inline constexpr int kSideCount = 4;
+inline constexpr const char* kSideNames[kSideCount] = {"FRONT", "RIGHT", "BACK", "LEFT"};
+inline constexpr const char* kPartNames[] = {"nothing", "EYE", "GUN"};
+inline constexpr std::uint8_t kLastPart = 2;
+
+struct Header {
+    std::string robot_name;
+    std::string author_name;
+    std::uint16_t variable_count = 0;
+    std::uint16_t code_length = 0;
+    std::uint8_t color[3] = {0, 0, 0};
+    std::uint8_t parts[kSideCount] = {0, 0, 0, 0};
+    std::vector<std::uint8_t> picture;  // empty, or the 32 bytes of the picture
+};
+
+struct DebugName {
+    std::string name;
+    std::uint16_t size = 0;
+    std::uint16_t address = 0;
+};
+
+// One source line: the file index, the line number and the code address where its code
+// begins.
+struct DebugLine {
+    std::uint8_t file = 0;
+    std::uint16_t line = 0;
+    std::uint16_t address = 0;
+};
+
+struct DebugSection {
+    std::size_t offset = 0;  // where the "DEBUG" mark stands in the file
+    std::vector<std::string> files;
+    std::vector<DebugName> names;
+    std::vector<DebugLine> lines;
+};
+
+// One consistency check as the inspector states it.
+struct Check {
+    std::string what;    // "format mark", "checksum", "code offset", "code length"
+    bool ok = false;
+    std::string detail;  // the figures compared
+};
+
+struct RobotFile {
+    std::size_t file_size = 0;
+    std::uint8_t format_mark = 0;
+    std::uint16_t stored_checksum = 0;
+    std::uint16_t computed_checksum = 0;
+    std::uint16_t code_offset = 0;
+    Header header;
+    ByteSpan code;  // the code bytes, a view into the caller's buffer
+    std::optional<DebugSection> debug;
+    std::vector<Check> checks;
+
+    bool checksum_ok() const { return stored_checksum == computed_checksum; }
+};
+
+}  // namespace inspect

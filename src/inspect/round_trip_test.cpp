@@ -1,0 +1,308 @@
+// The round trip: a robot compiled with -d, written back by zq1c-inspect --source and
+// compiled again must have the same code bytes. It runs on every example robot and on
+// generated programs that use every command form, operand kind, expression operator
+// and initialiser, with both compilers and with and without a debug section.
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <random>
+#include <sstream>
+
+#include "compiler/command_table.h"
+#include "inspect/inspect_test_support.h"
+
+namespace {
+
+using inspect_test::code_of;
+using inspect_test::run_inspect;
+
+struct Compiler {
+    const char* name;
+    const char* exe;
+};
+const Compiler kCompilers[] = {{"zq1c", ZQ1C_EXE}, {"zq1c16", ZQ1C16_EXE}};
+
+// Compiles `source` (already in `dir`) into ROBOT.ZQ0; its code bytes, or a failure.
+::testing::AssertionResult compile(const Compiler& compiler, const TempDir& dir,
+                                   const std::string& source, bool debug, Bytes& code) {
+    std::vector<std::string> args = {source};
+    if (debug) args.insert(args.begin(), "-d");
+    RunResult run = run_compiler(args, dir.path(), compiler.exe);
+    if (run.status != 0) return ::testing::AssertionFailure() << compiler.name << " refused " << source << ":\n" << run.output;
+    std::string robot = source.substr(0, source.size() - 1) + "0";
+    code = code_of(read_bytes(dir.file(robot)));
+    return ::testing::AssertionSuccess();
+}
+
+// Compiles, writes back, compiles again; the two codes must be equal and the written
+// source must carry no note of an inexact statement.
+void expect_round_trip(const Compiler& compiler, const TempDir& dir, const std::string& source,
+                       bool debug) {
+    SCOPED_TRACE(std::string(compiler.name) + " " + source + (debug ? " -d" : ""));
+    Bytes original;
+    ASSERT_TRUE(compile(compiler, dir, source, debug, original));
+    std::string robot = source.substr(0, source.size() - 1) + "0";
+    inspect_test::ProgramRun back = run_inspect({"--source", robot}, dir.path());
+    ASSERT_EQ(back.status, 0) << back.err;
+    EXPECT_EQ(back.err, "");
+    EXPECT_EQ(back.out.find("zq1c-inspect: not exact"), std::string::npos) << back.out;
+    write_file(dir.file("BACK.ZQ1"), back.out);
+    Bytes again;
+    ASSERT_TRUE(compile(compiler, dir, "BACK.ZQ1", debug, again)) << back.out;
+    EXPECT_EQ(again, original) << "written back as:\n" << back.out;
+}
+
+TEST(RoundTrip, EveryExampleRobot) {
+    for (const Compiler& compiler : kCompilers) {
+        TempDir dir;
+        for (const auto& entry : std::filesystem::directory_iterator(ZQ1C_EXAMPLES_DIR))
+            std::filesystem::copy(entry.path(), dir.file(entry.path().filename().string()));
+        for (const char* robot : {"GUNNER.ZQ1", "SCOUT.ZQ1", "HUNTER.ZQ1"})
+            for (bool debug : {true, false}) expect_round_trip(compiler, dir, robot, debug);
+    }
+}
+
+// ---- Generated programs ---------------------------------------------------------------
+
+// Variables V0..V5 are assigned first; ARR1 has 8 words; labels L1..L4 stand in the
+// code, some used before they are defined.
+class ProgramGenerator {
+public:
+    explicit ProgramGenerator(unsigned seed) : random_(seed) {}
+
+    std::string program(int statements) {
+        std::ostringstream out;
+        out << "ROBOT \"Gen" << random_() % 1000 << "\"\nAUTHOR \"round trip\"\n";
+        if (pick(2)) out << "COLOR " << hex_digits(6) << "\n";
+        const char* sides[] = {"FRONT", "RIGHT", "BACK", "LEFT"};
+        for (const char* side : sides)
+            if (pick(2)) out << side << (pick(2) ? " EYE\n" : " GUN\n");
+        if (pick(2)) out << "IMAGE " << hex_digits(32) << "\nIMAGE " << hex_digits(32) << "\n";
+        out << "START:\n";
+        for (int v = 0; v < 6; ++v) out << "V" << v << " = " << v << "\n";
+        out << "DEF ARR1[8]\n" << initialiser("ARR2") << "\n";
+        for (int i = 0; i < statements; ++i) {
+            if (i % (statements / 4 + 1) == 0 && label_ < 4) out << "L" << ++label_ << ":\n";
+            out << statement() << "\n";
+        }
+        while (label_ < 4) out << "L" << ++label_ << ":\n";
+        out << "END\n";
+        return out.str();
+    }
+
+    // Every command form once, with operands of random kinds.
+    std::string every_command() {
+        std::ostringstream out;
+        for (const CommandRow& row : kCommandTable) {
+            if (std::string(row.template_text) == "END") continue;
+            out << command(row) << "\n";
+        }
+        return out.str();
+    }
+
+private:
+    unsigned pick(unsigned n) { return static_cast<unsigned>(random_() % n); }
+
+    std::string hex_digits(int count) {
+        std::string digits;
+        for (int i = 0; i < count; ++i) digits += "0123456789ABCDEF"[pick(16)];
+        return digits;
+    }
+
+    std::string variable() { return "V" + std::to_string(pick(6)); }
+    std::string label() { return "L" + std::to_string(1 + pick(4)); }
+
+    std::string number() {
+        switch (pick(6)) {
+        case 0: return std::to_string(pick(40000));
+        case 1: return "-" + std::to_string(1 + pick(32768));
+        case 2: return "#" + hex_digits(1 + static_cast<int>(pick(4)));
+        case 3: return "0x" + hex_digits(2);
+        case 4: return std::string("'") + static_cast<char>('A' + pick(26)) + "'";
+        default: return pick(2) ? "'\\n'" : "FRONT";
+        }
+    }
+
+    // A Var operand: number, constant, label, variable, register, array element.
+    std::string var(bool allow_register = true) {
+        const char* registers[] = {"X", "Y", "D", "N", "K", "R", "T", "E", "M", "I", "A", "B", "C", "P", "L", "S", "H"};
+        switch (pick(7)) {
+        case 0: return number();
+        case 1: return label();
+        case 2: return variable();
+        case 3: return allow_register ? registers[pick(17)] : variable();
+        case 4: return "ARR1[" + std::to_string(pick(8)) + "]";
+        case 5: return "ARR1[" + (pick(2) ? variable() : std::string(registers[pick(17)])) + "]";
+        default: return pick(2) ? "RIGHT" : "ARR2[1]";
+        }
+    }
+
+    // A quoted text with references to variables, numbers, labels and elements.
+    std::string text() {
+        std::string out = "\"";
+        int parts = static_cast<int>(pick(4));
+        for (int i = 0; i < parts; ++i) {
+            const char* words[] = {"Hits", "so far", "x=", "a.b", "(ok)", "#12", "50%", "it's"};
+            out += words[pick(8)];
+            out += ' ';
+            switch (pick(5)) {
+            case 0: out += "&" + variable() + " "; break;
+            case 1: out += "&" + std::to_string(pick(300)) + " "; break;
+            case 2: out += "&ARR1[" + variable() + "] "; break;
+            case 3: out += "&" + label() + " "; break;
+            default: out += "&ARR1[3] "; break;
+            }
+        }
+        return out + "\"";
+    }
+
+    std::string command(const CommandRow& row) {
+        std::string out;
+        for (const char* p = row.template_text; *p; ++p) {
+            if (p[0] != '%' || !p[1]) {
+                out += *p;
+                continue;
+            }
+            switch (*++p) {
+            case 'm': out += var(); break;
+            case 'a': out += var(false); break;
+            case 'b': out += std::to_string(pick(256)); break;
+            default: out += text(); break;
+            }
+        }
+        return out;
+    }
+
+    // Expressions as free text: operators in any order, which the compiler groups by
+    // its own one-scan rules.
+    std::string atom(int depth) {
+        switch (pick(depth > 0 ? 9 : 6)) {
+        case 0: return number()[0] == '-' ? "5" : number();
+        case 1: return variable();
+        case 2: return pick(2) ? "X" : "A";
+        case 3: return "ARR1[" + std::to_string(pick(8)) + "]";
+        case 4: return label();
+        case 5: return "(&" + (pick(2) ? variable() : "ARR1[" + variable() + "]") + ")";
+        case 6: return "(" + expression(depth - 1) + ")";
+        case 7: return "ARR1[" + expression(depth - 1) + "]";
+        default: return "(" + operand(depth - 1) + " ? " + operand(depth - 1) + " : " + operand(depth - 1) + ")";
+        }
+    }
+
+    std::string operand(int depth) {
+        const char* prefixes[] = {"", "", "", "-", "~", "!", "+"};
+        return prefixes[pick(7)] + atom(depth);
+    }
+
+    std::string expression(int depth) {
+        const char* ops[] = {"&&", "||", "==", "!=", "<>", ">", "<", ">=", "<=", "+", "-", "*", "/", "%", "&", "|", "^", ">>", "<<"};
+        std::string out = operand(depth);
+        int more = static_cast<int>(pick(4));
+        for (int i = 0; i < more; ++i) {
+            std::string op = ops[pick(19)];
+            // A "%" behind a blank starts a comment; "& &" and "& (&" close up alike.
+            out += op == "%" ? "%" : " " + op + " ";
+            out += operand(depth);
+        }
+        if (pick(5) == 0) out += " ? " + operand(0) + " : " + operand(0);
+        return out;
+    }
+
+    std::string initialiser(const std::string& name) {
+        switch (pick(4)) {
+        case 0: return "DEF " + name + "[6] = {1, -2, #FF, L" + std::to_string(1 + pick(4)) + ", 'A', BACK}";
+        case 1: return "DEF " + name + "[6] = 'Hi there'";
+        case 2: return "DEF " + name + "[6] = \"Hey!\"";
+        default: return "DEF " + name + "[6] = 'A\\x42\\x3B'";
+        }
+    }
+
+    std::string statement() {
+        switch (pick(8)) {
+        case 0: return command(kCommandTable[pick(kCommandCount - 1)]);
+        case 1: return variable() + " = " + var();
+        case 2: return "ARR1[" + (pick(2) ? variable() : std::to_string(pick(8))) + "] = " + var();
+        case 3: return variable() + " = " + expression(2);
+        case 4: return "ARR1[" + expression(1) + "] = " + expression(1);
+        case 5: return "(" + expression(2) + ")\n" + (pick(2) ? "IFY L " : "IFN L ") + label();
+        case 6: return "A = " + expression(1);
+        default: return (pick(2) ? "GOTO " : "CALL ") + label();
+        }
+    }
+
+    std::mt19937 random_;
+    int label_ = 0;
+};
+
+TEST(RoundTrip, GeneratedProgramsWithEveryForm) {
+    for (const Compiler& compiler : kCompilers) {
+        TempDir dir;
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            ProgramGenerator generator(seed);
+            std::string source = generator.program(24);
+            if (seed <= 6) {  // and every command form, six times over
+                std::string commands = generator.every_command();
+                source.insert(source.find("END\n"), commands);
+            }
+            write_file(dir.file("GEN.ZQ1"), source);
+            SCOPED_TRACE("seed " + std::to_string(seed) + ":\n" + source);
+            expect_round_trip(compiler, dir, "GEN.ZQ1", seed % 2 == 0);
+        }
+    }
+}
+
+// ---- What source cannot state byte for byte ----------------------------------------
+
+// The statement texts of a robot file, as --json gives them.
+std::vector<std::string> disassembly(const TempDir& dir, const std::string& robot) {
+    inspect_test::ProgramRun run = run_inspect({"--json", robot}, dir.path());
+    std::vector<std::string> texts;
+    nlohmann::json document = nlohmann::json::parse(run.out);
+    for (const auto& statement : document["statements"])
+        texts.push_back(statement["text"]);
+    return texts;
+}
+
+// A word inside an array read by its address (PUSH 0002, LOAD) has no name in source;
+// ARR_0000[2] indexes instead, which is other bytes with the same meaning. The two
+// disassemblies agree.
+TEST(RoundTrip, WhereTheBytesCannotComeBackTheDisassembliesAgree) {
+    TempDir dir;
+    inspect_test::RobotSpec spec;
+    spec.variables = 5;
+    spec.code = {0x01, 0x00, 0x00, 0x04, 0x00,                                // DEF ARR_0000[4]
+                 0x40, 0x08, 0xF5, 0x04, 0x00, 0xF5, 0x02, 0x00, 0xF3, 0xF4,  // VAR_0004 = word 2
+                 0xFF};
+    inspect_test::write_bytes(dir.file("ODD.ZQ0"), inspect_test::build_robot(spec));
+    inspect_test::ProgramRun back = run_inspect({"--source", "ODD.ZQ0"}, dir.path());
+    EXPECT_NE(back.out.find("// zq1c-inspect: not exact: the address ARR_0000[2] has no name of its own\n"),
+              std::string::npos) << back.out;
+    write_file(dir.file("BACK.ZQ1"), back.out);
+    RunResult compiled = run_compiler({"BACK.ZQ1"}, dir.path());
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    EXPECT_NE(code_of(read_bytes(dir.file("BACK.ZQ0"))), spec.code);
+    std::vector<std::string> expected = {"DEF ARR_0000[4]", "VAR_0004 = (ARR_0000[2])", "END"};
+    EXPECT_EQ(disassembly(dir, "ODD.ZQ0"), expected);
+    EXPECT_EQ(disassembly(dir, "BACK.ZQ0"), expected);
+}
+
+// U = V = W compiles, but its stack code (two SAVEs) is no single expression: the
+// report shows the stack code, and --source keeps it as a comment under a note.
+TEST(RoundTrip, AChainedAssignmentIsShownAsStackCode) {
+    TempDir dir;
+    write_file(dir.file("CHAIN.ZQ1"), "ROBOT \"C\"\nAUTHOR \"me\"\nSTART:\nU = 1\nV = 2\nW = 3\nU = V = W\n");
+    ASSERT_EQ(run_compiler({"CHAIN.ZQ1"}, dir.path()).status, 0);
+    std::vector<std::string> texts = disassembly(dir, "CHAIN.ZQ0");
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(texts[3], "<stack code: PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD, SAVE>");
+    inspect_test::ProgramRun back = run_inspect({"--source", "CHAIN.ZQ0"}, dir.path());
+    EXPECT_EQ(back.status, 0);
+    EXPECT_NE(back.out.find("    // zq1c-inspect: not exact: the stack code is not the code of one "
+                            "assignment or condition; it stays as a comment\n"
+                            "    // <stack code: PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD, SAVE>\n"),
+              std::string::npos) << back.out;
+    EXPECT_EQ(back.err, "zq1c-inspect: CHAIN.ZQ0: 1 place cannot be written as source exactly; "
+                        "see the comments marked zq1c-inspect\n");
+}
+
+}  // namespace

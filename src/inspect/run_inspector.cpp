@@ -1,0 +1,97 @@
+// The run of the inspector: options, the file, the reading and the chosen printer.
+#include "inspect/run_inspector.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "inspect/command_line.h"
+#include "inspect/hex_text.h"
+#include "inspect/inspection.h"
+#include "inspect/json_printer.h"
+#include "inspect/source_printer.h"
+#include "inspect/text_printer.h"
+
+namespace inspect {
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+bool read_whole_file(const std::string& name, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(name, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+void show_at(const Inspection& inspection, const InspectOptions& options, InspectorRun& run) {
+    std::uint16_t address = *options.at;
+    if (options.json) run.out = json_at(inspection, options.file, address);
+    std::optional<std::string> text = text_at(inspection, address);
+    if (!text) {
+        run.err += "zq1c-inspect: " + options.file + ": the address " + hex4(address) +
+                   " lies outside the code (" +
+                   counted(inspection.file.header.code_length, "byte") + ")\n";
+        run.status = kFailed;
+    } else if (!options.json) {
+        run.out = *text;
+    }
+}
+
+void show(const Inspection& inspection, const InspectOptions& options, InspectorRun& run) {
+    if (options.at) return show_at(inspection, options, run);
+    if (options.json) {
+        run.out = json_report(inspection, options.file);
+    } else if (options.source) {
+        SourceProgram program = source_program(inspection);
+        run.out = program.text;
+        if (program.inexact)
+            run.err += "zq1c-inspect: " + options.file + ": " +
+                       counted(static_cast<std::size_t>(program.inexact), "place") +
+                       " cannot be written as source exactly; see the comments marked "
+                       "zq1c-inspect\n";
+    } else {
+        run.out = text_report(inspection, options.file);
+    }
+}
+
+}  // namespace
+
+InspectorRun run_inspector(const std::vector<std::string>& args) {
+    InspectorRun run;
+    ParsedCommandLine parsed = parse_command_line(args);
+    if (parsed.options.help) {
+        run.out = kInspectUsage;
+        return run;
+    }
+    if (!parsed.error.empty()) {
+        run.err = "zq1c-inspect: " + parsed.error + "\n" + kInspectUsage;
+        run.status = kBadCommandLine;
+        return run;
+    }
+    const InspectOptions& options = parsed.options;
+    std::vector<std::uint8_t> bytes;
+    if (!read_whole_file(options.file, bytes)) {
+        run.err = "zq1c-inspect: cannot read " + options.file + "\n";
+        run.status = kFailed;
+        return run;
+    }
+    Inspection inspection = inspect_robot_file(bytes);
+    if (inspection.refusal) {
+        run.err = "zq1c-inspect: " + options.file + ": " + problem_text(*inspection.refusal) + "\n";
+        if (options.json) run.out = json_report(inspection, options.file);
+        run.status = kFailed;
+        return run;
+    }
+    show(inspection, options, run);
+    if (!inspection.file.checksum_ok()) {
+        run.err += "zq1c-inspect: " + options.file + ": byte 1: the stored checksum " +
+                   hex4(inspection.file.stored_checksum) + " does not match the computed " +
+                   hex4(inspection.file.computed_checksum) + "\n";
+        run.status = kFailed;
+    }
+    return run;
+}
+
+}  // namespace inspect

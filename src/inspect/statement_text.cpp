@@ -1,0 +1,160 @@
+// Statements in source form, by kind.
+#include "inspect/statement_text.h"
+
+#include <string_view>
+
+#include "base/code_bytes.h"
+#include "inspect/expression_printer.h"
+#include "inspect/hex_text.h"
+#include "inspect/stack_tree.h"
+#include "inspect/string_text.h"
+
+namespace inspect {
+namespace {
+
+// Statements that begin with these words and a blank are taken for structured forms
+// (IF, ELSE, RETURN) or for an array definition (DEF), so an assignment to a variable
+// of that name is written without blanks.
+constexpr const char* kKeywordTargets[] = {"IF", "ELSE", "RETURN", "DEF"};
+
+std::string assignment(const std::string& target, const std::string& value) {
+    std::string_view name(target);
+    name = name.substr(0, name.find('['));
+    for (const char* keyword : kKeywordTargets)
+        if (name == keyword) return target + "=" + value;
+    return target + " = " + value;
+}
+
+class Writer {
+public:
+    Writer(const Statement& statement, NameBook& names, StatementText& out)
+        : statement_(statement), names_(names), out_(out) {}
+
+    void run() {
+        switch (statement_.kind) {
+        case StatementKind::kCommand: command(); break;
+        case StatementKind::kDefine: define(); break;
+        case StatementKind::kDefineInitialised: define(); break;
+        case StatementKind::kCopy: copy(); break;
+        case StatementKind::kExpression: expression(); break;
+        }
+    }
+
+private:
+    void note(std::string why) { out_.notes.push_back(std::move(why)); }
+
+    std::string direct(std::uint16_t address) {
+        Named named = names_.operand_name(address);
+        if (!named.exact) note("the address " + named.text + " has no name of its own");
+        return named.text;
+    }
+
+    std::string indexed(const Operand& operand) {
+        const ArrayInfo* array = names_.array_at(operand.value);
+        if (!array || array->address != operand.value)
+            note("the indexed operand does not start at an array");
+        Named base = names_.word_name(operand.value);
+        Named index = names_.word_name(operand.index);
+        if (!index.exact || names_.array_at(operand.index))
+            note("the index " + index.text + " is no variable or register");
+        return base.text + "[" + index.text + "]";
+    }
+
+    std::string jump_target(std::uint16_t value) {
+        if (std::optional<std::string> label = names_.label(value)) return *label;
+        return "#" + hex4(value);
+    }
+
+    std::string operand(const Operand& operand, char marker, bool jump) {
+        switch (operand.kind) {
+        case OperandKind::kImmediate:
+            return jump ? jump_target(operand.value) : operand_number(operand.value);
+        case OperandKind::kDirect:
+            if (marker == 'a' && (operand.value >> 8) == register_page::kHighByte)
+                note("a register stands where the command takes no register");
+            return direct(operand.value);
+        case OperandKind::kIndexed: return indexed(operand);
+        case OperandKind::kByte: return std::to_string(operand.value);
+        case OperandKind::kString: return quoted_operand(operand.text, names_, out_.notes);
+        }
+        return "";
+    }
+
+    // The template with each marker replaced by its operand.
+    void command() {
+        const CommandRow& row = *statement_.row;
+        int jump = jump_operand(row);
+        std::size_t k = 0;
+        for (const char* p = row.template_text; *p; ++p) {
+            if (p[0] == '%' && p[1] && k < statement_.operands.size()) {
+                out_.text += operand(statement_.operands[k], p[1], static_cast<int>(k) == jump);
+                ++k;
+                ++p;
+            } else {
+                out_.text += *p;
+            }
+        }
+    }
+
+    void define() {
+        const ArrayInfo* array = names_.array_at(statement_.array_address);
+        std::string name = array ? array->name : names_.word_name(statement_.array_address).text;
+        if (statement_.array_size == 0) note("an array of size 0");
+        out_.text = "DEF " + name + "[" + std::to_string(statement_.array_size) + "]";
+        if (statement_.kind == StatementKind::kDefine) return;
+        if (statement_.values.size() > statement_.array_size)
+            note("more values than the array holds");
+        out_.text += " = " + initialiser_text(statement_.values);
+    }
+
+    void copy() {
+        std::string left = operand(statement_.operands[0], 'm', false);
+        std::string right = operand(statement_.operands[1], 'm', false);
+        const Operand& target = statement_.operands[0];
+        if (left == right) note("a copy of a word to itself, which source compiles to nothing");
+        if (target.kind == OperandKind::kDirect && register_name(target.value) &&
+            std::string_view("ABC").find(register_name(target.value)) == std::string_view::npos)
+            note("the register " + left + " is read-only");
+        out_.text = assignment(left, right);
+    }
+
+    void expression() {
+        std::optional<ExprTree> tree = build_expression_tree(statement_.stack_code);
+        if (!tree) {
+            note("the stack code is not the code of one assignment or condition; it stays as a comment");
+            out_.text = "<stack code: " + stack_code_text(statement_.stack_code) + ">";
+            return;
+        }
+        PrintedExpression printed = print_expression(*tree, names_);
+        for (std::string& why : printed.notes) note(std::move(why));
+        out_.text = printed.target.empty() ? "(" + printed.value + ")"
+                                           : assignment(printed.target, printed.value);
+    }
+
+    const Statement& statement_;
+    NameBook& names_;
+    StatementText& out_;
+};
+
+}  // namespace
+
+std::string operand_number(std::uint16_t value) {
+    return value < 0x8000 ? std::to_string(value) : std::to_string(static_cast<int>(value) - 0x10000);
+}
+
+std::string printable(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text)
+        out += c >= 0x20 && c != 0x7F ? std::string(1, static_cast<char>(c))
+               : c == '\t'            ? std::string("\t")
+                                      : "\\x" + hex2(c);
+    return out;
+}
+
+StatementText statement_text(const Statement& statement, NameBook& names) {
+    StatementText text;
+    Writer(statement, names, text).run();
+    return text;
+}
+
+}  // namespace inspect

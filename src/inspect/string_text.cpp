@@ -1,0 +1,149 @@
+// Quoted texts of commands and array initialisers, written back in source form.
+#include "inspect/string_text.h"
+
+#include <optional>
+
+#include "inspect/hex_text.h"
+#include "inspect/statement_text.h"
+
+namespace inspect {
+namespace {
+
+constexpr std::size_t kWordDigits = 4;
+constexpr std::size_t kLongList = 100;  // values; more are written without blanks
+
+std::optional<std::uint16_t> hex_word_at(const std::string& text, std::size_t at) {
+    if (text.size() < at + kWordDigits) return std::nullopt;
+    unsigned value = 0;
+    for (std::size_t i = at; i < at + kWordDigits; ++i) {
+        char c = text[i];
+        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + static_cast<unsigned>(digit);
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+// What the preprocessor or the compiler would take out of a quoted operand.
+void note_unwritable(const std::string& text, std::vector<std::string>& notes) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        unsigned code = static_cast<unsigned char>(c);
+        std::string what;
+        if (c == '{' || c == '}')
+            what = "a brace";
+        else if (c == '"' || c == ';' || c == ':' || c == '@')
+            what = std::string("'") + c + "'";
+        else if (code == '\n' || code == '\r')
+            what = "a line break";
+        else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/')
+            what = "\"//\", which starts a comment";
+        else if (c == '%' && i > 0 && (text[i - 1] == ' ' || text[i - 1] == '\t'))
+            what = "a blank and \"%\", which start a comment";
+        if (!what.empty()) notes.push_back("the text holds " + what);
+    }
+}
+
+// A name reference runs to the next blank, so only one followed by a blank reads back.
+bool restore_address(const std::string& stored, std::size_t& i, NameBook& names,
+                     std::string& out) {
+    std::optional<std::uint16_t> address = hex_word_at(stored, i + 1);
+    if (!address) return false;
+    std::size_t end = i + 1 + kWordDigits;
+    std::string reference;
+    std::optional<std::uint16_t> index;
+    if (end < stored.size() && stored[end] == ',') index = hex_word_at(stored, end + 1);
+    if (index) {
+        end += 1 + kWordDigits;
+        Named array = names.word_name(*address);
+        Named by = names.word_name(*index);
+        if (!array.exact || !by.exact) return false;
+        reference = array.text + "[" + by.text + "]";
+    } else {
+        Named named = names.operand_name(*address);
+        if (!named.exact) return false;
+        reference = named.text;
+    }
+    if (end >= stored.size() || stored[end] != ' ') return false;
+    out += "&" + reference;
+    i = end;
+    return true;
+}
+
+// A number reference reads back unless a digit would lengthen the number or a small
+// letter would be upper-cased with it.
+bool restore_value(const std::string& stored, std::size_t& i, std::string& out) {
+    std::optional<std::uint16_t> value = hex_word_at(stored, i + 1);
+    if (!value) return false;
+    std::size_t end = i + 1 + kWordDigits;
+    if (end < stored.size() && ((stored[end] >= '0' && stored[end] <= '9') ||
+                                (stored[end] >= 'a' && stored[end] <= 'z')))
+        return false;
+    out += "&" + std::to_string(*value);
+    i = end;
+    return true;
+}
+
+bool is_text_char(std::uint16_t code) { return code >= 0x20 && code <= 0x7E; }
+
+// Inside an initialiser's quotes every character stands for itself, except what the
+// preprocessor would change or cut; those are written as \xHH.
+std::string escaped(const std::vector<std::uint8_t>& codes, char quote) {
+    std::string text(1, quote);
+    for (std::uint8_t c : codes) {
+        bool plain = is_text_char(c) && c != '\\' && c != '\'' && c != '"' && c != ';' &&
+                     c != '{' && c != '}' && c != '@' && c != '%' && c != '/';
+        text += plain ? std::string(1, static_cast<char>(c)) : "\\x" + hex2(c);
+    }
+    return text + quote;
+}
+
+std::optional<std::string> as_text(const std::vector<std::uint16_t>& values) {
+    if (values.size() < 2) return std::nullopt;
+    std::size_t length = values[0];
+    std::vector<std::uint8_t> codes;
+    if (values.size() == 1 + length) {  // "text": one character a word
+        for (std::size_t i = 1; i < values.size(); ++i) {
+            if (!is_text_char(values[i])) return std::nullopt;
+            codes.push_back(static_cast<std::uint8_t>(values[i]));
+        }
+        return escaped(codes, '"');
+    }
+    if (values.size() != 1 + (length + 1) / 2) return std::nullopt;
+    for (std::size_t i = 1; i < values.size(); ++i) {  // 'text': two characters a word
+        codes.push_back(static_cast<std::uint8_t>(values[i] & 0xFF));
+        codes.push_back(static_cast<std::uint8_t>(values[i] >> 8));
+    }
+    if (codes.size() > length && codes.back() != 0) return std::nullopt;
+    codes.resize(length);
+    for (std::uint8_t c : codes)
+        if (!is_text_char(c)) return std::nullopt;
+    return escaped(codes, '\'');
+}
+
+}  // namespace
+
+std::string quoted_operand(const std::string& stored, NameBook& names,
+                           std::vector<std::string>& notes) {
+    note_unwritable(stored, notes);
+    std::string out = "\"";
+    for (std::size_t i = 0; i < stored.size();) {
+        if (stored[i] == '&' && restore_address(stored, i, names, out)) continue;
+        if (stored[i] == '#' && restore_value(stored, i, out)) continue;
+        if (stored[i] == '&') notes.push_back("the text holds an & that is no reference");
+        out += stored[i++];
+    }
+    return out + "\"";
+}
+
+std::string initialiser_text(const std::vector<std::uint16_t>& values) {
+    if (std::optional<std::string> text = as_text(values)) return *text;
+    // A long list drops the blanks, so that what fitted a source line still does.
+    const char* separator = values.size() > kLongList ? "," : ", ";
+    std::string list = "{";
+    for (std::size_t i = 0; i < values.size(); ++i)
+        list += (i ? separator : "") + operand_number(values[i]);
+    return list + "}";
+}
+
+}  // namespace inspect

@@ -1,0 +1,144 @@
+// The text report, section by section.
+#include "inspect/text_printer.h"
+
+#include "inspect/hex_text.h"
+#include "inspect/picture.h"
+
+namespace inspect {
+namespace {
+
+constexpr std::size_t kBytesPerLine = 8;
+constexpr std::size_t kBytesColumn = kBytesPerLine * 3 - 1;  // "XX XX ... XX"
+constexpr std::size_t kSourceColumn = 2 + 4 + 2 + kBytesColumn + 2 + 34;
+
+std::string padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.append(width - text.size(), ' ');
+    return text;
+}
+
+std::string field(const char* name, const std::string& value) {
+    return "  " + padded(name, 13) + value + "\n";
+}
+
+std::string header_section(const Header& header) {
+    std::string out = "HEADER\n";
+    out += field("robot name", printable(header.robot_name));
+    out += field("author", printable(header.author_name));
+    out += field("variables", std::to_string(header.variable_count));
+    out += field("code size", counted(header.code_length, "byte"));
+    out += field("colour", color_text(header.color));
+    for (int side = 0; side < kSideCount; ++side)
+        out += field(kSideNames[side], kPartNames[header.parts[side]]);
+    out += field("picture", header.picture.empty() ? "none" : "32 bytes");
+    return out;
+}
+
+std::string debug_field(const RobotFile& file) {
+    if (!file.debug) return field("debug", "none");
+    const DebugSection& debug = *file.debug;
+    return field("debug", counted(debug.files.size(), "file") + ", " +
+                              counted(debug.names.size(), "name") + ", " +
+                              counted(debug.lines.size(), "line"));
+}
+
+std::string checks_section(const RobotFile& file) {
+    std::string out = "\nCHECKS\n";
+    for (const Check& check : file.checks)
+        out += "  " + padded(check.ok ? "ok" : "FAILED", 8) + check.what + ": " + check.detail + "\n";
+    return out;
+}
+
+std::string picture_section(const Header& header) {
+    if (header.picture.empty()) return "";
+    std::string out = std::string("\nPICTURE  ") + kPictureReading + "\n";
+    for (const std::string& row : picture_rows(header.picture)) out += "  " + row + "\n";
+    return out;
+}
+
+std::string code_section(const Inspection& inspection) {
+    std::string out =
+        "\nCODE  " + counted(inspection.file.header.code_length, "byte") + "\nSTART:\n";
+    for (const StatementView& view : inspection.statements) {
+        if (view.label && *view.label != "START") out += *view.label + ":\n";
+        out += statement_lines(view);
+    }
+    if (inspection.end_label && *inspection.end_label != "START")
+        out += *inspection.end_label + ":\n";
+    return out;
+}
+
+std::string names_section(const Inspection& inspection) {
+    std::string out;
+    const RobotFile& file = inspection.file;
+    if (file.debug) {
+        out += "\nNAMES  from the debug section\n";
+        for (const DebugName& name : file.debug->names)
+            out += "  " + padded(printable(name.name), 12) + hex4(name.address) + "  " +
+                   std::to_string(name.size) + (name.size == 1 ? " word\n" : " words\n");
+        out += "\nFILES  from the debug section\n";
+        for (std::size_t i = 0; i < file.debug->files.size(); ++i)
+            out += "  " + padded(std::to_string(i), 4) + printable(file.debug->files[i]) + "\n";
+    }
+    const NameBook& names = *inspection.names;
+    if (!names.arrays().empty()) {
+        out += "\nARRAYS  named after their address\n";
+        for (const ArrayInfo& array : names.arrays())
+            out += "  " + padded(array.name, 12) + hex4(array.address) + "  " +
+                   std::to_string(array.size) + (array.size == 1 ? " word\n" : " words\n");
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string color_text(const std::uint8_t color[3]) {
+    return "#" + hex2(color[0]) + hex2(color[1]) + hex2(color[2]);
+}
+
+std::string statement_lines(const StatementView& view) {
+    const Statement& s = view.statement;
+    auto bytes_from = [&s](std::size_t first) {
+        std::string bytes;
+        for (std::size_t i = first; i < s.raw.size() && i < first + kBytesPerLine; ++i)
+            bytes += (bytes.empty() ? "" : " ") + hex2(s.raw[i]);
+        return bytes;
+    };
+    std::string line =
+        "  " + hex4(s.address) + "  " + padded(bytes_from(0), kBytesColumn) + "  " + printable(view.text.text);
+    if (view.source) line = padded(line, kSourceColumn) + "  " + position_text(*view.source);
+    std::string out = line + "\n";
+    for (std::size_t first = kBytesPerLine; first < s.raw.size(); first += kBytesPerLine)
+        out += "        " + bytes_from(first) + "\n";
+    return out;
+}
+
+std::string text_report(const Inspection& inspection, const std::string& file_name) {
+    const RobotFile& file = inspection.file;
+    std::string out;
+    if (!file.checksum_ok())
+        out += "WARNING: the checksum does not match (computed " + hex4(file.computed_checksum) +
+               ", stored " + hex4(file.stored_checksum) +
+               "): the file has been changed or damaged since it was compiled.\n\n";
+    out += "ROBOT FILE  " + file_name + ", " + counted(file.file_size, "byte") + "\n\n";
+    out += header_section(file.header);
+    out += debug_field(file);
+    out += checks_section(file);
+    out += picture_section(file.header);
+    out += code_section(inspection);
+    out += names_section(inspection);
+    return out;
+}
+
+std::optional<std::string> text_at(const Inspection& inspection, std::uint16_t address) {
+    const StatementView* view = statement_at(inspection, address);
+    if (!view) return std::nullopt;
+    std::string where = view->source ? position_text(*view->source)
+                        : inspection.file.debug
+                            ? "no source line"
+                            : "no source line: the file has no debug section (compile with -d)";
+    StatementView bare = *view;
+    bare.source.reset();
+    return where + "\n" + statement_lines(bare);
+}
+
+}  // namespace inspect

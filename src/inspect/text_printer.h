@@ -1,0 +1,25 @@
+// The inspector's report for people: header, checks, picture, the code one statement a
+// line, and the names; and the answer to --at.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "inspect/inspection.h"
+
+namespace inspect {
+
+// The full report of a file that was read (the refusal is the caller's to show).
+std::string text_report(const Inspection& inspection, const std::string& file_name);
+
+// The statement holding `address` with its source line, or none outside the code.
+std::optional<std::string> text_at(const Inspection& inspection, std::uint16_t address);
+
+// One statement as the report shows it: address, bytes (eight a line) and source form,
+// with its source line behind when known.
+std::string statement_lines(const StatementView& view);
+
+// The header fields that --json and the report share.
+std::string color_text(const std::uint8_t color[3]);  // "#RRGGBB"
+
+}  // namespace inspect
