@@ -6,7 +6,8 @@ run timed from its spawn to its end by the helper spawn_time, and the ratio is t
 the medians. Instruction counts come from `perf stat` where the machine lets it count
 instructions, else from callgrind; they barely drift from run to run.
 
-Usage: bench.py --build FOLDER --timer SPAWN_TIME [--work FOLDER] [--rounds-factor F]
+Usage: bench.py --build FOLDER --timer SPAWN_TIME [--baseline FOLDER] [--work FOLDER]
+                [--rounds-factor F] [--no-instructions]
 The bench/bench_compile.sh script builds what this needs and calls it.
 """
 import argparse
@@ -56,6 +57,10 @@ class Runner:
         return results
 
 
+def ms(seconds):
+    return f"{seconds * 1000:.1f} ms"
+
+
 def median_time(results):
     return statistics.median(run[0] for run in results)
 
@@ -66,10 +71,6 @@ def median_cpu(results):
 
 def peak_bytes(results):
     return max(run[1] for run in results) * 1024
-
-
-def ms(seconds):
-    return f"{seconds * 1000:.2f} ms"
 
 
 def check_compiles(exe, work, source):
@@ -107,34 +108,38 @@ def count_instructions(command, work):
 
 
 class Report:
-    """The table of figures against goals."""
+    """The table of figures against goals: one column per build measured."""
 
-    def __init__(self):
+    def __init__(self, labels):
+        self.labels = labels
         self.rows = []
 
-    def add(self, what, figure, goal="", met=None):
+    def add(self, what, figures, goal="", met=None):
+        """`figures` holds one text per build; `met` tells whether the first build meets the goal."""
         verdict = "" if met is None else ("met" if met else "NOT met")
-        self.rows.append((what, figure, goal, verdict))
-        print(f"  {what}: {figure}" + (f"   goal {goal}: {verdict}" if goal else ""), flush=True)
+        self.rows.append((what, *figures, goal, verdict))
+        print(f"  {what}: {' | '.join(figures)}" + (f"   goal {goal}: {verdict}" if goal else ""),
+              flush=True)
 
     def print(self):
-        widths = [max(len(row[i]) for row in self.rows + [("what", "now", "goal", "")]) for i in range(4)]
+        heading = ("what", *self.labels, "goal", "")
+        widths = [max(len(row[i]) for row in self.rows + [heading]) for i in range(len(heading))]
         line = "| " + " | ".join("{:%d}" % w for w in widths) + " |"
         print()
-        print(line.format("what", "now", "goal", ""))
+        print(line.format(*heading))
         print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
         for row in self.rows:
             print(line.format(*row))
 
 
-def measure(args):
-    work = args.work
-    zq1c = os.path.join(args.build, "zq1c")
-    zq1c16 = os.path.join(args.build, "zq1c16")
-    runner = Runner(args.timer, work)
-    report = Report()
-    rounds = lambda n: max(3, int(n * args.rounds_factor))
+def ratio_text(results, reference):
+    """The ratio of medians of wall time, with that of user + system time, which waits for
+    no other process and so drifts less on a busy machine."""
+    return (f"{median_time(results) / median_time(reference):.2f}x "
+            f"(cpu {median_cpu(results) / median_cpu(reference):.2f}x)")
 
+
+def write_sources(work, exes):
     print(f"Sources in {work}:")
     gen_sources.main_write(work)
     for name in gen_sources.SOURCES:
@@ -142,65 +147,82 @@ def measure(args):
         with open(path, "rb") as f:
             lines = sum(1 for _ in f)
         print(f"  {name:12} {lines:9,d} lines {os.path.getsize(path):12,d} bytes")
-        for exe in (zq1c, zq1c16):
+        for exe in exes:
             check_compiles(exe, work, name)
-    print("  every source compiles with zq1c and zq1c16 (-p -l -d)")
+    print("  every source compiles with " + ", ".join(exes) + " (-p -l -d)")
+
+
+def measure(args):
+    work = args.work
+    builds = [args.build] + ([args.baseline] if args.baseline else [])
+    labels = ["now"] + (["baseline"] if args.baseline else [])
+    zq1c = [os.path.join(b, "zq1c") for b in builds]
+    zq1c16 = [os.path.join(b, "zq1c16") for b in builds]
+    runner = Runner(args.timer, work)
+    report = Report(labels)
+    rounds = lambda n: max(3, int(n * args.rounds_factor))
+    n = len(builds)
+    write_sources(work, zq1c + zq1c16)
 
     print("\nStartup: a typical robot (TYPICAL.ZQ1, plain compile) against /bin/true")
-    true, typical, typical16 = runner.alternate(
-        [["/bin/true"], [zq1c, "TYPICAL.ZQ1"], [zq1c16, "TYPICAL.ZQ1"]], rounds(41))
-    base = median_time(true)
-    print(f"  medians: /bin/true {ms(base)}, zq1c {ms(median_time(typical))}, "
-          f"zq1c16 {ms(median_time(typical16))}")
-    for exe, results in (("zq1c", typical), ("zq1c16", typical16)):
-        ratio = median_time(results) / base
-        report.add(f"{exe} TYPICAL.ZQ1 vs /bin/true", f"{ratio:.2f}x", "<= 1.1x", ratio <= 1.1)
-    # Processor time waits for no other process, so it drifts less on a busy machine.
-    cpu_ratio = median_cpu(typical) / median_cpu(true)
-    report.add("zq1c TYPICAL.ZQ1 vs /bin/true, user + system time", f"{cpu_ratio:.2f}x "
-               f"({ms(median_cpu(typical))} vs {ms(median_cpu(true))})")
+    results = runner.alternate([["/bin/true"]] + [[exe, "TYPICAL.ZQ1"] for exe in zq1c + zq1c16],
+                               rounds(81))
+    true, typical, typical16 = results[0], results[1:1 + n], results[1 + n:]
+    print(f"  medians: /bin/true {ms(median_time(true))}, zq1c "
+          + ", ".join(ms(median_time(r)) for r in typical))
+    for exe, runs in (("zq1c", typical), ("zq1c16", typical16)):
+        report.add(f"{exe} TYPICAL.ZQ1 vs /bin/true", [ratio_text(r, true) for r in runs], "<= 1.1x",
+                   median_time(runs[0]) / median_time(true) <= 1.1)
 
     print("\nA 200,000-line source with -p -l -d against cpp -P on the same file")
-    cpp, big = runner.alternate(
-        [["cpp", "-P", "S200K.ZQ1", "-o", "S200K.i"], [zq1c, "-p", "-l", "-d", "S200K.ZQ1"]],
-        rounds(11))
-    ratio = median_time(big) / median_time(cpp)
-    print(f"  medians: cpp -P {ms(median_time(cpp))}, zq1c {ms(median_time(big))}")
-    report.add("S200K.ZQ1 -p -l -d vs cpp -P", f"{ratio:.2f}x ({ms(median_time(big))})",
-               "<= 0.5x, aim 0.3x", ratio <= 0.5)
+    results = runner.alternate([["cpp", "-P", "S200K.ZQ1", "-o", "S200K.i"]]
+                               + [[exe, "-p", "-l", "-d", "S200K.ZQ1"] for exe in zq1c], rounds(11))
+    cpp, big = results[0], results[1:]
+    print(f"  medians: cpp -P {ms(median_time(cpp))}, zq1c " + ", ".join(ms(median_time(r)) for r in big))
+    report.add("S200K.ZQ1 -p -l -d vs cpp -P", [f"{ratio_text(r, cpp)} {ms(median_time(r))}" for r in big],
+               "<= 0.5x, aim 0.3x", median_time(big[0]) / median_time(cpp) <= 0.5)
 
     print("\nGrowth: 20k, 200k and 2M lines with -p -l -d")
     sizes = ["S20K.ZQ1", "S200K.ZQ1", "S2M.ZQ1"]
-    growth = runner.alternate([[zq1c, "-p", "-l", "-d", s] for s in sizes], rounds(5))
-    times = [median_time(r) for r in growth]
-    print("  medians: " + ", ".join(f"{s} {ms(t)}" for s, t in zip(sizes, times)))
+    results = runner.alternate([[exe, "-p", "-l", "-d", s] for exe in zq1c for s in sizes], rounds(5))
+    growth = [results[3 * i:3 * i + 3] for i in range(n)]
+    steps = []
+    for runs in growth:
+        times = [median_time(r) for r in runs]
+        cpus = [median_cpu(r) for r in runs]
+        print("  medians: " + ", ".join(f"{s} {ms(t)}" for s, t in zip(sizes, times)))
+        steps.append((times[1] / times[0], times[2] / times[1], cpus[1] / cpus[0], cpus[2] / cpus[1]))
     report.add("time(10N)/time(N), 20k -> 200k -> 2M",
-               f"{times[1] / times[0]:.1f}, {times[2] / times[1]:.1f}", "<= 11",
-               max(times[1] / times[0], times[2] / times[1]) <= 11)
+               [f"{a:.1f}, {b:.1f} (cpu {c:.1f}, {d:.1f})" for a, b, c, d in steps], "<= 11",
+               max(steps[0][:2]) <= 11)
 
     source_bytes = os.path.getsize(os.path.join(work, "S2M.ZQ1"))
-    peak = peak_bytes(growth[2])
     limit = 2 * source_bytes + 8 * MIB
+    peaks = [peak_bytes(runs[2]) for runs in growth]
     report.add("peak memory, S2M.ZQ1 -p -l -d",
-               f"{peak / MIB:.0f} MiB ({peak / source_bytes:.1f}x the {source_bytes / MIB:.0f} MiB source)",
-               f"<= 2x source + 8 MiB = {limit / MIB:.0f} MiB", peak <= limit)
-    peak200 = peak_bytes(growth[1])
-    print(f"  peak memory of S200K.ZQ1: {peak200 / MIB:.1f} MiB "
-          f"({peak200 / os.path.getsize(os.path.join(work, 'S200K.ZQ1')):.1f}x the source)")
+               [f"{p / MIB:.0f} MiB ({p / source_bytes:.1f}x the source)" for p in peaks],
+               f"<= 2x the {source_bytes / MIB:.0f} MiB source + 8 MiB = {limit / MIB:.0f} MiB",
+               peaks[0] <= limit)
+    source200 = os.path.getsize(os.path.join(work, "S200K.ZQ1"))
+    report.add("peak memory, S200K.ZQ1 -p -l -d",
+               [f"{peak_bytes(runs[1]) / MIB:.1f} MiB ({peak_bytes(runs[1]) / source200:.1f}x the source)"
+                for runs in growth])
 
-    if not args.no_instructions:
-        print("\nInstructions (counted once each)")
-        count, how = count_instructions([zq1c, "-p", "-l", "-d", "S200K.ZQ1"], work)
-        if count is None:
-            print(f"  not counted: {how}")
-        else:
-            report.add(f"instructions per source line, S200K.ZQ1 -p -l -d ({how})",
-                       f"{count / 200_000:.0f} ({count / 1e6:.0f} M in all)")
-            typical_count, _ = count_instructions([zq1c, "TYPICAL.ZQ1"], work)
-            true_count, _ = count_instructions(["/bin/true"], work)
-            report.add(f"instructions, TYPICAL.ZQ1 vs /bin/true ({how})",
-                       f"{typical_count / 1000:.0f} k vs {true_count / 1000:.0f} k")
-
+    if args.no_instructions:
+        report.print()
+        return
+    print("\nInstructions (counted once each)")
+    counts = [count_instructions([exe, "-p", "-l", "-d", "S200K.ZQ1"], work) for exe in zq1c]
+    how = counts[0][1]
+    if counts[0][0] is None:
+        print(f"  not counted: {how}")
+    else:
+        report.add(f"instructions per source line, S200K.ZQ1 -p -l -d ({how})",
+                   [f"{count / 200_000:.0f} ({count / 1e6:.0f} M in all)" for count, _ in counts])
+        true_count, _ = count_instructions(["/bin/true"], work)
+        typical = [count_instructions([exe, "TYPICAL.ZQ1"], work)[0] for exe in zq1c]
+        report.add(f"instructions, TYPICAL.ZQ1 (/bin/true: {true_count / 1000:.0f} k)",
+                   [f"{count / 1000:.0f} k" for count in typical])
     report.print()
 
 
@@ -208,6 +230,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", required=True, help="folder holding zq1c and zq1c16")
     parser.add_argument("--timer", required=True, help="the spawn_time helper")
+    parser.add_argument("--baseline", help="folder of another zq1c and zq1c16, measured in the same loops")
     parser.add_argument("--work", help="folder for the sources and outputs (default: a temporary one)")
     parser.add_argument("--rounds-factor", type=float, default=1.0,
                         help="scale the number of timed rounds (more rounds, steadier medians)")
@@ -215,6 +238,8 @@ def main():
     args = parser.parse_args()
     args.build = os.path.abspath(args.build)
     args.timer = os.path.abspath(args.timer)
+    if args.baseline:
+        args.baseline = os.path.abspath(args.baseline)
     if args.work:
         os.makedirs(args.work, exist_ok=True)
         measure(args)

@@ -7,6 +7,8 @@
 #   --rounds-factor F   more (F > 1) or fewer timed rounds
 #   --no-instructions   skip the instruction counts (callgrind takes a while)
 #   --work FOLDER       keep the sources and outputs in FOLDER
+#   --baseline FOLDER   also measure the zq1c and zq1c16 in FOLDER (say, a build of main),
+#                       in the same loops, in a column of their own
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
