@@ -19,6 +19,7 @@ if [ $# -gt 0 ] && [ "${1#-}" = "$1" ]; then
 fi
 case $build in /*) ;; *) build=$root/$build ;; esac
 
+"$root/tools/install-prerequisites.sh"
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
 fi
@@ -36,5 +37,7 @@ fi
 for tool in python3 cpp; do
     command -v "$tool" > /dev/null || { echo "the benchmark needs $tool"; exit 1; }
 done
+command -v valgrind > /dev/null ||
+    echo "note: without valgrind (apt-get install valgrind) instructions are counted only where perf can"
 echo "zq1c benchmark: $build ($build_type), $(nproc) cores, $(date -u '+%Y-%m-%d %H:%M UTC')"
 exec python3 "$root/bench/bench.py" --build "$build" --timer "$timer" "$@"

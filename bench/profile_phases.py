@@ -129,7 +129,9 @@ def main():
         cost, calls = read_profile(profile)
         phases.append((phase, cost, calls, own_costs(profile)))
         ended_by = trigger(profile)
-        phase = f"{dict(PHASE_STARTS).get(ended_by, 'the rest')} [{ended_by}]"
+        phase = f"{dict(PHASE_STARTS)[ended_by]} [{ended_by}]" if ended_by else "?"
+    last = phases[-1]
+    phases[-1] = (last[0] + ", to the end of the run",) + last[1:]
     total = sum(cost for _, cost, _, _ in phases)
     allocations = sum(calls for _, _, calls, _ in phases)
     print(f"\nWhole run: {total:,d} instructions ({total / lines:.0f} per source line), "
@@ -144,14 +146,16 @@ def main():
 
     print("\nPer phase: share of the instructions, instructions and allocations per source line,")
     print("and the functions of largest own cost in the phase")
+    small = [(cost, calls) for _, cost, calls, _ in phases if cost < total / 1000]
     for phase, cost, calls, costs in phases:
         if cost < total / 1000:
-            print(f"\n  {phase}: {cost / total * 100:.2f}%, {calls:,d} allocations")
             continue
         print(f"\n  {phase}: {cost / total * 100:.1f}%, {cost / lines:.0f} instructions and "
               f"{calls / lines:.2f} allocations per source line ({calls:,d} in all)")
         for own, name in largest(costs, 8):
             print(f"      {own / cost * 100:5.1f}%  {short(name, 84)}")
+    print(f"\n  {len(small)} short parts (each under 0.1%, such as frees of empty lists): "
+          f"{sum(c for c, _ in small) / total * 100:.2f}% together, {sum(a for _, a in small)} allocations")
     shutil.rmtree(folder)
 
 
