@@ -152,7 +152,16 @@ def write_sources(work, exes):
     print("  every source compiles with " + ", ".join(exes) + " (-p -l -d)")
 
 
+def note_load(when):
+    """Other work on the machine stretches wall times, medians included; say how busy it is."""
+    load = os.getloadavg()[0]
+    cores = os.cpu_count() or 1
+    busy = "  (busy: wall-time ratios drift, user + system time ratios much less)" if load > cores else ""
+    print(f"Load average {when}: {load:.1f} on {cores} cores{busy}")
+
+
 def measure(args):
+    note_load("at the start")
     work = args.work
     builds = [args.build] + ([args.baseline] if args.baseline else [])
     labels = ["now"] + (["baseline"] if args.baseline else [])
@@ -208,6 +217,7 @@ def measure(args):
                [f"{peak_bytes(runs[1]) / MIB:.1f} MiB ({peak_bytes(runs[1]) / source200:.1f}x the source)"
                 for runs in growth])
 
+    note_load("after the timed runs")
     if args.no_instructions:
         report.print()
         return
