@@ -132,11 +132,11 @@ class Report:
             print(line.format(*row))
 
 
-def ratio_text(results, reference):
+def ratio_text(results, reference, digits=2):
     """The ratio of medians of wall time, with that of user + system time, which waits for
     no other process and so drifts less on a busy machine."""
-    return (f"{median_time(results) / median_time(reference):.2f}x "
-            f"(cpu {median_cpu(results) / median_cpu(reference):.2f}x)")
+    return (f"{median_time(results) / median_time(reference):.{digits}f}x "
+            f"(cpu {median_cpu(results) / median_cpu(reference):.{digits}f}x)")
 
 
 def write_sources(work, exes):
@@ -180,7 +180,8 @@ def measure(args):
     print(f"  medians: /bin/true {ms(median_time(true))}, zq1c "
           + ", ".join(ms(median_time(r)) for r in typical))
     for exe, runs in (("zq1c", typical), ("zq1c16", typical16)):
-        report.add(f"{exe} TYPICAL.ZQ1 vs /bin/true", [ratio_text(r, true) for r in runs], "<= 1.1x",
+        # Three digits, so that a figure just above the goal does not read as 1.10.
+        report.add(f"{exe} TYPICAL.ZQ1 vs /bin/true", [ratio_text(r, true, 3) for r in runs], "<= 1.1x",
                    median_time(runs[0]) / median_time(true) <= 1.1)
 
     print("\nA 200,000-line source with -p -l -d against cpp -P on the same file")
