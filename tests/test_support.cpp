@@ -10,7 +10,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "driver/process_exit.h"
+#include "driver/compile_stop.h"
+#include "textlist/textlist.h"
 
 RunResult capture_run(const std::function<void()>& body) {
     RunResult result;
@@ -19,8 +20,10 @@ RunResult capture_run(const std::function<void()>& body) {
     testing::internal::CaptureStdout();
     try {
         body();
-    } catch (const ProcessExit& exit) {
-        result.status = exit.status;
+    } catch (const CompileStop& stop) {
+        result.status = stop.status;
+    } catch (const TextFailure& failure) {
+        result.status = static_cast<int>(failure.code);
     }
     std::fflush(stdout);
     result.output = testing::internal::GetCapturedStdout();
@@ -49,6 +52,12 @@ std::string read_file(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+zq1c::Environment& test_disk() {
+    // Stateless: it reads and writes the files the test names and prints to stdout.
+    static zq1c::DiskEnvironment disk;
+    return disk;
 }
 
 bool file_exists(const std::string& path) { return std::filesystem::exists(path); }

@@ -10,13 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "zq1c.h"
+
 struct RunResult {
-    int status = 0;  // the ProcessExit status, or -1 when the call returned normally
+    int status = 0;  // the CompileStop status or TextFailure code, -1 when the call returned
     std::string output;
 };
 
-// Runs `body` in-process, capturing standard output and a ProcessExit.
+// Runs `body` in-process, capturing standard output and how the compile stopped.
 RunResult capture_run(const std::function<void()>& body);
+
+// The disk and standard output, for phases run in-process on files of a TempDir.
+zq1c::Environment& test_disk();
 
 // A fresh folder under the system's temporary directory, removed with its contents.
 class TempDir {

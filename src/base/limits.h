@@ -3,6 +3,7 @@
 // and counters wrap at 16 bits. All wrapping goes through unsigned arithmetic.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #ifdef ZQ1C_INT16
@@ -38,7 +39,7 @@ inline constexpr int kMaxMacroArguments = 9;     // @NAME(1) to @NAME(9)
 inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argument
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
 inline constexpr int kMaxMacroExpansions = 10000;  // uses expanded in one statement
-inline constexpr int kMaxIncludeDepth = 64;      // nested inclusions
+inline constexpr std::size_t kMaxIncludedBytes = 256u << 20;  // all included files together
 inline constexpr int kMaxCallArguments = 26;     // call arguments travel in A to Z
 inline constexpr int kMaxArraySize = 0xFFFF;    // DEF sizes fit the 16-bit size field
 inline constexpr int kCodeBufferSize = 32000;    // robot code stays below this

@@ -37,8 +37,10 @@ TextNode* define_array(CompileState& state, const std::string& name, const TextN
     TextNode* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
         if (entry) report_error(state, kErrDuplicateDefinition, line);
-        return symbol_add(state.symbols, name, kArray,
-                          static_cast<std::uint16_t>(state.variable_count));
+        TextNode* added = symbol_add(state.symbols, name, kArray,
+                                     static_cast<std::uint16_t>(state.variable_count));
+        symbol_note_origin(state.symbols, added, line);
+        return added;
     }
     if (!entry) report_error(state, kErrInvalidArray, line);
     return entry;

@@ -28,8 +28,9 @@ void check_target(CompileState& state, const std::string& left, const TextNode* 
     TextNode* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (bracket != std::string::npos) report_error(state, kErrArrayNotDefined, line);
-        symbol_add(state.symbols, name, kVariable,
-                   static_cast<std::uint16_t>(state.variable_count));
+        TextNode* added = symbol_add(state.symbols, name, kVariable,
+                                     static_cast<std::uint16_t>(state.variable_count));
+        symbol_note_origin(state.symbols, added, line);
         state.variable_count = zint_add(state.variable_count, 1);
     } else if (entry->type >= kReadOnly) {
         report_error(state, kErrReadOnly, line);

@@ -55,7 +55,7 @@ void check_unresolved_names(CompileState& state) {
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
         if (entry->type != kUnresolved) continue;
-        std::printf("\n\tLabel %s ?\n", entry->text.c_str());
+        console_printf(state, "\n\tLabel %s ?\n", entry->text.c_str());
         report_error(state, kErrUnknownLabel, nullptr);
     }
 }
@@ -65,7 +65,7 @@ void check_unresolved_names(CompileState& state) {
 void run_code_passes(CompileState& state, TextNode* start_line) {
     for (int pass = 1; pass <= 2; ++pass) {
         state.pass = static_cast<ZInt>(pass);
-        std::printf("Pass %i\n", pass);
+        console_printf(state, "Pass %i\n", pass);
         state.code_position = 0;
         for (TextNode* line = start_line; line; line = line->next)
             compile_line(state, line, line == start_line);

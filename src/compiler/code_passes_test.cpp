@@ -17,7 +17,7 @@ namespace {
 // A program of preprocessed lines from START: on (line 1), as the header section hands it
 // over, with the predefined names entered.
 struct Program {
-    CompileState state;
+    CompileState state{test_disk()};
     TextNode* start = nullptr;
 
     explicit Program(const std::vector<std::string>& code) {

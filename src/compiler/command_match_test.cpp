@@ -1,6 +1,8 @@
 // Command lines: the row that matches and the bytes its order list gives, or no match.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -42,7 +44,7 @@ protected:
         symbol_add(state.symbols, "V", kVariable, 0x0004);
         state.pass = 1;
     }
-    CompileState state;
+    CompileState state{test_disk()};
 };
 
 struct CommandCase {

@@ -4,19 +4,11 @@
 #include <cstdint>
 
 #include "driver/compile_state.h"
+#include "driver/error_report.h"
 
-enum ExprError : int {
-    kExprOperator = -1,
-    kExprUnknownVariable = -2,
-    kExprBigLoop = -3,
-    kExprFullStack = -4,
-    kExprInvalidSymbol = -5,
-    kExprEmptyStack = -6,
-    kExprCodeError = -7,
-    // Not one of the language's sub-codes: the code does not fit `capacity`. The code
-    // pass reports it as "Too big code".
-    kExprCodeTooLong = -8,
-};
+// Not one of the language's sub-codes: the code does not fit `capacity`. The code pass
+// reports it as "Too big code".
+inline constexpr int kExprCodeTooLong = -8;
 
 // Compiles `text` (no blanks) into `out`, writing at most `capacity` bytes. Returns the
 // code length, or a negative ExprError. With result_to_l the value goes to register L.

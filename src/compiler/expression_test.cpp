@@ -1,6 +1,8 @@
 // Expressions: statement text into stack-machine code, or the ExprError that refuses it.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -39,7 +41,7 @@ protected:
         return result;
     }
 
-    CompileState state;
+    CompileState state{test_disk()};
     Bytes out;
 };
 

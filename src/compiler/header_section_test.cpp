@@ -19,7 +19,7 @@ const std::string kDigits32b = "101112131415161718191A1B1C1D1E1F";  // 16 more
 
 // A compile state whose preprocessed lines are `lines`, numbered from 1 in the main file.
 struct HeaderFixture {
-    CompileState state;
+    CompileState state{test_disk()};
     explicit HeaderFixture(const std::vector<std::string>& lines) {
         state.names.base_name = "BOT.ZQ1";
         file_name_list_add(state, "BOT.ZQ1");

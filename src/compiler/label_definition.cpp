@@ -14,5 +14,6 @@ void compile_label_definition(CompileState& state, const std::string& statement,
         report_error(state, kErrDuplicatedLabel, line);
     if (!entry) entry = symbol_add(state.symbols, name, kLabel);
     entry->type = kLabel;
+    symbol_note_origin(state.symbols, entry, line);
     entry->value = static_cast<std::uint16_t>(state.code_position);
 }

@@ -1,6 +1,8 @@
 // Operand readers: a Var, Byte or Str operand text into slot bytes, or no match.
 #include <gtest/gtest.h>
 
+#include "test_support.h"
+
 #include <string>
 #include <vector>
 
@@ -28,7 +30,7 @@ protected:
         const OperandSlot& slot = state.operands.slot[k];
         return Bytes(slot.bytes, slot.bytes + slot.length);
     }
-    CompileState state;
+    CompileState state{test_disk()};
 };
 
 struct OperandCase {

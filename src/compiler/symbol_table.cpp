@@ -42,6 +42,10 @@ TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::u
     return node;
 }
 
+void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNode* line) {
+    if (entry && line) table.origins.emplace(entry, SourcePosition{line->file, line->line});
+}
+
 void enter_predefined_names(SymbolTable& table) {
     for (const PredefinedName& name : kPredefinedNames)
         if (!symbol_find(table, name.name))
@@ -52,4 +56,5 @@ void symbol_table_free(SymbolTable& table) {
     textlist_free(table.list);
     table.list = nullptr;
     table.index.clear();
+    table.origins.clear();
 }

@@ -1,13 +1,45 @@
-// Releasing the compile state.
+// Releasing the compile state, printing through its environment and naming its files.
 #include "driver/compile_state.h"
 
-#include "compiler/symbol_table.h"
-#include "preproc/file_name_list.h"
+#include <cstdarg>
+#include <cstdio>
 
 CompileState::~CompileState() {
-    if (listing_file) std::fclose(listing_file);
     textlist_free(source_lines);
     textlist_free(preprocessed_lines);
-    symbol_table_free(symbols);
-    preprocessor_free(*this);
+    textlist_free(symbols.list);
+    textlist_free(preproc.macros);
+    textlist_free(preproc.file_names);
+}
+
+void console_printf(CompileState& state, const char* format, ...) {
+    // Most lines fit the stack buffer; a longer one (a 1023-character line in a report)
+    // is formatted again into a string of its size.
+    char buffer[256];
+    std::va_list args;
+    va_start(args, format);
+    std::va_list again;
+    va_copy(again, args);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) {
+        va_end(again);
+        return;
+    }
+    if (static_cast<std::size_t>(length) < sizeof buffer) {
+        state.env->print(std::string_view(buffer, static_cast<std::size_t>(length)));
+    } else {
+        std::string text(static_cast<std::size_t>(length) + 1, '\0');
+        std::vsnprintf(text.data(), text.size(), format, again);
+        text.pop_back();
+        state.env->print(text);
+    }
+    va_end(again);
+}
+
+const char* source_file_name(const CompileState& state, int index, const char* default_name) {
+    const auto& files = state.preproc.file_by_index;
+    if (!state.preproc.file_names || index < 0 || index >= static_cast<int>(files.size()))
+        return default_name;
+    return files[static_cast<std::size_t>(index)]->text.c_str();
 }

@@ -3,14 +3,14 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "compiler/operand_slot.h"
+#include "base/environment.h"
 #include "base/limits.h"
+#include "base/operand_slot.h"
 #include "textlist/textlist.h"
 
 struct CompilerOptions {
@@ -48,11 +48,19 @@ struct NameHash {
 };
 using NameIndex = std::unordered_map<std::string, TextNode*, NameHash, std::equal_to<>>;
 
+// Where a name was defined: the file index and line of its defining line.
+struct SourcePosition {
+    ZInt file = 0;
+    ZInt line = 0;
+};
+
 // Names known to the compiler, in order of entry. The index finds a name without
-// walking the list; both always hold the same entries.
+// walking the list; both always hold the same entries. `origins` remembers where each
+// label, variable and array was defined, for the tools built on the compiler.
 struct SymbolTable {
     TextList* list = nullptr;
     NameIndex index;
+    std::unordered_map<const TextNode*, SourcePosition> origins;
 };
 
 // The lists the preprocessor keeps for the later phases (source file names by file
@@ -65,13 +73,27 @@ struct PreprocessorLists {
     ZInt file_counter = 0;
 };
 
+// The first error of the run as report_error printed it, for the library's result.
+struct ReportedError {
+    bool reported = false;
+    unsigned code = 0;
+    int expr_error = 0;
+    bool has_line = false;
+    ZInt file = 0;
+    ZInt line = 0;
+    std::string file_name;
+    std::string text;
+};
+
 struct CompileState {
-    CompileState() = default;
+    // Every file the run reads or writes and every text it prints goes through `env`.
+    explicit CompileState(zq1c::Environment& environment) : env(&environment) {}
     CompileState(const CompileState&) = delete;
     CompileState& operator=(const CompileState&) = delete;
     // Releases whatever the run still holds, also when an error ended it early.
     ~CompileState();
 
+    zq1c::Environment* env;
     CompilerOptions options;
     FileNames names;
 
@@ -88,7 +110,13 @@ struct CompileState {
     std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
     RobotHeader header;
 
-    std::FILE* listing_file = nullptr;
+    ReportedError error;
     std::uint16_t checksum = 0;
     std::uint16_t code_offset = 0;
 };
+
+// Prints through the run's environment, printf style.
+void console_printf(CompileState& state, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+// The file name of a file index, or `default_name` when there is no such entry.
+const char* source_file_name(const CompileState& state, int index, const char* default_name);

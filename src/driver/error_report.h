@@ -43,10 +43,25 @@ enum ErrorCode : unsigned {
     kErrDuplicatedLabel = 39,
 };
 
-const char* error_message(unsigned code);
-// The line printed under ERROR 33 for an expression sub-code, or nullptr.
-const char* expr_error_line(int expr_error);
+// Why an expression is a "Bad expression": the sub-code printed under ERROR 33.
+enum ExprError : int {
+    kExprOperator = -1,
+    kExprUnknownVariable = -2,
+    kExprBigLoop = -3,
+    kExprFullStack = -4,
+    kExprInvalidSymbol = -5,
+    kExprEmptyStack = -6,
+    kExprCodeError = -7,
+};
 
-// Prints the report (and echoes it into a fresh listing file with -l), then ends the
-// run with exit status 1. `line` is the line to blame, or nullptr.
+// The message of an ErrorCode, "Unknown error" for a number that is none.
+const char* error_message(unsigned code);
+// The reason of an expression sub-code ("OPERATOR" ... "CODE ERROR"), or nullptr.
+const char* expr_error_reason(int expr_error);
+
+// Prints the report (and with -l writes it as the whole listing file), records it in
+// state.error, then ends the run with exit status 1. `line` is the line to blame, or
+// nullptr.
 [[noreturn]] void report_error(CompileState& state, unsigned code, const TextNode* line);
+// Prints "TextError %u: %s !!!" for a failure of the line store.
+void report_text_error(CompileState& state, unsigned code);

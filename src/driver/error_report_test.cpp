@@ -11,7 +11,7 @@ namespace {
 
 // A state as the driver leaves it for the phases: names set, lists made.
 struct ReportFixture : testing::Test {
-    CompileState state;
+    CompileState state{test_disk()};
     TextList* lines = textlist_create();
 
     ReportFixture() { state.names.base_name = "ROBOT.ZQ1"; }
@@ -101,9 +101,8 @@ TEST_F(ReportFixture, ListingHoldsOnlyTheErrorLines) {
     TempDir dir;
     state.options.make_list_file = 1;
     state.names.list_name = dir.file("ROBOT.lst");
-    // A listing half written when the error came: it is discarded.
-    state.listing_file = std::fopen(state.names.list_name.c_str(), "w");
-    std::fputs("// part of a listing\n0000 FF\n", state.listing_file);
+    // A listing written by an earlier run: the error lines replace it.
+    write_file(state.names.list_name, "// part of a listing\n0000 FF\n");
     state.expr_error = -2;
     TextNode* bad = line("U=Q+1", 0, 5);
     RunResult run = capture_run([&] { report_error(state, kErrBadExpression, bad); });

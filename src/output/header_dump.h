@@ -1,15 +1,16 @@
 // The header block of the listing: the robot's name and sizes, then the robot file's
-// header bytes read back from disk as a hexadecimal dump.
+// header bytes read back through the environment as a hexadecimal dump.
 #pragma once
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "driver/compile_state.h"
 
 // Writes the whole block, from its heading to the heading of the code. A robot file
 // that cannot be read back is "Can't open file" and ends the run.
-void write_header_block(CompileState& state, std::FILE* listing);
+void write_header_block(CompileState& state, std::string& listing);
 // Dumps up to `count` bytes of `in`, 16 to a row: the bytes in hex, a short last row
 // padded to full width, then '|' and the bytes as characters. Stops early at the end
 // of `in`.
-void write_hex_dump(std::FILE* in, long count, std::FILE* out);
+void write_hex_dump(std::string_view in, long count, std::string& out);

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "output/scoped_file.h"
 #include "test_support.h"
 
 namespace {
@@ -13,14 +12,9 @@ namespace {
 std::string blanks(int groups) { return std::string(3 * groups, ' '); }
 
 std::string dump_of(const std::string& bytes, long count) {
-    TempDir dir;
-    write_file(dir.file("in"), bytes);
-    {
-        ScopedFile in(std::fopen(dir.file("in").c_str(), "rb"));
-        ScopedFile out(std::fopen(dir.file("out").c_str(), "w"));
-        write_hex_dump(in.get(), count, out.get());
-    }
-    return read_file(dir.file("out"));
+    std::string out;
+    write_hex_dump(bytes, count, out);
+    return out;
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The closing sections of the listing: macros, every name, and the labels.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 #include "driver/compile_state.h"
 
-void write_closing_sections(CompileState& state, std::FILE* listing);
+void write_closing_sections(CompileState& state, std::string& listing);

@@ -89,11 +89,8 @@ protected:
     // Writes the listing as the driver does and returns it without its two opening
     // lines, after checking them.
     std::string listing() {
-        state.listing_file = std::fopen(state.names.list_name.c_str(), "w");
-        write_listing(state, state.listing_file);
-        std::fclose(state.listing_file);
-        state.listing_file = nullptr;
-        std::string text = read_file(state.names.list_name);
+        std::string text;
+        write_listing(state, text);
         EXPECT_EQ(text.substr(0, text.find('\n') + 1), kFirstLine);
         std::size_t credit = text.find('\n') + 1;
         EXPECT_EQ(text.substr(credit, 3), "// ");
@@ -101,7 +98,7 @@ protected:
     }
 
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
 };
 
 TEST_F(ListingTest, EndOnlyProgram) {
@@ -313,7 +310,7 @@ TEST_F(ListingTest, UnreadableFileLeavesOnlyTheErrorInTheListing) {
     };
     for (const Case& c : cases) {
         TempDir other;
-        CompileState run;
+        CompileState run{test_disk()};
         run.options.make_list_file = 1;
         run.names.list_name = other.file("R.lst");
         run.names.base_name = "R.ZQ1";
@@ -327,8 +324,8 @@ TEST_F(ListingTest, UnreadableFileLeavesOnlyTheErrorInTheListing) {
         start->line = 1;
         run.code.assign(limits::kCodeBufferSize, 0xFF);
         run.code_position = 1;
-        run.listing_file = std::fopen(run.names.list_name.c_str(), "w");
-        RunResult result = capture_run([&] { write_listing(run, run.listing_file); });
+        std::string listing;
+        RunResult result = capture_run([&] { write_listing(run, listing); });
         EXPECT_EQ(result.status, 1) << c.what;
         EXPECT_EQ(result.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n") << c.what;
         EXPECT_EQ(read_file(run.names.list_name), "ERROR 1: Can't open file [0]\n") << c.what;

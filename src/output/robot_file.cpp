@@ -2,7 +2,6 @@
 #include "output/robot_file.h"
 
 #include "driver/error_report.h"
-#include "output/file_replace.h"
 #include "output/robot_file_layout.h"
 
 namespace {
@@ -19,7 +18,8 @@ void check_debug_file_indexes(CompileState& state) {
 int write_robot_file(CompileState& state) {
     if (state.options.include_debug_info) check_debug_file_indexes(state);
     RobotFileImage file = build_robot_file(state);
-    if (!replace_file(state.names.robot_file_name, file.bytes))
+    std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    if (!state.env->write_file(state.names.robot_file_name, bytes, true))
         report_error(state, kErrCantOpenFile, nullptr);
     state.checksum = file.checksum;
     state.code_offset = file.code_offset;

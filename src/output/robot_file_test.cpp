@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "compiler/symbol_table.h"
-#include "driver/process_exit.h"
+#include "driver/compile_stop.h"
 #include "output/robot_file_layout.h"
 #include "preproc/file_name_list.h"
 #include "test_support.h"
@@ -64,7 +64,7 @@ std::vector<std::string> folder_entries(const std::string& folder) {
 
 TEST(RobotFile, MinimalRobot) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     RunResult run = capture_run([&] { EXPECT_EQ(write_robot_file(state), 1); });
     ASSERT_EQ(run.status, -1) << run.output;
@@ -82,7 +82,7 @@ TEST(RobotFile, MinimalRobot) {
 
 TEST(RobotFile, FullImageColourAndEquipment) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     state.names.robot_file_name = dir.file("ZAP.ZQ0");
     RobotHeader& header = state.header;
     header.robot_name = "ZAP";
@@ -122,7 +122,7 @@ TEST(RobotFile, FullImageColourAndEquipment) {
 
 TEST(RobotFile, RobotWithoutCode) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     state.code_position = 0;
     RunResult run = capture_run([&] { write_robot_file(state); });
@@ -142,7 +142,7 @@ void add_line(CompileState& state, const char* text, int file, int line, int val
 
 TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     state.options.include_debug_info = 1;
     file_name_list_add(state, "INC.ZQ1");
@@ -212,7 +212,7 @@ TEST(RobotFile, DebugLinesBlockStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        CompileState state;
+        CompileState state{test_disk()};
         state.options.include_debug_info = 1;
         state.names.robot_file_name = dir.file("R.ZQ0");
         if (!c.lines.empty()) state.preprocessed_lines = textlist_create();
@@ -244,7 +244,7 @@ TEST(RobotFile, DebugFileIndexLimit) {
         for (int debug : {0, 1}) {
             SCOPED_TRACE("files " + std::to_string(files) + " debug " + std::to_string(debug));
             TempDir dir;
-            CompileState state;
+            CompileState state{test_disk()};
             set_minimal_robot(state, dir);
             for (int i = 1; i < files; ++i) file_name_list_add(state, "I.ZQ1");
             state.options.include_debug_info = debug;
@@ -263,7 +263,7 @@ TEST(RobotFile, DebugFileIndexLimit) {
 
 TEST(RobotFile, MissingFolderIsCantOpenFile) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     state.names.robot_file_name = dir.file("absent/R.ZQ0");
     RunResult run = capture_run([&] { write_robot_file(state); });
@@ -274,7 +274,7 @@ TEST(RobotFile, MissingFolderIsCantOpenFile) {
 
 TEST(RobotFile, TargetThatCannotBeReplacedIsCantOpenFile) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     std::filesystem::create_directory(state.names.robot_file_name);
     write_file(state.names.robot_file_name + "/keep", "x");
@@ -290,7 +290,7 @@ TEST(RobotFile, TargetThatCannotBeReplacedIsCantOpenFile) {
 // file size limit plays the full disk.
 TEST(RobotFile, FailedWriteLeavesEarlierFileUntouched) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     const std::string earlier = "an earlier robot file of some length";
     write_file(state.names.robot_file_name, earlier);
@@ -307,7 +307,7 @@ TEST(RobotFile, FailedWriteLeavesEarlierFileUntouched) {
         int status = 0;
         try {
             write_robot_file(state);
-        } catch (const ProcessExit& exit) {
+        } catch (const CompileStop& exit) {
             status = exit.status;
         }
         std::fflush(stdout);
@@ -330,7 +330,7 @@ TEST(RobotFile, FailedWriteLeavesEarlierFileUntouched) {
 
 TEST(RobotFile, ReplacesAnEarlierFile) {
     TempDir dir;
-    CompileState state;
+    CompileState state{test_disk()};
     set_minimal_robot(state, dir);
     write_file(state.names.robot_file_name, std::string(100, 'x'));
     RunResult run = capture_run([&] { write_robot_file(state); });

@@ -18,6 +18,21 @@ int parameter_count(const std::string& name_part, std::size_t open) {
 
 }  // namespace
 
+std::string_view macro_name(const TextNode& macro) {
+    std::string_view text = macro.text;
+    return text.substr(0, text.find('='));
+}
+
+std::string_view macro_body(const TextNode& macro) {
+    std::string_view text = macro.text;
+    std::size_t equals = text.find('=');
+    return equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
+}
+
+int macro_parameter_count(const TextNode& macro) { return macro.line; }
+
+SourcePosition macro_origin(const TextNode& macro) { return {macro.file, macro.type}; }
+
 void define_macro(CompileState& state, const TextNode* line) {
     const std::string& text = line->text;
     std::size_t at = skip_blanks(text);
@@ -41,5 +56,7 @@ void define_macro(CompileState& state, const TextNode* line) {
     if (!lists.macros) lists.macros = textlist_create();
     TextNode* entry = textlist_append(lists.macros, (name + "=" + body).c_str());
     entry->line = static_cast<ZInt>(count);
+    entry->file = line->file;
+    entry->type = line->line;
     lists.macro_by_name.emplace(name, entry);
 }

@@ -9,13 +9,6 @@ TextNode* file_name_list_add(CompileState& state, const char* name) {
     return node;
 }
 
-const char* source_file_name(const CompileState& state, int index, const char* default_name) {
-    const auto& files = state.preproc.file_by_index;
-    if (!state.preproc.file_names || index < 0 || index >= static_cast<int>(files.size()))
-        return default_name;
-    return files[index]->text.c_str();
-}
-
 void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out) {
     if (!state.preproc.file_names) return;
     for (const TextNode* node = state.preproc.file_names->first; node; node = node->next) {
@@ -24,10 +17,12 @@ void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out)
     }
 }
 
-void write_macros(const CompileState& state, std::FILE* out) {
+void write_macros(const CompileState& state, std::string& out) {
     if (!state.preproc.macros) return;
-    for (const TextNode* node = state.preproc.macros->first; node; node = node->next)
-        std::fprintf(out, "%s\n", node->text.c_str());
+    for (const TextNode* node = state.preproc.macros->first; node; node = node->next) {
+        out.append(node->text.c_str());
+        out.push_back('\n');
+    }
 }
 
 void preprocessor_free(CompileState& state) {

@@ -2,18 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "driver/compile_state.h"
 
 // Appends a source file name; its position is the file index of the lines it gives.
 TextNode* file_name_list_add(CompileState& state, const char* name);
-// The file name of a file index, or `default_name` when there is no such entry.
-const char* source_file_name(const CompileState& state, int index, const char* default_name);
 // Every file name followed by one NUL byte, in file index order.
 void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out);
 // Every macro as "NAME=BODY", one line each, in definition order.
-void write_macros(const CompileState& state, std::FILE* out);
+void write_macros(const CompileState& state, std::string& out);
 // Frees the macro list, then the file name list.
 void preprocessor_free(CompileState& state);

@@ -1,48 +1,32 @@
-// Inclusion: opening the named file, guarding against endless inclusion, and
+// Inclusion: reading the named file, refusing a file that includes itself, and
 // inserting its lines with their own file index and line numbers.
 #include "preproc/include_file.h"
 
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "base/char_class.h"
+#include "base/text_reader.h"
 #include "preproc/comments.h"
 #include "preproc/file_name_list.h"
 
 namespace {
 
-// Opens a path for reading as text; a folder does not count as a file.
-std::FILE* open_text(const std::string& path) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) return nullptr;
-    return std::fopen(path.c_str(), "r");
-}
-
-// The chain entry of a line's file index. In the 16-bit build file indexes wrap, so an
-// index past the chain falls back to the main file rather than leaving the chain.
-int chain_index(const IncludeChain& chain, ZInt file) {
-    auto index = static_cast<std::size_t>(static_cast<ZUInt>(file));
-    return index < chain.parent.size() ? static_cast<int>(index) : 0;
-}
-
-// False when `path` is already open somewhere up the chain from `parent`, or when the
-// new file would nest deeper than the limit.
-bool may_include(const IncludeChain& chain, int parent, const std::string& path) {
-    int depth = 0;
-    for (int i = parent; i >= 0; i = chain.parent[static_cast<std::size_t>(i)]) {
-        if (chain.path[static_cast<std::size_t>(i)] == path) return false;
-        ++depth;
+// Leaves the files whose lines lie behind the walk: those above the file of `line`.
+// Only entries above it are ever dropped, so a file stays open while its lines last.
+void leave_finished_files(OpenFiles& open, const TextNode& line) {
+    while (open.stack.size() > 1 && open.stack.back().file != line.file) {
+        open.identities.erase(open.stack.back().identity);
+        open.stack.pop_back();
     }
-    return depth <= limits::kMaxIncludeDepth;
 }
 
-// Inserts the file's lines behind `after`. Each read takes at most 1023 characters and
+// Inserts the file's lines behind `after`. Each piece holds at most 1023 characters and
 // is cut at its last line feed and its last carriage return.
-void insert_file_lines(CompileState& state, std::FILE* file, TextNode* after) {
+void insert_file_lines(CompileState& state, std::string_view content, TextNode* after) {
     char buffer[limits::kMaxLine + 1];
+    TextReader reader(content);
     ZInt number = 0;
-    while (std::fgets(buffer, sizeof buffer, file)) {
+    while (reader.next(buffer, sizeof buffer)) {
         if (char* lf = std::strrchr(buffer, '\n')) *lf = '\0';
         if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
         after = textlist_insert_after(state.source_lines, after, buffer);
@@ -54,35 +38,36 @@ void insert_file_lines(CompileState& state, std::FILE* file, TextNode* after) {
 
 }  // namespace
 
-IncludeChain include_chain_start(const CompileState& state) {
-    IncludeChain chain;
-    chain.parent.push_back(-1);
-    chain.path.push_back(state.names.source_name);
-    return chain;
+OpenFiles open_files_start(CompileState& state) {
+    OpenFiles open;
+    std::string identity = state.env->file_identity(state.names.source_name);
+    open.stack.push_back({0, identity});
+    open.identities.insert(identity);
+    return open;
 }
 
-int include_file(CompileState& state, IncludeChain& chain, TextNode* line) {
+int include_file(CompileState& state, OpenFiles& open, TextNode* line) {
     strip_comment(line->text);
     std::size_t plus = skip_blanks(line->text);
     std::string name = plus < line->text.size() ? line->text.substr(plus + 1) : std::string();
     std::string path = state.names.source_dir + name;
-    std::FILE* file = open_text(path);
-    if (!file) {
+    std::string content;
+    if (!state.env->read_file(path, content)) {
         path = state.names.program_dir + name;
-        file = open_text(path);
+        if (!state.env->read_file(path, content)) return 0;
     }
-    if (!file) return 0;
-    int parent = chain_index(chain, line->file);
-    if (!may_include(chain, parent, path)) {
-        std::fclose(file);
-        return 0;
-    }
+    leave_finished_files(open, *line);
+    std::string identity = state.env->file_identity(path);
+    if (identity.empty() || open.identities.count(identity)) return 0;
+    // Inclusion without a cycle still multiplies: a file included twice by each of a
+    // chain of files. The total is bounded so that such a source ends.
+    open.included_bytes += content.size();
+    if (open.included_bytes > limits::kMaxIncludedBytes) return 0;
     line->text[0] = '%';
     state.preproc.file_counter = zint_add(state.preproc.file_counter, 1);
     file_name_list_add(state, name.c_str());
-    chain.parent.push_back(parent);
-    chain.path.push_back(path);
-    insert_file_lines(state, file, line);
-    std::fclose(file);
+    open.stack.push_back({state.preproc.file_counter, identity});
+    open.identities.insert(std::move(identity));
+    insert_file_lines(state, content, line);
     return 1;
 }

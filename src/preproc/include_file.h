@@ -3,23 +3,30 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "driver/compile_state.h"
 
-// For each file index, the file that included it and the path that was opened, so
-// that a file which includes itself, directly or through others, is refused.
-struct IncludeChain {
-    std::vector<int> parent;  // -1 for the main file
-    std::vector<std::string> path;
+// The files open at the line being prepared: the main source, then each file that the
+// one below it included. Included lines follow their include line directly, so the walk
+// over the lines leaves a file for good once it meets a line of a file below it.
+struct OpenFiles {
+    struct Entry {
+        ZInt file;             // the file index its lines carry
+        std::string identity;  // the environment's key of the file
+    };
+    std::vector<Entry> stack;
+    std::unordered_set<std::string> identities;
+    std::size_t included_bytes = 0;
 };
 
-// Starts the chain with the main source file as file index 0.
-IncludeChain include_chain_start(const CompileState& state);
+// Opens the chain with the main source file as file index 0.
+OpenFiles open_files_start(CompileState& state);
 
 // Reads the file named by the include line `line` (a line whose first non-blank
 // character is '+'), trying state.names.source_dir and then state.names.program_dir,
 // inserts its lines behind the include line and turns the include line into a
-// comment. Returns 1 when the file was read, 0 when it cannot be opened or would
-// include itself or nest too deep.
-int include_file(CompileState& state, IncludeChain& chain, TextNode* line);
+// comment. Returns 1 when the file was read, 0 when it cannot be read or is one of the
+// files open at that line (a file that includes itself, directly or through others).
+int include_file(CompileState& state, OpenFiles& open, TextNode* line);

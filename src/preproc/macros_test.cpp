@@ -38,7 +38,7 @@ TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
         {"@=5", "=5", 0},  // an empty name
     };
     for (const Case& c : cases) {
-        CompileState state;
+        CompileState state{test_disk()};
         RunResult run = define_all(state, {c.definition});
         ASSERT_EQ(run.status, -1) << c.definition << run.output;
         ASSERT_EQ(texts_of(state.preproc.macros), std::vector<std::string>{c.entry});
@@ -64,7 +64,7 @@ TEST(DefineMacro, MalformedAndDuplicateDefinitionsAreRefused) {
         {{"@M=1", " @ M =2"}, "24: Duplicate macro definition"},
     };
     for (const Case& c : cases) {
-        CompileState state;
+        CompileState state{test_disk()};
         RunResult run = define_all(state, c.definitions);
         int line = static_cast<int>(c.definitions.size());
         EXPECT_EQ(run.status, 1);
@@ -126,7 +126,7 @@ TEST(ExpandMacro, UsesAreReplacedLeftmostFirst) {
         {"X=@LONG+" + std::string(1023 - 603, '1'), "X=" + kBody600 + "+" + std::string(420, '1')},
     };
     for (const Expansion& c : cases) {
-        CompileState state;
+        CompileState state{test_disk()};
         ASSERT_EQ(define_all(state, kDefinitions).status, -1);
         std::string text = c.statement;
         TextNode line;
@@ -154,7 +154,7 @@ TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
         {"X=@LONG+" + std::string(1023 - 602, '1'), "26: Preprocessor error"},
     };
     for (const Expansion& c : cases) {
-        CompileState state;
+        CompileState state{test_disk()};
         ASSERT_EQ(define_all(state, kDefinitions).status, -1);
         TextNode line;
         line.text = "THE LINE";

@@ -38,7 +38,7 @@ bool is_include_line(const std::string& text) {
 }  // namespace
 
 void prepare_source_lines(CompileState& state) {
-    IncludeChain chain = include_chain_start(state);
+    OpenFiles open = open_files_start(state);
     ZInt main_line = 0;
     BraceCount braces;
     for (TextNode* node = state.source_lines->first; node; node = node->next) {
@@ -46,7 +46,7 @@ void prepare_source_lines(CompileState& state) {
             main_line = zint_add(main_line, 1);
             node->line = main_line;
         }
-        if (is_include_line(node->text) && !include_file(state, chain, node))
+        if (is_include_line(node->text) && !include_file(state, open, node))
             report_error(state, kErrBadInclude, node);
         fold_case_and_count(node->text, braces);
     }

@@ -47,7 +47,7 @@ inline std::vector<std::string> lines_of(const std::string& text) {
 
 // Runs preprocess() on `source` in a fresh state.
 struct PreprocessRun {
-    CompileState state;
+    CompileState state{test_disk()};
     RunResult result;
     std::vector<std::string> lines;  // the preprocessed texts
 };

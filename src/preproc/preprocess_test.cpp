@@ -35,7 +35,7 @@ struct Project {
     TempDir tmp;
     std::string src = tmp.path() + "/src/";
     std::string prog = tmp.path() + "/prog/";
-    CompileState state;
+    CompileState state{test_disk()};
 
     Project() {
         std::filesystem::create_directories(src);
@@ -48,7 +48,7 @@ struct Project {
         state.names.base_name = "ROBOT.ZQ1";
         state.names.source_name = src + "ROBOT.ZQ1";
         state.source_lines = textlist_create();
-        textlist_load(state.source_lines, state.names.source_name.c_str());
+        textlist_load(state.source_lines, main_source);
         return capture_run([&] { preprocess(state); });
     }
 };
@@ -177,23 +177,31 @@ TEST(Preprocess, ErrorsAreLocatedInTheirOwnFile) {
     }
 }
 
-TEST(Preprocess, IncludesNestAtMost64Deep) {
-    Project p;
-    for (int k = 1; k <= 65; ++k)
-        write_file(p.src + "d" + std::to_string(k) + ".inc",
-                   "+d" + std::to_string(k + 1) + ".inc\n");
-    write_file(p.src + "d64.inc", "x=64\n");
-    RunResult run = p.run("START:\n+d1.inc");
+// Inclusion works to any depth; only a file that is already open at the include line
+// is refused, whatever name leads to it.
+TEST(Preprocess, IncludeChainsOfAnyDepthOnlyCyclesAreRefused) {
+    Project chain;
+    const int kDepth = 300;
+    for (int k = 1; k <= kDepth; ++k)
+        write_file(chain.src + "d" + std::to_string(k) + ".inc",
+                   k == kDepth ? "x=300\n" : "+d" + std::to_string(k + 1) + ".inc\n");
+    RunResult run = chain.run("START:\n+d1.inc");
     ASSERT_EQ(run.status, -1) << run.output;
-    EXPECT_EQ(placed_lines(p.state)[1], (Placed{"X=64", 64, 1}));
+    EXPECT_EQ(placed_lines(chain.state)[1], (Placed{"X=300", kDepth, 1}));
 
-    Project deeper;
-    for (int k = 1; k <= 65; ++k)
-        write_file(deeper.src + "d" + std::to_string(k) + ".inc",
-                   k == 65 ? "x=65\n" : "+d" + std::to_string(k + 1) + ".inc\n");
-    run = deeper.run("START:\n+d1.inc");
+    Project again;  // the same file twice in a row, and below two others, is no cycle
+    write_file(again.src + "leaf.inc", "x=1\n");
+    write_file(again.src + "mid.inc", "+leaf.inc\n+leaf.inc\n");
+    run = again.run("START:\n+mid.inc\n+leaf.inc\n+mid.inc");
+    ASSERT_EQ(run.status, -1) << run.output;
+
+    Project spelled;  // a cycle through another spelling of the same path
+    std::filesystem::create_directories(spelled.src + "sub");
+    write_file(spelled.src + "sub/a.inc", "+b.inc\n");  // names are found from the source's folder
+    write_file(spelled.src + "b.inc", "x=1\n+./sub/a.inc\n");
+    run = spelled.run("START:\n+sub/a.inc");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, located_error("d64.inc", 1, "+d65.inc", "22: Bad including file"));
+    EXPECT_EQ(run.output, located_error("b.inc", 2, "+./sub/a.inc", "22: Bad including file"));
 }
 
 TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {

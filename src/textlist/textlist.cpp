@@ -6,8 +6,6 @@
 #include <memory>
 #include <new>
 
-#include "driver/process_exit.h"
-
 namespace {
 
 TextNode* new_node(const char* text) {
@@ -67,11 +65,15 @@ TextNode* merge_sort(TextNode* head, std::size_t count, int field) {
 // The characters of a file being loaded, with room to put back the two characters of
 // the look-ahead behind a full line buffer.
 struct LineReader {
-    std::FILE* file;
+    std::string_view content;
+    std::size_t next = 0;
     int put_back[2];
     int put_back_count = 0;
 
-    int get() { return put_back_count ? put_back[--put_back_count] : std::fgetc(file); }
+    int get() {
+        if (put_back_count) return put_back[--put_back_count];
+        return next < content.size() ? static_cast<unsigned char>(content[next++]) : EOF;
+    }
     void unget(int c) { put_back[put_back_count++] = c; }
 };
 
@@ -201,14 +203,11 @@ int textlist_sort(TextList* list, int field) {
     return 1;
 }
 
-void textlist_load(TextList* list, const char* file_name) {
+void textlist_load(TextList* list, std::string_view content) {
     if (!list) return;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-        file_name ? std::fopen(file_name, "r") : nullptr, std::fclose);
-    if (!file) text_error(kTextFileError);
     char buffer[limits::kMaxLine + 1];
     textlist_clear(list);
-    LineReader reader{file.get(), {}, 0};
+    LineReader reader{content, 0, {}, 0};
     bool at_end = false;
     while (!at_end) {
         read_line_piece(reader, buffer, &at_end);
@@ -216,20 +215,19 @@ void textlist_load(TextList* list, const char* file_name) {
         if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
         textlist_append(list, buffer);
     }
-    // A name that opens but cannot be read (a directory) is a file that cannot be used.
-    if (std::ferror(file.get())) text_error(kTextFileError);
 }
 
-void textlist_save(const TextList* list, const char* file_name) {
+void textlist_save(const TextList* list, std::string& out) {
     if (!list) return;
-    std::FILE* file = file_name ? std::fopen(file_name, "w") : nullptr;
-    if (!file) text_error(kTextFileError);
-    for (const TextNode* node = list->first; node; node = node->next) {
-        std::fputs(node->text.c_str(), file);
-        std::fputc('\n', file);
+    try {
+        for (const TextNode* node = list->first; node; node = node->next) {
+            // A text ends at its first NUL, as a C string would.
+            out.append(node->text.c_str());
+            out.push_back('\n');
+        }
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
     }
-    bool failed = std::ferror(file) != 0;
-    if (std::fclose(file) != 0 || failed) text_error(kTextFileError);
 }
 
 const char* text_error_message(unsigned code) {
@@ -242,12 +240,4 @@ const char* text_error_message(unsigned code) {
     }
 }
 
-void print_text_error(unsigned code) {
-    std::printf("\n\nTextError %u: %s !!!\n\n", code, text_error_message(code));
-    std::fflush(stdout);
-}
-
-void text_error(unsigned code) {
-    print_text_error(code);
-    throw ProcessExit{static_cast<int>(code)};
-}
+void text_error(unsigned code) { throw TextFailure{code}; }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/limits.h"
 
@@ -52,11 +53,16 @@ TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* tex
 TextNode* textlist_at(const TextList* list, int position);
 int textlist_index_of(const TextList* list, const TextNode* node);
 int textlist_sort(TextList* list, int field);
-void textlist_load(TextList* list, const char* file_name);
-void textlist_save(const TextList* list, const char* file_name);
+// Replaces the list's lines by the lines of a text file's content. A line longer than
+// kMaxLine characters is cut into pieces of that length.
+void textlist_load(TextList* list, std::string_view content);
+// Appends every line and a line feed behind it to `out`: the content of the saved file.
+void textlist_save(const TextList* list, std::string& out);
 
-// Prints "TextError %u: %s !!!" and ends the run with the code as exit status.
+// A fatal error of the store. It ends the compile: the driver reports
+// "TextError %u: %s !!!" and ends the run with the code as exit status.
+struct TextFailure {
+    unsigned code;
+};
 [[noreturn]] void text_error(unsigned code);
 const char* text_error_message(unsigned code);
-// The message of text_error alone, for a run that ends on memory exhaustion elsewhere.
-void print_text_error(unsigned code);

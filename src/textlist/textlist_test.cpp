@@ -34,10 +34,6 @@ void expect_consistent(const TextList* list) {
     EXPECT_EQ(list->first == nullptr, list->count == 0);
 }
 
-std::string text_error_output(unsigned code, const char* message) {
-    return "\n\nTextError " + std::to_string(code) + ": " + message + " !!!\n\n";
-}
-
 TEST(TextList, AppendAndInsertKeepOrderAndEnds) {
     ListHolder h;
     char buffer[8] = "b";
@@ -89,12 +85,14 @@ TEST(TextList, NoneArgumentsDoNothing) {
     EXPECT_EQ(textlist_sort(nullptr, 99), 0);
     textlist_clear(nullptr);
     textlist_free(nullptr);
-    RunResult run = capture_run([] {
-        textlist_load(nullptr, "/no/such/file");
-        textlist_save(nullptr, "/no/such/dir/file");
+    std::string saved;
+    RunResult run = capture_run([&] {
+        textlist_load(nullptr, "text");
+        textlist_save(nullptr, saved);
     });
     EXPECT_EQ(run.status, -1);
     EXPECT_EQ(run.output, "");
+    EXPECT_EQ(saved, "");
     EXPECT_EQ(h.list->count, 0);
 }
 
@@ -114,7 +112,7 @@ TEST(TextList, PositionsOutOfRangeAreIndexErrors) {
         textlist_append(h.list, "b");
         RunResult run = capture_run([&] { c.call(h.list); });
         EXPECT_EQ(run.status, 2) << c.what;
-        EXPECT_EQ(run.output, text_error_output(2, "Index Error")) << c.what;
+        EXPECT_EQ(run.output, "") << c.what;  // the store reports nothing itself
         EXPECT_EQ(h.list->count, 2) << c.what;
     }
 }
@@ -187,7 +185,7 @@ TEST(TextList, SortSelectorZeroAndEmptyLists) {
     for (int bad : {7, -1}) {
         RunResult run = capture_run([&] { textlist_sort(h.list, bad); });
         EXPECT_EQ(run.status, 4) << bad;
-        EXPECT_EQ(run.output, text_error_output(4, "Wrong Field")) << bad;
+        EXPECT_EQ(run.output, "") << bad;
         EXPECT_EQ(texts_of(h.list), (std::vector<std::string>{"b", "a"}));
     }
 }
@@ -244,39 +242,23 @@ TEST(TextList, LoadFollowsTheLineRules) {
         {"NUL ends the text", std::string("ab\0cd\nef", 8), {"ab", "ef"}},
         {"binary bytes", "\x80\xff\x01\x1a\n", {"\x80\xff\x01\x1a", ""}},
     };
-    TempDir dir;
     for (const Case& c : cases) {
-        write_file(dir.file("in.txt"), c.content);
         ListHolder h;
         textlist_append(h.list, "old line");  // loading replaces what the list held
-        textlist_load(h.list, dir.file("in.txt").c_str());
+        textlist_load(h.list, c.content);
         EXPECT_EQ(texts_of(h.list), c.lines) << c.what;
         expect_consistent(h.list);
         EXPECT_EQ(h.list->first->line, 0) << c.what;
     }
 }
 
-TEST(TextList, LoadOfAFileThatCannotBeReadIsFileError) {
-    TempDir dir;
-    for (const std::string& name : {dir.file("missing.txt"), dir.path()}) {
-        ListHolder h;
-        RunResult run = capture_run([&] { textlist_load(h.list, name.c_str()); });
-        EXPECT_EQ(run.status, 3) << name;
-        EXPECT_EQ(run.output, text_error_output(3, "File Error")) << name;
-    }
-}
-
 TEST(TextList, SaveWritesEachLineWithALineEnd) {
-    TempDir dir;
     ListHolder h;
     textlist_append(h.list, "X");
     textlist_append(h.list, "");
-    textlist_save(h.list, dir.file("out.txt").c_str());
-    EXPECT_EQ(read_file(dir.file("out.txt")), "X\n\n");
-
-    RunResult run = capture_run([&] { textlist_save(h.list, dir.file("no/out.txt").c_str()); });
-    EXPECT_EQ(run.status, 3);
-    EXPECT_EQ(run.output, text_error_output(3, "File Error"));
+    std::string saved = "kept ";
+    textlist_save(h.list, saved);
+    EXPECT_EQ(saved, "kept X\n\n");
 }
 
 TEST(TextList, TextErrorMessagesAndStatuses) {
@@ -290,7 +272,7 @@ TEST(TextList, TextErrorMessagesAndStatuses) {
     for (const Case& c : cases) {
         RunResult run = capture_run([&] { text_error(c.code); });
         EXPECT_EQ(run.status, static_cast<int>(c.code));
-        EXPECT_EQ(run.output, text_error_output(c.code, c.message));
+        EXPECT_STREQ(text_error_message(c.code), c.message);
     }
 }
 

@@ -1,9 +1,7 @@
-// Reading the arguments and deriving the file names. Both '/' and '\' separate
-// directories; a '/' anywhere is preferred to any '\'.
-#include "driver/command_line.h"
-
-#include <cstring>
-#include <filesystem>
+// Deriving the file names from the source argument and the program's path, and
+// refusing names that do not fit or that an output would take. Both '/' and '\'
+// separate directories; a '/' anywhere is preferred to any '\'.
+#include "driver/file_names.h"
 
 #include "driver/error_report.h"
 
@@ -15,42 +13,6 @@ std::size_t last_separator(const std::string& path) {
 }
 
 }  // namespace
-
-CommandLine parse_command_line(int argc, const char* const* argv) {
-    CommandLine result;
-    if (argc < 2) {
-        result.action = CommandLineAction::kUsage;
-        return result;
-    }
-    const char* first = argv[1];
-    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h')) {
-        result.action = CommandLineAction::kUsageCommands;
-        return result;
-    }
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (arg[0] != '-') {
-            result.source_argument = arg;
-            continue;
-        }
-        if (std::strcmp(arg, "-p") == 0)
-            result.options.make_preprocessor_file = 1;
-        else if (std::strcmp(arg, "-d") == 0)
-            result.options.include_debug_info = 1;
-        else if (std::strcmp(arg, "-l") == 0)
-            result.options.make_list_file = 1;
-        else {
-            result.action = CommandLineAction::kBadOption;
-            result.bad_option = arg;
-            return result;
-        }
-    }
-    // When every argument is an option, the first one names the source.
-    bool has_source = false;
-    for (int i = 1; i < argc; ++i) has_source = has_source || argv[i][0] != '-';
-    if (!has_source) result.source_argument = first;
-    return result;
-}
 
 FileNames derive_file_names(const char* program_path, const std::string& source) {
     FileNames names;
@@ -81,10 +43,10 @@ namespace {
 
 // True when writing `output` would replace the source: the same name, or another name
 // of the same existing file (a case-blind file system, a link).
-bool replaces_source(const std::string& source, const std::string& output) {
+bool replaces_source(CompileState& state, const std::string& source, const std::string& output) {
     if (output == source) return true;
-    std::error_code ignored;
-    return std::filesystem::equivalent(source, output, ignored);
+    std::string identity = state.env->file_identity(source);
+    return !identity.empty() && identity == state.env->file_identity(output);
 }
 
 }  // namespace
@@ -97,10 +59,10 @@ void check_file_names(CompileState& state, const CompilerOptions& options) {
         (make_list_file && names.list_name.size() > limits::kMaxFileName))
         report_error(state, kErrTooBigName, nullptr);
     const std::string& source = names.source_name;
-    bool refused = replaces_source(source, replace_last_character(source, '0'));
+    bool refused = replaces_source(state, source, replace_last_character(source, '0'));
     if (options.make_preprocessor_file)
-        refused = refused || replaces_source(source, replace_last_character(source, '!'));
-    if (make_list_file) refused = refused || replaces_source(source, names.list_name);
+        refused = refused || replaces_source(state, source, replace_last_character(source, '!'));
+    if (make_list_file) refused = refused || replaces_source(state, source, names.list_name);
     if (refused)
         report_error(state, kErrIllegalExtension, nullptr);
 }

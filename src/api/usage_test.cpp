@@ -1,5 +1,5 @@
 // Tests of the banner and the usage text with and without the list of commands.
-#include "driver/usage.h"
+#include "zq1c.h"
 
 #include <sstream>
 #include <string>
@@ -28,7 +28,7 @@ std::vector<std::string> split_lines(const std::string& text) {
 }
 
 TEST(Usage, BannerOpensWithTheVersionAndEndsWithAnEmptyLine) {
-    RunResult run = capture_run([] { print_banner(); });
+    RunResult run = capture_run([] { zq1c::print_banner(test_disk()); });
     std::vector<std::string> lines = split_lines(run.output);
     ASSERT_EQ(lines.size(), 5u) << run.output;
     EXPECT_EQ(lines[0], "");
@@ -40,12 +40,12 @@ TEST(Usage, BannerOpensWithTheVersionAndEndsWithAnEmptyLine) {
 }
 
 TEST(Usage, WithoutCommands) {
-    RunResult run = capture_run([] { print_usage(false); });
+    RunResult run = capture_run([] { zq1c::print_usage(test_disk(), false); });
     EXPECT_EQ(run.output, kUsage);
 }
 
 TEST(Usage, WithAllThirtySevenCommands) {
-    RunResult run = capture_run([] { print_usage(true); });
+    RunResult run = capture_run([] { zq1c::print_usage(test_disk(), true); });
     const std::string head = std::string(kUsage) + kCommandsHead;
     ASSERT_EQ(run.output.substr(0, head.size()), head);
     std::vector<std::string> commands = split_lines(run.output.substr(head.size()));

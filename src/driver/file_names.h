@@ -1,25 +1,9 @@
-// The command line: help or compile, the options, and every file name derived from it.
+// The file names of a compile, derived from the source argument and the program's path.
 #pragma once
 
 #include <string>
 
 #include "driver/compile_state.h"
-
-enum class CommandLineAction {
-    kUsage,          // print the usage text without the command list
-    kUsageCommands,  // print the usage text with the command list
-    kBadOption,      // `bad_option` holds the argument
-    kCompile,
-};
-
-struct CommandLine {
-    CommandLineAction action = CommandLineAction::kCompile;
-    CompilerOptions options;
-    std::string source_argument;
-    std::string bad_option;
-};
-
-CommandLine parse_command_line(int argc, const char* const* argv);
 
 // program_dir, source_name, source_dir, base_name and list_name. The preprocessed and
 // robot file names are formed later, when they are needed.

@@ -1,6 +1,6 @@
-// Tests of the command line: usage or compile, options, the derived file names and the
+// Tests of the file names: those derived from the source and the program path, and the
 // names that are refused before any file is touched.
-#include "driver/command_line.h"
+#include "driver/file_names.h"
 
 #include <filesystem>
 #include <string>
@@ -10,55 +10,7 @@
 
 namespace {
 
-CommandLine parse(std::vector<const char*> args) {
-    args.insert(args.begin(), "zq1c");
-    return parse_command_line(static_cast<int>(args.size()), args.data());
-}
-
-TEST(CommandLine, UsageBadOptionOrCompile) {
-    using A = CommandLineAction;
-    struct Case {
-        std::vector<const char*> args;
-        A action;
-        std::string source_or_bad_option;
-        int p, l, d;
-    } cases[] = {
-        {{}, A::kUsage, "", 0, 0, 0},
-        {{"?"}, A::kUsageCommands, "", 0, 0, 0},
-        {{"?x"}, A::kUsageCommands, "", 0, 0, 0},
-        {{"-h"}, A::kUsageCommands, "", 0, 0, 0},
-        {{"-help", "-x"}, A::kUsageCommands, "", 0, 0, 0},
-        {{"ROBOT.ZQ1", "-h"}, A::kBadOption, "-h", 0, 0, 0},
-        {{"-x", "ROBOT.ZQ1"}, A::kBadOption, "-x", 0, 0, 0},
-        {{"ROBOT.ZQ1", "-pl"}, A::kBadOption, "-pl", 0, 0, 0},
-        {{"-P", "ROBOT.ZQ1"}, A::kBadOption, "-P", 0, 0, 0},
-        {{"-"}, A::kBadOption, "-", 0, 0, 0},
-        {{"-p", "ROBOT.ZQ1", "-q", "-l"}, A::kBadOption, "-q", 0, 0, 0},
-        {{"A.ZQ1", "B.ZQ1"}, A::kCompile, "B.ZQ1", 0, 0, 0},
-        {{"-l"}, A::kCompile, "-l", 0, 1, 0},
-        {{"-d", "-p"}, A::kCompile, "-d", 1, 0, 1},
-        {{"-p", "-d", "-l", "R.ZQ1"}, A::kCompile, "R.ZQ1", 1, 1, 1},
-        {{"R.ZQ1", "-l"}, A::kCompile, "R.ZQ1", 0, 1, 0},
-        {{"x?"}, A::kCompile, "x?", 0, 0, 0},
-        {{""}, A::kCompile, "", 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        std::string shown;
-        for (const char* a : c.args) shown += std::string(a) + " ";
-        CommandLine line = parse(c.args);
-        EXPECT_EQ(line.action, c.action) << shown;
-        if (c.action == A::kBadOption) {
-            EXPECT_EQ(line.bad_option, c.source_or_bad_option) << shown;
-        }
-        if (c.action != A::kCompile) continue;
-        EXPECT_EQ(line.source_argument, c.source_or_bad_option) << shown;
-        EXPECT_EQ(line.options.make_preprocessor_file, c.p) << shown;
-        EXPECT_EQ(line.options.make_list_file, c.l) << shown;
-        EXPECT_EQ(line.options.include_debug_info, c.d) << shown;
-    }
-}
-
-TEST(CommandLine, FileNamesFromTheSourceAndTheProgramPath) {
+TEST(FileNames, FileNamesFromTheSourceAndTheProgramPath) {
     struct Case {
         const char* program;
         const char* source;
@@ -99,14 +51,14 @@ constexpr const char* kIllegalExtension = "\n\nERROR 2: Illegal extention\n\nSor
 // Runs the name check as the driver does; returns the report, or "" when accepted.
 std::string check(const std::string& program, const std::string& source,
                   const CompilerOptions& options) {
-    CompileState state;
+    CompileState state{test_disk()};
     state.names = derive_file_names(program.c_str(), source);
     RunResult run = capture_run([&] { check_file_names(state, options); });
     EXPECT_EQ(run.status, run.output.empty() ? -1 : 1) << source;
     return run.output;
 }
 
-TEST(CommandLine, NamesLongerThanTheirBuffersAreRefused) {
+TEST(FileNames, NamesLongerThanTheirBuffersAreRefused) {
     const std::string dir254(254, 'd');
     struct Case {
         std::string program;
@@ -127,7 +79,7 @@ TEST(CommandLine, NamesLongerThanTheirBuffersAreRefused) {
         EXPECT_EQ(check(c.program, c.source, c.options), c.report) << c.source.size();
 }
 
-TEST(CommandLine, NamesThatAnOutputWouldReplaceAreRefused) {
+TEST(FileNames, NamesThatAnOutputWouldReplaceAreRefused) {
     struct Case {
         const char* source;
         CompilerOptions options;  // -p, -l, -d
@@ -145,7 +97,7 @@ TEST(CommandLine, NamesThatAnOutputWouldReplaceAreRefused) {
     for (const Case& c : cases) EXPECT_EQ(check("zq1c", c.source, c.options), c.report) << c.source;
 }
 
-TEST(CommandLine, AnOutputThatIsTheSourceUnderAnotherNameIsRefused) {
+TEST(FileNames, AnOutputThatIsTheSourceUnderAnotherNameIsRefused) {
     TempDir dir;
     write_file(dir.file("R.ZQ1"), "ROBOT \"R\"\n");
     std::filesystem::create_symlink(dir.file("R.ZQ1"), dir.file("R.ZQ0"));

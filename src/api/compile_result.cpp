@@ -1,0 +1,96 @@
+// The result of a compile, read out of the compile state: the lists as the tools want
+// them, and the first error as the report printed it.
+#include "api/compile_result.h"
+
+#include "driver/error_report.h"
+#include "preproc/macros.h"
+
+namespace {
+
+void collect_file_names(const CompileState& state, zq1c::Result& result) {
+    for (const TextNode* file : state.preproc.file_by_index) result.file_names.push_back(file->text);
+}
+
+void collect_names(const CompileState& state, zq1c::Result& result) {
+    const TextList* table = state.symbols.list;
+    for (const TextNode* entry = table ? table->first : nullptr; entry; entry = entry->next) {
+        zq1c::Name name;
+        name.name = entry->text;
+        name.kind = static_cast<zq1c::NameKind>(entry->type);
+        name.value = entry->value;
+        name.size = entry->size;
+        auto origin = state.symbols.origins.find(entry);
+        if (origin != state.symbols.origins.end()) {
+            name.file_index = origin->second.file;
+            name.line = origin->second.line;
+        }
+        result.names.push_back(std::move(name));
+    }
+}
+
+void collect_macros(const CompileState& state, zq1c::Result& result) {
+    const TextList* macros = state.preproc.macros;
+    for (const TextNode* entry = macros ? macros->first : nullptr; entry; entry = entry->next) {
+        zq1c::Macro macro;
+        macro.name = macro_name(*entry);
+        macro.body = macro_body(*entry);
+        macro.parameter_count = macro_parameter_count(*entry);
+        SourcePosition origin = macro_origin(*entry);
+        macro.file_index = origin.file;
+        macro.line = origin.line;
+        result.macros.push_back(std::move(macro));
+    }
+}
+
+// The code section's lines, from START: on, with the address their code starts at.
+void collect_statements(const CompileState& state, zq1c::Result& result) {
+    const TextList* lines = state.preprocessed_lines;
+    const TextNode* line = lines ? lines->first : nullptr;
+    while (line && line->text != "START:") line = line->next;
+    for (; line; line = line->next) {
+        zq1c::Statement statement;
+        statement.address = line->value;
+        statement.file_index = line->file;
+        statement.line = line->line;
+        statement.text = line->text;
+        result.statements.push_back(std::move(statement));
+    }
+}
+
+}  // namespace
+
+void collect_program(const CompileState& state, zq1c::Result& result) {
+    result.file_names.clear();
+    result.names.clear();
+    result.macros.clear();
+    result.statements.clear();
+    result.code.clear();
+    collect_file_names(state, result);
+    collect_names(state, result);
+    collect_macros(state, result);
+    collect_statements(state, result);
+    std::size_t length = state.code_position > 0 ? static_cast<std::size_t>(state.code_position) : 0;
+    if (length > state.code.size()) length = state.code.size();
+    result.code.assign(state.code.begin(), state.code.begin() + static_cast<long>(length));
+}
+
+void collect_error(const CompileState& state, unsigned text_failure, zq1c::CompileError& error) {
+    if (text_failure) {
+        error.kind = zq1c::ErrorKind::kText;
+        error.number = static_cast<int>(text_failure);
+        error.message = text_error_message(text_failure);
+        return;
+    }
+    const ReportedError& reported = state.error;
+    if (!reported.reported) return;
+    error.kind = zq1c::ErrorKind::kCompile;
+    error.number = static_cast<int>(reported.code);
+    error.message = error_message(reported.code);
+    error.expr_error = reported.expr_error;
+    if (const char* reason = expr_error_reason(reported.expr_error)) error.expr_reason = reason;
+    error.has_line = reported.has_line;
+    error.file_index = reported.file;
+    error.file_name = reported.file_name;
+    error.line = reported.line;
+    error.line_text = reported.text;
+}

@@ -1,0 +1,84 @@
+// The disk: files read and written by name, the robot file replaced as a whole, and the
+// run's text on standard output.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "zq1c.h"
+
+namespace zq1c {
+
+namespace {
+
+constexpr int kTemporaryNameTries = 100;
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+bool is_folder(const std::string& name) {
+    struct stat info;
+    return ::stat(name.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool write_all(std::FILE* file, std::string_view bytes) {
+    bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    written = std::fflush(file) == 0 && written;
+    return std::fclose(file) == 0 && written;
+}
+
+// A new file beside `name` ("x": never an existing one, which may be another run's).
+std::FILE* create_temporary(const std::string& name, std::string& temporary) {
+    for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+        temporary = name + ".tmp" + (attempt ? std::to_string(attempt) : std::string());
+        if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
+    }
+    return nullptr;
+}
+
+// The bytes go to a fresh file in the same folder, which is renamed over the target
+// only once every write, the flush and the close succeeded: a full disk or a failing
+// device never leaves a truncated file in its place.
+bool replace_whole(const std::string& name, std::string_view bytes) {
+    std::string temporary;
+    std::FILE* file = create_temporary(name, temporary);
+    if (!file) return false;
+    if (write_all(file, bytes) && std::rename(temporary.c_str(), name.c_str()) == 0) return true;
+    std::remove(temporary.c_str());
+    return false;
+}
+
+}  // namespace
+
+DiskEnvironment::~DiskEnvironment() { std::fflush(stdout); }
+
+bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
+    if (is_folder(name)) return false;
+    File file(std::fopen(name.c_str(), "rb"), std::fclose);
+    if (!file) return false;
+    bytes.clear();
+    char buffer[65536];
+    std::size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
+    return !std::ferror(file.get());
+}
+
+bool DiskEnvironment::write_file(const std::string& name, std::string_view bytes, bool replace) {
+    // What the run printed so far shows before the file appears.
+    std::fflush(stdout);
+    if (replace) return replace_whole(name, bytes);
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    return file && write_all(file, bytes);
+}
+
+std::string DiskEnvironment::file_identity(const std::string& name) {
+    struct stat info;
+    if (::stat(name.c_str(), &info) != 0) return "";
+    return std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
+}
+
+void DiskEnvironment::print(std::string_view text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+}  // namespace zq1c

@@ -1,0 +1,44 @@
+// The banner printed before anything else, and the usage text with its optional list
+// of every command form, read from the command table.
+#include <string>
+
+#include "base/text_format.h"
+#include "compiler/command_table.h"
+#include "zq1c.h"
+
+namespace zq1c {
+
+void print_banner(Environment& environment) {
+    environment.print("\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n"
+                      "Compiles ZQ1 robot programs into robot files for the arena\n"
+                      "Free software: use it, study it, share it\n\n");
+}
+
+void print_usage(Environment& environment, bool with_commands) {
+    std::string text =
+        "Usage:\n"
+        "   ZQ1C [options] FILE.ZQ1\n"
+        "   options :\n"
+        "        -h : help\n"
+        "        -p : make preprocessor file (.ZQ!)\n"
+        "        -l : make list file (.LST)\n"
+        "        -d : include debug info\n"
+        "\n";
+    if (with_commands) {
+        text += " COMMANDS IN ZQ1 LANGUAGE :\n"
+                "  Var is number, register, label, variable or array element\n"
+                "\tVar = Var\n"
+                "\tVar = Expression\n"
+                "\tDEF name[SIZE]\n"
+                "\tDEF name[SIZE] = {NUMBER, NUMBER, ...}\n";
+        for (const CommandRow& row : kCommandTable) {
+            std::string command = command_usage_text(row);
+            append_format(text, "\t%s\n", command.c_str());
+            if (command == "END") break;
+        }
+        text += "\n";
+    }
+    environment.print(text);
+}
+
+}  // namespace zq1c
