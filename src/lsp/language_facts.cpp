@@ -33,9 +33,13 @@ std::vector<std::string> command_forms(std::string_view word) {
     std::vector<std::string> forms;
     for (const CommandRow& row : kCommandTable) {
         if (command_word(row) != word) continue;
-        std::string form = command_usage_text(row);
-        for (char& c : form)
-            if (c == '\t') c = ' ';
+        // The usage text sets operands off with a blank and a TAB; one space reads better.
+        std::string form;
+        for (char c : command_usage_text(row)) {
+            bool blank = c == ' ' || c == '\t';
+            if (blank && !form.empty() && form.back() == ' ') continue;
+            form += blank ? ' ' : c;
+        }
         forms.push_back(form);
     }
     return forms;

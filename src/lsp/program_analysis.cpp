@@ -68,8 +68,12 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     request.source_name = program.path;
     request.program_path = program_path;
     analysis.result = zq1c::compile(request, environment);
-    for (const EditorEnvironment::Read& read : environment.reads())
+    // A file read and then refused (it would include itself) got no file index.
+    std::size_t indexed = analysis.result.file_names.size();
+    for (const EditorEnvironment::Read& read : environment.reads()) {
+        if (indexed > 0 && analysis.files.size() == indexed) break;
         analysis.files.push_back(std::make_shared<SourceFile>(read.name, read.text));
+    }
     if (analysis.files.empty())
         analysis.files.push_back(std::make_shared<SourceFile>(program.path, program.text));
     int next_index = 1;

@@ -114,6 +114,9 @@ void Server::handle(std::string_view body, std::vector<json>& out) {
     bool is_request = id != message.end();
     json answer_id = is_request && is_valid_id(*id) ? *id : json(nullptr);
     auto params = message.find("params");
+    // JSON-RPC wants params structured or left out; a null, as some clients send for
+    // "no params", is taken as left out.
+    if (params != message.end() && params->is_null()) params = message.end();
     bool params_ok = params == message.end() || params->is_object() || params->is_array();
     if (!method->is_string() || message.value("jsonrpc", json()) != "2.0" || !params_ok ||
         (is_request && !is_valid_id(*id))) {
