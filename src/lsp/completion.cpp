@@ -92,8 +92,7 @@ void add_macros(Items& items, const Analysis& analysis) {
 
 json completion(const Document& document, Position position, const Analysis* latest,
                 const Analysis* last_good) {
-    TextLines lines(document.text);
-    std::string_view line = lines.line(position.line);
+    std::string_view line = line_at(document.text, position.line);
     std::size_t at = byte_of_column(line, position.character);
     std::size_t begin = typed_word_start(line, at);
     json range = {{"start", {{"line", position.line}, {"character", column_of_byte(line, begin)}}},

@@ -58,8 +58,7 @@ json included_file(const Document& document, int editor_line, const std::string&
 json definition(const Document& document, Position position, const Analysis* latest,
                 const Analysis* last_good, const DocumentStore& documents,
                 const std::string& program_dir) {
-    TextLines lines(document.text);
-    std::string_view line = lines.line(position.line);
+    std::string_view line = line_at(document.text, position.line);
     CursorWord word = word_at(line, byte_of_column(line, position.character));
     switch (word.kind) {
     case WordKind::kInclude:

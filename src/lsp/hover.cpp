@@ -98,8 +98,7 @@ std::string word_text(const CursorWord& word, const Analysis* latest, const Anal
 
 json hover(const Document& document, Position position, const Analysis* latest,
            const Analysis* last_good) {
-    TextLines lines(document.text);
-    std::string_view line = lines.line(position.line);
+    std::string_view line = line_at(document.text, position.line);
     CursorWord word = word_at(line, byte_of_column(line, position.character));
     if (word.kind != WordKind::kName && word.kind != WordKind::kMacro) return nullptr;
     std::string text = word_text(word, latest, last_good);

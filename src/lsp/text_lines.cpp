@@ -2,6 +2,7 @@
 #include "lsp/text_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/limits.h"
 
@@ -75,6 +76,20 @@ bool TextLines::compiler_line(int number, int& editor_line, std::size_t& byte) c
 int TextLines::first_compiler_line(int editor_line) const {
     if (editor_line < 0 || editor_line >= count()) return 0;
     return first_compiler_line_[static_cast<std::size_t>(editor_line)];
+}
+
+std::string_view line_at(std::string_view text, int index) {
+    if (index < 0) return {};
+    std::size_t begin = 0;
+    for (int k = 0; k < index; ++k) {
+        const void* feed = std::memchr(text.data() + begin, '\n', text.size() - begin);
+        if (!feed) return {};
+        begin = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) + 1;
+    }
+    std::size_t end = text.find('\n', begin);
+    std::string_view line = text.substr(begin, end == std::string_view::npos ? end : end - begin);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
 }
 
 int utf16_length(std::string_view text) { return column_of_byte(text, text.size()); }

@@ -35,6 +35,10 @@ private:
     std::vector<int> first_compiler_line_;      // compiler number of each line's start
 };
 
+// One editor line of a text, found without indexing the others: what a request on one
+// position needs. Empty past the last line.
+std::string_view line_at(std::string_view text, int index);
+
 // UTF-16 code units of a piece of UTF-8 text; a byte that is no valid UTF-8 counts one.
 int utf16_length(std::string_view text);
 // The byte offset within `line` of a UTF-16 column, clamped to the line.

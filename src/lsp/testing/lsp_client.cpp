@@ -53,7 +53,8 @@ void LspClient::send_raw(std::string_view bytes) {
     }
 }
 
-void LspClient::send(const json& message) { send_raw(frame(message.dump())); }
+// Text that is no UTF-8 goes out replaced, as an editor would send it.
+void LspClient::send(const json& message) { send_raw(frame(to_wire(message))); }
 
 void LspClient::notify(const std::string& method, json params) {
     send({{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}});
