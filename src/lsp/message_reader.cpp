@@ -71,13 +71,15 @@ MessageReader::Status MessageReader::next(std::string& body) {
 }
 
 // Finds the end of the header block and reads it. kMessage means that the body comes
-// next; the other results are passed on to the caller.
+// next; the other results are passed on to the caller. Every decision waits until the
+// bytes that settle it are there, so that the results never depend on how the stream
+// was cut into reads.
 MessageReader::Status MessageReader::read_header() {
     std::string_view unread(buffer_.data() + start_, buffer_.size() - start_);
     // Step back over a line end that the last search saw without what followed it.
     std::size_t from = header_scanned_ >= 2 ? header_scanned_ - 2 : 0;
     std::size_t end = std::string_view::npos, after = 0;
-    for (std::size_t i = unread.find('\n', from); i != std::string_view::npos;
+    for (std::size_t i = unread.find('\n', from); i != std::string_view::npos && i < kMaxHeaderBytes;
          i = unread.find('\n', i + 1)) {
         // An empty line: "\n\n" or "\n\r\n".
         if (i + 1 < unread.size() && unread[i + 1] == '\n') { end = i; after = i + 2; break; }
@@ -87,15 +89,15 @@ MessageReader::Status MessageReader::read_header() {
     }
     if (end == std::string_view::npos) {
         header_scanned_ = unread.size();
-        if (unread.size() <= kMaxHeaderBytes) return Status::kNeedMore;
-        start_ = buffer_.size();  // no header can be found in this: drop it
+        if (unread.size() < kMaxHeaderBytes + 2) return Status::kNeedMore;
+        start_ += kMaxHeaderBytes;  // no header ends in these bytes: drop them
         header_scanned_ = 0;
         compact();
         return Status::kBadHeader;
     }
     header_scanned_ = 0;
     std::size_t length = 0;
-    bool usable = after <= kMaxHeaderBytes + 3 && content_length(unread.substr(0, end), length);
+    bool usable = content_length(unread.substr(0, end), length);
     start_ += after;
     if (!usable) {
         compact();

@@ -62,12 +62,14 @@ TEST(MessageReader, DropsAHeaderWithoutUsableLengthAndReadsOn) {
     }
 }
 
-TEST(MessageReader, GivesUpOnAHeaderThatNeverEnds) {
-    std::string endless(kMaxHeaderBytes + 10, 'x');
-    std::vector<Event> events = read_all(endless + "\r\n\r\nContent-Length: 2\r\n\r\n{}", 4096);
-    ASSERT_GE(events.size(), 2u);
-    EXPECT_EQ(events.front().status, Status::kBadHeader);
-    EXPECT_EQ(events.back(), (Event{Status::kMessage, "{}"}));
+TEST(MessageReader, GivesUpOnAHeaderThatNeverEndsWhereverTheStreamIsCut) {
+    // The first kMaxHeaderBytes bytes hold no empty line: they go. The ten bytes left
+    // make a header block of their own, without a length.
+    std::string stream = std::string(kMaxHeaderBytes + 10, 'x') + "\r\n\r\nContent-Length: 2\r\n\r\n{}";
+    const std::vector<Event> expected = {
+        {Status::kBadHeader, ""}, {Status::kBadHeader, ""}, {Status::kMessage, "{}"}};
+    for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, stream.size()})
+        EXPECT_EQ(read_all(stream, piece), expected) << "pieces of " << piece;
 }
 
 TEST(MessageReader, SkipsABodyOverTheLimitAsItArrives) {
