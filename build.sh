@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the compilers zq1c and zq1c16 into build/.
+# Builds the compilers zq1c and zq1c16, and the editor server zq1c-lsp, into build/.
 #   ./build.sh           build both
 #   ./build.sh example   build, then compile the example robot examples/SCOUT.ZQ1
 set -euo pipefail
@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 tools/install-prerequisites.sh
 cmake -S . -B build
-cmake --build build -j"$(nproc)" --target zq1c zq1c16
+cmake --build build -j"$(nproc)" --target zq1c zq1c16 zq1c-lsp
 
 if [ "${1:-}" = "example" ]; then
     ./build/zq1c examples/SCOUT.ZQ1
