@@ -2,6 +2,9 @@
 // initialize to exit, with the expected answers worked out from the language's rules.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "lsp/testing/lsp_client.h"
 #include "lsp/testing/temp_folder.h"
 
@@ -147,6 +150,55 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
     EXPECT_EQ(refused["error"]["code"], -32600);
     client.notify("exit", nullptr);
     EXPECT_EQ(client.wait_exit(), 0);
+}
+
+std::string example(const std::string& name) {
+    std::ifstream in(std::string(ZQ1C_EXAMPLES_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The editor line of the first line of `text` that begins with `start`.
+int line_of(const std::string& text, const std::string& start) {
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line); ++number)
+        if (line.rfind(start, 0) == 0) return number;
+    ADD_FAILURE() << start;
+    return -1;
+}
+
+// The outline of the two example robots: functions of the structured one, the array of
+// the flat one, with the kinds and lines of their definitions.
+TEST(Session, OutlinesOfTheExampleRobots) {
+    TempFolder folder;
+    for (const char* name : {"HUNTER.ZQ1", "tactics.zqh", "SCOUT.ZQ1"}) folder.write(name, example(name));
+    LspClient client;
+    client.start();
+    std::map<std::string, std::pair<int, int>> outline;  // name -> kind, line
+    for (const char* name : {"HUNTER.ZQ1", "SCOUT.ZQ1"}) {
+        std::string uri = folder.uri(name);
+        client.notify("textDocument/didOpen", {{"textDocument", {{"uri", uri}, {"languageId", "zq1"},
+                                                                 {"version", 1}, {"text", example(name)}}}});
+        EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array()) << name;
+        json symbols = client.request("textDocument/documentSymbol", text_document(uri))["result"];
+        for (const json& symbol : symbols)
+            outline[symbol["name"]] = {symbol["kind"], symbol["range"]["start"]["line"]};
+    }
+    const int kFunction = 12, kVariable = 13, kConstant = 14, kArray = 18, kKey = 20;
+    std::string hunter = example("HUNTER.ZQ1"), scout = example("SCOUT.ZQ1");
+    EXPECT_EQ(outline["MAIN"], std::pair(kFunction, line_of(hunter, "MAIN()")));
+    EXPECT_EQ(outline["LOOK"], std::pair(kFunction, line_of(hunter, "LOOK()")));
+    EXPECT_EQ(outline["DODGE"], std::pair(kFunction, line_of(hunter, "DODGE()")));
+    EXPECT_EQ(outline["WALL"], std::pair(kKey, line_of(hunter, "WALL:")));
+    EXPECT_EQ(outline["HITS"], std::pair(kVariable, line_of(hunter, "    HITS = 0")));
+    EXPECT_EQ(outline["@BURST"], std::pair(kConstant, line_of(hunter, "@BURST")));
+    EXPECT_EQ(outline.count("@FIRE"), 0u) << "defined in tactics.zqh, not in HUNTER.ZQ1";
+    EXPECT_EQ(outline["ROUTE"], std::pair(kArray, line_of(scout, "        DEF ROUTE")));
+    EXPECT_EQ(outline["PATROL"], std::pair(kKey, line_of(scout, "PATROL:")));
+    for (const auto& [name, place] : outline)
+        EXPECT_NE(name.substr(0, 2), "_l") << "generated labels stay out of the outline";
 }
 
 }  // namespace
