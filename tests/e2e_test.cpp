@@ -115,6 +115,30 @@ TEST(EndToEnd, CompileErrorWithListingKeepsOnlyTheErrorLines) {
     EXPECT_FALSE(file_exists(dir.file("ROBOT.ZQ0")));
 }
 
+// A call of 27 arguments passes the last one in '[': the preprocessed text is written,
+// and pass 1 then stops at D=4, since D is a read-only register.
+TEST(EndToEnd, CallWithMoreArgumentsThanLettersIsWrittenThenJudged) {
+    TempDir dir;
+    std::string arguments = "1";
+    std::string flat = "A=1;";
+    for (int k = 1; k < 27; ++k) {
+        arguments += "," + std::to_string(k + 1);
+        flat += std::string(1, static_cast<char>('A' + k)) + "=" + std::to_string(k + 1) + ";";
+    }
+    flat += "CALL F";
+    ASSERT_EQ(flat.substr(flat.size() - 16), "Z=26;[=27;CALL F");
+    write_file(dir.file("ROBOT.ZQ1"),
+               "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nF(" + arguments + ")\nF: RET\n");
+    RunResult run = run_compiler({"-p", "ROBOT.ZQ1"}, dir.path());
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(after_banner(run.output),
+              "Preprocessor\n<ROBOT.ZQ!>\nPass 1\n\nROBOT.ZQ1(4): " + flat +
+                  "\n\nERROR 12: Variable is read only\n\nSorry !\n\n");
+    EXPECT_EQ(read_file(dir.file("ROBOT.ZQ!")),
+              "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\n" + flat + "\nF:\nRET\n__END: END\n");
+    EXPECT_EQ(files_in(dir), (std::set<std::string>{"ROBOT.ZQ!", "ROBOT.ZQ1"}));
+}
+
 TEST(EndToEnd, SuccessfulCompileEndsWithStatusZero) {
     TempDir dir;
     write_file(dir.file("ROBOT.ZQ1"), kMinimalRobot);

@@ -60,6 +60,33 @@ TEST(ListingEndToEnd, EndOnlyProgram) {
                   "0000 __END\n");
 }
 
+// Macros whose parameter count is a letter (17) or a '!' (-15) are defined and listed
+// like any other; only a use would fail.
+TEST(ListingEndToEnd, MacrosWithCountsBeyondTheDigits) {
+    TempDir dir;
+    write_file(dir.file("R.ZQ1"), "ROBOT \"R\"\nAUTHOR \"A\"\n@M(A)=1\n@N(!)=@1\nSTART:\nEND\n");
+    // The same header and code as a program of END alone.
+    const std::string dump =
+        "02 91 04 18 00 01 52 00 00 00 01 00 FF FF FF 00 |......R.........\n"
+        "00 00 00 00 41 00 00 00 " + std::string(24, ' ') + "|....A...\n";
+    EXPECT_EQ(compile_listing(dir),
+              "\n>>>>(1) ROBOT \"R\"\n>>>>(2) AUTHOR \"A\"\n>>>>(3) @M(A)=1\n>>>>(4) @N(!)=@1\n" +
+                  header_block("// 0 variables\n// 1 bytes of code\n// 0 bytes of image\n\n",
+                               dump) +
+                  ">>>>(5) START:\nR.ZQ1(5) START:\n"
+                  "\n>>>>(6) END\nR.ZQ1(6) __END: END\n"
+                  "0000 FF \n"
+                  "\n\n>>> MACROS <<<\n\n"
+                  "M=1\n"
+                  "N=@1\n"
+                  "\n\n>>> NAMES <<<\n\n" + kPredefinedNames +
+                  "START\t--label--\t0000\n"
+                  "__END\t--label--\t0000\n"
+                  "\n\n>>> LABELS <<<\n\n"
+                  "0000 START\n"
+                  "0000 __END\n");
+}
+
 // A SAY text, an included line, a macro and an expression with its notes.
 TEST(ListingEndToEnd, SayIncludeMacroAndExpression) {
     TempDir dir;

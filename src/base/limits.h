@@ -35,20 +35,21 @@ inline constexpr int kImageBytes = 32;           // the robot's picture
 inline constexpr int kMaxOpenBlocks = 100;       // nesting depth of structured statements
 inline constexpr int kMaxFunctionName = 99;      // function names remembered for CONTINUE
 inline constexpr int kMaxLabelNumber = 32767;    // generated label numbers fit 16 signed bits
-inline constexpr int kMaxMacroArguments = 9;     // @NAME(1) to @NAME(9)
+inline constexpr int kMaxMacroArguments = 9;     // arguments of one macro use
 inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argument
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
-inline constexpr int kMaxMacroExpansions = 10000;  // uses expanded in one statement
 inline constexpr std::size_t kMaxIncludedBytes = 256u << 20;  // all included files together
-inline constexpr int kMaxCallArguments = 26;     // call arguments travel in A to Z
+// Call argument k travels in the one-character name 'A'+k: A to Z, then '[' and on, up
+// to the last character a byte can hold.
+inline constexpr int kMaxCallArguments = 0xFF - 'A' + 1;
 inline constexpr int kMaxArraySize = 0xFFFF;    // DEF sizes fit the 16-bit size field
 inline constexpr int kCodeBufferSize = 32000;    // robot code stays below this
 inline constexpr int kMaxExpressionCode = 255;   // one length byte frames an expression
 inline constexpr int kMaxAssignmentSide = 99;    // a longer side of an assignment is no operand
 inline constexpr int kOperatorStackSize = 1000;  // expression operator stack
 inline constexpr int kExpressionSteps = 10000;   // step budget of one expression
-inline constexpr int kMaxName = 99;              // names in operands and expressions
-inline constexpr int kMaxOperand = 255;          // operand text up to the next space
+inline constexpr int kMaxName = 99;              // names in expressions
+inline constexpr int kMaxOperand = 255;          // operand text (names too) up to a space
 inline constexpr int kMaxStringOperand = 254;    // characters of a quoted command operand
 inline constexpr int kMaxDecimalDigits = kInt16Build ? 9 : 11;
 inline constexpr int kMaxDebugFileIndex = 254;   // 255 ends the debug lines block

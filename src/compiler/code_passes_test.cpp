@@ -110,6 +110,38 @@ TEST(CodePasses, StatementsGiveTheirBytes) {
     }
 }
 
+// Operand names are read through the 255-character operand buffer, whatever the 99
+// characters of a name in an expression: labels, arrays and references in texts.
+TEST(CodePasses, OperandNamesUpTo255Characters) {
+    struct Case {
+        std::vector<std::string> lines;
+        std::string bytes;
+    };
+    const std::string label100(100, 'J');
+    const std::string label255(limits::kMaxOperand, 'K');
+    const std::string array200(200, 'R');
+    const Case cases[] = {
+        {{"NOP", label100 + ": GOTO " + label100}, "00 4300 0100"},
+        {{"GOTO " + label255, label255 + ":"}, "4300 0400"},
+        // The label stands behind 9 bytes of DEF and 4 of ACT.
+        {{"DEF " + array200 + "[2] = {" + label100 + "}", "ACT " + array200 + "[1]",
+          label100 + ":"},
+         "02 0000 0200 0100 0D00  3A 010100"},
+        // SAY, '#', four digits, a space, NUL: the label stands at 8.
+        {{"SAY \"&" + label100 + " \"", label100 + ":"}, "37 23 30 30 30 38 20 00"},
+    };
+    for (const Case& c : cases) {
+        Program program(c.lines);
+        RunResult result = program.run();
+        EXPECT_EQ(result.output, kBothPasses) << c.lines[0];
+        EXPECT_EQ(program.code(), hex_bytes(c.bytes)) << c.lines[0];
+    }
+    // One character more is no operand.
+    Program too_long({"GOTO " + label255 + "K", label255 + "K:"});
+    EXPECT_EQ(too_long.run().output, error_report("Pass 1\n", 2, "GOTO " + label255 + "K",
+                                                  "ERROR 7: Unknown command after START"));
+}
+
 TEST(CodePasses, LabelsVariablesAndLineAddresses) {
     Program program({"STEP; NOP", "GOTO 0; STEP", "LBL:", "", "NOP", "CNT = CNT"});
     ASSERT_EQ(program.run().output, kBothPasses);
@@ -180,6 +212,7 @@ TEST(CodePasses, ErrorsNameTheLine) {
         {{"STEP;;STEP"}, "ERROR 7: Unknown command after START"},
         {{"JUMP 5"}, "ERROR 7: Unknown command after START"},
         {{"SHOT X"}, "ERROR 7: Unknown command after START"},
+        {{"ACT '\\''"}, "ERROR 7: Unknown command after START"},
         {{"X = 5"}, "ERROR 12: Variable is read only"},
         {{"FRONT = 1"}, "ERROR 12: Variable is read only"},
         {{"GOTO Q", "Q = 1"}, "ERROR 12: Variable is read only"},
@@ -189,6 +222,8 @@ TEST(CodePasses, ErrorsNameTheLine) {
         {{"V = 1 +"}, "ERROR 33: Bad expression", "\tINVALID SYMBOL\n"},
         {{"()"}, "ERROR 33: Bad expression", "\tINVALID SYMBOL\n"},
         {{"V = W)"}, "ERROR 33: Bad expression", "\tEMPTY STACK\n"},
+        {{"A=1);CALL F"}, "ERROR 33: Bad expression", "\tEMPTY STACK\n"},  // from F(1))
+        {{"V = '\\''"}, "ERROR 33: Bad expression", "\tOPERATOR\n"},
         {{"Q[2] = 1"}, "ERROR 34: Array is not defined"},
         {{"DEF BUF"}, "ERROR 35: Invalid array definition"},
         {{"DEF BUF[3"}, "ERROR 35: Invalid array definition"},
@@ -203,6 +238,7 @@ TEST(CodePasses, ErrorsNameTheLine) {
         {{"DEF BUF[2] = {1 2}"}, "ERROR 35: Invalid array definition"},
         {{"V = 1", "DEF BUF[2] = {V}"}, "ERROR 35: Invalid array definition"},
         {{"DEF BUF[2] = {2X}"}, "ERROR 35: Invalid array definition"},
+        {{"DEF BUF[2] = {'\\''}"}, "ERROR 35: Invalid array definition"},
         {{"DEF TXT[3] = \"abc\""}, "ERROR 35: Invalid array definition"},
         {{"DEF MSG[8] = 'A\\y42'"}, "ERROR 38: Invalid string definition"},
         {{"DEF MSG[8] = 'A\\x4'"}, "ERROR 38: Invalid string definition"},

@@ -149,6 +149,7 @@ TEST_F(Expressions, MalformedTextGivesItsExprError) {
         {"U=FRONT[1]", false, kExprOperator},
         {"U=V!W", false, kExprOperator},
         {"U=5X", false, kExprOperator},
+        {"U='\\''", false, kExprOperator},  // the backslash, then a stray apostrophe
         {"U=(V)W", false, kExprOperator},
         {"U=V+", false, kExprInvalidSymbol},
         {"", true, kExprInvalidSymbol},

@@ -18,7 +18,14 @@ int hex_value(char c) {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // 'c' gives the code of c; '\c' gives 10, 13 or 9 for n, r and t and 0 for any other c.
+// The plain form is tried first, so '\' is the backslash and '\'' is a backslash with a
+// stray apostrophe behind it.
 NumberResult read_character(const char* text, ZInt* value, const char** end) {
+    if (text[1] != '\0' && text[2] == '\'') {
+        *value = static_cast<unsigned char>(text[1]);
+        *end = text + 3;
+        return NumberResult::kOk;
+    }
     if (text[1] == '\\' && text[2] != '\0' && text[3] == '\'') {
         switch (text[2]) {
         case 'n': *value = 10; break;
@@ -27,11 +34,6 @@ NumberResult read_character(const char* text, ZInt* value, const char** end) {
         default: *value = 0; break;
         }
         *end = text + 4;
-        return NumberResult::kOk;
-    }
-    if (text[1] != '\0' && text[2] == '\'') {
-        *value = static_cast<unsigned char>(text[1]);
-        *end = text + 3;
         return NumberResult::kOk;
     }
     return NumberResult::kNone;

@@ -33,7 +33,7 @@ const NumberCase kCases[] = {
     {"'\\t'", {kOk, 9}, {kOk, 9}, 4},
     {"'\\q'", {kOk, 0}, {kOk, 0}, 4},
     {"'''", {kOk, 39}, {kOk, 39}, 3},
-    {"'\\''", {kOk, 0}, {kOk, 0}, 4},  // the escaped form is tried first
+    {"'\\''", {kOk, 92}, {kOk, 92}, 3},  // the plain form first: a stray ' follows
     {"'\\'", {kOk, 92}, {kOk, 92}, 3},
     {"'\xE9'", {kOk, 0xE9}, {kOk, 0xE9}, 3},
     {"'AB'", {kNone, 0}, {kNone, 0}, 0},

@@ -65,7 +65,6 @@ bool encode_element(CompileState& state, std::string_view name, std::string_view
     case NumberResult::kTooBig: return false;
     case NumberResult::kNone: break;
     }
-    if (index.size() > static_cast<std::size_t>(limits::kMaxName)) return false;
     const TextNode* by = symbol_find(state.symbols, index);
     if (!by || (by->type != kVariable && by->type != kReadOnly)) return false;
     set_indexed(slot, array->value, by->value);
@@ -93,8 +92,9 @@ const char* parse_operand(CompileState& state, const char* text, int slot) {
         if (!is_operand_char(text[length]) || length >= limits::kMaxOperand) return nullptr;
     std::string_view operand(text, length);
     std::size_t bracket = operand.find('[');
+    // The whole text is looked up, up to the operand buffer's 255 characters: the 99
+    // characters of a name in an expression are no limit here.
     std::string_view name = operand.substr(0, bracket);
-    if (name.size() > static_cast<std::size_t>(limits::kMaxName)) return nullptr;
     bool ok = false;
     if (bracket == std::string_view::npos) {
         ok = encode_name(state, name, out);

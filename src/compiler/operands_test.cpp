@@ -40,6 +40,14 @@ struct OperandCase {
 };
 
 TEST_F(Operands, VarOperandTextGivesSlotBytes) {
+    // Names run to the operand buffer's 255 characters: an array of 120 with a variable
+    // of 130 as its index, a label of 255.
+    const std::string long_array(120, 'R');
+    const std::string long_variable(130, 'W');
+    const std::string longest_label(limits::kMaxOperand, 'L');
+    symbol_add(state.symbols, long_array, kArray, 0x0020, 4);
+    symbol_add(state.symbols, long_variable, kVariable, 0x0008);
+    symbol_add(state.symbols, longest_label, kLabel, 0x0456);
     const std::string long_name(100, 'Z');
     const OperandCase cases[] = {
         {"5", {0x00, 0x05, 0x00}, 1},
@@ -79,7 +87,11 @@ TEST_F(Operands, VarOperandTextGivesSlotBytes) {
         {"V,", {}, 0},
         {"99999999999999", {}, 0},
         {"-", {}, 0},
-        {long_name, {}, 0},
+        {long_array + "[1]", {0x01, 0x21, 0x00}, 123},
+        {long_array + "[" + long_variable + "]", {0x02, 0x20, 0x00, 0x08, 0x00}, 252},
+        {long_variable, {0x01, 0x08, 0x00}, 130},
+        {longest_label + " 1", {0x00, 0x56, 0x04}, 255},
+        {longest_label + "L", {}, 0},
         {"T[" + long_name + "]", {}, 0},
         {std::string(300, 'Q'), {}, 0},
         // Operand texts of 255 and 256 characters (leading zeros keep the value small).
@@ -99,6 +111,7 @@ TEST_F(Operands, VarOperandTextGivesSlotBytes) {
     }
     // Refused names are not entered.
     EXPECT_EQ(symbol_find(state.symbols, long_name), nullptr);
+    EXPECT_EQ(symbol_find(state.symbols, longest_label + "L"), nullptr);
     EXPECT_EQ(symbol_find(state.symbols, std::string(300, 'Q')), nullptr);
 }
 
@@ -111,10 +124,14 @@ TEST_F(Operands, UnknownNameIsEnteredInPassOneOnly) {
     EXPECT_EQ(entry->type, kUnresolved);
     EXPECT_EQ(entry->value, 0);
 
-    // A longest name still fits; an unknown name with an index is never entered.
-    std::string longest(limits::kMaxName, 'N');
+    // A name as long as the operand buffer holds is entered, one character more is no
+    // operand; an unknown name with an index is never entered.
+    std::string longest(limits::kMaxOperand, 'N');
     EXPECT_NE(parse_operand(state, longest.c_str(), 1), nullptr);
     EXPECT_NE(symbol_find(state.symbols, longest), nullptr);
+    std::string too_long(limits::kMaxOperand + 1, 'M');
+    EXPECT_EQ(parse_operand(state, too_long.c_str(), 1), nullptr);
+    EXPECT_EQ(symbol_find(state.symbols, too_long), nullptr);
     EXPECT_EQ(parse_operand(state, "Q[1]", 1), nullptr);
     EXPECT_EQ(symbol_find(state.symbols, "Q"), nullptr);
 
@@ -176,6 +193,7 @@ TEST_F(Operands, StringOperandStoresTextWithReferences) {
         {"\"&-1 x\"", true, "#FFFF x", 7},
         {"\"&5abc d\"", true, "#0005ABC d", 9},  // the text behind & is upper-cased
         {"\"A & B\"", true, "A #0000 B", 7},      // the empty name, entered in pass 1
+        {"\"&" + std::string(150, 'w') + " x\"", true, "#0000 x", 155},  // a long new name
         {"\"&X\"", false, "", 0},
         {"\"&x,y\"", false, "", 0},
         {"\"&Q[1] x\"", false, "", 0},

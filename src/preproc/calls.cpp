@@ -7,13 +7,20 @@
 #include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
+// A '(' is inside from itself on and a ')' up to and including itself, so a ')' that
+// closes nothing is inside too: F(1)) is a call whose argument text is "1)". Only a
+// statement with a '(' has the call form.
 bool is_call(std::string_view statement) {
     if (statement.empty() || statement.front() == '(' || statement.back() != ')') return false;
+    if (statement.find('(') == std::string_view::npos) return false;
     int nesting = 0;
     for (char c : statement) {
+        if (c == ')') {
+            if (nesting > 0) --nesting;
+            continue;
+        }
         if (c == '(') ++nesting;
         if (nesting == 0 && !is_identifier_char(c)) return false;
-        if (c == ')') --nesting;
     }
     return true;
 }
@@ -49,7 +56,8 @@ std::string call_statement(std::string_view call) {
 
 bool step_call(Translator& t, Statement& s) {
     if (s.handled || !is_call(s.text)) return false;
-    // The arguments travel in the one-letter variables A to Z.
+    // Argument k travels in the name 'A'+k, which must still be a byte; past Z come
+    // other characters, which the compiler judges.
     if (call_arguments(s.text).size() > static_cast<std::size_t>(limits::kMaxCallArguments))
         translator_error(t, kErrPreprocessor);
     s.text = call_statement(s.text);

@@ -5,15 +5,16 @@
 
 namespace {
 
-// The parameter count of a name part such as M(2): the one character between the
-// parentheses, '1' to '9'. Returns -1 when the parentheses are malformed.
-int parameter_count(const std::string& name_part, std::size_t open) {
+// The parameter count of a name part such as M(2): the code of the one character between
+// the parentheses minus the code of '0'. Any character will do: M(A) counts 17 and M(!)
+// -15, and such a macro only fails where it is used, since a use passes 1 to 9
+// arguments. False when the parentheses are malformed or the count is 0.
+bool parameter_count(const std::string& name_part, std::size_t open, int* count) {
     std::size_t close = name_part.find(')');
-    if (close == std::string::npos || close < open) return -1;
-    if (open + 2 >= name_part.size() || name_part[open + 2] != ')') return -1;
-    char digit = name_part[open + 1];
-    if (digit < '1' || digit > '0' + limits::kMaxMacroArguments) return -1;
-    return digit - '0';
+    if (close == std::string::npos || close < open) return false;
+    if (open + 2 >= name_part.size() || name_part[open + 2] != ')') return false;
+    *count = static_cast<unsigned char>(name_part[open + 1]) - '0';
+    return *count != 0;
 }
 
 }  // namespace
@@ -47,8 +48,7 @@ void define_macro(CompileState& state, const TextNode* line) {
     int count = 0;
     std::size_t open = name.find('(');
     if (open != std::string::npos) {
-        count = parameter_count(name, open);
-        if (count < 0) report_error(state, kErrBadMacroDefinition, line);
+        if (!parameter_count(name, open, &count)) report_error(state, kErrBadMacroDefinition, line);
         name.resize(open);
     }
     PreprocessorLists& lists = state.preproc;

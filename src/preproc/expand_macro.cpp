@@ -1,4 +1,5 @@
 // Macro expansion: one use at a time, the leftmost '@' first.
+#include <cstdint>
 #include <vector>
 
 #include "driver/error_report.h"
@@ -59,6 +60,9 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     if (end < text.size() && text[end] == '(') {
         end = read_arguments(text, end, arguments);
         if (end == std::string::npos) report_error(state, kErrUnknownMacro, line);
+        // No macro takes more than 9: a count beyond that (M(A) counts 17) is never met.
+        if (arguments.size() > static_cast<std::size_t>(limits::kMaxMacroArguments))
+            report_error(state, kErrUnknownMacro, line);
         for (const std::string& argument : arguments)
             if (argument.size() > static_cast<std::size_t>(limits::kMaxMacroArgument))
                 report_error(state, kErrUnknownMacro, line);
@@ -67,7 +71,7 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     auto found = state.preproc.macro_by_name.find(name);
     if (found == state.preproc.macro_by_name.end()) report_error(state, kErrUnknownMacro, line);
     const TextNode* macro = found->second;
-    if (static_cast<std::size_t>(macro->line) != arguments.size())
+    if (static_cast<std::int64_t>(macro->line) != static_cast<std::int64_t>(arguments.size()))
         report_error(state, kErrUnknownMacro, line);
 
     std::string expanded = text.substr(0, at);
@@ -81,9 +85,20 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
     return 1;
 }
 
+// Each expansion depends on the text alone, and no text outgrows a line, so uses that
+// never run out must bring back a text seen before. Brent's method finds that repeat
+// with one saved text, which moves up to the current one whenever the steps since its
+// last move reach the next power of two; an expansion that ends is never cut short.
 void expand_all_macros(CompileState& state, const TextNode* line, std::string& text) {
-    int expansions = 0;
-    while (expand_macro(state, line, text))
-        if (++expansions > limits::kMaxMacroExpansions)
-            report_error(state, kErrUnknownMacro, line);
+    std::string saved = text;
+    std::uint64_t power = 1;
+    std::uint64_t steps = 0;
+    while (expand_macro(state, line, text)) {
+        if (text == saved) report_error(state, kErrUnknownMacro, line);
+        if (++steps == power) {
+            saved = text;
+            power *= 2;
+            steps = 0;
+        }
+    }
 }

@@ -22,6 +22,7 @@ void define_macro(CompileState& state, const TextNode* line);
 // argument list (25), and a text that no longer fits a line (26).
 int expand_macro(CompileState& state, const TextNode* line, std::string& text);
 
-// Expands every use in `text`, leftmost first, until none is left. A statement that
-// keeps bringing in new uses is error 25.
+// Expands every use in `text`, leftmost first, until none is left, however many steps
+// that takes. A statement whose expansion comes back to a text it had before would
+// never end: error 25.
 void expand_all_macros(CompileState& state, const TextNode* line, std::string& text);

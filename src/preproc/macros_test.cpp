@@ -36,6 +36,10 @@ TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
         {"@NINE(9)=@9", "NINE=@9", 9},
         {"@E=", "E=", 0},  // an empty body
         {"@=5", "=5", 0},  // an empty name
+        // The count is the character's code minus '0', whatever the character.
+        {"@M(A)=1", "M=1", 17},
+        {"@M(!)=1", "M=1", -15},
+        {"@M(\xE9)=1", "M=1", 0xE9 - '0'},
     };
     for (const Case& c : cases) {
         CompileState state{test_disk()};
@@ -57,7 +61,6 @@ TEST(DefineMacro, MalformedAndDuplicateDefinitionsAreRefused) {
         {{"@M()=1"}, "23: Bad macro definition"},
         {{"@M(1=1"}, "23: Bad macro definition"},
         {{"@M)(1=1"}, "23: Bad macro definition"},  // the ')' stands before the '('
-        {{"@M(A)=1"}, "23: Bad macro definition"},  // counts are 1 to 9
         {{"@M 5"}, "23: Bad macro definition"},
         {{"M=1"}, "23: Bad macro definition"},
         {{"@M=1", "@M(1)=@1"}, "24: Duplicate macro definition"},
@@ -78,7 +81,30 @@ const std::string kLongName(static_cast<std::size_t>(limits::kMaxMacroName), 'N'
 const std::string kLongArgument(static_cast<std::size_t>(limits::kMaxMacroArgument), 'a');
 const std::string kBody600(600, 'b');
 
-const std::vector<std::string> kDefinitions = {
+// @C1 to @C41, each using the next, and the last giving X: one use of @C1 takes 41
+// expansions. @R1 to @R41 do the same, but the last uses @R1 again.
+std::vector<std::string> chain(char letter, const std::string& last) {
+    std::vector<std::string> definitions;
+    for (int k = 1; k < 41; ++k)
+        definitions.push_back("@" + std::string(1, letter) + std::to_string(k) + "=@" + letter +
+                              std::to_string(k + 1));
+    definitions.push_back("@" + std::string(1, letter) + "41=" + last);
+    return definitions;
+}
+
+std::string repeated(const std::string& text, int count) {
+    std::string out;
+    for (int k = 0; k < count; ++k) out += text;
+    return out;
+}
+
+std::vector<std::string> all_definitions(std::vector<std::string> definitions) {
+    for (const std::string& text : chain('C', "X")) definitions.push_back(text);
+    for (const std::string& text : chain('R', "@R1")) definitions.push_back(text);
+    return definitions;
+}
+
+const std::vector<std::string> kDefinitions = all_definitions({
     "@MOVE(2)=X=X+@1;Y=Y+@2",
     "@ONE=1",
     "@ADD(2)=(@1+@2)",
@@ -96,7 +122,10 @@ const std::vector<std::string> kDefinitions = {
     "@LONG=" + kBody600,
     "@MAIL=A@B",
     "@" + kLongName + "=7",
-};
+    "@LETTER(A)=@1",  // counts 17 parameters
+    "@BANG(!)=1",     // counts -15
+    "@TAIL=@C1@TAIL",  // one X more every 42 expansions
+});
 
 struct Expansion {
     std::string statement;
@@ -124,6 +153,8 @@ TEST(ExpandMacro, UsesAreReplacedLeftmostFirst) {
         {"@" + kLongName, "7"},
         {"@ID(" + kLongArgument + ")", kLongArgument},
         {"X=@LONG+" + std::string(1023 - 603, '1'), "X=" + kBody600 + "+" + std::string(420, '1')},
+        // However many expansions it takes: 250 uses of 41 each.
+        {"SAY " + repeated("@C1", 250), "SAY " + std::string(250, 'X')},
     };
     for (const Expansion& c : cases) {
         CompileState state{test_disk()};
@@ -148,8 +179,17 @@ TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
         {"@MAIL", "25: Unknown macros used"},       // the body brings in the unknown @B
         {"@" + kLongName + "N", "25: Unknown macros used"},
         {"@ID(" + kLongArgument + "a)", "25: Unknown macros used"},
+        // A use passes 1 to 9 arguments, so counts beyond that are never met.
+        {"@LETTER", "25: Unknown macros used"},
+        {"@LETTER(1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17)", "25: Unknown macros used"},
+        {"@NINE(1,2,3,4,5,6,7,8,9,10)", "25: Unknown macros used"},
+        {"@BANG", "25: Unknown macros used"},
+        {"@BANG()", "25: Unknown macros used"},
         {"@SELF", "25: Unknown macros used"},       // never ends
         {"@PING", "25: Unknown macros used"},
+        {"@R1", "25: Unknown macros used"},         // comes back after 41 texts
+        {repeated("@C1", 250) + "@R1", "25: Unknown macros used"},
+        {"@TAIL", "26: Preprocessor error"},        // outgrows a line after some 42000
         {"@GROW", "26: Preprocessor error"},        // outgrows a line first
         {"X=@LONG+" + std::string(1023 - 602, '1'), "26: Preprocessor error"},
     };

@@ -97,9 +97,12 @@ TEST(TranslateCode, CallsAndMacros) {
         {"START:\nF(,X,)\nF((1,2))\nF( )\nEND(1)",
          "START:\nA=X;CALL F\nA=(1;B=2);CALL F\nA= ;CALL F\nA=1;CALL END\n__END: END"},
         {"START:\nX=F(1)\n(X)\nF(1)+2", "START:\nX=F(1)\n(X)\nF(1)+2\n__END: END"},
+        // A ')' that closes nothing is inside the parentheses; without a '(' no call.
+        {"START:\nF(1))\nF)", "START:\nA=1);CALL F\nF)\n__END: END"},
         {"@ADD(2)=(@1+@2)\nSTART:\n@M = 2\nX=@ADD(@M,1)",
          "START:\nX=(2+1)\n__END: END"},
         {"START:\n@P=A;B\nX=@P", "START:\nX=A;B\n__END: END"},  // the line is the definition
+        {"@M(A)=1\nSTART:\n@N(!)=2\nX=1", "START:\nX=1\n__END: END"},  // counts 17 and -15
         {"@S=STEP()\nMAIN()\n{\n@S\n}", "START:\nSTEP\nGOTO START\n__END: END"},
         {"@W=WHILE(X)\nMAIN()\n{\n@W{\n}\n}",
          "START:\n_l1: (X);IFN L _l2\nGOTO _l1;_l2:\nGOTO START\n__END: END"},
@@ -221,6 +224,7 @@ TEST(TranslateCode, BadConstructsAreRefusedForTheirLine) {
         {"MAIN()\n{\n@M=1\n}", 3, "@M=1", "25: Unknown macros used"},
         {"START:\nCNT=1;@M=2", 2, "CNT=1;@M=2", "23: Bad macro definition"},
         {"START:\n@M=1\n@M=2", 3, "@M=2", "24: Duplicate macro definition"},
+        {"@M(A)=@1\nMAIN()\n{\nX=@M(1)\n}", 4, "X=@M(1)", "25: Unknown macros used"},
     };
     for (const Refusal& c : cases) expect_refusal(c);
 }
@@ -228,12 +232,6 @@ TEST(TranslateCode, BadConstructsAreRefusedForTheirLine) {
 TEST(TranslateCode, LimitsOfNamesLinesAndCalls) {
     const std::string name99(99, 'F');
     const std::string cond1011(1011, 'X');
-    std::string args26 = "A";
-    std::string assigned26 = "A=A;";
-    for (char c = 'B'; c <= 'Z'; ++c) {
-        args26 += std::string(",") + c;
-        assigned26 += std::string(1, c) + "=" + c + ";";
-    }
     expect_translation({("START:\n" + name99 + "()").c_str(),
                         ("START:\n" + name99 + ":\n__END: END").c_str()});
     expect_refusal({"START:\n" + name99 + "F()", 2, name99 + "F()", "3: Too big name"});
@@ -241,10 +239,31 @@ TEST(TranslateCode, LimitsOfNamesLinesAndCalls) {
                         ("START:\n(" + cond1011 + ");IFN L _l1\n__END: END").c_str()});
     expect_refusal({"START:\nIF(" + cond1011 + "X)", 2, "IF(" + cond1011 + "X)",
                     "26: Preprocessor error"});
-    expect_translation({("START:\nF(" + args26 + ")").c_str(),
-                        ("START:\n" + assigned26 + "CALL F\n__END: END").c_str()});
-    expect_refusal({"START:\nF(" + args26 + ",X)", 2, "F(" + args26 + ",X)",
-                    "26: Preprocessor error"});
+}
+
+// Argument k of a call goes to the character 'A'+k, as long as that is a byte, and the
+// flat form must fit a line.
+TEST(TranslateCode, CallArgumentsUpToTheLastByte) {
+    auto call = [](int count, const std::string& argument) {
+        std::string arguments = argument;
+        for (int k = 1; k < count; ++k) arguments += "," + argument;
+        return "F(" + arguments + ")";
+    };
+    auto assigned = [](int count, const std::string& argument) {
+        std::string out;
+        for (int k = 0; k < count; ++k)
+            out += std::string(1, static_cast<char>('A' + k)) + "=" + argument + ";";
+        return out;
+    };
+    for (int count : {26, 27, 0xFF - 'A' + 1}) {
+        std::string flat = "START:\n" + assigned(count, "1") + "CALL F\n__END: END";
+        expect_translation({("START:\n" + call(count, "1")).c_str(), flat.c_str()});
+    }
+    const std::string past_the_byte = call(0xFF - 'A' + 2, "1");
+    expect_refusal({"START:\n" + past_the_byte, 2, past_the_byte, "26: Preprocessor error"});
+    // 1002 characters of call, 1206 of flat form.
+    const std::string too_long = call(100, std::string(9, '7'));
+    expect_refusal({"START:\n" + too_long, 2, too_long, "26: Preprocessor error"});
 }
 
 TEST(TranslateCode, AtMostOneHundredOpenBlocks) {
