@@ -27,14 +27,19 @@ bool read_disk_file(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
+std::string EditorEnvironment::path_of(const std::string& name) const {
+    return !name.empty() && name[0] == '/' ? name : folder_ + name;
+}
+
 bool EditorEnvironment::read_file(const std::string& name, std::string& bytes) {
     if (files.count(name)) return MemoryEnvironment::read_file(name, bytes);
-    if (const Document* open = documents_.find_by_path(name)) {
+    std::string path = path_of(name);
+    if (const Document* open = documents_.find_by_path(path)) {
         bytes = open->text;
-    } else if (!read_disk_file(name, bytes)) {
+    } else if (!read_disk_file(path, bytes)) {
         return false;
     }
-    reads_.push_back({name, bytes});
+    reads_.push_back({path, bytes});
     return true;
 }
 
@@ -42,9 +47,10 @@ bool EditorEnvironment::read_file(const std::string& name, std::string& bytes) {
 // are one; an open buffer without a file by its normalised path.
 std::string EditorEnvironment::file_identity(const std::string& name) {
     struct stat info;
-    if (is_regular_file(name, info))
+    std::string path = path_of(name);
+    if (is_regular_file(path, info))
         return "inode:" + std::to_string(info.st_dev) + ":" + std::to_string(info.st_ino);
-    if (documents_.find_by_path(name)) return "buffer:" + normal_path(name);
+    if (documents_.find_by_path(path)) return "buffer:" + normal_path(path);
     return MemoryEnvironment::file_identity(name);
 }
 

@@ -1,5 +1,7 @@
 // The world of a compile in the editor: open documents stand in for their files, other
-// files are read from disk, and whatever the compile writes stays in memory.
+// files are read from disk, and whatever the compile writes stays in memory. The compile
+// runs as if started in the program's folder, as a user would run zq1c there: names
+// without a folder are found in it.
 #pragma once
 
 #include <string>
@@ -13,11 +15,13 @@ namespace lsp {
 class EditorEnvironment : public zq1c::MemoryEnvironment {
 public:
     struct Read {
-        std::string name;  // as the compile asked for it
+        std::string path;  // the file that was read
         std::string text;
     };
 
-    explicit EditorEnvironment(const DocumentStore& documents) : documents_(documents) {}
+    // `folder`: the program's folder with its trailing '/', or empty.
+    EditorEnvironment(const DocumentStore& documents, std::string folder)
+        : documents_(documents), folder_(std::move(folder)) {}
 
     bool read_file(const std::string& name, std::string& bytes) override;
     std::string file_identity(const std::string& name) override;
@@ -26,7 +30,10 @@ public:
     const std::vector<Read>& reads() const { return reads_; }
 
 private:
+    std::string path_of(const std::string& name) const;
+
     const DocumentStore& documents_;
+    std::string folder_;
     std::vector<Read> reads_;
 };
 

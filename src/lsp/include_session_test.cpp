@@ -2,6 +2,8 @@
 // +FILE line, and an open, unsaved include file stands in for the file on disk.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lsp/testing/lsp_client.h"
 #include "lsp/testing/temp_folder.h"
 
@@ -86,6 +88,23 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     // The use stands on the program's line 5; the body from steps.zqh only brings @NOPE.
     EXPECT_EQ(after_edit["diagnostics"][0]["message"], "ERROR 25: Unknown macros used");
     EXPECT_EQ(after_edit["diagnostics"][0]["range"]["start"]["line"], 4);
+}
+
+// zq1c refuses source names over 99 characters; the server compiles a robot by its name
+// in its own folder, as a user types it there, so a deep folder is no error.
+TEST(IncludeFiles, ARobotDeepInFoldersCompilesAsInItsFolder) {
+    TempFolder folder;
+    std::string deep = std::string(60, 'd') + "/" + std::string(60, 'e');
+    std::filesystem::create_directories(folder.file(deep));
+    const std::string program = "ROBOT \"Deep\"\nAUTHOR \"Tests\"\n+deep.zqh\nSTART:\nX1 = @GO\n";
+    folder.write(deep + "/DEEP.ZQ1", program);
+    folder.write(deep + "/deep.zqh", "@GO=1\n");
+    LspClient client;
+    client.start();
+    std::string uri = folder.uri(deep + "/DEEP.ZQ1");
+    ASSERT_GT(folder.file(deep + "/DEEP.ZQ1").size(), 99u);
+    open(client, uri, program);
+    EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array());
 }
 
 }  // namespace

@@ -63,16 +63,20 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
                          const std::string& program_path) {
     Analysis analysis;
     analysis.program_path = program.path;
-    EditorEnvironment environment(documents);
+    // The source goes by its name alone, as typed in its folder: the compiler refuses
+    // names over 99 characters, which a full path soon is.
+    std::size_t slash = program.path.find_last_of('/');
+    std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+    EditorEnvironment environment(documents, program.path.substr(0, name_start));
     zq1c::Request request;
-    request.source_name = program.path;
+    request.source_name = program.path.substr(name_start);
     request.program_path = program_path;
     analysis.result = zq1c::compile(request, environment);
     // A file read and then refused (it would include itself) got no file index.
     std::size_t indexed = analysis.result.file_names.size();
     for (const EditorEnvironment::Read& read : environment.reads()) {
         if (indexed > 0 && analysis.files.size() == indexed) break;
-        analysis.files.push_back(std::make_shared<SourceFile>(read.name, read.text));
+        analysis.files.push_back(std::make_shared<SourceFile>(read.path, read.text));
     }
     if (analysis.files.empty())
         analysis.files.push_back(std::make_shared<SourceFile>(program.path, program.text));
