@@ -41,11 +41,13 @@ json included_file(const Document& document, int editor_line, const std::string&
                    const Analysis* analysis, const DocumentStore& documents,
                    const std::string& program_dir) {
     if (analysis) {
-        int number = TextLines(document.text).first_compiler_line(editor_line);
-        for (int parent : analysis->file_indexes_of(document.path))
+        for (int parent : analysis->file_indexes_of(document.path)) {
+            const TextLines& lines = analysis->files[static_cast<std::size_t>(parent)]->lines;
+            int number = lines.first_compiler_line(editor_line);
             for (const auto& file : analysis->files)
                 if (file->parent == parent && file->include_line == number)
                     return location(documents, file->path, file_start());
+        }
     }
     std::string source_dir = folder_of(analysis ? analysis->program_path : document.path);
     for (const std::string& folder : {source_dir, program_dir})

@@ -90,6 +90,30 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     EXPECT_EQ(after_edit["diagnostics"][0]["range"]["start"]["line"], 4);
 }
 
+// Lines of exactly 1023 characters: the program's reader keeps the line end with them,
+// an include file's reader (as fgets) reads it as an empty line of its own. Either way
+// the diagnostics land on the editor lines the compiler meant.
+TEST(IncludeFiles, LinesOfFullLengthKeepTheirPlace) {
+    TempFolder folder;
+    std::string full = "//" + std::string(1021, 'x');
+    // long.zqh: @M=1 (1), the comment (2), its line end (3), @M=2 (4): ERROR 24 for line 4.
+    folder.write("long.zqh", "@M=1\n" + full + "\n@M=2\n");
+    // LONG.ZQ1: ROBOT (1), AUTHOR (2), the comment (3), +long.zqh (4).
+    std::string program = "ROBOT \"Long\"\nAUTHOR \"Tests\"\n" + full + "\n+long.zqh\nSTART:\n";
+    folder.write("LONG.ZQ1", program);
+    LspClient client;
+    client.start();
+    std::string uri = folder.uri("LONG.ZQ1");
+    open(client, uri, program);
+    json at_program = client.diagnostics_for(uri);
+    ASSERT_EQ(at_program["diagnostics"].size(), 1u) << at_program.dump();
+    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition");
+    EXPECT_EQ(at_program["diagnostics"][0]["range"]["start"]["line"], 3);
+    json in_include = client.diagnostics_for(folder.uri("long.zqh"));
+    ASSERT_EQ(in_include["diagnostics"].size(), 1u);
+    EXPECT_EQ(in_include["diagnostics"][0]["range"]["start"]["line"], 2);
+}
+
 // zq1c refuses source names over 99 characters; the server compiles a robot by its name
 // in its own folder, as a user types it there, so a deep folder is no error.
 TEST(IncludeFiles, ARobotDeepInFoldersCompilesAsInItsFolder) {

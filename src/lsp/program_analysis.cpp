@@ -76,10 +76,12 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     std::size_t indexed = analysis.result.file_names.size();
     for (const EditorEnvironment::Read& read : environment.reads()) {
         if (indexed > 0 && analysis.files.size() == indexed) break;
-        analysis.files.push_back(std::make_shared<SourceFile>(read.path, read.text));
+        LineReading reading = analysis.files.empty() ? LineReading::kSource : LineReading::kInclude;
+        analysis.files.push_back(std::make_shared<SourceFile>(read.path, read.text, reading));
     }
     if (analysis.files.empty())
-        analysis.files.push_back(std::make_shared<SourceFile>(program.path, program.text));
+        analysis.files.push_back(
+            std::make_shared<SourceFile>(program.path, program.text, LineReading::kSource));
     int next_index = 1;
     link_includes(analysis.files, 0, next_index, 0);
     return analysis;

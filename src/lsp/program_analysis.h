@@ -15,8 +15,8 @@ namespace lsp {
 // A file of the compile, by file index: 0 the program, then the include files. It stays
 // where it was made (its lines point into its text), and analyses share it.
 struct SourceFile {
-    SourceFile(std::string path_read, std::string text_read)
-        : path(std::move(path_read)), text(std::move(text_read)), lines(text) {}
+    SourceFile(std::string path_read, std::string text_read, LineReading reading)
+        : path(std::move(path_read)), text(std::move(text_read)), lines(text, reading) {}
     SourceFile(const SourceFile&) = delete;
     SourceFile& operator=(const SourceFile&) = delete;
 

@@ -24,22 +24,33 @@ std::size_t sequence_length(std::string_view text, std::size_t i, int& units) {
     return length;
 }
 
+// The compiler's lines that one physical line of `length` characters gives (a carriage
+// return before its line feed counted among them).
+int pieces(std::size_t length, bool ends_in_cr_lf, LineReading reading) {
+    constexpr std::size_t kPiece = limits::kMaxLine;
+    if (reading == LineReading::kInclude) return static_cast<int>(length / kPiece) + 1;
+    if (length == 0) return 1;
+    if (ends_in_cr_lf && length - 1 > 0 && (length - 1) % kPiece == 0)
+        return static_cast<int>((length - 1) / kPiece);
+    return static_cast<int>((length + kPiece - 1) / kPiece);
+}
+
 }  // namespace
 
-TextLines::TextLines(std::string_view text) : text_(text) {
+TextLines::TextLines(std::string_view text, LineReading reading) : text_(text) {
     starts_.push_back(0);
     for (std::size_t i = 0; i < text.size(); ++i)
         if (text[i] == '\n') starts_.push_back(i + 1);
-    // Every read of the compiler stores at most kMaxLine characters (a carriage return
-    // counts) and the line feed ends a read, so a physical line of n characters gives
-    // n / kMaxLine + 1 compiler lines.
     int number = 1;
     for (std::size_t k = 0; k < starts_.size(); ++k) {
         first_compiler_line_.push_back(number);
-        std::size_t end = k + 1 < starts_.size() ? starts_[k + 1] - 1 : text.size();
+        bool last = k + 1 == starts_.size();
+        std::size_t end = last ? text.size() : starts_[k + 1] - 1;
         std::size_t length = end - starts_[k];
-        number += static_cast<int>(length / limits::kMaxLine) + 1;
+        bool cr_lf = !last && length > 0 && text[end - 1] == '\r';
+        number += pieces(length, cr_lf, reading);
     }
+    end_compiler_line_ = number;
 }
 
 std::string_view TextLines::line(int index) const {
@@ -65,9 +76,7 @@ bool TextLines::compiler_line(int number, int& editor_line, std::size_t& byte) c
     if (after == first_compiler_line_.begin()) return false;
     auto index = static_cast<std::size_t>(after - first_compiler_line_.begin() - 1);
     std::size_t piece = static_cast<std::size_t>(number - first_compiler_line_[index]);
-    std::size_t end = index + 1 < starts_.size() ? starts_[index + 1] - 1 : text_.size();
-    std::size_t length = end - starts_[index];
-    if (piece > length / limits::kMaxLine) return false;
+    if (index + 1 == first_compiler_line_.size() && number >= end_compiler_line_) return false;
     editor_line = static_cast<int>(index);
     byte = piece * limits::kMaxLine;
     return true;

@@ -9,11 +9,18 @@
 
 namespace lsp {
 
+// How the compiler cut a file into numbered lines: both read at most 1023 characters
+// at a time, and differ only when a line holds a multiple of that.
+enum class LineReading {
+    kSource,   // the program: a line end right behind a full piece belongs to it
+    kInclude,  // an include file, read as fgets reads: that line end is a piece of its own
+};
+
 // The editor's lines of a text: split at line feeds, a carriage return before a line
 // feed left out. The views point into the text, which must outlive this.
 class TextLines {
 public:
-    explicit TextLines(std::string_view text);
+    explicit TextLines(std::string_view text, LineReading reading = LineReading::kSource);
 
     int count() const { return static_cast<int>(starts_.size()); }
     // The line's text without its line end; empty past the last line.
@@ -22,9 +29,9 @@ public:
     // clamped to the text and to the end of the line.
     std::size_t offset(int line, int character) const;
 
-    // The compiler reads at most 1023 characters of a physical line at a time, so a longer
-    // line becomes several numbered lines. The editor line and the byte offset within it
-    // where compiler line `number` (from 1) starts; false past the text.
+    // A line longer than 1023 characters becomes several numbered lines. The editor line
+    // and the byte offset within it where compiler line `number` (from 1) starts; false
+    // past the text.
     bool compiler_line(int number, int& editor_line, std::size_t& byte) const;
     // The compiler's number of the first line that an editor line gives.
     int first_compiler_line(int editor_line) const;
@@ -33,6 +40,7 @@ private:
     std::string_view text_;
     std::vector<std::size_t> starts_;           // byte offset of every editor line
     std::vector<int> first_compiler_line_;      // compiler number of each line's start
+    int end_compiler_line_ = 1;                 // one past the last compiler number
 };
 
 // One editor line of a text, found without indexing the others: what a request on one

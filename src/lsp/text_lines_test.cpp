@@ -43,29 +43,44 @@ TEST(TextLines, CountsColumnsInUtf16Units) {
 }
 
 TEST(TextLines, NumbersLongLinesAsTheCompilerReadsThem) {
-    // Line 2 holds 2100 characters: 1023 + 1023 + 54, three compiler lines. Line 3
-    // holds exactly 1023: that read stops before the line feed, which the next read
-    // takes as an empty line.
-    std::string text = "A\n" + std::string(2100, 'x') + "\n" + std::string(1023, 'y') + "\nB";
-    TextLines lines(text);
+    // Line 2 holds 2100 characters: 1023 + 1023 + 54, three compiler lines. Line 3 holds
+    // exactly 1023, line 4 exactly 1023 and a carriage return. The program's reader takes
+    // the line end behind a full piece into that piece; an include file's reader (fgets)
+    // makes it an empty line of its own.
+    std::string text = "A\n" + std::string(2100, 'x') + "\n" + std::string(1023, 'y') + "\n" +
+                       std::string(1023, 'z') + "\r\nB";
     struct Case {
         int number, editor_line;
         std::size_t byte;
     };
-    const Case cases[] = {{1, 0, 0}, {2, 1, 0}, {3, 1, 1023}, {4, 1, 2046},
-                          {5, 2, 0}, {6, 2, 1023}, {7, 3, 0}};
-    for (const Case& c : cases) {
-        int editor_line = -1;
-        std::size_t byte = 99;
-        ASSERT_TRUE(lines.compiler_line(c.number, editor_line, byte)) << c.number;
-        EXPECT_EQ(editor_line, c.editor_line) << c.number;
-        EXPECT_EQ(byte, c.byte) << c.number;
+    struct Reading {
+        LineReading reading;
+        std::vector<Case> cases;
+        int past_the_end;
+    };
+    const Reading readings[] = {
+        {LineReading::kSource, {{1, 0, 0}, {2, 1, 0}, {3, 1, 1023}, {4, 1, 2046}, {5, 2, 0}, {6, 3, 0}, {7, 4, 0}}, 8},
+        {LineReading::kInclude,
+         {{1, 0, 0}, {2, 1, 0}, {3, 1, 1023}, {4, 1, 2046}, {5, 2, 0}, {6, 2, 1023}, {7, 3, 0}, {8, 3, 1023}, {9, 4, 0}},
+         10},
+    };
+    for (const Reading& r : readings) {
+        TextLines lines(text, r.reading);
+        for (const Case& c : r.cases) {
+            int editor_line = -1;
+            std::size_t byte = 99;
+            ASSERT_TRUE(lines.compiler_line(c.number, editor_line, byte)) << c.number;
+            EXPECT_EQ(editor_line, c.editor_line) << c.number;
+            EXPECT_EQ(byte, c.byte) << c.number;
+            if (byte == 0) {
+                EXPECT_EQ(lines.first_compiler_line(c.editor_line), c.number);
+            }
+        }
+        int editor_line = 0;
+        std::size_t byte = 0;
+        EXPECT_FALSE(lines.compiler_line(r.past_the_end, editor_line, byte));
+        EXPECT_FALSE(lines.compiler_line(0, editor_line, byte));
     }
-    int editor_line = 0;
-    std::size_t byte = 0;
-    EXPECT_FALSE(lines.compiler_line(8, editor_line, byte));
-    EXPECT_FALSE(lines.compiler_line(0, editor_line, byte));
-    EXPECT_EQ(lines.first_compiler_line(3), 7);
 }
 
 }  // namespace
