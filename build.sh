@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the compilers zq1c and zq1c16, and the editor server zq1c-lsp, into build/.
-#   ./build.sh           build both
+#   ./build.sh           build all three
 #   ./build.sh example   build, then compile the example robot examples/SCOUT.ZQ1
 set -euo pipefail
 cd "$(dirname "$0")"

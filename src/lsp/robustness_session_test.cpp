@@ -30,6 +30,7 @@ TEST(Robustness, BrokenMessagesGetTheProtocolsErrorAnswers) {
         {frame("{\"jsonrpc\":\"2.0\",\"id\":15,\"method\":\"x\",\"params\":{\"a\":\"\xC3\x28\"}}"), nullptr, -32700},
         {frame("[1,2]"), nullptr, -32600},
         {frame("42"), nullptr, -32600},
+        {frame(std::string(100000, '[') + std::string(100000, ']')), nullptr, -32600},
         {frame(R"({"jsonrpc":"2.0","id":7,"method":"no/such/method"})"), 7, -32601},
         {frame(R"({"jsonrpc":"2.0","id":"s","method":"$/unknownRequest","params":{}})"), "s", -32601},
         {frame(R"({"jsonrpc":"2.0","id":8,"method":"textDocument/hover","params":{"textDocument":{}}})"), 8, -32602},
