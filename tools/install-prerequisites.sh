@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building and testing zq1c needs (g++, make, CMake, GoogleTest, and
-# nlohmann-json for the inspector's --json) with apt-get, when it is not on the machine yet.
+# Installs what building and testing zq1c needs (g++, make, CMake, GoogleTest; for the
+# inspector and the editor server nlohmann-json, and Neovim and Node.js for the editor
+# tests) with apt-get, when it is not on the machine yet, and the editor package's
+# pinned npm packages.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 missing=()
 command -v g++ >/dev/null 2>&1 || missing+=(g++)
@@ -10,13 +13,21 @@ command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 if [ ! -f /usr/include/gtest/gtest.h ] && [ ! -f /usr/local/include/gtest/gtest.h ]; then
     missing+=(libgtest-dev)
 fi
-if [ ! -f /usr/include/nlohmann/json.hpp ] && [ ! -f /usr/local/include/nlohmann/json.hpp ]; then
-    missing+=(nlohmann-json3-dev)
-fi
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
+command -v nvim >/dev/null 2>&1 || missing+=(neovim)
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 
-echo "Installing ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+    echo "Installing ${missing[*]}"
+    sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
+fi
+
+# The VS Code package's grammar test tool and language client, at the versions that
+# editors/vscode/package-lock.json pins.
+if [ ! -x editors/vscode/node_modules/.bin/vscode-tmgrammar-test ] \
+    || [ ! -d editors/vscode/node_modules/vscode-languageclient ]; then
+    (cd editors/vscode && npm ci --no-audit --no-fund)
+fi

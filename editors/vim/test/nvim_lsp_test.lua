@@ -1,0 +1,85 @@
+-- End to end in Neovim: the README's Lua lines set Neovim up as a new user would, then
+-- an example robot with an error gets its diagnostic at the right line, the syntax file
+-- colours it, and go-to-definition jumps to a label.
+--   ZQ1C_REPO=... PATH=<folder of zq1c-lsp>:$PATH nvim --headless -u NONE -c 'luafile nvim_lsp_test.lua'
+
+local repo = assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository')
+
+local function fail(message)
+  io.stderr:write('FAIL: ' .. message .. '\n')
+  vim.cmd('cquit 1')
+end
+
+local function expect(condition, message)
+  if not condition then error(message, 2) end
+end
+
+local function read(path)
+  local file = assert(io.open(path, 'rb'))
+  local text = file:read('*a')
+  file:close()
+  return text
+end
+
+-- The first ```lua block of the README's "Editors" section, with the clone's path for
+-- the placeholder.
+local function readme_setup()
+  local readme = read(repo .. '/README.md')
+  local section = readme:match('\n## Editors\n(.-)\n## ') or readme:match('\n## Editors\n(.*)')
+  expect(section, 'the README has no section "Editors"')
+  local block = section:match('```lua\n(.-)```')
+  expect(block, 'the README\'s Editors section has no Lua block')
+  return (block:gsub('/path/to/zq1c', repo))
+end
+
+local function main()
+  assert(load(readme_setup(), 'README.md'))()
+  -- What Neovim does after the user's init.lua.
+  vim.cmd('filetype plugin indent on')
+  vim.cmd('syntax on')
+
+  -- SCOUT.ZQ1 with its line 27, RIGHT, mistyped: ERROR 7 for that line.
+  local folder = vim.fn.tempname()
+  vim.fn.mkdir(folder, 'p')
+  local lines = vim.split(read(repo .. '/examples/SCOUT.ZQ1'), '\n', { plain = true })
+  expect(lines[27] == '        RIGHT', 'line 27 of SCOUT.ZQ1 is no longer RIGHT')
+  lines[27] = '        RIGTH'
+  local robot = folder .. '/SCOUT.ZQ1'
+  local file = assert(io.open(robot, 'wb'))
+  file:write(table.concat(lines, '\n'))
+  file:close()
+
+  vim.cmd('edit ' .. vim.fn.fnameescape(robot))
+  local buffer = vim.api.nvim_get_current_buf()
+  expect(vim.bo.filetype == 'zq1', 'the filetype is "' .. vim.bo.filetype .. '", not zq1')
+
+  local arrived = vim.wait(30000, function() return #vim.diagnostic.get(buffer) > 0 end, 50)
+  expect(arrived, 'no diagnostic arrived from zq1c-lsp')
+  local diagnostics = vim.diagnostic.get(buffer)
+  expect(#diagnostics == 1, #diagnostics .. ' diagnostics instead of one')
+  expect(diagnostics[1].lnum == 26, 'the diagnostic is on line ' .. (diagnostics[1].lnum + 1) .. ', not 27')
+  expect(diagnostics[1].message == 'ERROR 7: Unknown command after START',
+         'the diagnostic says "' .. diagnostics[1].message .. '"')
+
+  -- The syntax file at work on the same buffer.
+  local function group(line, text)
+    local column = lines[line]:find(text, 1, true)
+    return vim.fn.synIDattr(vim.fn.synID(line, column, 1), 'name')
+  end
+  expect(group(28, 'GOTO') == 'zq1Command', 'GOTO is ' .. group(28, 'GOTO'))
+  expect(group(1, '//') == 'zq1Comment', 'the comment is ' .. group(1, '//'))
+  expect(group(19, 'PATROL') == 'zq1Label', 'PATROL: is ' .. group(19, 'PATROL'))
+
+  -- GOTO PATROL on line 28 jumps to PATROL: on line 19.
+  vim.api.nvim_win_set_cursor(0, { 28, lines[28]:find('PATROL', 1, true) + 1 })
+  vim.lsp.buf.definition()
+  local jumped = vim.wait(10000, function() return vim.api.nvim_win_get_cursor(0)[1] == 19 end, 50)
+  expect(jumped, 'the cursor stayed on line ' .. vim.api.nvim_win_get_cursor(0)[1] .. ' instead of jumping to 19')
+
+  vim.fn.delete(folder, 'rf')
+end
+
+local ok, message = pcall(main)
+if not ok then fail(tostring(message)) end
+io.stdout:write('Neovim: the diagnostic on line 27, the jump to line 19\n')
+vim.cmd('qa!')

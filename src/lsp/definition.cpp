@@ -1,0 +1,85 @@
+// Finding definitions in the compiles of a program.
+#include "lsp/definition.h"
+
+#include <sys/stat.h>
+
+#include "lsp/cursor_word.h"
+#include "lsp/diagnostics.h"
+#include "lsp/program_names.h"
+
+namespace lsp {
+namespace {
+
+json location(const DocumentStore& documents, const std::string& path, json range) {
+    return json{{"uri", documents.uri_for_path(path)}, {"range", std::move(range)}};
+}
+
+json file_start() {
+    return json{{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 0}}}};
+}
+
+json defined_at(const Analysis& analysis, int file_index, int line, const DocumentStore& documents) {
+    Place place;
+    if (file_index < 0 || !analysis.place(file_index, line, place)) return nullptr;
+    const TextLines& lines = analysis.files[static_cast<std::size_t>(file_index)]->lines;
+    return location(documents, place.path, line_range(lines, place.line));
+}
+
+std::string folder_of(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+bool file_exists(const DocumentStore& documents, const std::string& path) {
+    struct stat info;
+    return documents.find_by_path(path) || (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode));
+}
+
+// The file of an include line: the one the compile read for it, or else the one the
+// compiler would open: in the program's folder, then in its own.
+json included_file(const Document& document, int editor_line, const std::string& name,
+                   const Analysis* analysis, const DocumentStore& documents,
+                   const std::string& program_dir) {
+    if (analysis) {
+        for (int parent : analysis->file_indexes_of(document.path)) {
+            const TextLines& lines = analysis->files[static_cast<std::size_t>(parent)]->lines;
+            int number = lines.first_compiler_line(editor_line);
+            for (const auto& file : analysis->files)
+                if (file->parent == parent && file->include_line == number)
+                    return location(documents, file->path, file_start());
+        }
+    }
+    std::string source_dir = folder_of(analysis ? analysis->program_path : document.path);
+    for (const std::string& folder : {source_dir, program_dir})
+        if (file_exists(documents, folder + name)) return location(documents, folder + name, file_start());
+    return nullptr;
+}
+
+}  // namespace
+
+json definition(const Document& document, Position position, const Analysis* latest,
+                const Analysis* last_good, const DocumentStore& documents,
+                const std::string& program_dir) {
+    std::string_view line = line_at(document.text, position.line);
+    CursorWord word = word_at(line, byte_of_column(line, position.character));
+    switch (word.kind) {
+    case WordKind::kInclude:
+        return included_file(document, position.line, word.word, latest ? latest : last_good,
+                             documents, program_dir);
+    case WordKind::kMacro: {
+        FoundMacro found = find_macro(latest, last_good, word.word);
+        if (!found.macro) return nullptr;
+        return defined_at(*found.analysis, found.macro->file_index, found.macro->line, documents);
+    }
+    case WordKind::kName: {
+        FoundName found = find_name(latest, last_good, word.word);
+        if (!found.name || found.name->kind == zq1c::NameKind::kUnresolved) return nullptr;
+        return defined_at(*found.analysis, found.name->file_index, found.name->line, documents);
+    }
+    case WordKind::kNone:
+        break;
+    }
+    return nullptr;
+}
+
+}  // namespace lsp

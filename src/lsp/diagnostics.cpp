@@ -1,0 +1,119 @@
+// Turning a compile's first error into diagnostics.
+#include "lsp/diagnostics.h"
+
+#include "base/char_class.h"
+
+namespace lsp {
+namespace {
+
+constexpr int kSeverityError = 1;
+
+// The name that an unknown-label error is about: the first name still unresolved, as the
+// compiler reports it.
+const zq1c::Name* unresolved_name(const zq1c::Result& result) {
+    for (const zq1c::Name& name : result.names)
+        if (name.kind == zq1c::NameKind::kUnresolved) return &name;
+    return nullptr;
+}
+
+bool holds_word(std::string_view text, std::string_view word) {
+    for (std::size_t at = text.find(word); at != std::string_view::npos;
+         at = text.find(word, at + 1)) {
+        bool starts = at == 0 || !is_identifier_char(text[at - 1]);
+        std::size_t end = at + word.size();
+        if (starts && (end == text.size() || !is_identifier_char(text[end]))) return true;
+    }
+    return false;
+}
+
+// Where the error is to be shown: its own line, or for a name never defined the first
+// statement that uses it. False when nothing points at a line.
+bool error_place(const Analysis& analysis, int& file_index, int& line) {
+    const zq1c::CompileError& error = analysis.result.error;
+    if (error.has_line) {
+        file_index = error.file_index;
+        line = error.line;
+        return true;
+    }
+    const zq1c::Name* name = unresolved_name(analysis.result);
+    if (!name || name->name.empty()) return false;
+    for (const zq1c::Statement& statement : analysis.result.statements) {
+        if (statement.line > 0 && holds_word(statement.text, name->name)) {
+            file_index = statement.file_index;
+            line = statement.line;
+            return true;
+        }
+    }
+    return false;
+}
+
+json diagnostic(json range, const std::string& message, int code) {
+    return json{{"range", std::move(range)},
+                {"severity", kSeverityError},
+                {"code", code},
+                {"source", "zq1c"},
+                {"message", message}};
+}
+
+}  // namespace
+
+json line_range(const TextLines& lines, int line) {
+    return json{{"start", {{"line", line}, {"character", 0}}},
+                {"end", {{"line", line}, {"character", utf16_length(lines.line(line))}}}};
+}
+
+std::string error_text(const Analysis& analysis) {
+    const zq1c::CompileError& error = analysis.result.error;
+    if (error.kind == zq1c::ErrorKind::kText)
+        return "TextError " + std::to_string(error.number) + ": " + error.message;
+    std::string text = "ERROR " + std::to_string(error.number) + ": " + error.message;
+    if (!error.expr_reason.empty()) text += " (" + error.expr_reason + ")";
+    if (!error.has_line) {
+        const zq1c::Name* name = unresolved_name(analysis.result);
+        if (name && error.number == 17) text += " (Label " + name->name + " ?)";
+    }
+    return text;
+}
+
+std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std::string& program_uri,
+                                            const DocumentStore& documents) {
+    std::vector<FileDiagnostics> out(1);
+    out[0].uri = program_uri;
+    if (analysis.good()) return out;
+    const zq1c::CompileError& error = analysis.result.error;
+    std::string text = error_text(analysis);
+    const TextLines& program_lines = analysis.files.front()->lines;
+
+    int file_index = 0, line = 0;
+    Place place;
+    if (!error_place(analysis, file_index, line) || !analysis.place(file_index, line, place)) {
+        out[0].diagnostics.push_back(diagnostic(line_range(program_lines, 0), text, error.number));
+        return out;
+    }
+    const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
+    json range = line_range(file.lines, place.line);
+    if (file_index == 0) {
+        out[0].diagnostics.push_back(diagnostic(range, text, error.number));
+        return out;
+    }
+    // An error inside an include file: there, and on the program's +FILE line.
+    std::string file_uri = documents.uri_for_path(file.path);
+    Place include;
+    int include_line = analysis.program_include_line(file_index);
+    if (!analysis.place(0, include_line, include)) include.line = 0;
+    std::string name = file_index < static_cast<int>(analysis.result.file_names.size())
+                           ? analysis.result.file_names[static_cast<std::size_t>(file_index)]
+                           : file.path;
+    json at_include = diagnostic(line_range(program_lines, include.line),
+                                 name + "(" + std::to_string(line) + "): " + text, error.number);
+    at_include["relatedInformation"] = json::array(
+        {{{"location", {{"uri", file_uri}, {"range", range}}}, {"message", text}}});
+    out[0].diagnostics.push_back(std::move(at_include));
+    FileDiagnostics in_file;
+    in_file.uri = file_uri;
+    in_file.diagnostics.push_back(diagnostic(range, text, error.number));
+    out.push_back(std::move(in_file));
+    return out;
+}
+
+}  // namespace lsp

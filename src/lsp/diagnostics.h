@@ -1,0 +1,29 @@
+// The compiler's first error as editor diagnostics: on its line in its file, and for an
+// error inside an include file also on the program's +FILE line.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lsp/json_rpc.h"
+#include "lsp/program_analysis.h"
+
+namespace lsp {
+
+struct FileDiagnostics {
+    std::string uri;
+    json diagnostics = json::array();
+};
+
+// The diagnostics of one compile, one entry per file that has any; the program's own
+// entry always comes first, empty after a good compile.
+std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std::string& program_uri,
+                                            const DocumentStore& documents);
+
+// The error as one line of text: "ERROR 33: Bad expression (INVALID SYMBOL)".
+std::string error_text(const Analysis& analysis);
+
+// The range of a whole editor line.
+json line_range(const TextLines& lines, int line);
+
+}  // namespace lsp

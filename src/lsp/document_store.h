@@ -1,0 +1,47 @@
+// The documents that the editor has open, with their unsaved text: they stand in for
+// their files in every compile.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lsp {
+
+struct Document {
+    std::string uri;
+    std::string path;  // the file's path; a document that is no file gets its URI's last name
+    std::string text;
+    int version = 0;
+};
+
+// A protocol position: line and UTF-16 column.
+struct Position {
+    int line = 0;
+    int character = 0;
+};
+
+class DocumentStore {
+public:
+    Document& open(std::string uri, std::string text, int version);
+    void close(const std::string& uri);
+    Document* find(const std::string& uri);
+    const Document* find(const std::string& uri) const;
+    // The open document of a file, by path; paths are compared after lexical
+    // normalisation ("a/./b" and "a/c/../b" are one file).
+    const Document* find_by_path(std::string_view path) const;
+    std::vector<const Document*> all() const;
+    // The URI of a file: the open document's own, else a file: URI of its absolute path.
+    std::string uri_for_path(const std::string& path) const;
+
+    // Replaces the text between two positions (a change with a range), or everything.
+    static void replace(Document& document, Position start, Position end, std::string_view text);
+
+private:
+    std::map<std::string, Document> documents_;  // by URI
+};
+
+std::string normal_path(std::string_view path);
+
+}  // namespace lsp

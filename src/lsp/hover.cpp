@@ -1,0 +1,111 @@
+// Hover texts, in Markdown.
+#include "lsp/hover.h"
+
+#include <cstdio>
+
+#include "lsp/cursor_word.h"
+#include "lsp/language_facts.h"
+#include "lsp/program_names.h"
+
+namespace lsp {
+namespace {
+
+// A value as the language writes hexadecimal numbers: #00FF.
+std::string hex(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%04X", value & 0xFFFFu);
+    return text;
+}
+
+std::string code_block(const std::vector<std::string>& lines) {
+    std::string out = "```\n";
+    for (const std::string& line : lines) out += line + "\n";
+    return out + "```";
+}
+
+std::string command_text(const std::string& word) {
+    std::vector<std::string> forms = command_forms(word);
+    if (forms.empty()) return {};
+    return "command **" + word + "**\n\n" + code_block(forms);
+}
+
+std::string predefined_text(const zq1c::Name& name) {
+    if (is_register(name)) {
+        bool free = name.kind == zq1c::NameKind::kVariable;
+        return "register **" + name.name + "**: " +
+               (free ? "free for the program" : "read-only") + ", address " + hex(name.value);
+    }
+    return "side **" + name.name + "** = " + std::to_string(name.value);
+}
+
+// The address of a program name as the last good compile placed it.
+std::string address_text(const zq1c::Name& name, const Analysis* last_good) {
+    if (last_good) {
+        for (const zq1c::Name& entry : last_good->result.names) {
+            if (entry.name != name.name || entry.kind != name.kind) continue;
+            bool code = entry.kind == zq1c::NameKind::kLabel;
+            return std::string(code ? "code address " : "address ") + std::to_string(entry.value) +
+                   " (" + hex(entry.value) + ")";
+        }
+    }
+    return "its address is known once the program compiles";
+}
+
+std::string name_text(const FoundName& found, const Analysis* last_good) {
+    const zq1c::Name& name = *found.name;
+    switch (name.kind) {
+    case zq1c::NameKind::kVariable:
+        return "variable **" + name.name + "**: " + address_text(name, last_good);
+    case zq1c::NameKind::kArray:
+        return "array **" + name.name + "[" + std::to_string(name.size) + "]**: " +
+               address_text(name, last_good);
+    case zq1c::NameKind::kLabel:
+        return std::string(is_function(*found.analysis, name) ? "function **" : "label **") +
+               name.name + "**: " + address_text(name, last_good);
+    case zq1c::NameKind::kUnresolved:
+        return "**" + name.name + "**: used, but defined nowhere";
+    default:
+        return {};
+    }
+}
+
+std::string macro_text(const zq1c::Macro& macro) {
+    std::string count = macro.parameter_count == 0   ? "no parameters"
+                        : macro.parameter_count == 1 ? "1 parameter"
+                                                     : std::to_string(macro.parameter_count) + " parameters";
+    return "macro **@" + macro.name + "**, " + count + "\n\n" + code_block({macro.body});
+}
+
+std::string word_text(const CursorWord& word, const Analysis* latest, const Analysis* last_good) {
+    if (word.kind == WordKind::kMacro) {
+        FoundMacro found = find_macro(latest, last_good, word.word);
+        return found.macro ? macro_text(*found.macro) : std::string();
+    }
+    std::string text = command_text(word.word);
+    if (const zq1c::Name* predefined = predefined_name(word.word)) {
+        if (!text.empty()) text += "\n\n";
+        return text + predefined_text(*predefined);
+    }
+    FoundName found = find_name(latest, last_good, word.word);
+    if (found.name && found.name->file_index >= 0) {
+        if (!text.empty()) text += "\n\n";
+        text += name_text(found, last_good);
+    }
+    return text;
+}
+
+}  // namespace
+
+json hover(const Document& document, Position position, const Analysis* latest,
+           const Analysis* last_good) {
+    std::string_view line = line_at(document.text, position.line);
+    CursorWord word = word_at(line, byte_of_column(line, position.character));
+    if (word.kind != WordKind::kName && word.kind != WordKind::kMacro) return nullptr;
+    std::string text = word_text(word, latest, last_good);
+    if (text.empty()) return nullptr;
+    json range = {{"start", {{"line", position.line}, {"character", column_of_byte(line, word.begin)}}},
+                  {"end", {{"line", position.line}, {"character", column_of_byte(line, word.end)}}}};
+    return json{{"contents", {{"kind", "markdown"}, {"value", text}}}, {"range", range}};
+}
+
+}  // namespace lsp

@@ -1,0 +1,72 @@
+// Command forms from the one command table; registers and constants from a compile of
+// the smallest robot, so that nothing here repeats the compiler's own lists.
+#include "lsp/language_facts.h"
+
+#include <algorithm>
+
+#include "base/code_bytes.h"
+#include "compiler/command_table.h"
+
+namespace lsp {
+namespace {
+
+std::string_view command_word(const CommandRow& row) {
+    std::string_view text = row.template_text;
+    return text.substr(0, text.find(' '));
+}
+
+std::vector<zq1c::Name> names_before_any_line() {
+    zq1c::MemoryEnvironment environment;
+    environment.files["R.ZQ1"] = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nEND\n";
+    zq1c::Request request;
+    request.source_name = "R.ZQ1";
+    zq1c::Result result = zq1c::compile(request, environment);
+    std::vector<zq1c::Name> out;
+    for (const zq1c::Name& name : result.names)
+        if (name.file_index < 0) out.push_back(name);
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> command_forms(std::string_view word) {
+    std::vector<std::string> forms;
+    for (const CommandRow& row : kCommandTable) {
+        if (command_word(row) != word) continue;
+        // The usage text sets operands off with a blank and a TAB; one space reads better.
+        std::string form;
+        for (char c : command_usage_text(row)) {
+            bool blank = c == ' ' || c == '\t';
+            if (blank && !form.empty() && form.back() == ' ') continue;
+            form += blank ? ' ' : c;
+        }
+        forms.push_back(form);
+    }
+    return forms;
+}
+
+std::vector<std::string> command_words() {
+    std::vector<std::string> words;
+    for (const CommandRow& row : kCommandTable) {
+        std::string word(command_word(row));
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+    return words;
+}
+
+const std::vector<zq1c::Name>& predefined_names() {
+    static const std::vector<zq1c::Name> names = names_before_any_line();
+    return names;
+}
+
+const zq1c::Name* predefined_name(std::string_view name) {
+    for (const zq1c::Name& entry : predefined_names())
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+bool is_register(const zq1c::Name& name) {
+    return name.name.size() == 1 && register_name(name.value) == name.name[0];
+}
+
+}  // namespace lsp

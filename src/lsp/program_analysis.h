@@ -1,0 +1,57 @@
+// One compile of an open program in memory, and what it tells about the program's
+// files: which file included which, and where a compiler line sits in the editor.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lsp/document_store.h"
+#include "lsp/text_lines.h"
+#include "zq1c.h"
+
+namespace lsp {
+
+// A file of the compile, by file index: 0 the program, then the include files. It stays
+// where it was made (its lines point into its text), and analyses share it.
+struct SourceFile {
+    SourceFile(std::string path_read, std::string text_read, LineReading reading)
+        : path(std::move(path_read)), text(std::move(text_read)), lines(text, reading) {}
+    SourceFile(const SourceFile&) = delete;
+    SourceFile& operator=(const SourceFile&) = delete;
+
+    const std::string path;  // as the compile read it
+    const std::string text;  // as it was read
+    const TextLines lines;
+    int parent = -1;         // the file index whose +FILE line included it
+    int include_line = 0;    // that line's compiler line number in the parent
+};
+
+// A place in the editor: a file and an editor line.
+struct Place {
+    std::string path;
+    int line = 0;
+};
+
+struct Analysis {
+    std::string program_path;
+    zq1c::Result result;
+    std::vector<std::shared_ptr<SourceFile>> files;
+
+    bool good() const { return result.error.kind == zq1c::ErrorKind::kNone; }
+    // Where compiler line `line` of file `file_index` stands in the editor.
+    bool place(int file_index, int line, Place& out) const;
+    // The +FILE line of the program through which file `file_index` came in, as a compiler
+    // line of file 0; 0 for the program itself.
+    int program_include_line(int file_index) const;
+    // The file indexes that were read from `path`.
+    std::vector<int> file_indexes_of(const std::string& path) const;
+};
+
+// Compiles the open document `program` with the open documents standing in for their
+// files. `program_path` is the server's own path: include files are also looked for
+// in its folder.
+Analysis analyse_program(const Document& program, const DocumentStore& documents,
+                         const std::string& program_path);
+
+}  // namespace lsp

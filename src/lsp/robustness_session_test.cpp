@@ -1,0 +1,146 @@
+// The server under abuse: broken messages get the protocol's error answers, and no
+// document, however large or strange, stops it from answering.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "lsp/testing/lsp_client.h"
+#include "lsp/testing/temp_folder.h"
+
+namespace lsp::testing {
+namespace {
+
+TEST(Robustness, BrokenMessagesGetTheProtocolsErrorAnswers) {
+    LspClient client;
+    // Before initialize a request is refused, and so is a message that is no JSON.
+    client.send_raw(frame(R"({"jsonrpc":"2.0","id":1,"method":"textDocument/hover","params":{}})"));
+    json answer = *client.next_message();
+    EXPECT_EQ(answer["id"], 1);
+    EXPECT_EQ(answer["error"]["code"], -32002);
+    client.start();
+
+    struct Case {
+        std::string wire;  // what is sent, frame included
+        json id;           // of the answer
+        int code;
+    };
+    const Case cases[] = {
+        {frame("{\"jsonrpc\":"), nullptr, -32700},
+        {frame("\xFF\xFE not JSON"), nullptr, -32700},
+        {frame("{\"jsonrpc\":\"2.0\",\"id\":15,\"method\":\"x\",\"params\":{\"a\":\"\xC3\x28\"}}"), nullptr, -32700},
+        {frame("[1,2]"), nullptr, -32600},
+        {frame("42"), nullptr, -32600},
+        {frame(std::string(100000, '[') + std::string(100000, ']')), nullptr, -32600},
+        {frame(R"({"jsonrpc":"2.0","id":7,"method":"no/such/method"})"), 7, -32601},
+        {frame(R"({"jsonrpc":"2.0","id":"s","method":"$/unknownRequest","params":{}})"), "s", -32601},
+        {frame(R"({"jsonrpc":"2.0","id":8,"method":"textDocument/hover","params":{"textDocument":{}}})"), 8, -32602},
+        {frame(R"({"jsonrpc":"2.0","id":9,"method":"textDocument/hover","params":{"textDocument":{"uri":5},"position":1}})"), 9, -32602},
+        {frame(R"({"jsonrpc":"2.0","id":{"a":1},"method":"shutdown"})"), nullptr, -32600},
+        {frame(R"({"jsonrpc":"2.0","id":10.5,"method":"shutdown"})"), nullptr, -32600},
+        {frame(R"({"jsonrpc":"1.0","id":11,"method":"shutdown"})"), 11, -32600},
+        {frame(R"({"jsonrpc":"2.0","id":12,"method":7})"), 12, -32600},
+        {frame(R"({"jsonrpc":"2.0","id":13,"method":"shutdown","params":"x"})"), 13, -32600},
+        {frame(R"({"jsonrpc":"2.0","id":14,"method":"initialize","params":{}})"), 14, -32600},
+        {frame(R"({"jsonrpc":"2.0"})"), nullptr, -32600},
+        {"Content-Type: text/plain\r\n\r\n", nullptr, -32700},
+        {"Content-Length: x1\r\n\r\n", nullptr, -32700},
+    };
+    for (const Case& c : cases) {
+        std::optional<json> reply = client.next_message(0ms);
+        EXPECT_FALSE(reply) << "a message nobody asked for: " << reply->dump();
+        client.send_raw(c.wire);
+        reply = client.next_message();
+        ASSERT_TRUE(reply) << c.wire;
+        EXPECT_EQ((*reply)["id"], c.id) << c.wire;
+        EXPECT_EQ((*reply)["error"]["code"], c.code) << c.wire;
+    }
+
+    // Notifications are never answered, known or not, well-formed or not; the next
+    // answer is the one to the next request.
+    client.notify("$/cancelRequest", {{"id", 99}});
+    client.notify("workspace/somethingNew", {{"x", 1}});
+    client.notify("textDocument/didChange", {{"textDocument", 3}});
+    client.notify("textDocument/didOpen", json::object());
+    client.send_raw(frame(R"({"jsonrpc":"2.0","result":null,"id":555})"));  // an answer to nothing
+    json symbols = client.request("textDocument/documentSymbol", text_document("file:///not/open.ZQ1"));
+    EXPECT_EQ(symbols["result"], json::array());
+
+    // Exit without shutdown ends the process with 1.
+    client.notify("exit", nullptr);
+    EXPECT_EQ(client.wait_exit(), 1);
+}
+
+TEST(Robustness, TheEndOfTheInputEndsTheServer) {
+    LspClient client;
+    client.start();
+    EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
+    client.close_input();
+    EXPECT_EQ(client.wait_exit(), 0);
+}
+
+TEST(Robustness, EditsInQuickSuccessionGiveOneCompile) {
+    TempFolder folder;
+    std::string uri = folder.uri("QUICK.ZQ1");
+    LspClient client({"--debounce-ms", "300"});
+    client.start();
+    std::string program = "ROBOT \"Quick\"\nAUTHOR \"Tests\"\nSTART:\n";
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", program}}}});
+    for (int version = 2; version <= 6; ++version) {
+        program += "        STEP\n";
+        client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", version}}},
+                                                 {"contentChanges", {{{"text", program}}}}});
+    }
+    std::vector<json> published = client.messages_within(1500ms);
+    ASSERT_EQ(published.size(), 1u);
+    EXPECT_EQ(published[0]["params"]["version"], 6);
+}
+
+// Documents that no robot programmer writes: random bytes, NUL bytes, lines far over
+// the compiler's limits, endless macros, a file that includes itself, deep blocks.
+TEST(Robustness, AnyDocumentGetsDiagnosticsAndAnswers) {
+    TempFolder folder;
+    std::mt19937 random(14);
+    std::string noise(300000, '\0');
+    for (char& c : noise) c = static_cast<char>(random() & 0xFF);
+    std::string deep = "ROBOT \"D\"\nAUTHOR \"D\"\nMAIN()\n{\n";
+    for (int i = 0; i < 300; ++i) deep += "WHILE(X)\n{\n";
+    for (int i = 0; i < 301; ++i) deep += "}\n";
+    const std::pair<const char*, std::string> documents[] = {
+        {"NOISE.ZQ1", noise},
+        {"NULS.ZQ1", std::string("ROBOT \"N\"\0\nAUTHOR \"\0\"\nSTART:\n\0\0\0", 30)},
+        {"WIDE.ZQ1", "ROBOT \"W\"\nAUTHOR \"W\"\nSTART:\nX1 = " + std::string(3000000, '1') + "\n"},
+        {"TALL.ZQ1", "ROBOT \"T\"\nAUTHOR \"T\"\nSTART:\n" + std::string(1000000, '\n') + "X = 1\n"},
+        {"LOOP.ZQ1", "ROBOT \"L\"\nAUTHOR \"L\"\n@A=@A@A\nSTART:\nX1 = @A\n"},
+        {"SELF.ZQ1", "ROBOT \"S\"\nAUTHOR \"S\"\n+SELF.ZQ1\nSTART:\n"},
+        {"DEEP.ZQ1", deep},
+        {"EMPTY.ZQ1", ""},
+    };
+    LspClient client;
+    client.start();
+    for (const auto& [name, text] : documents) {
+        folder.write(name, text);
+        std::string uri = folder.uri(name);
+        client.notify("textDocument/didOpen",
+                      {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
+        json published = client.diagnostics_for(uri, 60s);
+        ASSERT_EQ(published["diagnostics"].size(), 1u) << name << ": every one of them is refused";
+        if (std::string(name) == "TALL.ZQ1") {
+            EXPECT_EQ(published["diagnostics"][0]["range"]["start"]["line"], 1000003);
+        }
+        for (auto [line, character] : {std::pair{0, 0}, {2, 3}, {3, 100000}, {100000, 5}, {-1, -1}}) {
+            for (const char* method : {"textDocument/hover", "textDocument/definition", "textDocument/completion"}) {
+                json answer = client.request(method, at(uri, line, character));
+                EXPECT_TRUE(answer.contains("result") || answer["error"]["code"] == -32602)
+                    << name << " " << method << " " << answer.dump().substr(0, 200);
+            }
+        }
+        EXPECT_TRUE(client.request("textDocument/documentSymbol", text_document(uri))["result"].is_array());
+        client.notify("textDocument/didClose", text_document(uri));
+        EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array()) << "closing clears";
+    }
+    EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
+}
+
+}  // namespace
+}  // namespace lsp::testing

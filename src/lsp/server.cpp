@@ -1,0 +1,183 @@
+// Message checks, the life cycle and the method table.
+#include "lsp/server.h"
+
+#include "lsp/completion.h"
+#include "lsp/definition.h"
+#include "lsp/document_symbols.h"
+#include "lsp/hover.h"
+
+namespace lsp {
+namespace {
+
+constexpr int kTextDocumentSyncFull = 1;
+
+bool is_valid_id(const json& id) { return id.is_string() || id.is_number_integer(); }
+
+Position position_of(const json& params) {
+    const json& at = params.at("position");
+    return {at.at("line").get<int>(), at.at("character").get<int>()};
+}
+
+}  // namespace
+
+Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
+    requests_["shutdown"] = [this](const json&, std::vector<json>&) {
+        shut_down_ = true;
+        return json(nullptr);
+    };
+    requests_["textDocument/definition"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json(nullptr);
+        Knowledge known = workspace_.knowledge_of(*document);
+        return definition(*document, position_of(params), known.latest, known.last_good,
+                          workspace_.documents(), workspace_.program_dir());
+    };
+    requests_["textDocument/hover"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json(nullptr);
+        Knowledge known = workspace_.knowledge_of(*document);
+        return hover(*document, position_of(params), known.latest, known.last_good);
+    };
+    requests_["textDocument/completion"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json{{"isIncomplete", false}, {"items", json::array()}};
+        Knowledge known = workspace_.knowledge_of(*document);
+        return completion(*document, position_of(params), known.latest, known.last_good);
+    };
+    requests_["textDocument/documentSymbol"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json::array();
+        return document_symbols(*document, workspace_.knowledge_of(*document).latest);
+    };
+
+    notifications_["textDocument/didOpen"] = [this](const json& params, std::vector<json>&) {
+        const json& item = params.at("textDocument");
+        workspace_.open(item.at("uri").get<std::string>(), item.at("text").get<std::string>(),
+                        item.value("version", 0));
+    };
+    notifications_["textDocument/didChange"] = [this](const json& params, std::vector<json>&) {
+        const json& item = params.at("textDocument");
+        std::string uri = item.at("uri").get<std::string>();
+        int version = item.value("version", 0);
+        for (const json& change : params.at("contentChanges"))
+            workspace_.change(uri, change.value("range", json(nullptr)),
+                              change.at("text").get<std::string>(), version);
+    };
+    notifications_["textDocument/didClose"] = [this](const json& params, std::vector<json>& out) {
+        workspace_.close(params.at("textDocument").at("uri").get<std::string>(), out);
+    };
+}
+
+json Server::initialize() {
+    initialized_ = true;
+    json capabilities = {
+        {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncFull}}},
+        {"definitionProvider", true},
+        {"hoverProvider", true},
+        {"completionProvider", {{"triggerCharacters", {"@"}}}},
+        {"documentSymbolProvider", true},
+    };
+    return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}}}};
+}
+
+const Document* Server::document_of(const json& params, std::vector<json>& out) {
+    const Document* document =
+        workspace_.find(params.at("textDocument").at("uri").get<std::string>());
+    // Answers must see the text as it stands now, not as it stood at the last compile;
+    // the diagnostics of that compile go out before the answer.
+    if (document && workspace_.has_pending()) workspace_.compile_pending(out);
+    return document;
+}
+
+void Server::handle_unreadable(std::string_view why, std::vector<json>& out) {
+    out.push_back(error_answer(nullptr, rpc_error::kParseError, why));
+}
+
+void Server::handle(std::string_view body, std::vector<json>& out) {
+    json message = json::parse(body, nullptr, false);
+    if (message.is_discarded()) {
+        out.push_back(error_answer(nullptr, rpc_error::kParseError, "Parse error: the message is no JSON"));
+        return;
+    }
+    if (!message.is_object()) {
+        out.push_back(error_answer(nullptr, rpc_error::kInvalidRequest, "Invalid request: not an object"));
+        return;
+    }
+    auto method = message.find("method");
+    auto id = message.find("id");
+    if (method == message.end()) {
+        // An answer from the client; this server asks nothing, so there is nothing to match.
+        if (id == message.end() || (!message.contains("result") && !message.contains("error")))
+            out.push_back(error_answer(nullptr, rpc_error::kInvalidRequest, "Invalid request: no method"));
+        return;
+    }
+    bool is_request = id != message.end();
+    json answer_id = is_request && is_valid_id(*id) ? *id : json(nullptr);
+    auto params = message.find("params");
+    // JSON-RPC wants params structured or left out; a null, as some clients send for
+    // "no params", is taken as left out.
+    if (params != message.end() && params->is_null()) params = message.end();
+    bool params_ok = params == message.end() || params->is_object() || params->is_array();
+    if (!method->is_string() || message.value("jsonrpc", json()) != "2.0" || !params_ok ||
+        (is_request && !is_valid_id(*id))) {
+        if (is_request)
+            out.push_back(error_answer(answer_id, rpc_error::kInvalidRequest, "Invalid request"));
+        return;
+    }
+    json no_params = json::object();
+    const json& arguments = params == message.end() ? no_params : *params;
+    std::string name = method->get<std::string>();
+    if (is_request)
+        handle_request(answer_id, name, arguments, out);
+    else
+        handle_notification(name, arguments, out);
+}
+
+void Server::handle_request(const json& id, const std::string& method, const json& params,
+                            std::vector<json>& out) {
+    if (shut_down_) {
+        out.push_back(error_answer(id, rpc_error::kInvalidRequest, "Invalid request: the server is shut down"));
+        return;
+    }
+    if (method == "initialize") {
+        if (initialized_)
+            out.push_back(error_answer(id, rpc_error::kInvalidRequest, "Invalid request: already initialized"));
+        else
+            out.push_back(result_answer(id, initialize()));
+        return;
+    }
+    if (!initialized_) {
+        out.push_back(error_answer(id, rpc_error::kServerNotInitialized, "The server is not initialized"));
+        return;
+    }
+    auto handler = requests_.find(method);
+    if (handler == requests_.end()) {
+        out.push_back(error_answer(id, rpc_error::kMethodNotFound, "Method not found: " + method));
+        return;
+    }
+    try {
+        json result = handler->second(params, out);
+        out.push_back(result_answer(id, std::move(result)));
+    } catch (const json::exception& error) {
+        out.push_back(error_answer(id, rpc_error::kInvalidParams, std::string("Invalid params: ") + error.what()));
+    } catch (const std::exception& error) {
+        out.push_back(error_answer(id, rpc_error::kInternalError, std::string("Internal error: ") + error.what()));
+    }
+}
+
+void Server::handle_notification(const std::string& method, const json& params, std::vector<json>& out) {
+    if (method == "exit") {
+        exited_ = true;
+        return;
+    }
+    if (!initialized_ || shut_down_) return;  // the protocol drops these
+    auto handler = notifications_.find(method);
+    if (handler == notifications_.end()) return;  // unknown notifications are ignored
+    try {
+        handler->second(params, out);
+    } catch (const std::exception&) {
+        // A notification has no answer to carry the error; the message is dropped.
+    }
+}
+
+}  // namespace lsp

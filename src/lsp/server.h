@@ -1,0 +1,56 @@
+// The language server's protocol side: the life cycle (initialize, shutdown, exit),
+// checking each message, and handing requests and notifications to their handlers.
+// It knows no clock and no stream: the event loop feeds it and decides when to compile.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "lsp/json_rpc.h"
+#include "lsp/workspace.h"
+
+namespace lsp {
+
+class Server {
+public:
+    explicit Server(std::string program_path);
+
+    // Handles one message body. Answers and notifications are appended to `out`.
+    void handle(std::string_view body, std::vector<json>& out);
+    // A message whose frame could not be read: answered without an id.
+    void handle_unreadable(std::string_view why, std::vector<json>& out);
+
+    bool has_pending() const { return workspace_.has_pending(); }
+    std::uint64_t change_count() const { return workspace_.change_count(); }
+    void compile_pending(std::vector<json>& out) { workspace_.compile_pending(out); }
+
+    bool exited() const { return exited_; }
+    // 0 after shutdown then exit, 1 for an exit without shutdown.
+    int exit_status() const { return shut_down_ ? 0 : 1; }
+    bool shut_down() const { return shut_down_; }
+    void end_of_input() { exited_ = true; }
+
+private:
+    using Request = std::function<json(const json& params, std::vector<json>& out)>;
+    using Notification = std::function<void(const json& params, std::vector<json>& out)>;
+
+    void handle_request(const json& id, const std::string& method, const json& params,
+                        std::vector<json>& out);
+    void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
+    json initialize();
+    // The open document that a request names, compiled up to date; null when not open.
+    const Document* document_of(const json& params, std::vector<json>& out);
+
+    Workspace workspace_;
+    std::map<std::string, Request> requests_;
+    std::map<std::string, Notification> notifications_;
+    bool initialized_ = false;
+    bool shut_down_ = false;
+    bool exited_ = false;
+};
+
+}  // namespace lsp

@@ -1,0 +1,67 @@
+// The open documents and what the compiles of the open programs learnt about them.
+// A document whose name ends in .ZQ1 (or that is no file) is a program and is compiled
+// on its own; any other (an include file such as .zqh) is checked as part of the open
+// programs that include it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "lsp/document_store.h"
+#include "lsp/json_rpc.h"
+#include "lsp/program_analysis.h"
+
+namespace lsp {
+
+// The compiles that tell about one document; either may be null.
+struct Knowledge {
+    const Analysis* latest = nullptr;
+    const Analysis* last_good = nullptr;
+};
+
+class Workspace {
+public:
+    // `program_path`: the server's own path; include files are also looked for beside it.
+    explicit Workspace(std::string program_path);
+
+    void open(const std::string& uri, std::string text, int version);
+    // Applies one change: a range and its new text, or the whole text (`range` null).
+    void change(const std::string& uri, const json& range, std::string_view text, int version);
+    // Closing a program clears the diagnostics it published.
+    void close(const std::string& uri, std::vector<json>& out);
+
+    bool has_pending() const { return !pending_.empty(); }
+    // Grows with every edit that calls for a new compile.
+    std::uint64_t change_count() const { return change_count_; }
+    // Compiles every program waiting for it and publishes its diagnostics.
+    void compile_pending(std::vector<json>& out);
+
+    const Document* find(const std::string& uri) const { return documents_.find(uri); }
+    const DocumentStore& documents() const { return documents_; }
+    Knowledge knowledge_of(const Document& document) const;
+    const std::string& program_dir() const { return program_dir_; }
+
+private:
+    struct Program {
+        std::shared_ptr<const Analysis> latest;
+        std::shared_ptr<const Analysis> last_good;
+        std::set<std::string> published;  // URIs that hold this program's diagnostics
+    };
+
+    static bool is_program(const Document& document);
+    void mark_changed(const Document& document);
+    void publish(const std::string& uri, json diagnostics, std::vector<json>& out) const;
+
+    DocumentStore documents_;
+    std::map<std::string, Program> programs_;  // by URI
+    std::set<std::string> pending_;            // programs to compile, by URI
+    std::uint64_t change_count_ = 0;
+    std::string program_path_;
+    std::string program_dir_;
+};
+
+}  // namespace lsp
