@@ -2,7 +2,8 @@
 # Installs what building and testing zq1c needs (g++, make, CMake, GoogleTest; for the
 # inspector and the editor server nlohmann-json, and Neovim and Node.js for the editor
 # tests) with apt-get, when it is not on the machine yet, and the editor package's
-# pinned npm packages.
+# pinned npm packages. With the argument fuzz, also clang++ and its libFuzzer runtime
+# (fuzz/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,6 +17,12 @@ fi
 [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
 command -v nvim >/dev/null 2>&1 || missing+=(neovim)
 command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
+if [ "${1:-}" = "fuzz" ]; then
+    command -v clang++ >/dev/null 2>&1 || missing+=(clang)
+    if ! ls "$(clang++ -print-resource-dir 2>/dev/null)"/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
+        missing+=(libclang-rt-dev)
+    fi
+fi
 
 if [ ${#missing[@]} -ne 0 ]; then
     echo "Installing ${missing[*]}"

@@ -38,7 +38,8 @@ inline constexpr int kMaxLabelNumber = 32767;    // generated label numbers fit 
 inline constexpr int kMaxMacroArguments = 9;     // arguments of one macro use
 inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argument
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
-inline constexpr std::size_t kMaxIncludedBytes = 256u << 20;  // all included files together
+inline constexpr std::size_t kMaxIncludedBytes = 16u << 20;    // all included files together,
+inline constexpr std::size_t kMaxIncludedLines = 1000000;      // in bytes and in lines
 // Call argument k travels in the one-character name 'A'+k: A to Z, then '[' and on, up
 // to the last character a byte can hold.
 inline constexpr int kMaxCallArguments = 0xFF - 'A' + 1;

@@ -2,6 +2,7 @@
 // inserting its lines with their own file index and line numbers.
 #include "preproc/include_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/char_class.h"
@@ -59,10 +60,13 @@ int include_file(CompileState& state, OpenFiles& open, TextNode* line) {
     leave_finished_files(open, *line);
     std::string identity = state.env->file_identity(path);
     if (identity.empty() || open.identities.count(identity)) return 0;
-    // Inclusion without a cycle still multiplies: a file included twice by each of a
-    // chain of files. The total is bounded so that such a source ends.
+    // Inclusion without a cycle still multiplies: a file included many times by each of
+    // a chain of files. The total is bounded so that such a source ends in little time
+    // and memory; lines count apart from bytes, as an empty line costs a whole node.
     open.included_bytes += content.size();
-    if (open.included_bytes > limits::kMaxIncludedBytes) return 0;
+    open.included_lines += static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1;
+    if (open.included_bytes > limits::kMaxIncludedBytes || open.included_lines > limits::kMaxIncludedLines)
+        return 0;
     line->text[0] = '%';
     state.preproc.file_counter = zint_add(state.preproc.file_counter, 1);
     file_name_list_add(state, name.c_str());

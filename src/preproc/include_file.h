@@ -19,6 +19,7 @@ struct OpenFiles {
     std::vector<Entry> stack;
     std::unordered_set<std::string> identities;
     std::size_t included_bytes = 0;
+    std::size_t included_lines = 0;
 };
 
 // Opens the chain with the main source file as file index 0.

@@ -1,0 +1,67 @@
+// Inputs that once crashed, hung or exhausted the compiler, compiled in memory: each must
+// end with its report (or compile) like any other input.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "base/limits.h"
+#include "zq1c.h"
+
+namespace {
+
+const char* const kHeader = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nEND\n";
+const char* const kCompiled = "Preprocessor\nPass 1\nPass 2\nOk!\n<T.ZQ0>\nGood Luck !\n\n";
+
+// The report of `error` for line `line` of `file`, showing `text`.
+std::string located(const std::string& file, int line, const std::string& text, const std::string& error) {
+    return "\n" + file + "(" + std::to_string(line) + "): " + text + "\n\nERROR " + error + "\n\nSorry !\n\n";
+}
+
+struct BadInput {
+    const char* what;
+    std::string source;                         // T.ZQ1
+    std::map<std::string, std::string> others;  // include files beside it
+    int status;
+    std::string printed;
+};
+
+void expect_compile(const BadInput& c) {
+    zq1c::MemoryEnvironment env;
+    env.files = c.others;
+    env.files["T.ZQ1"] = c.source;
+    zq1c::Result result = zq1c::compile({"T.ZQ1", "zq1c", {}}, env);
+    EXPECT_EQ(result.status, c.status) << c.what;
+    EXPECT_EQ(env.printed, c.printed) << c.what;
+    EXPECT_EQ(env.written.count("T.ZQ0"), c.status == 0 ? 1u : 0u) << c.what;
+}
+
+// Included files multiply: a few lines that include a file that includes another many
+// times make millions of lines. All included files together are bounded in lines and
+// in bytes, and the include line that goes past a bound is refused.
+TEST(BadInput, IncludedFilesTogetherAreBoundedInLinesAndBytes) {
+    const std::string million_lines(limits::kMaxIncludedLines - 1, '\n');  // and one behind the last
+    std::string bytes;  // comment lines of 1024 bytes up to the bound
+    while (bytes.size() < limits::kMaxIncludedBytes) bytes += "%" + std::string(1022, 'x') + "\n";
+    ASSERT_EQ(bytes.size(), limits::kMaxIncludedBytes);
+    std::string fan;  // a file that includes LEAF 100 times
+    for (int i = 0; i < 100; ++i) fan += "+LEAF\n";
+    std::string fans;  // ... and a source that includes that file 100 times
+    for (int i = 0; i < 100; ++i) fans += "+FAN\n";
+    const BadInput cases[] = {
+        {"lines at the bound", "+LINES\n" + std::string(kHeader), {{"LINES", million_lines}}, 0, kCompiled},
+        {"lines past the bound", "+LINES\n+ONE\n" + std::string(kHeader),
+         {{"LINES", million_lines}, {"ONE", "X"}}, 1, located("T.ZQ1", 2, "+ONE", "22: Bad including file")},
+        {"bytes at the bound", "+BYTES\n" + std::string(kHeader), {{"BYTES", bytes}}, 0, kCompiled},
+        {"bytes past the bound", "+BYTES\n+ONE\n" + std::string(kHeader),
+         {{"BYTES", bytes}, {"ONE", "X"}}, 1, located("T.ZQ1", 2, "+ONE", "22: Bad including file")},
+        // Each FAN counts 101 lines and its 100 LEAFs 100 times 1000: the tenth FAN
+        // reaches 900,909 + 101 lines, and its 99th LEAF goes past 1,000,000.
+        {"a file included 10000 times", fans + kHeader,
+         {{"FAN", fan}, {"LEAF", std::string(999, '\n')}}, 1,
+         located("FAN", 99, "+LEAF", "22: Bad including file")},
+    };
+    for (const BadInput& c : cases) expect_compile(c);
+}
+
+}  // namespace
