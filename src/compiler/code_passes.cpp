@@ -33,7 +33,7 @@ void compile_statement(CompileState& state, const std::string& statement, const 
 // A line's value becomes the address of its first statement; the START: line keeps 0.
 void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
     std::string statement;
-    const char* cursor = line->text.c_str();
+    const char* cursor = line->text;
     while (*cursor) {
         cursor = next_statement(cursor, statement);
         if (!cursor) report_error(state, kErrSyntax, line);
@@ -55,7 +55,7 @@ void check_unresolved_names(CompileState& state) {
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
         if (entry->type != kUnresolved) continue;
-        console_printf(state, "\n\tLabel %s ?\n", entry->text.c_str());
+        console_printf(state, "\n\tLabel %s ?\n", entry->text);
         report_error(state, kErrUnknownLabel, nullptr);
     }
 }

@@ -131,7 +131,7 @@ int hex_digit_value(char c) {
 TextNode* read_header_section(CompileState& state) {
     TextNode* line = state.preprocessed_lines ? state.preprocessed_lines->first : nullptr;
     for (; line; line = line->next) {
-        const char* text = skip_blanks(line->text.c_str());
+        const char* text = skip_blanks(line->text);
         if (std::strcmp(text, "START:") == 0) {
             check_header_at_start(state, line);
             return line;

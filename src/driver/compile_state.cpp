@@ -41,5 +41,5 @@ const char* source_file_name(const CompileState& state, int index, const char* d
     const auto& files = state.preproc.file_by_index;
     if (!state.preproc.file_names || index < 0 || index >= static_cast<int>(files.size()))
         return default_name;
-    return files[static_cast<std::size_t>(index)]->text.c_str();
+    return files[static_cast<std::size_t>(index)]->text;
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 TEST(StripComment, CutsCommentsAndTrailingBlanks) {
     struct Case {
         const char* line;
@@ -26,7 +29,8 @@ TEST(StripComment, CutsCommentsAndTrailingBlanks) {
     };
     for (const Case& c : cases) {
         std::string text = c.line;
-        strip_comment(text);
-        EXPECT_EQ(text, c.expected) << "line: " << c.line;
+        EXPECT_EQ(uncommented_length(text), std::strlen(c.expected)) << "line: " << c.line;
+        strip_comment(text.data());
+        EXPECT_STREQ(text.c_str(), c.expected) << "line: " << c.line;
     }
 }

@@ -48,8 +48,9 @@ OpenFiles open_files_start(CompileState& state) {
 
 int include_file(CompileState& state, OpenFiles& open, TextNode* line) {
     strip_comment(line->text);
-    std::size_t plus = skip_blanks(line->text);
-    std::string name = plus < line->text.size() ? line->text.substr(plus + 1) : std::string();
+    std::string_view text = line->text;
+    std::size_t plus = skip_blanks(text);
+    std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
     std::string path = state.names.source_dir + name;
     std::string content;
     if (!state.env->read_file(path, content)) {

@@ -14,10 +14,11 @@ struct BraceCount {
 
 // Upper-cases the letters outside quotes and counts every brace, quoted or not. A
 // double quote always toggles its flag; a single quote only outside double quotes.
-void fold_case_and_count(std::string& text, BraceCount& braces) {
+void fold_case_and_count(char* text, BraceCount& braces) {
     bool in_double = false;
     bool in_single = false;
-    for (char& c : text) {
+    for (; *text; ++text) {
+        char& c = *text;
         if (c == '{') braces.opened = zint_add(braces.opened, 1);
         if (c == '}') braces.closed = zint_add(braces.closed, 1);
         if (c == '"') {
@@ -30,10 +31,7 @@ void fold_case_and_count(std::string& text, BraceCount& braces) {
     }
 }
 
-bool is_include_line(const std::string& text) {
-    std::size_t first = skip_blanks(text);
-    return first < text.size() && text[first] == '+';
-}
+bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 
 }  // namespace
 

@@ -221,7 +221,7 @@ TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {
     ASSERT_EQ(run.result.status, -1) << run.result.output;
     ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(kLines + 2));
     const TextNode* last_statement = run.state.preprocessed_lines->last;
-    EXPECT_EQ(last_statement->text, "__END: END");
+    EXPECT_STREQ(last_statement->text, "__END: END");
     // Line numbers wrap in the 16-bit build.
     EXPECT_EQ(last_statement->line, zint_wrap(kMacros + kLines + 2));
     EXPECT_EQ(run.lines[kLines], "X=4999+" + std::to_string((99999 * 7) % kMacros));

@@ -3,18 +3,19 @@
 
 #include "base/char_class.h"
 
-std::size_t prepare_for_header(std::string& text, std::size_t from) {
-    std::size_t for_at = text.find("FOR(", from);
-    if (for_at == std::string::npos) return text.size();
-    std::size_t close = text.find(')', for_at + 4);
-    if (close == std::string::npos) return for_at;
+std::size_t prepare_for_header(char* text, std::size_t size, std::size_t from) {
+    std::string_view view(text, size);
+    std::size_t for_at = view.find("FOR(", from);
+    if (for_at == std::string_view::npos) return size;
+    std::size_t close = view.find(')', for_at + 4);
+    if (close == std::string_view::npos) return for_at;
     for (std::size_t i = for_at + 4; i < close; ++i)
         if (text[i] == ';') text[i] = ',';
     return for_at;
 }
 
-std::string split_statement(const std::string& text, std::size_t& pos) {
-    std::string_view rest = std::string_view(text).substr(pos);
+std::string split_statement(std::string_view text, std::size_t& pos) {
+    std::string_view rest = text.substr(pos);
     bool keep_braces = starts_with(rest, "DEF ") || starts_with(rest, "}WHILE(");
     bool label_like = true;
     std::string statement;

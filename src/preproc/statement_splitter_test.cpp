@@ -20,7 +20,7 @@ TEST(PrepareForHeader, SemicolonsOfTheFirstForHeaderBecomeCommas) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        prepare_for_header(text);
+        prepare_for_header(text.data(), text.size());
         EXPECT_EQ(text, c.expected) << c.text;
     }
 }

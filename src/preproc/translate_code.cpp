@@ -2,6 +2,7 @@
 // and line to line, the steps of each statement, and the lines it emits.
 #include "preproc/translate_code.h"
 
+#include <cstring>
 #include <new>
 
 #include "driver/error_report.h"
@@ -16,13 +17,11 @@ namespace {
 // Moves the scan to the next line while the current text is used up. False at the
 // end of the source.
 bool advance_to_text(Translator& t) {
-    while (t.pos >= t.scan->size()) {
+    while (t.pos >= t.scan_size) {
         t.line = t.line->next;
         if (!t.line) return false;
         strip_comment(t.line->text);
-        t.scan = &t.line->text;
-        t.pos = 0;
-        t.for_at = std::string::npos;
+        scan_in(t, t.line->text, std::strlen(t.line->text));
     }
     return true;
 }
@@ -33,7 +32,7 @@ bool advance_to_text(Translator& t) {
 void step_macros(Translator& t, Statement& s) {
     if (!s.text.empty() && s.text[0] == '@' && t.depth == 0) {
         define_macro(t.state, t.line);
-        t.pos = t.scan->size();
+        t.pos = t.scan_size;
         s.emit = false;
         return;
     }
@@ -76,13 +75,13 @@ void process_statement(Translator& t, Statement& s) {
 
 void scan_code(Translator& t) {
     while (advance_to_text(t)) {
-        t.pos = skip_blanks(*t.scan, t.pos);
+        t.pos = skip_blanks(scan_text(t), t.pos);
         // A "FOR(" still ahead was prepared before; only search again behind it, so
         // that a line of many statements is searched once.
         if (t.for_at == std::string::npos || t.for_at < t.pos)
-            t.for_at = prepare_for_header(*t.scan, t.pos);
+            t.for_at = prepare_for_header(t.scan, t.scan_size, t.pos);
         Statement s;
-        s.text = split_statement(*t.scan, t.pos);
+        s.text = split_statement(scan_text(t), t.pos);
         process_statement(t, s);
     }
 }
@@ -92,7 +91,7 @@ void scan_code(Translator& t) {
 void translate_code(CompileState& state, TextNode* first_code_line) {
     Translator t(state);
     t.line = first_code_line;
-    t.scan = &first_code_line->text;
+    scan_in(t, first_code_line->text, std::strlen(first_code_line->text));
     try {
         scan_code(t);
     } catch (const std::bad_alloc&) {

@@ -3,16 +3,16 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
 
 namespace {
 
-TextNode* new_node(const char* text) {
+// A node in the list's arena holding a copy of the text, all fields 0.
+TextNode* new_node(TextList* list, const char* text) {
     try {
-        auto node = std::make_unique<TextNode>();
-        node->text = text;
-        return node.release();
+        TextNode* node = new (list->arena.allocate_aligned(sizeof(TextNode))) TextNode;
+        node->text = list->arena.copy_text(text, std::strlen(text));
+        return node;
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
@@ -22,8 +22,8 @@ TextNode* new_node(const char* text) {
 int compare_nodes(const TextNode* a, const TextNode* b, int field) {
     switch (field) {
     case kSortText: {
-        const auto* x = reinterpret_cast<const unsigned char*>(a->text.c_str());
-        const auto* y = reinterpret_cast<const unsigned char*>(b->text.c_str());
+        const auto* x = reinterpret_cast<const unsigned char*>(a->text);
+        const auto* y = reinterpret_cast<const unsigned char*>(b->text);
         while (*x && *x == *y) ++x, ++y;
         return *x < *y ? -1 : *x > *y;
     }
@@ -127,19 +127,14 @@ void textlist_free(TextList* list) {
 
 void textlist_clear(TextList* list) {
     if (!list) return;
-    TextNode* node = list->first;
-    while (node) {
-        TextNode* next = node->next;
-        delete node;
-        node = next;
-    }
+    list->arena.release();
     list->count = 0;
     list->first = list->last = nullptr;
 }
 
 TextNode* textlist_append(TextList* list, const char* text) {
     if (!list || !text) return nullptr;
-    TextNode* node = new_node(text);
+    TextNode* node = new_node(list, text);
     if (list->last)
         list->last->next = node;
     else
@@ -154,7 +149,7 @@ TextNode* textlist_insert(TextList* list, int position, const char* text) {
     if (position < 0 || position > list->count) text_error(kTextIndexError);
     if (position == list->count) return textlist_append(list, text);
     if (position == 0) {
-        TextNode* node = new_node(text);
+        TextNode* node = new_node(list, text);
         node->next = list->first;
         list->first = node;
         list->count = zint_add(list->count, 1);
@@ -166,7 +161,7 @@ TextNode* textlist_insert(TextList* list, int position, const char* text) {
 TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* text) {
     if (!list || !text || !after) return nullptr;
     if (after == list->last) return textlist_append(list, text);
-    TextNode* node = new_node(text);
+    TextNode* node = new_node(list, text);
     node->next = after->next;
     after->next = node;
     list->count = zint_add(list->count, 1);
@@ -222,7 +217,7 @@ void textlist_save(const TextList* list, std::string& out) {
     try {
         for (const TextNode* node = list->first; node; node = node->next) {
             // A text ends at its first NUL, as a C string would.
-            out.append(node->text.c_str());
+            out.append(node->text);
             out.push_back('\n');
         }
     } catch (const std::bad_alloc&) {

@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "base/limits.h"
+#include "textlist/text_arena.h"
 
+// A line. Its text is NUL-terminated and held by its list; a phase may shorten it or
+// change its characters in place, but never lengthen it.
 struct TextNode {
     TextNode* next = nullptr;
-    std::string text;
+    char* text = nullptr;
     ZInt type = 0;
     ZInt file = 0;
     ZInt line = 0;
@@ -23,6 +26,7 @@ struct TextList {
     ZInt count = 0;
     TextNode* first = nullptr;
     TextNode* last = nullptr;
+    TextArena arena;  // the nodes and texts of the list
 };
 
 enum TextError : unsigned {

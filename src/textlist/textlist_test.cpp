@@ -70,6 +70,27 @@ TEST(TextList, InsertAfterLinksBehindTheNode) {
     expect_consistent(h.list);
 }
 
+// Lines are kept in blocks shared by many lines; a text larger than any block, and
+// texts around it, must each stay whole and apart.
+TEST(TextList, TextsOfEverySizeStayWholeAndApart) {
+    ListHolder h;
+    std::vector<std::string> expected;
+    for (std::size_t length : {0u, 1u, 15u, 16u, 1023u, 600000u, 7u, 300000u, 2u}) {
+        std::string text(length, static_cast<char>('a' + expected.size()));
+        textlist_append(h.list, text.c_str());
+        expected.push_back(text);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        expected.push_back(std::to_string(i));
+        textlist_append(h.list, expected.back().c_str());
+    }
+    EXPECT_EQ(texts_of(h.list), expected);
+    expect_consistent(h.list);
+    textlist_clear(h.list);
+    textlist_append(h.list, "after a clear");
+    EXPECT_EQ(texts_of(h.list), std::vector<std::string>{"after a clear"});
+}
+
 TEST(TextList, NoneArgumentsDoNothing) {
     ListHolder h;
     ListHolder other;
