@@ -5,7 +5,7 @@
 #include <cstdio>
 
 CompileState::~CompileState() {
-    textlist_free(source_lines);
+    source_lines_free(source_lines);
     textlist_free(preprocessed_lines);
     textlist_free(symbols.list);
     textlist_free(preproc.macros);

@@ -11,6 +11,7 @@
 #include "base/environment.h"
 #include "base/limits.h"
 #include "base/operand_slot.h"
+#include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
 struct CompilerOptions {
@@ -102,7 +103,7 @@ struct CompileState {
     ZInt variable_count = 0;
     int expr_error = 0;
 
-    TextList* source_lines = nullptr;
+    SourceLines* source_lines = nullptr;
     TextList* preprocessed_lines = nullptr;
     SymbolTable symbols;
     PreprocessorLists preproc;

@@ -8,14 +8,17 @@
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 
-TextNode* pass_header_lines(CompileState& state) {
-    for (TextNode* node = state.source_lines->first; node; node = node->next) {
+SourceCursor pass_header_lines(CompileState& state) {
+    SourceCursor at;
+    bool more = source_lines_first(state.source_lines, at);
+    for (; more; more = source_lines_next(state.source_lines, at)) {
+        TextNode* node = &at.line;
         // The blanks in front stay in the source line, the comment goes.
         char* rest = skip_blanks(node->text);
         strip_comment(rest);
         std::string_view text = rest;
         if (text.empty()) continue;
-        if (text == "START:" || text == "MAIN()") return node;
+        if (text == "START:" || text == "MAIN()") return at;
         if (text[0] == '@') {
             define_macro(state, node);
             continue;

@@ -37,17 +37,17 @@ bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 
 void prepare_source_lines(CompileState& state) {
     OpenFiles open = open_files_start(state);
-    ZInt main_line = 0;
     BraceCount braces;
-    for (TextNode* node = state.source_lines->first; node; node = node->next) {
-        if (node->file == 0) {
-            main_line = zint_add(main_line, 1);
-            node->line = main_line;
-        }
-        if (is_include_line(node->text) && !include_file(state, open, node))
-            report_error(state, kErrBadInclude, node);
-        fold_case_and_count(node->text, braces);
+    SourceCursor at;
+    bool more = source_lines_first(state.source_lines, at);
+    for (; more; more = source_lines_next(state.source_lines, at)) {
+        if (is_include_line(at.line.text) && !include_file(state, open, at))
+            report_error(state, kErrBadInclude, &at.line);
+        fold_case_and_count(at.line.text, braces);
     }
-    if (braces.opened != braces.closed)
-        report_error(state, kErrBraceCount, state.source_lines->first);
+    if (braces.opened != braces.closed) {
+        SourceCursor first;
+        source_lines_first(state.source_lines, first);
+        report_error(state, kErrBraceCount, &first.line);
+    }
 }

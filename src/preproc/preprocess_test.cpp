@@ -47,8 +47,8 @@ struct Project {
         state.names.program_dir = prog;
         state.names.base_name = "ROBOT.ZQ1";
         state.names.source_name = src + "ROBOT.ZQ1";
-        state.source_lines = textlist_create();
-        textlist_load(state.source_lines, main_source);
+        state.source_lines = source_lines_create();
+        source_lines_load(state.source_lines, main_source);
         return capture_run([&] { preprocess(state); });
     }
 };

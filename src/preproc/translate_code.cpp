@@ -18,8 +18,7 @@ namespace {
 // end of the source.
 bool advance_to_text(Translator& t) {
     while (t.pos >= t.scan_size) {
-        t.line = t.line->next;
-        if (!t.line) return false;
+        if (!source_lines_next(t.state.source_lines, t.at)) return false;
         strip_comment(t.line->text);
         scan_in(t, t.line->text, std::strlen(t.line->text));
     }
@@ -88,10 +87,9 @@ void scan_code(Translator& t) {
 
 }  // namespace
 
-void translate_code(CompileState& state, TextNode* first_code_line) {
-    Translator t(state);
-    t.line = first_code_line;
-    scan_in(t, first_code_line->text, std::strlen(first_code_line->text));
+void translate_code(CompileState& state, const SourceCursor& first_code_line) {
+    Translator t(state, first_code_line);
+    scan_in(t, t.line->text, std::strlen(t.line->text));
     try {
         scan_code(t);
     } catch (const std::bad_alloc&) {

@@ -40,10 +40,14 @@ struct ConstructLevel {
 };
 
 struct Translator {
-    explicit Translator(CompileState& compile_state) : state(compile_state) {}
+    Translator(CompileState& compile_state, const SourceCursor& start)
+        : state(compile_state), at(start) {}
+    Translator(const Translator&) = delete;
+    Translator& operator=(const Translator&) = delete;
 
     CompileState& state;
-    TextNode* line = nullptr;  // the source line the scan stands in
+    SourceCursor at;           // the source line the scan stands in
+    TextNode* line = &at.line;
     char* scan = nullptr;      // its text, or that of rest_text
     std::size_t scan_size = 0;
     std::size_t pos = 0;

@@ -5,17 +5,41 @@
 #include <cstring>
 #include <new>
 
+#include "textlist/line_split.h"
+
 namespace {
 
-// A node in the list's arena holding a copy of the text, all fields 0.
-TextNode* new_node(TextList* list, const char* text) {
+// A node in the list's arena for a text the list already holds, all fields 0.
+TextNode* node_for(TextList* list, char* text) {
     try {
         TextNode* node = new (list->arena.allocate_aligned(sizeof(TextNode))) TextNode;
-        node->text = list->arena.copy_text(text, std::strlen(text));
+        node->text = text;
         return node;
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
+}
+
+char* copy_of(TextList* list, const char* text, std::size_t length) {
+    try {
+        return list->arena.copy_text(text, length);
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+// A node holding a copy of the text.
+TextNode* new_node(TextList* list, const char* text) {
+    return node_for(list, copy_of(list, text, std::strlen(text)));
+}
+
+void link_last(TextList* list, TextNode* node) {
+    if (list->last)
+        list->last->next = node;
+    else
+        list->first = node;
+    list->last = node;
+    list->count = zint_add(list->count, 1);
 }
 
 // Orders two nodes by one field; text compares as unsigned bytes up to the NUL.
@@ -62,53 +86,6 @@ TextNode* merge_sort(TextNode* head, std::size_t count, int field) {
     return result.next;
 }
 
-// The characters of a file being loaded, with room to put back the two characters of
-// the look-ahead behind a full line buffer.
-struct LineReader {
-    std::string_view content;
-    std::size_t next = 0;
-    int put_back[2];
-    int put_back_count = 0;
-
-    int get() {
-        if (put_back_count) return put_back[--put_back_count];
-        return next < content.size() ? static_cast<unsigned char>(content[next++]) : EOF;
-    }
-    void unget(int c) { put_back[put_back_count++] = c; }
-};
-
-// Reads one piece of a physical line: up to a line feed, the end of the file, or a
-// full buffer of kMaxLine characters. A line end (LF, or CR LF) or the end of the file
-// directly behind a full buffer belongs to that piece, so that a line of exactly
-// kMaxLine characters loads as a shorter one does; anything else there starts the next
-// piece. Sets *at_end when a read found the end of the file.
-void read_line_piece(LineReader& reader, char* buffer, bool* at_end) {
-    int length = 0;
-    while (length < limits::kMaxLine) {
-        int c = reader.get();
-        if (c == EOF) {
-            *at_end = true;
-            break;
-        }
-        if (c == '\n') break;
-        buffer[length++] = static_cast<char>(c);
-    }
-    buffer[length] = '\0';
-    if (length < limits::kMaxLine) return;
-    int c = reader.get();
-    if (c == '\n') return;
-    if (c == EOF) {
-        *at_end = true;
-        return;
-    }
-    if (c == '\r') {
-        int after = reader.get();
-        if (after == '\n') return;
-        reader.unget(after);
-    }
-    reader.unget(c);
-}
-
 }  // namespace
 
 TextList* textlist_create() {
@@ -135,12 +112,7 @@ void textlist_clear(TextList* list) {
 TextNode* textlist_append(TextList* list, const char* text) {
     if (!list || !text) return nullptr;
     TextNode* node = new_node(list, text);
-    if (list->last)
-        list->last->next = node;
-    else
-        list->first = node;
-    list->last = node;
-    list->count = zint_add(list->count, 1);
+    link_last(list, node);
     return node;
 }
 
@@ -198,18 +170,26 @@ int textlist_sort(TextList* list, int field) {
     return 1;
 }
 
-void textlist_load(TextList* list, std::string_view content) {
+void textlist_load(TextList* list, std::string content) {
     if (!list) return;
-    char buffer[limits::kMaxLine + 1];
     textlist_clear(list);
-    LineReader reader{content, 0, {}, 0};
-    bool at_end = false;
-    while (!at_end) {
-        read_line_piece(reader, buffer, &at_end);
-        // The last carriage return ends the text; earlier ones stay.
-        if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
-        textlist_append(list, buffer);
+    std::size_t size = content.size();
+    char* bytes = nullptr;
+    try {
+        bytes = list->arena.keep(std::move(content));
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
     }
+    // Lines stay where they are in the file's bytes, each ended by a NUL in the place of
+    // its line end; only a piece cut out of a longer line needs a copy.
+    split_loaded_lines({bytes, size}, [&](LineSpan line) {
+        char* text = bytes + line.start;
+        if (!line.in_place)
+            text = copy_of(list, text, line.length);
+        else if (line.start + line.length < size)
+            text[line.length] = '\0';
+        link_last(list, node_for(list, text));
+    });
 }
 
 void textlist_save(const TextList* list, std::string& out) {

@@ -52,14 +52,15 @@ void textlist_clear(TextList* list);
 TextNode* textlist_append(TextList* list, const char* text);
 TextNode* textlist_insert(TextList* list, int position, const char* text);
 // Links a new line directly behind `after` (a node of `list`): the constant-time form
-// of textlist_insert that inclusion uses, so that long sources stay linear.
+// of textlist_insert.
 TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* text);
 TextNode* textlist_at(const TextList* list, int position);
 int textlist_index_of(const TextList* list, const TextNode* node);
 int textlist_sort(TextList* list, int field);
-// Replaces the list's lines by the lines of a text file's content. A line longer than
-// kMaxLine characters is cut into pieces of that length.
-void textlist_load(TextList* list, std::string_view content);
+// Replaces the list's lines by the lines of a text file's content, which the list
+// keeps: the lines are views into it. A line longer than kMaxLine characters is cut
+// into pieces of that length.
+void textlist_load(TextList* list, std::string content);
 // Appends every line and a line feed behind it to `out`: the content of the saved file.
 void textlist_save(const TextList* list, std::string& out);
 
