@@ -91,6 +91,7 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
 // with one saved text, which moves up to the current one whenever the steps since its
 // last move reach the next power of two; an expansion that ends is never cut short.
 void expand_all_macros(CompileState& state, const TextNode* line, std::string& text) {
+    if (text.find('@') == std::string::npos) return;
     std::string saved = text;
     std::uint64_t power = 1;
     std::uint64_t steps = 0;

@@ -15,15 +15,14 @@ SourceCursor pass_header_lines(CompileState& state) {
         TextNode* node = &at.line;
         // The blanks in front stay in the source line, the comment goes.
         char* rest = skip_blanks(node->text);
-        strip_comment(rest);
-        std::string_view text = rest;
+        std::string_view text(rest, strip_comment(rest));
         if (text.empty()) continue;
         if (text == "START:" || text == "MAIN()") return at;
         if (text[0] == '@') {
             define_macro(state, node);
             continue;
         }
-        TextNode* out = textlist_append(state.preprocessed_lines, rest);
+        TextNode* out = textlist_append(state.preprocessed_lines, text);
         out->file = node->file;
         out->line = node->line;
     }

@@ -29,8 +29,7 @@ OpenFiles open_files_start(CompileState& state) {
 
 int include_file(CompileState& state, OpenFiles& open, SourceCursor& at) {
     TextNode* line = &at.line;
-    strip_comment(line->text);
-    std::string_view text = line->text;
+    std::string_view text(line->text, strip_comment(line->text));
     std::size_t plus = skip_blanks(text);
     std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
     std::string path = state.names.source_dir + name;

@@ -14,31 +14,24 @@ std::size_t prepare_for_header(char* text, std::size_t size, std::size_t from) {
     return for_at;
 }
 
-std::string split_statement(std::string_view text, std::size_t& pos) {
+std::string_view split_statement(std::string_view text, std::size_t& pos) {
     std::string_view rest = text.substr(pos);
     bool keep_braces = starts_with(rest, "DEF ") || starts_with(rest, "}WHILE(");
     bool label_like = true;
-    std::string statement;
+    std::size_t start = pos;
     while (pos < text.size()) {
         char c = text[pos];
         if (c == ';') {
             ++pos;
-            break;
+            return text.substr(start, pos - 1 - start);
         }
         if (!keep_braces && (c == '{' || c == '}')) {
-            if (statement.empty()) {
-                statement = c;
-                ++pos;
-            }
-            break;
+            if (pos == start) ++pos;  // a brace alone is a statement
+            return text.substr(start, pos - start);
         }
         ++pos;
-        if (c == ':' && label_like) {
-            statement += c;
-            break;
-        }
-        statement += c;
+        if (c == ':' && label_like) break;
         if (!is_identifier_char(c)) label_like = false;
     }
-    return statement;
+    return text.substr(start, pos - start);
 }

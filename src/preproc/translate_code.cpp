@@ -2,6 +2,7 @@
 // and line to line, the steps of each statement, and the lines it emits.
 #include "preproc/translate_code.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -19,8 +20,7 @@ namespace {
 bool advance_to_text(Translator& t) {
     while (t.pos >= t.scan_size) {
         if (!source_lines_next(t.state.source_lines, t.at)) return false;
-        strip_comment(t.line->text);
-        scan_in(t, t.line->text, std::strlen(t.line->text));
+        scan_in(t, t.line->text, strip_comment(t.line->text));
     }
     return true;
 }
@@ -39,12 +39,15 @@ void step_macros(Translator& t, Statement& s) {
 }
 
 void emit(Translator& t, const Statement& s) {
-    std::string out = t.pending_prefix + s.text + t.pending_suffix;
-    if (out.size() > static_cast<std::size_t>(limits::kMaxLine))
-        translator_error(t, kErrPreprocessor);
+    std::size_t length = t.pending_prefix.size() + s.text.size() + t.pending_suffix.size();
+    if (length > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
+    char out[limits::kMaxLine];
+    char* end = std::copy(t.pending_prefix.begin(), t.pending_prefix.end(), out);
+    end = std::copy(s.text.begin(), s.text.end(), end);
+    std::copy(t.pending_suffix.begin(), t.pending_suffix.end(), end);
     t.pending_prefix.clear();
     t.pending_suffix.clear();
-    TextNode* node = textlist_append(t.state.preprocessed_lines, out.c_str());
+    TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(out, length));
     node->file = t.line->file;
     node->line = t.line->line;
 }
@@ -80,7 +83,7 @@ void scan_code(Translator& t) {
         if (t.for_at == std::string::npos || t.for_at < t.pos)
             t.for_at = prepare_for_header(t.scan, t.scan_size, t.pos);
         Statement s;
-        s.text = split_statement(scan_text(t), t.pos);
+        s.text.assign(split_statement(scan_text(t), t.pos));
         process_statement(t, s);
     }
 }

@@ -50,6 +50,8 @@ TextList* textlist_create();
 void textlist_free(TextList* list);
 void textlist_clear(TextList* list);
 TextNode* textlist_append(TextList* list, const char* text);
+// The same for a text of known length, which need not be NUL-terminated.
+TextNode* textlist_append(TextList* list, std::string_view text);
 TextNode* textlist_insert(TextList* list, int position, const char* text);
 // Links a new line directly behind `after` (a node of `list`): the constant-time form
 // of textlist_insert.

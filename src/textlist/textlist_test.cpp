@@ -85,6 +85,9 @@ TEST(TextList, TextsOfEverySizeStayWholeAndApart) {
         expected.push_back(std::to_string(i));
         textlist_append(h.list, expected.back().c_str());
     }
+    // A text of known length is copied without what follows it.
+    textlist_append(h.list, std::string_view("part;rest").substr(0, 4));
+    expected.push_back("part");
     EXPECT_EQ(texts_of(h.list), expected);
     expect_consistent(h.list);
     textlist_clear(h.list);
