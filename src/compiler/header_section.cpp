@@ -97,6 +97,7 @@ const HeaderDirective kHeaderDirectives[] = {
 
 void read_header_line(CompileState& state, const TextNode* line, const char* text) {
     for (const HeaderDirective& directive : kHeaderDirectives) {
+        if (directive.keyword[0] != text[0]) continue;  // a quick look before the whole word
         if (const char* rest = match_keyword(directive.keyword, text)) {
             directive.read(state, line, rest);
             return;

@@ -1,7 +1,6 @@
 // Symbol table entries and the names every robot program knows.
 #include "compiler/symbol_table.h"
 
-#include <string>
 
 namespace {
 
@@ -33,12 +32,11 @@ TextNode* symbol_find(const SymbolTable& table, std::string_view name) {
 TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::uint16_t value,
                      std::uint16_t size) {
     if (!table.list) table.list = textlist_create();
-    std::string text(name);
-    TextNode* node = textlist_append(table.list, text.c_str());
+    TextNode* node = textlist_append(table.list, name);
     node->type = static_cast<ZInt>(kind);
     node->value = value;
     node->size = size;
-    table.index.emplace(std::move(text), node);
+    table.index.emplace(std::string_view(node->text, name.size()), node);
     return node;
 }
 

@@ -39,15 +39,14 @@ struct RobotHeader {
     ZInt image_count = 0;
 };
 
-// Hashes std::string and std::string_view alike, so that a lookup by a view of a
-// statement copies nothing.
 struct NameHash {
-    using is_transparent = void;
     std::size_t operator()(std::string_view name) const {
         return std::hash<std::string_view>{}(name);
     }
 };
-using NameIndex = std::unordered_map<std::string, TextNode*, NameHash, std::equal_to<>>;
+// Entries by name. A key is a view of the name in its entry's own text, which lives as
+// long as the entry's list: the index is cleared with the list.
+using NameIndex = std::unordered_map<std::string_view, TextNode*, NameHash>;
 
 // Where a name was defined: the file index and line of its defining line.
 struct SourcePosition {

@@ -58,5 +58,5 @@ void define_macro(CompileState& state, const TextNode* line) {
     entry->line = static_cast<ZInt>(count);
     entry->file = line->file;
     entry->type = line->line;
-    lists.macro_by_name.emplace(name, entry);
+    lists.macro_by_name.emplace(macro_name(*entry), entry);
 }
