@@ -1,6 +1,8 @@
 // The preparation pass: inclusion, upper-casing and the brace balance.
 #include "preproc/preparation.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "driver/error_report.h"
@@ -14,26 +16,46 @@ struct BraceCount {
     ZInt closed = 0;
 };
 
-bool has_quote(const char* text, std::size_t length) {
-    bool found = false;
-    for (std::size_t i = 0; i < length; ++i) found |= (text[i] == '"') | (text[i] == '\'');
-    return found;
+// Eight characters at a time, one per byte of a word: a byte of the result has its high
+// bit set exactly where the word holds `c`.
+constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+constexpr std::uint64_t kHigh = 0x8080808080808080u;
+
+std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
+    std::uint64_t zero_where_equal = word ^ (kEachByte * c);
+    // Adding 0x7F to the low seven bits carries into the high bit unless they are 0,
+    // and never into the next byte.
+    return ~(((zero_where_equal & kLow7) + kLow7) | zero_where_equal) & kHigh;
 }
 
-// A line without quotes: every letter is folded and every brace counted, in a loop
-// without branches that the compiler turns into vector code.
-void fold_plain_line(char* text, std::size_t length, BraceCount& braces) {
-    std::uint32_t opened = 0;
-    std::uint32_t closed = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        auto c = static_cast<unsigned char>(text[i]);
-        opened += c == '{';
-        closed += c == '}';
-        text[i] = static_cast<char>(static_cast<unsigned>(c - 'a') < 26u ? c - ('a' - 'A') : c);
+// High bits where the word holds 'a' to 'z'.
+std::uint64_t lower_case_letters(std::uint64_t word) {
+    std::uint64_t low = word & kLow7;
+    std::uint64_t from_a = low + kEachByte * (0x80 - 'a');     // high bit from 'a' on
+    std::uint64_t past_z = low + kEachByte * (0x80 - 'z' - 1);  // high bit from '{' on
+    return from_a & ~past_z & ~word & kHigh;
+}
+
+// Folds and counts the words of a line up to its first quote, and returns how far it
+// got: the quote's word and what follows need the character-by-character rules.
+std::size_t fold_plain_words(char* text, std::size_t length, BraceCount& braces) {
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
+        // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
+        if (bytes_equal(word | kEachByte * 0x05, 0x27)) break;
+        word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
+        std::memcpy(text + i, &word, 8);
+        // With the letters folded, only '{', '}' and DEL are 0x7F with 0x06 set.
+        if (bytes_equal(word | kEachByte * 0x06, 0x7F)) {
+            braces.opened = zint_add(braces.opened, std::popcount(bytes_equal(word, '{')));
+            braces.closed = zint_add(braces.closed, std::popcount(bytes_equal(word, '}')));
+        }
     }
-    // The counters wrap at the build's int width however the additions are grouped.
-    braces.opened = zint_add(braces.opened, opened);
-    braces.closed = zint_add(braces.closed, closed);
+    return i;
 }
 
 // Upper-cases the letters outside quotes and counts every brace, quoted or not. A
@@ -57,10 +79,9 @@ void fold_quoted_line(char* text, std::size_t length, BraceCount& braces) {
 
 void fold_case_and_count(char* text, BraceCount& braces) {
     std::size_t length = std::strlen(text);
-    if (has_quote(text, length))
-        fold_quoted_line(text, length, braces);
-    else
-        fold_plain_line(text, length, braces);
+    std::size_t done = fold_plain_words(text, length, braces);
+    // Nothing before `done` is quoted, so the rules start afresh there.
+    fold_quoted_line(text + done, length - done, braces);
 }
 
 bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }

@@ -17,9 +17,14 @@ std::size_t prepare_for_header(char* text, std::size_t size, std::size_t from) {
 std::string_view split_statement(std::string_view text, std::size_t& pos) {
     std::string_view rest = text.substr(pos);
     bool keep_braces = starts_with(rest, "DEF ") || starts_with(rest, "}WHILE(");
-    bool label_like = true;
     std::size_t start = pos;
-    while (pos < text.size()) {
+    // Identifier characters (or none) and a ':' make a label, which ends there.
+    while (pos < text.size() && is_identifier_char(text[pos])) ++pos;
+    if (pos < text.size() && text[pos] == ':') {
+        ++pos;
+        return text.substr(start, pos - start);
+    }
+    for (; pos < text.size(); ++pos) {
         char c = text[pos];
         if (c == ';') {
             ++pos;
@@ -29,9 +34,6 @@ std::string_view split_statement(std::string_view text, std::size_t& pos) {
             if (pos == start) ++pos;  // a brace alone is a statement
             return text.substr(start, pos - start);
         }
-        ++pos;
-        if (c == ':' && label_like) break;
-        if (!is_identifier_char(c)) label_like = false;
     }
     return text.substr(start, pos - start);
 }

@@ -63,13 +63,24 @@ constexpr Step kConstructSteps[] = {
     step_call,
 };
 
+// Whether one of the steps above may match: each of their statements begins with one
+// of these characters (IF, WHILE, DO, }WHILE, FOR, RETURN, CONTINUE, BREAK, END, the
+// braces) or ends with a ')' (a function header, a call). Most statements do neither
+// and pass by all of them at once.
+bool may_be_construct(std::string_view text) {
+    return !text.empty() &&
+           (std::string_view("IWD}FRCBE{").find(text[0]) != std::string_view::npos ||
+            text.back() == ')');
+}
+
 void process_statement(Translator& t, Statement& s) {
     step_macros(t, s);
     step_plain_else(t, s);
     serve_else_states(t, s);
     step_one_line_else_or_serve_if(t, s);
-    for (Step step : kConstructSteps)
-        if (step(t, s)) break;
+    if (may_be_construct(s.text))
+        for (Step step : kConstructSteps)
+            if (step(t, s)) break;
     // A definition, a brace or a one-line IF emits nothing; the texts waiting for the
     // next emitted line keep waiting.
     if (s.emit) emit(t, s);

@@ -22,11 +22,22 @@ struct LineSpan {
 
 namespace line_split {
 
+// Whether the bytes hold a NUL and a carriage return at all: most files hold neither,
+// and their lines need no look for them.
+struct Marks {
+    bool nul;
+    bool cr;
+    explicit Marks(std::string_view bytes)
+        : nul(std::memchr(bytes.data(), '\0', bytes.size()) != nullptr),
+          cr(std::memchr(bytes.data(), '\r', bytes.size()) != nullptr) {}
+};
+
 // A text ends at its first NUL, and then at the last carriage return in front of it.
-inline std::size_t text_length(const char* text, std::size_t length) {
-    if (const void* nul = std::memchr(text, '\0', length))
-        length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
-    if (std::memchr(text, '\r', length))
+inline std::size_t text_length(const char* text, std::size_t length, const Marks& marks) {
+    if (marks.nul)
+        if (const void* nul = std::memchr(text, '\0', length))
+            length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+    if (marks.cr && std::memchr(text, '\r', length))
         while (text[--length] != '\r') {
         }
     return length;
@@ -44,6 +55,7 @@ void split_loaded_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
+    const line_split::Marks marks(bytes);
     std::size_t pos = 0;
     for (;;) {
         std::size_t start = pos;
@@ -70,7 +82,7 @@ void split_loaded_lines(std::string_view bytes, Take take) {
                 owns_end = false;  // the next piece begins right here
             }
         }
-        std::size_t length = line_split::text_length(data + start, piece);
+        std::size_t length = line_split::text_length(data + start, piece, marks);
         take(LineSpan{start, length, owns_end || length < piece});
         if (at_end) return;
     }
@@ -85,6 +97,7 @@ void split_included_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
+    const line_split::Marks marks(bytes);
     std::size_t pos = 0;
     while (pos < size) {
         std::size_t start = pos;
@@ -93,7 +106,7 @@ void split_included_lines(std::string_view bytes, Take take) {
         std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
                                : room;
         pos += lf ? piece + 1 : piece;
-        std::size_t length = line_split::text_length(data + start, piece);
+        std::size_t length = line_split::text_length(data + start, piece, marks);
         take(LineSpan{start, length, lf || pos == size || length < piece});
     }
 }

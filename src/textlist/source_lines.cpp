@@ -2,7 +2,6 @@
 // splitting runs, and walking the runs line by line.
 #include "textlist/source_lines.h"
 
-#include <algorithm>
 #include <new>
 
 #include "textlist/line_split.h"
@@ -25,7 +24,6 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     // Offsets are kept in 31 bits.
     if (size >= kCopied) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
-    file->starts.reserve(static_cast<std::size_t>(std::count(bytes, bytes + size, '\n')) + 1);
     split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
             if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
