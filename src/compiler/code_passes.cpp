@@ -14,6 +14,12 @@ namespace {
 
 bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
+bool has_brace(std::string_view text) {
+    for (char c : text)
+        if (c == '{' || c == '}') return true;
+    return false;
+}
+
 // The first rule that applies decides what a statement is.
 void compile_statement(CompileState& state, std::string_view statement, const TextNode* line) {
     bool definition = statement.starts_with("DEF ");
@@ -42,8 +48,7 @@ void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
         cursor = next_statement(cursor, found);
         if (!cursor) report_error(state, kErrSyntax, line);
         // Braces belong to DEF initialisers; the structured statements never leave any.
-        if (!found.starts_with("DEF ") && found.find_first_of("{}") != std::string_view::npos)
-            report_error(state, kErrUselessBrace, line);
+        if (!found.starts_with("DEF ") && has_brace(found)) report_error(state, kErrUselessBrace, line);
         found = without_trailing_blanks(found);
         std::memcpy(statement, found.data(), found.size());
         statement[found.size()] = '\0';

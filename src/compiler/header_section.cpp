@@ -117,9 +117,10 @@ void check_header_at_start(CompileState& state, const TextNode* start_line) {
 }  // namespace
 
 const char* match_keyword(const char* keyword, const char* line) {
-    std::size_t length = std::strlen(keyword);
-    if (std::strncmp(keyword, line, length) != 0) return nullptr;
-    return is_blank(line[length]) ? line + length : nullptr;
+    // A mismatch, the line's NUL included, stops the comparison.
+    for (; *keyword; ++keyword, ++line)
+        if (*keyword != *line) return nullptr;
+    return is_blank(*line) ? line : nullptr;
 }
 
 int hex_digit_value(char c) {
@@ -133,7 +134,7 @@ TextNode* read_header_section(CompileState& state) {
     TextNode* line = state.preprocessed_lines ? state.preprocessed_lines->first : nullptr;
     for (; line; line = line->next) {
         const char* text = skip_blanks(line->text);
-        if (std::strcmp(text, "START:") == 0) {
+        if (text[0] == 'S' && std::strcmp(text, "START:") == 0) {
             check_header_at_start(state, line);
             return line;
         }

@@ -1,6 +1,8 @@
 // Cutting a code line into statements, and the blank handling the statements share.
 #include "compiler/statement_splitter.h"
 
+#include <cstring>
+
 #include "base/limits.h"
 
 namespace {
@@ -17,17 +19,12 @@ const char* next_statement(const char* cursor, std::string_view& statement) {
     const char* start = cursor;
     // While every character so far may belong to a name, a ':' ends the statement as a
     // label; after any other character a ':' stays inside (and makes it an error).
-    bool label_like = true;
-    bool label = false;
-    while (*cursor && *cursor != ';') {
-        char c = *cursor++;
-        label_like = label_like && is_label_char(c);
-        if (label_like && *cursor == ':') {
-            ++cursor;  // the ':' belongs to the label
-            label = true;
-            break;
-        }
-    }
+    while (is_label_char(*cursor)) ++cursor;
+    bool label = cursor > start && *cursor == ':';
+    if (label)
+        ++cursor;  // the ':' belongs to the label
+    else
+        cursor += std::strcspn(cursor, ";");
     statement = std::string_view(start, static_cast<std::size_t>(cursor - start));
     if (statement.size() > static_cast<std::size_t>(limits::kMaxLine)) return nullptr;
     if (!label && *cursor) ++cursor;  // over the ';'

@@ -25,8 +25,7 @@ const PredefinedName kPredefinedNames[] = {
 }  // namespace
 
 TextNode* symbol_find(const SymbolTable& table, std::string_view name) {
-    auto found = table.index.find(name);
-    return found == table.index.end() ? nullptr : found->second;
+    return table.index.find(name);
 }
 
 TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::uint16_t value,
@@ -36,12 +35,12 @@ TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::u
     node->type = static_cast<ZInt>(kind);
     node->value = value;
     node->size = size;
-    table.index.emplace(std::string_view(node->text, name.size()), node);
+    table.index.insert(node, name.size());
     return node;
 }
 
 void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNode* line) {
-    if (entry && line) table.origins.emplace(entry, SourcePosition{line->file, line->line});
+    if (entry && line) table.origins.try_emplace(entry, SourcePosition{line->file, line->line});
 }
 
 void enter_predefined_names(SymbolTable& table) {

@@ -11,6 +11,7 @@
 #include "base/environment.h"
 #include "base/limits.h"
 #include "base/operand_slot.h"
+#include "textlist/name_index.h"
 #include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
@@ -38,15 +39,6 @@ struct RobotHeader {
     std::uint8_t image[limits::kImageBytes] = {};
     ZInt image_count = 0;
 };
-
-struct NameHash {
-    std::size_t operator()(std::string_view name) const {
-        return std::hash<std::string_view>{}(name);
-    }
-};
-// Entries by name. A key is a view of the name in its entry's own text, which lives as
-// long as the entry's list: the index is cleared with the list.
-using NameIndex = std::unordered_map<std::string_view, TextNode*, NameHash>;
 
 // Where a name was defined: the file index and line of its defining line.
 struct SourcePosition {

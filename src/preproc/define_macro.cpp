@@ -52,11 +52,11 @@ void define_macro(CompileState& state, const TextNode* line) {
         name.resize(open);
     }
     PreprocessorLists& lists = state.preproc;
-    if (lists.macro_by_name.count(name)) report_error(state, kErrDuplicateMacro, line);
+    if (lists.macro_by_name.find(name)) report_error(state, kErrDuplicateMacro, line);
     if (!lists.macros) lists.macros = textlist_create();
     TextNode* entry = textlist_append(lists.macros, (name + "=" + std::string(body)).c_str());
     entry->line = static_cast<ZInt>(count);
     entry->file = line->file;
     entry->type = line->line;
-    lists.macro_by_name.emplace(macro_name(*entry), entry);
+    lists.macro_by_name.insert(entry, name.size());
 }
