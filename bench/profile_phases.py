@@ -19,10 +19,11 @@ import tempfile
 # begins. Callgrind dumps its counters on entering each of them, so that every part of its
 # profile covers one phase, up to the next of these calls.
 PHASE_STARTS = [
-    ("textlist_load", "load the source"),
+    ("source_lines_load", "load the source"),
     ("prepare_source_lines", "preparation: line numbers, includes, upper case, braces"),
     ("pass_header_lines", "header lines and macro definitions"),
     ("translate_code", "statement translation"),
+    ("source_lines_free", "freeing the source lines"),
     ("textlist_free", "freeing a text list"),
     ("textlist_save", "save the .ZQ!"),
     ("enter_predefined_names", "predefined names"),

@@ -19,14 +19,13 @@ namespace {
 
 void run_preprocessor(CompileState& state) {
     state.symbols.list = textlist_create();
-    state.source_lines = textlist_create();
+    state.source_lines = source_lines_create();
     state.preprocessed_lines = textlist_create();
     std::string source;
     if (!state.env->read_file(state.names.source_name, source)) text_error(kTextFileError);
-    textlist_load(state.source_lines, source);
-    source = std::string();
+    source_lines_load(state.source_lines, std::move(source));
     preprocess(state);
-    textlist_free(state.source_lines);
+    source_lines_free(state.source_lines);
     state.source_lines = nullptr;
     console_printf(state, "Preprocessor\n");
     if (state.options.make_preprocessor_file) {

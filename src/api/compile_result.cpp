@@ -46,7 +46,7 @@ void collect_macros(const CompileState& state, zq1c::Result& result) {
 void collect_statements(const CompileState& state, zq1c::Result& result) {
     const TextList* lines = state.preprocessed_lines;
     const TextNode* line = lines ? lines->first : nullptr;
-    while (line && line->text != "START:") line = line->next;
+    while (line && std::string_view(line->text) != "START:") line = line->next;
     for (; line; line = line->next) {
         zq1c::Statement statement;
         statement.address = line->value;

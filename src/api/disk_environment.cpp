@@ -57,6 +57,10 @@ bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
     File file(std::fopen(name.c_str(), "rb"), std::fclose);
     if (!file) return false;
     bytes.clear();
+    // Sized once for a regular file, so that a large source is not copied as it grows.
+    struct stat info;
+    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);

@@ -32,6 +32,10 @@ inline const char* skip_blanks(const char* text) {
     while (is_blank(*text)) ++text;
     return text;
 }
+inline char* skip_blanks(char* text) {
+    while (is_blank(*text)) ++text;
+    return text;
+}
 
 inline bool starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

@@ -33,7 +33,7 @@ ZInt read_size(const char* text) {
 }
 
 // Pass 1 enters the name, which must be new; pass 2 finds it again.
-TextNode* define_array(CompileState& state, const std::string& name, const TextNode* line) {
+TextNode* define_array(CompileState& state, std::string_view name, const TextNode* line) {
     TextNode* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
         if (entry) report_error(state, kErrDuplicateDefinition, line);
@@ -102,20 +102,20 @@ void emit_address(CompileState& state) {
 
 }  // namespace
 
-void compile_array_definition(CompileState& state, const std::string& statement,
+void compile_array_definition(CompileState& state, std::string_view statement,
                               const TextNode* line) {
     std::size_t open = statement.find('[', kNameStart);
-    if (open == std::string::npos) report_error(state, kErrInvalidArray, line);
+    if (open == std::string_view::npos) report_error(state, kErrInvalidArray, line);
     TextNode* entry = define_array(state, statement.substr(kNameStart, open - kNameStart), line);
     std::size_t close = statement.find(']', open);
-    if (close == std::string::npos) report_error(state, kErrInvalidArray, line);
-    ZInt size = read_size(statement.substr(open + 1, close - open - 1).c_str());
+    if (close == std::string_view::npos) report_error(state, kErrInvalidArray, line);
+    ZInt size = read_size(std::string(statement.substr(open + 1, close - open - 1)).c_str());
     // A negative size would move later variables onto this array; one above the 16-bit
     // size field would be stored as another size.
     std::int64_t words = size;
     if (words <= 0 || words > limits::kMaxArraySize) report_error(state, kErrInvalidArray, line);
     entry->size = static_cast<std::uint16_t>(size);
-    const char* rest = statement.c_str() + close + 1;
+    const char* rest = statement.data() + close + 1;
     bool initialised = *rest != '\0';
     std::vector<std::uint16_t> values;
     if (initialised) values = read_elements(state, read_initialiser(state, rest, line), size, line);

@@ -14,20 +14,21 @@ namespace {
 
 constexpr std::uint8_t kCopyOpcode = code_byte::kAssign;
 
-// True when the whole of `side` reads as one operand into `slot`. A side too long for
-// the operand buffer is none (read as empty text, it would be taken for the empty name).
-bool is_whole_operand(CompileState& state, const std::string& side, int slot) {
+// True when the whole of `side` (a C string) reads as one operand into `slot`. A side
+// too long for the operand buffer is none (read as empty text, it would be taken for
+// the empty name).
+bool is_whole_operand(CompileState& state, std::string_view side, int slot) {
     if (side.size() > static_cast<std::size_t>(limits::kMaxAssignmentSide)) return false;
-    const char* end = parse_operand(state, side.c_str(), slot);
+    const char* end = parse_operand(state, side.data(), slot);
     return end && *end == '\0';
 }
 
-void check_target(CompileState& state, const std::string& left, const TextNode* line) {
+void check_target(CompileState& state, std::string_view left, const TextNode* line) {
     std::size_t bracket = left.find('[');
-    std::string name = left.substr(0, bracket);
+    std::string_view name = left.substr(0, bracket);
     TextNode* entry = symbol_find(state.symbols, name);
     if (!entry) {
-        if (bracket != std::string::npos) report_error(state, kErrArrayNotDefined, line);
+        if (bracket != std::string_view::npos) report_error(state, kErrArrayNotDefined, line);
         TextNode* added = symbol_add(state.symbols, name, kVariable,
                                      static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);
@@ -43,15 +44,19 @@ void emit_slot(CompileState& state, const OperandSlot& slot) {
 
 }  // namespace
 
-void compile_assignment(CompileState& state, const std::string& statement,
-                        const TextNode* line) {
-    std::string text = without_blanks(statement);
-    std::size_t equals = text.find('=');
-    std::string left = text.substr(0, equals);
-    std::string right = text.substr(equals + 1);
+void compile_assignment(CompileState& state, std::string_view statement, const TextNode* line) {
+    char text[limits::kMaxLine + 1];
+    std::string_view whole(text, copy_without_blanks(statement, text));
+    std::size_t equals = whole.find('=');
+    std::string_view left = whole.substr(0, equals);
+    std::string_view right = whole.substr(equals + 1);
     if (left == right) return;  // X = X does nothing, even for a read-only register
     check_target(state, left, line);
-    if (is_whole_operand(state, left, 1) && is_whole_operand(state, right, 2)) {
+    // The left side is read as a text of its own while the '=' gives way to a NUL.
+    text[equals] = '\0';
+    bool copy = is_whole_operand(state, left, 1) && is_whole_operand(state, right, 2);
+    text[equals] = '=';
+    if (copy) {
         const OperandSlot& target = state.operands.slot[1];
         const OperandSlot& source = state.operands.slot[2];
         code_reserve(state, 1 + target.length + source.length, line);
@@ -60,5 +65,5 @@ void compile_assignment(CompileState& state, const std::string& statement,
         emit_slot(state, source);
         return;
     }
-    emit_expression(state, text.c_str(), false, line);
+    emit_expression(state, text, false, line);
 }

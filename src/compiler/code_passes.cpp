@@ -2,7 +2,8 @@
 // label, variable and array; pass 2 writes the same code again with all of them known.
 #include "compiler/code_passes.h"
 
-#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "compiler/statement_splitter.h"
 #include "compiler/statements.h"
@@ -11,10 +12,16 @@
 
 namespace {
 
-bool contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+bool has_brace(std::string_view text) {
+    for (char c : text)
+        if (c == '{' || c == '}') return true;
+    return false;
+}
 
 // The first rule that applies decides what a statement is.
-void compile_statement(CompileState& state, const std::string& statement, const TextNode* line) {
+void compile_statement(CompileState& state, std::string_view statement, const TextNode* line) {
     bool definition = statement.starts_with("DEF ");
     if (statement.starts_with('('))
         compile_condition(state, statement, line);
@@ -32,19 +39,22 @@ void compile_statement(CompileState& state, const std::string& statement, const 
 
 // A line's value becomes the address of its first statement; the START: line keeps 0.
 void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
-    std::string statement;
-    const char* cursor = line->text.c_str();
+    // Each statement is copied here to end with a NUL, for the readers of operands and
+    // expressions.
+    char statement[limits::kMaxLine + 1];
+    const char* cursor = line->text;
     while (*cursor) {
-        cursor = next_statement(cursor, statement);
+        std::string_view found;
+        cursor = next_statement(cursor, found);
         if (!cursor) report_error(state, kErrSyntax, line);
         // Braces belong to DEF initialisers; the structured statements never leave any.
-        if (!statement.starts_with("DEF ") &&
-            (contains(statement, '{') || contains(statement, '}')))
-            report_error(state, kErrUselessBrace, line);
-        cut_trailing_blanks(statement);
+        if (!found.starts_with("DEF ") && has_brace(found)) report_error(state, kErrUselessBrace, line);
+        found = without_trailing_blanks(found);
+        std::memcpy(statement, found.data(), found.size());
+        statement[found.size()] = '\0';
         if (!is_start_line && line->value == 0)
             line->value = static_cast<std::uint16_t>(state.code_position);
-        compile_statement(state, statement, line);
+        compile_statement(state, std::string_view(statement, found.size()), line);
         if (state.code_position >= limits::kCodeBufferSize)
             report_error(state, kErrTooBigCode, line);
     }
@@ -55,7 +65,7 @@ void check_unresolved_names(CompileState& state) {
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
         if (entry->type != kUnresolved) continue;
-        console_printf(state, "\n\tLabel %s ?\n", entry->text.c_str());
+        console_printf(state, "\n\tLabel %s ?\n", entry->text);
         report_error(state, kErrUnknownLabel, nullptr);
     }
 }

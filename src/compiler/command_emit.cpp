@@ -34,8 +34,8 @@ void emit_operand(CompileState& state, int slot) {
 
 }  // namespace
 
-void compile_command(CompileState& state, const std::string& statement, const TextNode* line) {
-    const std::uint8_t* order = find_command(state, statement.c_str());
+void compile_command(CompileState& state, std::string_view statement, const TextNode* line) {
+    const std::uint8_t* order = find_command(state, statement.data());
     if (!order) report_error(state, kErrUnknownCommandAfterStart, line);
     if (order[0] == kOrderEnd) {  // END: its order list is only the end marker
         code_reserve(state, 1, line);

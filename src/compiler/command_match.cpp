@@ -54,10 +54,13 @@ bool match_template(CompileState& state, const char* template_text, const char* 
     return *l == '\0';
 }
 
+// The rows are tried in order; END, the last, ends the table.
 const std::uint8_t* find_command(CompileState& state, const char* line) {
     for (const CommandRow& row : kCommandTable) {
-        if (match_template(state, row.template_text, line)) return row.order;
-        if (std::strcmp(row.template_text, "END") == 0) break;
+        // A template begins with its command word, which a matching line begins with
+        // too: a row of another first letter fails before it reads any operand.
+        if (row.template_text[0] == line[0] && match_template(state, row.template_text, line))
+            return row.order;
     }
     return nullptr;
 }

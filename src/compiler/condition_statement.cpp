@@ -5,9 +5,10 @@
 #include "compiler/statements.h"
 #include "driver/error_report.h"
 
-void compile_condition(CompileState& state, const std::string& statement, const TextNode* line) {
+void compile_condition(CompileState& state, std::string_view statement, const TextNode* line) {
     if (statement.size() < 2 || statement.back() != ')')
         report_error(state, kErrSyntax, line);
-    std::string inside = without_blanks(statement.substr(1, statement.size() - 2));
-    emit_expression(state, inside.c_str(), true, line);
+    char inside[limits::kMaxLine + 1];
+    copy_without_blanks(statement.substr(1, statement.size() - 2), inside);
+    emit_expression(state, inside, true, line);
 }

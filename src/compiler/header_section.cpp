@@ -97,6 +97,7 @@ const HeaderDirective kHeaderDirectives[] = {
 
 void read_header_line(CompileState& state, const TextNode* line, const char* text) {
     for (const HeaderDirective& directive : kHeaderDirectives) {
+        if (directive.keyword[0] != text[0]) continue;  // a quick look before the whole word
         if (const char* rest = match_keyword(directive.keyword, text)) {
             directive.read(state, line, rest);
             return;
@@ -116,9 +117,10 @@ void check_header_at_start(CompileState& state, const TextNode* start_line) {
 }  // namespace
 
 const char* match_keyword(const char* keyword, const char* line) {
-    std::size_t length = std::strlen(keyword);
-    if (std::strncmp(keyword, line, length) != 0) return nullptr;
-    return is_blank(line[length]) ? line + length : nullptr;
+    // A mismatch, the line's NUL included, stops the comparison.
+    for (; *keyword; ++keyword, ++line)
+        if (*keyword != *line) return nullptr;
+    return is_blank(*line) ? line : nullptr;
 }
 
 int hex_digit_value(char c) {
@@ -131,8 +133,8 @@ int hex_digit_value(char c) {
 TextNode* read_header_section(CompileState& state) {
     TextNode* line = state.preprocessed_lines ? state.preprocessed_lines->first : nullptr;
     for (; line; line = line->next) {
-        const char* text = skip_blanks(line->text.c_str());
-        if (std::strcmp(text, "START:") == 0) {
+        const char* text = skip_blanks(line->text);
+        if (text[0] == 'S' && std::strcmp(text, "START:") == 0) {
             check_header_at_start(state, line);
             return line;
         }

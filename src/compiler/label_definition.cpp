@@ -5,9 +5,9 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 
-void compile_label_definition(CompileState& state, const std::string& statement,
+void compile_label_definition(CompileState& state, std::string_view statement,
                               const TextNode* line) {
-    std::string name = statement.substr(0, statement.size() - 1);
+    std::string_view name = statement.substr(0, statement.size() - 1);
     TextNode* entry = symbol_find(state.symbols, name);
     // Pass 2 meets every label a second time and only sets its address again.
     if (entry && entry->type == kLabel && state.pass == 1)

@@ -1,6 +1,8 @@
 // Cutting a code line into statements, and the blank handling the statements share.
 #include "compiler/statement_splitter.h"
 
+#include <cstring>
+
 #include "base/limits.h"
 
 namespace {
@@ -12,34 +14,32 @@ bool is_label_char(char c) {
 
 }  // namespace
 
-const char* next_statement(const char* cursor, std::string& statement) {
-    statement.clear();
+const char* next_statement(const char* cursor, std::string_view& statement) {
     while (is_blank(*cursor)) ++cursor;
+    const char* start = cursor;
     // While every character so far may belong to a name, a ':' ends the statement as a
     // label; after any other character a ':' stays inside (and makes it an error).
-    bool label_like = true;
-    while (*cursor && *cursor != ';') {
-        char c = *cursor++;
-        statement += c;
-        label_like = label_like && is_label_char(c);
-        if (label_like && *cursor == ':') {
-            statement += ':';
-            break;
-        }
-    }
+    while (is_label_char(*cursor)) ++cursor;
+    bool label = cursor > start && *cursor == ':';
+    if (label)
+        ++cursor;  // the ':' belongs to the label
+    else
+        cursor += std::strcspn(cursor, ";");
+    statement = std::string_view(start, static_cast<std::size_t>(cursor - start));
     if (statement.size() > static_cast<std::size_t>(limits::kMaxLine)) return nullptr;
-    if (*cursor) ++cursor;
+    if (!label && *cursor) ++cursor;  // over the ';'
     return cursor;
 }
 
-void cut_trailing_blanks(std::string& text) {
-    while (!text.empty() && is_blank(text.back())) text.pop_back();
+std::string_view without_trailing_blanks(std::string_view text) {
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
 }
 
-std::string without_blanks(const std::string& text) {
-    std::string result;
-    result.reserve(text.size());
+std::size_t copy_without_blanks(std::string_view text, char* out) {
+    std::size_t length = 0;
     for (char c : text)
-        if (!is_blank(c)) result += c;
-    return result;
+        if (!is_blank(c)) out[length++] = c;
+    out[length] = '\0';
+    return length;
 }

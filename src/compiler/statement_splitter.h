@@ -2,16 +2,19 @@
 // follows, so that "LOOP: STEP" holds the label LOOP: and the command STEP.
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <string_view>
 
 #include "base/char_class.h"
 
-// Reads the statement that begins at `cursor` (blanks before it are skipped) into
-// `statement`, steps over the ';' or ':' that ended it and returns where the rest of the
-// line begins. Returns nullptr when the statement is longer than a line may be.
-const char* next_statement(const char* cursor, std::string& statement);
+// Finds the statement that begins at `cursor` (blanks before it are skipped) and makes
+// `statement` a view of it, steps over the ';' or ':' that ended it and returns where
+// the rest of the line begins. Returns nullptr when the statement is longer than a line
+// may be.
+const char* next_statement(const char* cursor, std::string_view& statement);
 
-// Removes the spaces and TABs at the end of `text`.
-void cut_trailing_blanks(std::string& text);
-// A copy of `text` without any space or TAB.
-std::string without_blanks(const std::string& text);
+// `text` without the spaces and TABs at its end.
+std::string_view without_trailing_blanks(std::string_view text);
+// Copies `text` without any space or TAB to `out`, which holds text.size() + 1
+// characters, with a NUL behind; returns the length of the copy.
+std::size_t copy_without_blanks(std::string_view text, char* out);

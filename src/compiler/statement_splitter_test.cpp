@@ -11,12 +11,12 @@ namespace {
 // nullptr in place of the statements: the line holds a statement that is too long.
 std::vector<std::string> split(const std::string& line) {
     std::vector<std::string> statements;
-    std::string statement;
+    std::string_view statement;
     const char* cursor = line.c_str();
     while (*cursor) {
         cursor = next_statement(cursor, statement);
         if (!cursor) return {"<too long>"};
-        statements.push_back(statement);
+        statements.emplace_back(statement);
     }
     return statements;
 }
@@ -38,6 +38,8 @@ TEST(StatementSplitter, CutsAtSemicolonsAndAfterLabels) {
         {"STEP;", {"STEP"}},
         {"  X = 1 ;  ", {"X = 1 ", ""}},  // blanks after the last ';' are an empty statement
         {"STEP;;NOP", {"STEP", "", "NOP"}},
+        {"A:;B", {"A:", "", "B"}},         // a ';' right behind a label is an empty statement
+        {"A B:;C", {"A B:", "C"}},
         {"SAY \"A;B\"", {"SAY \"A", "B\""}},
         {"", {}},
         {std::string(1023, 'N'), {std::string(1023, 'N')}},
@@ -49,10 +51,12 @@ TEST(StatementSplitter, CutsAtSemicolonsAndAfterLabels) {
 }
 
 TEST(StatementSplitter, BlankHelpers) {
-    std::string text = "GOTO  LOOP \t ";
-    cut_trailing_blanks(text);
-    EXPECT_EQ(text, "GOTO  LOOP");
-    EXPECT_EQ(without_blanks(" V = T[ 1 ]\t+ 2 "), "V=T[1]+2");
+    EXPECT_EQ(without_trailing_blanks("GOTO  LOOP \t "), "GOTO  LOOP");
+    EXPECT_EQ(without_trailing_blanks(" \t"), "");
+    std::string_view text = " V = T[ 1 ]\t+ 2 ";
+    char out[32];
+    EXPECT_EQ(copy_without_blanks(text, out), 8u);
+    EXPECT_STREQ(out, "V=T[1]+2");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // Symbol table entries and the names every robot program knows.
 #include "compiler/symbol_table.h"
 
-#include <string>
 
 namespace {
 
@@ -26,24 +25,22 @@ const PredefinedName kPredefinedNames[] = {
 }  // namespace
 
 TextNode* symbol_find(const SymbolTable& table, std::string_view name) {
-    auto found = table.index.find(name);
-    return found == table.index.end() ? nullptr : found->second;
+    return table.index.find(name);
 }
 
 TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::uint16_t value,
                      std::uint16_t size) {
     if (!table.list) table.list = textlist_create();
-    std::string text(name);
-    TextNode* node = textlist_append(table.list, text.c_str());
+    TextNode* node = textlist_append(table.list, name);
     node->type = static_cast<ZInt>(kind);
     node->value = value;
     node->size = size;
-    table.index.emplace(std::move(text), node);
+    table.index.insert(node, name.size());
     return node;
 }
 
 void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNode* line) {
-    if (entry && line) table.origins.emplace(entry, SourcePosition{line->file, line->line});
+    if (entry && line) table.origins.try_emplace(entry, SourcePosition{line->file, line->line});
 }
 
 void enter_predefined_names(SymbolTable& table) {

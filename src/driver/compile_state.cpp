@@ -5,7 +5,7 @@
 #include <cstdio>
 
 CompileState::~CompileState() {
-    textlist_free(source_lines);
+    source_lines_free(source_lines);
     textlist_free(preprocessed_lines);
     textlist_free(symbols.list);
     textlist_free(preproc.macros);
@@ -41,5 +41,5 @@ const char* source_file_name(const CompileState& state, int index, const char* d
     const auto& files = state.preproc.file_by_index;
     if (!state.preproc.file_names || index < 0 || index >= static_cast<int>(files.size()))
         return default_name;
-    return files[static_cast<std::size_t>(index)]->text.c_str();
+    return files[static_cast<std::size_t>(index)]->text;
 }

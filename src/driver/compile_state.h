@@ -11,6 +11,8 @@
 #include "base/environment.h"
 #include "base/limits.h"
 #include "base/operand_slot.h"
+#include "textlist/name_index.h"
+#include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
 struct CompilerOptions {
@@ -37,16 +39,6 @@ struct RobotHeader {
     std::uint8_t image[limits::kImageBytes] = {};
     ZInt image_count = 0;
 };
-
-// Hashes std::string and std::string_view alike, so that a lookup by a view of a
-// statement copies nothing.
-struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-        return std::hash<std::string_view>{}(name);
-    }
-};
-using NameIndex = std::unordered_map<std::string, TextNode*, NameHash, std::equal_to<>>;
 
 // Where a name was defined: the file index and line of its defining line.
 struct SourcePosition {
@@ -102,7 +94,7 @@ struct CompileState {
     ZInt variable_count = 0;
     int expr_error = 0;
 
-    TextList* source_lines = nullptr;
+    SourceLines* source_lines = nullptr;
     TextList* preprocessed_lines = nullptr;
     SymbolTable symbols;
     PreprocessorLists preproc;

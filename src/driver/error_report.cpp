@@ -101,7 +101,7 @@ void report_error(CompileState& state, unsigned code, const TextNode* line) {
     console_printf(state, "\n");
     if (line) {
         std::string located = std::string(file) + "(" + std::to_string(line->line) +
-                              "): " + line->text.c_str() + "\n";
+                              "): " + line->text + "\n";
         state.env->print(located);
         listing += located;
     }

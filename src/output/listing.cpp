@@ -39,7 +39,7 @@ std::uint8_t code_byte(const CompileState& state, int offset) {
 
 const TextNode* find_start_line(const TextList* lines) {
     for (const TextNode* line = lines ? lines->first : nullptr; line; line = line->next)
-        if (line->text == "START:") return line;
+        if (std::string_view(line->text) == "START:") return line;
     return nullptr;
 }
 
@@ -68,7 +68,7 @@ void write_lines_at(CodeWalk& walk, int offset) {
         echo_source_lines(walk, line);
         append_format(walk.listing, "%s(%i) %s\n",
                      source_file_name(walk.state, line.file, base_name),
-                     static_cast<int>(line.line), line.text.c_str());
+                     static_cast<int>(line.line), line.text);
         walk.kind = code_byte(walk.state, offset);
         walk.kind_offset = offset;
         walk.current = line.next;

@@ -26,7 +26,7 @@ void write_names(CompileState& state, std::string& listing) {
     textlist_sort(state.symbols.list, kSortNone);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
-        append_format(listing, "%s\t", entry->text.c_str());
+        append_format(listing, "%s\t", entry->text);
         write_kind(*entry, listing);
         append_format(listing, "\t%4.4X\n", static_cast<unsigned>(entry->value));
     }
@@ -41,7 +41,7 @@ void write_labels(CompileState& state, std::string& listing) {
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next)
         if (is_code_label(*entry))
             append_format(listing, "%4.4X %s\n", static_cast<unsigned>(entry->value),
-                         entry->text.c_str());
+                         entry->text);
 }
 
 }  // namespace

@@ -293,7 +293,7 @@ TEST_F(ListingTest, MacrosNamesAndLabels) {
     // The sorts keep the table whole: the index still finds the same entries.
     EXPECT_EQ(symbol_find(state.symbols, "LOOP"), loop);
     EXPECT_EQ(state.symbols.list->count, 21 + 1 + 5);
-    EXPECT_EQ(state.symbols.list->last->text, "AIM");
+    EXPECT_STREQ(state.symbols.list->last->text, "AIM");
 }
 
 // A file that cannot be opened ends the run, and the listing then holds the error

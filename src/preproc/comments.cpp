@@ -1,19 +1,32 @@
 // Comment removal: the three comment forms and the trailing blanks.
 #include "preproc/comments.h"
 
+#include <cstring>
+
 #include "base/char_class.h"
 
-void strip_comment(std::string& text) {
-    if (!text.empty() && text[0] == '%') text.clear();
-    std::size_t slashes = text.find("//");
-    if (slashes != std::string::npos) text.resize(slashes);
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        if (text[i] == '%' && is_blank(text[i - 1])) {
-            text.resize(i - 1);
-            break;
+std::size_t strip_comment(char* text) {
+    std::size_t end = 0;
+    if (text[0] != '%') {
+        // The first "//" or blank-'%' ends the text: a '%' behind a "//" is inside the
+        // comment already, and a "//" behind a blank-'%' too. Only a '/' or a '%' can
+        // end it, so the search jumps from one to the next.
+        std::size_t i = 0;
+        for (;;) {
+            i += std::strcspn(text + i, "/%");
+            char c = text[i];
+            if (c == '\0') {
+                end = i;
+                break;
+            }
+            if (i > 0 && ((c == '/' && text[i - 1] == '/') || (c == '%' && is_blank(text[i - 1])))) {
+                end = i - 1;
+                break;
+            }
+            ++i;
         }
     }
-    std::size_t end = text.size();
     while (end > 0 && is_blank(text[end - 1])) --end;
-    text.resize(end);
+    text[end] = '\0';
+    return end;
 }

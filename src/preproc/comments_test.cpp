@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 TEST(StripComment, CutsCommentsAndTrailingBlanks) {
     struct Case {
         const char* line;
@@ -23,10 +26,14 @@ TEST(StripComment, CutsCommentsAndTrailingBlanks) {
         {"SAY \"A//B\"", "SAY \"A"},       // quotes do not protect a comment
         {"A/ /B", "A/ /B"},
         {"", ""},
+        {"/", "/"},
+        {"//", ""},
+        {"X / /% a", "X / /% a"},          // a '%' behind a '/' is no comment
+        {"X=1 % a // b", "X=1"},
     };
     for (const Case& c : cases) {
         std::string text = c.line;
-        strip_comment(text);
-        EXPECT_EQ(text, c.expected) << "line: " << c.line;
+        EXPECT_EQ(strip_comment(text.data()), std::strlen(c.expected)) << "line: " << c.line;
+        EXPECT_STREQ(text.c_str(), c.expected) << "line: " << c.line;
     }
 }

@@ -35,15 +35,15 @@ int macro_parameter_count(const TextNode& macro) { return macro.line; }
 SourcePosition macro_origin(const TextNode& macro) { return {macro.file, macro.type}; }
 
 void define_macro(CompileState& state, const TextNode* line) {
-    const std::string& text = line->text;
+    std::string_view text = line->text;
     std::size_t at = skip_blanks(text);
     if (at >= text.size() || text[at] != '@') report_error(state, kErrBadMacroDefinition, line);
     std::size_t equals = text.find('=', at);
-    if (equals == std::string::npos) report_error(state, kErrBadMacroDefinition, line);
+    if (equals == std::string_view::npos) report_error(state, kErrBadMacroDefinition, line);
     std::string name;
     for (std::size_t i = at + 1; i < equals; ++i)
         if (!is_blank(text[i])) name += text[i];
-    std::string body = text.substr(skip_blanks(text, equals + 1));
+    std::string_view body = text.substr(skip_blanks(text, equals + 1));
 
     int count = 0;
     std::size_t open = name.find('(');
@@ -52,11 +52,11 @@ void define_macro(CompileState& state, const TextNode* line) {
         name.resize(open);
     }
     PreprocessorLists& lists = state.preproc;
-    if (lists.macro_by_name.count(name)) report_error(state, kErrDuplicateMacro, line);
+    if (lists.macro_by_name.find(name)) report_error(state, kErrDuplicateMacro, line);
     if (!lists.macros) lists.macros = textlist_create();
-    TextNode* entry = textlist_append(lists.macros, (name + "=" + body).c_str());
+    TextNode* entry = textlist_append(lists.macros, (name + "=" + std::string(body)).c_str());
     entry->line = static_cast<ZInt>(count);
     entry->file = line->file;
     entry->type = line->line;
-    lists.macro_by_name.emplace(name, entry);
+    lists.macro_by_name.insert(entry, name.size());
 }

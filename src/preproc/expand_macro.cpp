@@ -68,9 +68,8 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
                 report_error(state, kErrUnknownMacro, line);
     }
 
-    auto found = state.preproc.macro_by_name.find(name);
-    if (found == state.preproc.macro_by_name.end()) report_error(state, kErrUnknownMacro, line);
-    const TextNode* macro = found->second;
+    const TextNode* macro = state.preproc.macro_by_name.find(name);
+    if (!macro) report_error(state, kErrUnknownMacro, line);
     if (static_cast<std::int64_t>(macro_parameter_count(*macro)) !=
         static_cast<std::int64_t>(arguments.size()))
         report_error(state, kErrUnknownMacro, line);
@@ -91,6 +90,7 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
 // with one saved text, which moves up to the current one whenever the steps since its
 // last move reach the next power of two; an expansion that ends is never cut short.
 void expand_all_macros(CompileState& state, const TextNode* line, std::string& text) {
+    if (text.find('@') == std::string::npos) return;
     std::string saved = text;
     std::uint64_t power = 1;
     std::uint64_t steps = 0;

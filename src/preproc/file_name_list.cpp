@@ -12,7 +12,8 @@ TextNode* file_name_list_add(CompileState& state, const char* name) {
 void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out) {
     if (!state.preproc.file_names) return;
     for (const TextNode* node = state.preproc.file_names->first; node; node = node->next) {
-        out.insert(out.end(), node->text.begin(), node->text.end());
+        std::string_view name = node->text;
+        out.insert(out.end(), name.begin(), name.end());
         out.push_back(0);
     }
 }
@@ -20,7 +21,7 @@ void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out)
 void write_macros(const CompileState& state, std::string& out) {
     if (!state.preproc.macros) return;
     for (const TextNode* node = state.preproc.macros->first; node; node = node->next) {
-        out.append(node->text.c_str());
+        out.append(node->text);
         out.push_back('\n');
     }
 }

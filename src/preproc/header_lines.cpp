@@ -1,24 +1,28 @@
 // The header section pass: comments go, definitions are read, the rest is copied.
 #include "preproc/header_lines.h"
 
+#include <string_view>
+
 #include "driver/error_report.h"
 #include "base/char_class.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 
-TextNode* pass_header_lines(CompileState& state) {
-    for (TextNode* node = state.source_lines->first; node; node = node->next) {
-        std::size_t start = skip_blanks(node->text);
-        std::string rest = node->text.substr(start);
-        strip_comment(rest);
-        node->text.replace(start, std::string::npos, rest);
-        if (rest.empty()) continue;
-        if (rest == "START:" || rest == "MAIN()") return node;
-        if (rest[0] == '@') {
+SourceCursor pass_header_lines(CompileState& state) {
+    SourceCursor at;
+    bool more = source_lines_first(state.source_lines, at);
+    for (; more; more = source_lines_next(state.source_lines, at)) {
+        TextNode* node = &at.line;
+        // The blanks in front stay in the source line, the comment goes.
+        char* rest = skip_blanks(node->text);
+        std::string_view text(rest, strip_comment(rest));
+        if (text.empty()) continue;
+        if (text == "START:" || text == "MAIN()") return at;
+        if (text[0] == '@') {
             define_macro(state, node);
             continue;
         }
-        TextNode* out = textlist_append(state.preprocessed_lines, rest.c_str());
+        TextNode* out = textlist_append(state.preprocessed_lines, text);
         out->file = node->file;
         out->line = node->line;
     }

@@ -6,4 +6,4 @@
 // Copies the header lines (without blanks in front, comments, empty lines and macro
 // definitions) to the preprocessed lines and reads the definitions. Returns the line
 // START: or MAIN() that ends the header section; a source without one is error 4.
-TextNode* pass_header_lines(CompileState& state);
+SourceCursor pass_header_lines(CompileState& state);

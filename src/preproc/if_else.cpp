@@ -63,15 +63,15 @@ bool step_plain_else(Translator& t, Statement& s) {
 }
 
 void serve_else_states(Translator& t, Statement&) {
-    std::string end_label = label_name(current_label(t) + 1);
     if (t.if_state == IfState::kElseLine) {
+        std::string end_label = label_name(current_label(t) + 1);
         if (t.pending_suffix.empty())
             append_pending(t, t.pending_suffix, ";" + end_label + ":");
         else
             append_pending(t, t.pending_suffix, " " + end_label + ":");
         t.if_state = IfState::kIdle;
     } else if (t.if_state == IfState::kAfterElse) {
-        append_pending(t, t.pending_prefix, end_label + ": ");
+        append_pending(t, t.pending_prefix, label_name(current_label(t) + 1) + ": ");
         t.if_state = IfState::kIdle;
     }
 }

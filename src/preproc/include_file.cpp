@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "base/char_class.h"
-#include "base/text_reader.h"
 #include "preproc/comments.h"
 #include "preproc/file_name_list.h"
 
@@ -21,22 +20,6 @@ void leave_finished_files(OpenFiles& open, const TextNode& line) {
     }
 }
 
-// Inserts the file's lines behind `after`. Each piece holds at most 1023 characters and
-// is cut at its last line feed and its last carriage return.
-void insert_file_lines(CompileState& state, std::string_view content, TextNode* after) {
-    char buffer[limits::kMaxLine + 1];
-    TextReader reader(content);
-    ZInt number = 0;
-    while (reader.next(buffer, sizeof buffer)) {
-        if (char* lf = std::strrchr(buffer, '\n')) *lf = '\0';
-        if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
-        after = textlist_insert_after(state.source_lines, after, buffer);
-        after->file = state.preproc.file_counter;
-        number = zint_add(number, 1);
-        after->line = number;
-    }
-}
-
 }  // namespace
 
 OpenFiles open_files_start(CompileState& state) {
@@ -47,10 +30,11 @@ OpenFiles open_files_start(CompileState& state) {
     return open;
 }
 
-int include_file(CompileState& state, OpenFiles& open, TextNode* line) {
-    strip_comment(line->text);
-    std::size_t plus = skip_blanks(line->text);
-    std::string name = plus < line->text.size() ? line->text.substr(plus + 1) : std::string();
+int include_file(CompileState& state, OpenFiles& open, SourceCursor& at) {
+    TextNode* line = &at.line;
+    std::string_view text(line->text, strip_comment(line->text));
+    std::size_t plus = skip_blanks(text);
+    std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
     std::string path = state.names.source_dir + name;
     std::string content;
     if (!state.env->read_file(path, content)) {
@@ -72,6 +56,7 @@ int include_file(CompileState& state, OpenFiles& open, TextNode* line) {
     file_name_list_add(state, name.c_str());
     open.stack.push_back({state.preproc.file_counter, identity});
     open.identities.insert(std::move(identity));
-    insert_file_lines(state, content, line);
+    source_lines_insert_file(state.source_lines, at, std::move(content),
+                             state.preproc.file_counter);
     return 1;
 }

@@ -25,9 +25,9 @@ struct OpenFiles {
 // Opens the chain with the main source file as file index 0.
 OpenFiles open_files_start(CompileState& state);
 
-// Reads the file named by the include line `line` (a line whose first non-blank
+// Reads the file named by the include line at `at` (a line whose first non-blank
 // character is '+'), trying state.names.source_dir and then state.names.program_dir,
 // inserts its lines behind the include line and turns the include line into a
 // comment. Returns 1 when the file was read, 0 when it cannot be read or is one of the
 // files open at that line (a file that includes itself, directly or through others).
-int include_file(CompileState& state, OpenFiles& open, TextNode* line);
+int include_file(CompileState& state, OpenFiles& open, SourceCursor& at);

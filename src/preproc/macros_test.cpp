@@ -12,9 +12,9 @@ RunResult define_all(CompileState& state, const std::vector<std::string>& defini
     state.names.base_name = "T.ZQ1";
     return capture_run([&] {
         int number = 0;
-        for (const std::string& text : definitions) {
+        for (std::string text : definitions) {
             TextNode line;
-            line.text = text;
+            line.text = text.data();
             line.line = ++number;
             define_macro(state, &line);
         }
@@ -196,8 +196,9 @@ TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
     for (const Expansion& c : cases) {
         CompileState state{test_disk()};
         ASSERT_EQ(define_all(state, kDefinitions).status, -1);
+        char line_text[] = "THE LINE";
         TextNode line;
-        line.text = "THE LINE";
+        line.text = line_text;
         line.line = 12;
         std::string text = c.statement;
         RunResult run = capture_run([&] { expand_all_macros(state, &line, text); });

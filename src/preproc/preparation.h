@@ -3,7 +3,7 @@
 
 #include "driver/compile_state.h"
 
-// Numbers the main-file lines, inserts included files (which are then prepared in
-// their turn), folds everything outside quotes to upper case and checks that the
-// source holds as many '{' as '}' (error 37 for the first line when not).
+// Inserts included files (which are then prepared in their turn), folds everything
+// outside quotes to upper case and checks that the source holds as many '{' as '}'
+// (error 37 for the first line when not).
 void prepare_source_lines(CompileState& state);

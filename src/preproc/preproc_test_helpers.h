@@ -9,20 +9,13 @@
 #include "preproc/preprocess.h"
 #include "test_support.h"
 
-// The source lines of `source`, one per '\n'-separated piece, as the driver hands
-// them over (file 0, line 0).
+// The source lines of `source`, loaded as the driver loads a source file.
 inline void set_source(CompileState& state, const std::string& source,
                        const std::string& base_name = "T.ZQ1") {
     state.names.base_name = base_name;
     state.names.source_name = state.names.source_dir + base_name;
-    if (!state.source_lines) state.source_lines = textlist_create();
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = source.find('\n', start);
-        textlist_append(state.source_lines, source.substr(start, end - start).c_str());
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
+    if (!state.source_lines) state.source_lines = source_lines_create();
+    source_lines_load(state.source_lines, source);
 }
 
 inline std::vector<std::string> texts_of(const TextList* list) {

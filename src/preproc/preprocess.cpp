@@ -11,11 +11,11 @@ int preprocess(CompileState& state) {
     state.preproc.file_counter = 0;
     file_name_list_add(state, state.names.base_name.c_str());
     state.preproc.macros = textlist_create();
-    if (!state.source_lines) state.source_lines = textlist_create();
+    if (!state.source_lines) state.source_lines = source_lines_create();
     if (!state.preprocessed_lines) state.preprocessed_lines = textlist_create();
 
     prepare_source_lines(state);
-    TextNode* first_code_line = pass_header_lines(state);
+    SourceCursor first_code_line = pass_header_lines(state);
     translate_code(state, first_code_line);
     return 1;
 }

@@ -47,8 +47,8 @@ struct Project {
         state.names.program_dir = prog;
         state.names.base_name = "ROBOT.ZQ1";
         state.names.source_name = src + "ROBOT.ZQ1";
-        state.source_lines = textlist_create();
-        textlist_load(state.source_lines, main_source);
+        state.source_lines = source_lines_create();
+        source_lines_load(state.source_lines, main_source);
         return capture_run([&] { preprocess(state); });
     }
 };
@@ -221,7 +221,7 @@ TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {
     ASSERT_EQ(run.result.status, -1) << run.result.output;
     ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(kLines + 2));
     const TextNode* last_statement = run.state.preprocessed_lines->last;
-    EXPECT_EQ(last_statement->text, "__END: END");
+    EXPECT_STREQ(last_statement->text, "__END: END");
     // Line numbers wrap in the 16-bit build.
     EXPECT_EQ(last_statement->line, zint_wrap(kMacros + kLines + 2));
     EXPECT_EQ(run.lines[kLines], "X=4999+" + std::to_string((99999 * 7) % kMacros));

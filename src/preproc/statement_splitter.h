@@ -2,13 +2,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Turns every ';' between the first "FOR(" at or behind `from` and the first ')'
 // behind it into ',', so that a FOR header stays one statement. Returns where that
 // "FOR(" stands, or the text's size when there is none.
-std::size_t prepare_for_header(std::string& text, std::size_t from = 0);
+std::size_t prepare_for_header(char* text, std::size_t size, std::size_t from = 0);
 
-// Takes the statement that begins at `pos` and moves `pos` behind it. A statement ends
+// Takes the statement that begins at `pos` (a part of `text`) and moves `pos` behind it. A statement ends
 // at a ';' (dropped), before a brace (a brace alone is a statement), or behind the ':'
 // of a label. Braces stay inside statements that begin with "DEF " or "}WHILE(".
-std::string split_statement(const std::string& text, std::size_t& pos);
+std::string_view split_statement(std::string_view text, std::size_t& pos);

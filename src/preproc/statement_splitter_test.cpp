@@ -20,7 +20,7 @@ TEST(PrepareForHeader, SemicolonsOfTheFirstForHeaderBecomeCommas) {
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        prepare_for_header(text);
+        prepare_for_header(text.data(), text.size());
         EXPECT_EQ(text, c.expected) << c.text;
     }
 }
@@ -44,7 +44,7 @@ TEST(SplitStatement, EndsAtSemicolonsBracesAndLabels) {
     for (const Case& c : cases) {
         std::string text = c.text;
         std::vector<std::string> statements;
-        for (std::size_t pos = 0; pos < text.size();) statements.push_back(split_statement(text, pos));
+        for (std::size_t pos = 0; pos < text.size();) statements.emplace_back(split_statement(text, pos));
         EXPECT_EQ(statements, c.statements) << c.text;
     }
 }

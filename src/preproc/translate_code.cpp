@@ -2,6 +2,8 @@
 // and line to line, the steps of each statement, and the lines it emits.
 #include "preproc/translate_code.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
 
 #include "driver/error_report.h"
@@ -16,13 +18,9 @@ namespace {
 // Moves the scan to the next line while the current text is used up. False at the
 // end of the source.
 bool advance_to_text(Translator& t) {
-    while (t.pos >= t.scan->size()) {
-        t.line = t.line->next;
-        if (!t.line) return false;
-        strip_comment(t.line->text);
-        t.scan = &t.line->text;
-        t.pos = 0;
-        t.for_at = std::string::npos;
+    while (t.pos >= t.scan_size) {
+        if (!source_lines_next(t.state.source_lines, t.at)) return false;
+        scan_in(t, t.line->text, strip_comment(t.line->text));
     }
     return true;
 }
@@ -33,7 +31,7 @@ bool advance_to_text(Translator& t) {
 void step_macros(Translator& t, Statement& s) {
     if (!s.text.empty() && s.text[0] == '@' && t.depth == 0) {
         define_macro(t.state, t.line);
-        t.pos = t.scan->size();
+        t.pos = t.scan_size;
         s.emit = false;
         return;
     }
@@ -41,12 +39,15 @@ void step_macros(Translator& t, Statement& s) {
 }
 
 void emit(Translator& t, const Statement& s) {
-    std::string out = t.pending_prefix + s.text + t.pending_suffix;
-    if (out.size() > static_cast<std::size_t>(limits::kMaxLine))
-        translator_error(t, kErrPreprocessor);
+    std::size_t length = t.pending_prefix.size() + s.text.size() + t.pending_suffix.size();
+    if (length > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
+    char out[limits::kMaxLine];
+    char* end = std::copy(t.pending_prefix.begin(), t.pending_prefix.end(), out);
+    end = std::copy(s.text.begin(), s.text.end(), end);
+    std::copy(t.pending_suffix.begin(), t.pending_suffix.end(), end);
     t.pending_prefix.clear();
     t.pending_suffix.clear();
-    TextNode* node = textlist_append(t.state.preprocessed_lines, out.c_str());
+    TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(out, length));
     node->file = t.line->file;
     node->line = t.line->line;
 }
@@ -62,13 +63,24 @@ constexpr Step kConstructSteps[] = {
     step_call,
 };
 
+// Whether one of the steps above may match: each of their statements begins with one
+// of these characters (IF, WHILE, DO, }WHILE, FOR, RETURN, CONTINUE, BREAK, END, the
+// braces) or ends with a ')' (a function header, a call). Most statements do neither
+// and pass by all of them at once.
+bool may_be_construct(std::string_view text) {
+    return !text.empty() &&
+           (std::string_view("IWD}FRCBE{").find(text[0]) != std::string_view::npos ||
+            text.back() == ')');
+}
+
 void process_statement(Translator& t, Statement& s) {
     step_macros(t, s);
     step_plain_else(t, s);
     serve_else_states(t, s);
     step_one_line_else_or_serve_if(t, s);
-    for (Step step : kConstructSteps)
-        if (step(t, s)) break;
+    if (may_be_construct(s.text))
+        for (Step step : kConstructSteps)
+            if (step(t, s)) break;
     // A definition, a brace or a one-line IF emits nothing; the texts waiting for the
     // next emitted line keep waiting.
     if (s.emit) emit(t, s);
@@ -76,23 +88,22 @@ void process_statement(Translator& t, Statement& s) {
 
 void scan_code(Translator& t) {
     while (advance_to_text(t)) {
-        t.pos = skip_blanks(*t.scan, t.pos);
+        t.pos = skip_blanks(scan_text(t), t.pos);
         // A "FOR(" still ahead was prepared before; only search again behind it, so
         // that a line of many statements is searched once.
         if (t.for_at == std::string::npos || t.for_at < t.pos)
-            t.for_at = prepare_for_header(*t.scan, t.pos);
+            t.for_at = prepare_for_header(t.scan, t.scan_size, t.pos);
         Statement s;
-        s.text = split_statement(*t.scan, t.pos);
+        s.text.assign(split_statement(scan_text(t), t.pos));
         process_statement(t, s);
     }
 }
 
 }  // namespace
 
-void translate_code(CompileState& state, TextNode* first_code_line) {
-    Translator t(state);
-    t.line = first_code_line;
-    t.scan = &first_code_line->text;
+void translate_code(CompileState& state, const SourceCursor& first_code_line) {
+    Translator t(state, first_code_line);
+    scan_in(t, t.line->text, std::strlen(t.line->text));
     try {
         scan_code(t);
     } catch (const std::bad_alloc&) {

@@ -8,4 +8,4 @@
 // Translates the source lines from `first_code_line` (START: or MAIN()) to the last
 // one into flat preprocessed lines, and appends "__END: END" when the code holds no
 // END statement. Errors are reported for the source line the scan stands in.
-void translate_code(CompileState& state, TextNode* first_code_line);
+void translate_code(CompileState& state, const SourceCursor& first_code_line);

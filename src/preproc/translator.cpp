@@ -22,9 +22,7 @@ void append_pending(Translator& t, std::string& pending, const std::string& text
 }
 
 void continue_in_rest(Translator& t, const std::string& rest, unsigned code) {
-    if (skip_blanks(*t.scan, t.pos) < t.scan->size()) translator_error(t, code);
+    if (skip_blanks(scan_text(t), t.pos) < t.scan_size) translator_error(t, code);
     t.rest_text = rest;
-    t.scan = &t.rest_text;
-    t.pos = 0;
-    t.for_at = std::string::npos;
+    scan_in(t, t.rest_text.data(), t.rest_text.size());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "driver/compile_state.h"
 
@@ -39,11 +40,16 @@ struct ConstructLevel {
 };
 
 struct Translator {
-    explicit Translator(CompileState& compile_state) : state(compile_state) {}
+    Translator(CompileState& compile_state, const SourceCursor& start)
+        : state(compile_state), at(start) {}
+    Translator(const Translator&) = delete;
+    Translator& operator=(const Translator&) = delete;
 
     CompileState& state;
-    TextNode* line = nullptr;     // the source line the scan stands in
-    std::string* scan = nullptr;  // its text, or rest_text
+    SourceCursor at;           // the source line the scan stands in
+    TextNode* line = &at.line;
+    char* scan = nullptr;      // its text, or that of rest_text
+    std::size_t scan_size = 0;
     std::size_t pos = 0;
     std::size_t for_at = std::string::npos;  // the "FOR(" prepared last in the scan text
 
@@ -75,6 +81,14 @@ inline ConstructLevel& current_level(Translator& t) {
     return t.levels[static_cast<std::size_t>(t.depth)];
 }
 inline int current_label(Translator& t) { return current_level(t).label; }
+inline std::string_view scan_text(const Translator& t) { return {t.scan, t.scan_size}; }
+// Makes the scan go on in `text` (NUL-terminated), from its start.
+inline void scan_in(Translator& t, char* text, std::size_t size) {
+    t.scan = text;
+    t.scan_size = size;
+    t.pos = 0;
+    t.for_at = std::string::npos;
+}
 
 // "_l" and the number: the form of every generated label.
 std::string label_name(int number);

@@ -3,27 +3,51 @@
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <new>
+
+#include "textlist/line_split.h"
 
 namespace {
 
-TextNode* new_node(const char* text) {
+// A node in the list's arena for a text the list already holds, all fields 0.
+TextNode* node_for(TextList* list, char* text) {
     try {
-        auto node = std::make_unique<TextNode>();
+        TextNode* node = new (list->arena.allocate_aligned(sizeof(TextNode))) TextNode;
         node->text = text;
-        return node.release();
+        return node;
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
+}
+
+char* copy_of(TextList* list, const char* text, std::size_t length) {
+    try {
+        return list->arena.copy_text(text, length);
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+// A node holding a copy of the text.
+TextNode* new_node(TextList* list, const char* text) {
+    return node_for(list, copy_of(list, text, std::strlen(text)));
+}
+
+void link_last(TextList* list, TextNode* node) {
+    if (list->last)
+        list->last->next = node;
+    else
+        list->first = node;
+    list->last = node;
+    list->count = zint_add(list->count, 1);
 }
 
 // Orders two nodes by one field; text compares as unsigned bytes up to the NUL.
 int compare_nodes(const TextNode* a, const TextNode* b, int field) {
     switch (field) {
     case kSortText: {
-        const auto* x = reinterpret_cast<const unsigned char*>(a->text.c_str());
-        const auto* y = reinterpret_cast<const unsigned char*>(b->text.c_str());
+        const auto* x = reinterpret_cast<const unsigned char*>(a->text);
+        const auto* y = reinterpret_cast<const unsigned char*>(b->text);
         while (*x && *x == *y) ++x, ++y;
         return *x < *y ? -1 : *x > *y;
     }
@@ -62,53 +86,6 @@ TextNode* merge_sort(TextNode* head, std::size_t count, int field) {
     return result.next;
 }
 
-// The characters of a file being loaded, with room to put back the two characters of
-// the look-ahead behind a full line buffer.
-struct LineReader {
-    std::string_view content;
-    std::size_t next = 0;
-    int put_back[2];
-    int put_back_count = 0;
-
-    int get() {
-        if (put_back_count) return put_back[--put_back_count];
-        return next < content.size() ? static_cast<unsigned char>(content[next++]) : EOF;
-    }
-    void unget(int c) { put_back[put_back_count++] = c; }
-};
-
-// Reads one piece of a physical line: up to a line feed, the end of the file, or a
-// full buffer of kMaxLine characters. A line end (LF, or CR LF) or the end of the file
-// directly behind a full buffer belongs to that piece, so that a line of exactly
-// kMaxLine characters loads as a shorter one does; anything else there starts the next
-// piece. Sets *at_end when a read found the end of the file.
-void read_line_piece(LineReader& reader, char* buffer, bool* at_end) {
-    int length = 0;
-    while (length < limits::kMaxLine) {
-        int c = reader.get();
-        if (c == EOF) {
-            *at_end = true;
-            break;
-        }
-        if (c == '\n') break;
-        buffer[length++] = static_cast<char>(c);
-    }
-    buffer[length] = '\0';
-    if (length < limits::kMaxLine) return;
-    int c = reader.get();
-    if (c == '\n') return;
-    if (c == EOF) {
-        *at_end = true;
-        return;
-    }
-    if (c == '\r') {
-        int after = reader.get();
-        if (after == '\n') return;
-        reader.unget(after);
-    }
-    reader.unget(c);
-}
-
 }  // namespace
 
 TextList* textlist_create() {
@@ -127,25 +104,22 @@ void textlist_free(TextList* list) {
 
 void textlist_clear(TextList* list) {
     if (!list) return;
-    TextNode* node = list->first;
-    while (node) {
-        TextNode* next = node->next;
-        delete node;
-        node = next;
-    }
+    list->arena.release();
     list->count = 0;
     list->first = list->last = nullptr;
 }
 
 TextNode* textlist_append(TextList* list, const char* text) {
     if (!list || !text) return nullptr;
-    TextNode* node = new_node(text);
-    if (list->last)
-        list->last->next = node;
-    else
-        list->first = node;
-    list->last = node;
-    list->count = zint_add(list->count, 1);
+    TextNode* node = new_node(list, text);
+    link_last(list, node);
+    return node;
+}
+
+TextNode* textlist_append(TextList* list, std::string_view text) {
+    if (!list) return nullptr;
+    TextNode* node = node_for(list, copy_of(list, text.data(), text.size()));
+    link_last(list, node);
     return node;
 }
 
@@ -154,7 +128,7 @@ TextNode* textlist_insert(TextList* list, int position, const char* text) {
     if (position < 0 || position > list->count) text_error(kTextIndexError);
     if (position == list->count) return textlist_append(list, text);
     if (position == 0) {
-        TextNode* node = new_node(text);
+        TextNode* node = new_node(list, text);
         node->next = list->first;
         list->first = node;
         list->count = zint_add(list->count, 1);
@@ -166,7 +140,7 @@ TextNode* textlist_insert(TextList* list, int position, const char* text) {
 TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* text) {
     if (!list || !text || !after) return nullptr;
     if (after == list->last) return textlist_append(list, text);
-    TextNode* node = new_node(text);
+    TextNode* node = new_node(list, text);
     node->next = after->next;
     after->next = node;
     list->count = zint_add(list->count, 1);
@@ -203,18 +177,26 @@ int textlist_sort(TextList* list, int field) {
     return 1;
 }
 
-void textlist_load(TextList* list, std::string_view content) {
+void textlist_load(TextList* list, std::string content) {
     if (!list) return;
-    char buffer[limits::kMaxLine + 1];
     textlist_clear(list);
-    LineReader reader{content, 0, {}, 0};
-    bool at_end = false;
-    while (!at_end) {
-        read_line_piece(reader, buffer, &at_end);
-        // The last carriage return ends the text; earlier ones stay.
-        if (char* cr = std::strrchr(buffer, '\r')) *cr = '\0';
-        textlist_append(list, buffer);
+    std::size_t size = content.size();
+    char* bytes = nullptr;
+    try {
+        bytes = list->arena.keep(std::move(content));
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
     }
+    // Lines stay where they are in the file's bytes, each ended by a NUL in the place of
+    // its line end; only a piece cut out of a longer line needs a copy.
+    split_loaded_lines({bytes, size}, [&](LineSpan line) {
+        char* text = bytes + line.start;
+        if (!line.in_place)
+            text = copy_of(list, text, line.length);
+        else if (line.start + line.length < size)
+            text[line.length] = '\0';
+        link_last(list, node_for(list, text));
+    });
 }
 
 void textlist_save(const TextList* list, std::string& out) {
@@ -222,7 +204,7 @@ void textlist_save(const TextList* list, std::string& out) {
     try {
         for (const TextNode* node = list->first; node; node = node->next) {
             // A text ends at its first NUL, as a C string would.
-            out.append(node->text.c_str());
+            out.append(node->text);
             out.push_back('\n');
         }
     } catch (const std::bad_alloc&) {

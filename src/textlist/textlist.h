@@ -8,10 +8,13 @@
 #include <string_view>
 
 #include "base/limits.h"
+#include "textlist/text_arena.h"
 
+// A line. Its text is NUL-terminated and held by its list; a phase may shorten it or
+// change its characters in place, but never lengthen it.
 struct TextNode {
     TextNode* next = nullptr;
-    std::string text;
+    char* text = nullptr;
     ZInt type = 0;
     ZInt file = 0;
     ZInt line = 0;
@@ -23,6 +26,7 @@ struct TextList {
     ZInt count = 0;
     TextNode* first = nullptr;
     TextNode* last = nullptr;
+    TextArena arena;  // the nodes and texts of the list
 };
 
 enum TextError : unsigned {
@@ -46,16 +50,19 @@ TextList* textlist_create();
 void textlist_free(TextList* list);
 void textlist_clear(TextList* list);
 TextNode* textlist_append(TextList* list, const char* text);
+// The same for a text of known length, which need not be NUL-terminated.
+TextNode* textlist_append(TextList* list, std::string_view text);
 TextNode* textlist_insert(TextList* list, int position, const char* text);
 // Links a new line directly behind `after` (a node of `list`): the constant-time form
-// of textlist_insert that inclusion uses, so that long sources stay linear.
+// of textlist_insert.
 TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* text);
 TextNode* textlist_at(const TextList* list, int position);
 int textlist_index_of(const TextList* list, const TextNode* node);
 int textlist_sort(TextList* list, int field);
-// Replaces the list's lines by the lines of a text file's content. A line longer than
-// kMaxLine characters is cut into pieces of that length.
-void textlist_load(TextList* list, std::string_view content);
+// Replaces the list's lines by the lines of a text file's content, which the list
+// keeps: the lines are views into it. A line longer than kMaxLine characters is cut
+// into pieces of that length.
+void textlist_load(TextList* list, std::string content);
 // Appends every line and a line feed behind it to `out`: the content of the saved file.
 void textlist_save(const TextList* list, std::string& out);
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "textlist/line_rules_test_cases.h"
 
 namespace {
 
@@ -68,6 +69,30 @@ TEST(TextList, InsertAfterLinksBehindTheNode) {
     textlist_insert_after(h.list, c, "d");
     EXPECT_EQ(texts_of(h.list), (std::vector<std::string>{"a", "b", "c", "d"}));
     expect_consistent(h.list);
+}
+
+// Lines are kept in blocks shared by many lines; a text larger than any block, and
+// texts around it, must each stay whole and apart.
+TEST(TextList, TextsOfEverySizeStayWholeAndApart) {
+    ListHolder h;
+    std::vector<std::string> expected;
+    for (std::size_t length : {0u, 1u, 15u, 16u, 1023u, 600000u, 7u, 300000u, 2u}) {
+        std::string text(length, static_cast<char>('a' + expected.size()));
+        textlist_append(h.list, text.c_str());
+        expected.push_back(text);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        expected.push_back(std::to_string(i));
+        textlist_append(h.list, expected.back().c_str());
+    }
+    // A text of known length is copied without what follows it.
+    textlist_append(h.list, std::string_view("part;rest").substr(0, 4));
+    expected.push_back("part");
+    EXPECT_EQ(texts_of(h.list), expected);
+    expect_consistent(h.list);
+    textlist_clear(h.list);
+    textlist_append(h.list, "after a clear");
+    EXPECT_EQ(texts_of(h.list), std::vector<std::string>{"after a clear"});
 }
 
 TEST(TextList, NoneArgumentsDoNothing) {
@@ -210,39 +235,8 @@ TEST(TextList, SortsLongListsInFullWhateverTheCounter) {
     EXPECT_EQ(h.list->count, zint_wrap(lines));
 }
 
-std::string pattern(std::size_t length, char from) {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(from + i % 26);
-    return text;
-}
-
 TEST(TextList, LoadFollowsTheLineRules) {
-    const std::string full = pattern(1023, 'a');
-    const std::string long_line = pattern(2 * 1023 + 454, 'a');
-    struct Case {
-        const char* what;
-        std::string content;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"empty file", "", {""}},
-        {"line feed alone", "\n", {"", ""}},
-        {"trailing line feed", "A\nB\n", {"A", "B", ""}},
-        {"no trailing line feed", "A\nB", {"A", "B"}},
-        {"CR LF ends lines", "A\r\nB\r\n", {"A", "B", ""}},
-        {"cut at the last CR", "abc\rdef\n", {"abc", ""}},
-        {"earlier CRs stay", "a\rb\rc", {"a\rb"}},
-        {"full line then LF", full + "\n", {full, ""}},
-        {"full line then CR LF", full + "\r\n", {full, ""}},
-        {"full line at the end", full, {full}},
-        {"full line with a lone CR behind", full + "\rZ\n", {full, "", ""}},
-        {"1022 and CR LF", pattern(1022, 'a') + "\r\nx", {pattern(1022, 'a'), "x"}},
-        {"1024 characters", pattern(1024, 'a') + "\n", {full, pattern(1024, 'a').substr(1023), ""}},
-        {"twice 1023 plus 454", long_line,
-         {long_line.substr(0, 1023), long_line.substr(1023, 1023), long_line.substr(2046)}},
-        {"NUL ends the text", std::string("ab\0cd\nef", 8), {"ab", "ef"}},
-        {"binary bytes", "\x80\xff\x01\x1a\n", {"\x80\xff\x01\x1a", ""}},
-    };
-    for (const Case& c : cases) {
+    for (const LineRuleCase& c : load_rule_cases()) {
         ListHolder h;
         textlist_append(h.list, "old line");  // loading replaces what the list held
         textlist_load(h.list, c.content);

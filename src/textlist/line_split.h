@@ -1,0 +1,112 @@
+// Where the lines of a file's bytes begin and end, by the two reading rules of the
+// compiler: the whole-file rule of the line store, and the piece-by-piece rule of
+// included files. Both hand each line over as a span of the bytes, so that the caller
+// can keep it in place.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <string_view>
+
+#include "base/limits.h"
+
+// One line: its text is bytes[start, start + length). When `in_place`, the byte at
+// start + length belongs to this line alone (its line end, a cut-off rest, or the end
+// of the bytes), so a NUL may be written there; when not, the line fills a whole piece
+// and the next one follows at once, and the text must be copied to be terminated.
+struct LineSpan {
+    std::size_t start;
+    std::size_t length;
+    bool in_place;
+};
+
+namespace line_split {
+
+// Whether the bytes hold a NUL and a carriage return at all: most files hold neither,
+// and their lines need no look for them.
+struct Marks {
+    bool nul;
+    bool cr;
+    explicit Marks(std::string_view bytes)
+        : nul(std::memchr(bytes.data(), '\0', bytes.size()) != nullptr),
+          cr(std::memchr(bytes.data(), '\r', bytes.size()) != nullptr) {}
+};
+
+// A text ends at its first NUL, and then at the last carriage return in front of it.
+inline std::size_t text_length(const char* text, std::size_t length, const Marks& marks) {
+    if (marks.nul)
+        if (const void* nul = std::memchr(text, '\0', length))
+            length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
+    if (marks.cr && std::memchr(text, '\r', length))
+        while (text[--length] != '\r') {
+        }
+    return length;
+}
+
+}  // namespace line_split
+
+// The line store's rule. Pieces of up to kMaxLine characters, each up to a line feed;
+// a line end (LF, or CR LF) or the end of the bytes directly behind a full piece
+// belongs to it. The end of the bytes is noticed only by a read that finds nothing, so
+// bytes ending in a line feed give one more, empty, line, and no bytes give one empty
+// line. Calls `take(LineSpan)` for each line in order.
+template <class Take>
+void split_loaded_lines(std::string_view bytes, Take take) {
+    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
+    const char* data = bytes.data();
+    std::size_t size = bytes.size();
+    const line_split::Marks marks(bytes);
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t start = pos;
+        std::size_t room = size - pos < max_line ? size - pos : max_line;
+        const void* lf = std::memchr(data + pos, '\n', room);
+        std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
+                               : room;
+        bool at_end = false;
+        bool owns_end = true;
+        if (lf) {
+            pos += piece + 1;
+        } else if (room < max_line) {
+            pos = size;
+            at_end = true;
+        } else {
+            pos += piece;
+            if (pos == size) {
+                at_end = true;
+            } else if (data[pos] == '\n') {
+                ++pos;
+            } else if (data[pos] == '\r' && pos + 1 < size && data[pos + 1] == '\n') {
+                pos += 2;
+            } else {
+                owns_end = false;  // the next piece begins right here
+            }
+        }
+        std::size_t length = line_split::text_length(data + start, piece, marks);
+        take(LineSpan{start, length, owns_end || length < piece});
+        if (at_end) return;
+    }
+}
+
+// The rule of included files, as a C stream reads them in pieces of a 1024-byte buffer:
+// up to and including a line feed, or kMaxLine characters when no line feed comes
+// sooner; the line feed is dropped. No bytes give no line, and a line feed at the end
+// gives no empty line behind it. Calls `take(LineSpan)` for each line in order.
+template <class Take>
+void split_included_lines(std::string_view bytes, Take take) {
+    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
+    const char* data = bytes.data();
+    std::size_t size = bytes.size();
+    const line_split::Marks marks(bytes);
+    std::size_t pos = 0;
+    while (pos < size) {
+        std::size_t start = pos;
+        std::size_t room = size - pos < max_line ? size - pos : max_line;
+        const void* lf = std::memchr(data + pos, '\n', room);
+        std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
+                               : room;
+        pos += lf ? piece + 1 : piece;
+        std::size_t length = line_split::text_length(data + start, piece, marks);
+        take(LineSpan{start, length, lf || pos == size || length < piece});
+    }
+}

@@ -1,0 +1,135 @@
+// The source lines: reading files into line offsets, linking included files in by
+// splitting runs, and walking the runs line by line.
+#include "textlist/source_lines.h"
+
+#include <new>
+
+#include "textlist/line_split.h"
+
+namespace {
+
+using File = SourceLines::File;
+using Run = SourceLines::Run;
+
+constexpr std::uint32_t kCopied = 0x80000000u;  // the start is an offset into `copies`
+constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
+
+// Reads `content` into a File by the splitting rule `split`: every line ended by a NUL
+// where it stands, or copied when it cannot be.
+template <class Split>
+std::unique_ptr<File> read_file(std::string content, Split split) {
+    auto file = std::make_unique<File>();
+    file->bytes = std::move(content);
+    std::size_t size = file->bytes.size();
+    // Offsets are kept in 31 bits.
+    if (size >= kCopied) text_error(kTextOutOfMemory);
+    char* bytes = file->bytes.data();
+    split(std::string_view(bytes, size), [&](LineSpan line) {
+        if (line.in_place) {
+            if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
+            file->starts.push_back(static_cast<std::uint32_t>(line.start));
+            return;
+        }
+        if (file->copies.size() + line.length + 1 >= kCopied) text_error(kTextOutOfMemory);
+        file->starts.push_back(static_cast<std::uint32_t>(file->copies.size()) | kCopied);
+        file->copies.append(bytes + line.start, line.length);
+        file->copies.push_back('\0');
+    });
+    return file;
+}
+
+std::uint32_t line_count(const File& file) { return static_cast<std::uint32_t>(file.starts.size()); }
+
+// Fills in the line the cursor now stands on.
+void show_line(SourceLines* lines, SourceCursor& cursor) {
+    const Run& run = lines->runs[cursor.run];
+    File& file = *lines->files[run.file];
+    std::uint32_t start = file.starts[cursor.index];
+    cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
+                                       : file.bytes.data() + start;
+    cursor.line.file = run.file_index;
+    if (run.file_index == 0) {
+        cursor.main_line = zint_add(cursor.main_line, 1);
+        cursor.line.line = cursor.main_line;
+    } else {
+        cursor.line.line = zint_wrap(static_cast<std::int64_t>(cursor.index) + 1);
+    }
+}
+
+// Moves the cursor to the first line of the first run from `run` on that has one; leaves
+// it as it is when there is none.
+bool enter_run(SourceLines* lines, std::uint32_t run, SourceCursor& cursor) {
+    for (; run != kNoRun; run = lines->runs[run].next) {
+        if (lines->runs[run].from == lines->runs[run].to) continue;  // an empty file
+        cursor.run = run;
+        cursor.index = lines->runs[run].from;
+        show_line(lines, cursor);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SourceLines* source_lines_create() {
+    try {
+        return new SourceLines;
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+void source_lines_free(SourceLines* lines) { delete lines; }
+
+void source_lines_load(SourceLines* lines, std::string content) {
+    if (!lines) return;
+    lines->files.clear();
+    lines->runs.clear();
+    try {
+        lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
+            split_loaded_lines(bytes, take);
+        }));
+        lines->runs.push_back(Run{0, 0, line_count(*lines->files.back()), 0, kNoRun});
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
+                              ZInt file_index) {
+    if (!lines) return;
+    try {
+        lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
+            split_included_lines(bytes, take);
+        }));
+        auto file = static_cast<std::uint32_t>(lines->files.size() - 1);
+        Run before = lines->runs[at.run];
+        // The run of `at` ends behind it; its rest, if any, follows the included file.
+        std::uint32_t after = before.next;
+        if (at.index + 1 < before.to) {
+            after = static_cast<std::uint32_t>(lines->runs.size());
+            lines->runs.push_back(Run{before.file, at.index + 1, before.to, before.file_index, before.next});
+        }
+        auto included = static_cast<std::uint32_t>(lines->runs.size());
+        lines->runs.push_back(Run{file, 0, line_count(*lines->files[file]), file_index, after});
+        lines->runs[at.run].to = at.index + 1;
+        lines->runs[at.run].next = included;
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+bool source_lines_first(SourceLines* lines, SourceCursor& cursor) {
+    cursor = SourceCursor{};
+    return lines && !lines->runs.empty() && enter_run(lines, 0, cursor);
+}
+
+bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
+    const Run& run = lines->runs[cursor.run];
+    if (cursor.index + 1 < run.to) {
+        ++cursor.index;
+        show_line(lines, cursor);
+        return true;
+    }
+    return enter_run(lines, run.next, cursor);
+}

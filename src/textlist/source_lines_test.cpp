@@ -1,0 +1,137 @@
+// Tests of the source lines: both reading rules, included files linked in behind a
+// line at any place, the numbering of lines, and edits that stay in place.
+#include "textlist/source_lines.h"
+
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+#include "textlist/line_rules_test_cases.h"
+
+namespace {
+
+struct LinesHolder {
+    SourceLines* lines = source_lines_create();
+    ~LinesHolder() { source_lines_free(lines); }
+};
+
+// A line as a walk shows it.
+struct Shown {
+    std::string text;
+    int file;
+    int line;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& s) {
+    return out << s.text << " @" << s.file << ":" << s.line;
+}
+
+std::vector<Shown> walk(SourceLines* lines) {
+    std::vector<Shown> shown;
+    SourceCursor at;
+    for (bool more = source_lines_first(lines, at); more; more = source_lines_next(lines, at)) {
+        EXPECT_EQ(at.line.type, 0);
+        EXPECT_EQ(at.line.value, 0);
+        EXPECT_EQ(at.line.size, 0);
+        shown.push_back({at.line.text, at.line.file, at.line.line});
+    }
+    return shown;
+}
+
+std::vector<std::string> texts(SourceLines* lines) {
+    std::vector<std::string> out;
+    for (const Shown& s : walk(lines)) out.push_back(s.text);
+    return out;
+}
+
+// The cursor on the line with this text (which the test makes sure exists).
+SourceCursor cursor_at(SourceLines* lines, const std::string& text) {
+    SourceCursor at;
+    for (bool more = source_lines_first(lines, at); more; more = source_lines_next(lines, at))
+        if (at.line.text == text) return at;
+    ADD_FAILURE() << "no line " << text;
+    return at;
+}
+
+}  // namespace
+
+TEST(SourceLines, LoadFollowsTheLineRules) {
+    for (const LineRuleCase& c : load_rule_cases()) {
+        LinesHolder h;
+        source_lines_load(h.lines, "old line");  // loading replaces what was there
+        source_lines_load(h.lines, c.content);
+        EXPECT_EQ(texts(h.lines), c.lines) << c.what;
+    }
+}
+
+TEST(SourceLines, IncludedFilesFollowTheStreamRules) {
+    for (const LineRuleCase& c : include_rule_cases()) {
+        LinesHolder h;
+        source_lines_load(h.lines, "M1\nM2");
+        source_lines_insert_file(h.lines, cursor_at(h.lines, "M1"), c.content, 1);
+        std::vector<std::string> expected = {"M1"};
+        expected.insert(expected.end(), c.lines.begin(), c.lines.end());
+        expected.push_back("M2");
+        EXPECT_EQ(texts(h.lines), expected) << c.what;
+    }
+}
+
+// The walk of the preprocessor: each file goes in behind the line that names it, also
+// inside another included file, behind the last line, or with no lines at all. Lines of
+// file index 0 are counted through, any other is numbered within its own file.
+TEST(SourceLines, InclusionsLinkInWhereverTheyAreNamed) {
+    LinesHolder h;
+    source_lines_load(h.lines, "M1\nM2\nM3");
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "M1"), "A1\nA2\nA3\n", 1);
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "A2"), "B1\n", 2);
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "M2"), "", 3);
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "M3"), "C1\nC2", 4);
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "A3"), "D1", 5);
+    const std::vector<Shown> expected = {
+        {"M1", 0, 1}, {"A1", 1, 1}, {"A2", 1, 2}, {"B1", 2, 1}, {"A3", 1, 3}, {"D1", 5, 1},
+        {"M2", 0, 2}, {"M3", 0, 3}, {"C1", 4, 1}, {"C2", 4, 2},
+    };
+    EXPECT_EQ(walk(h.lines), expected);
+
+    // A cursor that stands on a line goes on into the file linked in behind it.
+    SourceCursor at = cursor_at(h.lines, "C2");
+    source_lines_insert_file(h.lines, at, "E1", 6);
+    ASSERT_TRUE(source_lines_next(h.lines, at));
+    EXPECT_EQ((Shown{at.line.text, at.line.file, at.line.line}), (Shown{"E1", 6, 1}));
+    EXPECT_FALSE(source_lines_next(h.lines, at));
+    EXPECT_STREQ(at.line.text, "E1");  // unchanged after the last line
+}
+
+// The 16-bit build's file counter can come round to 0: such a file's lines are counted
+// as lines of the main file.
+TEST(SourceLines, LinesOfFileIndexZeroAreCountedThrough) {
+    LinesHolder h;
+    source_lines_load(h.lines, "M1\nM2");
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "M1"), "P\nQ", 0);
+    const std::vector<Shown> expected = {{"M1", 0, 1}, {"P", 0, 2}, {"Q", 0, 3}, {"M2", 0, 4}};
+    EXPECT_EQ(walk(h.lines), expected);
+}
+
+// Texts are edited in place by the phases, also those copied out of a long line.
+TEST(SourceLines, EditsStayInTheLines) {
+    LinesHolder h;
+    source_lines_load(h.lines, pattern(1030, 'a') + "\nshort\n");
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "short"), "x=1 // note\n", 1);
+    SourceCursor at;
+    for (bool more = source_lines_first(h.lines, at); more; more = source_lines_next(h.lines, at)) {
+        if (at.line.text[0] == '\0') continue;  // a text is never made longer
+        at.line.text[0] = '%';
+        at.line.text[1] = '\0';
+    }
+    EXPECT_EQ(texts(h.lines), (std::vector<std::string>{"%", "%", "%", "%", ""}));
+}
+
+TEST(SourceLines, NoLinesAndNoListDoNothing) {
+    SourceCursor at;
+    EXPECT_FALSE(source_lines_first(nullptr, at));
+    LinesHolder h;
+    EXPECT_FALSE(source_lines_first(h.lines, at));
+    source_lines_load(nullptr, "x");
+    source_lines_free(nullptr);
+}

@@ -1,0 +1,57 @@
+// Block allocation for the text lists: objects from the bottom, texts from the top.
+#include "textlist/text_arena.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+// Small lists (file names, macros, a short program) stay in a block or two; long ones
+// take blocks of a size that makes the allocator's own cost vanish.
+constexpr std::size_t kFirstBlockSize = 2 * 1024;
+constexpr std::size_t kLargestBlockSize = 256 * 1024;
+
+}  // namespace
+
+void TextArena::new_block(std::size_t at_least) {
+    if (next_block_size_ == 0) next_block_size_ = kFirstBlockSize;
+    std::size_t size = next_block_size_;
+    if (size < at_least + kAlignment) size = at_least + kAlignment;
+    blocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+    char* start = blocks_.back().get();
+    auto address = reinterpret_cast<std::uintptr_t>(start);
+    low_ = start + (kAlignment - address % kAlignment) % kAlignment;
+    high_ = start + size;
+    if (next_block_size_ < kLargestBlockSize) next_block_size_ *= 2;
+}
+
+void* TextArena::allocate_aligned(std::size_t size) {
+    size = (size + kAlignment - 1) / kAlignment * kAlignment;
+    if (static_cast<std::size_t>(high_ - low_) < size) new_block(size);
+    void* object = low_;
+    low_ += size;
+    return object;
+}
+
+char* TextArena::copy_text(const char* text, std::size_t length) {
+    if (static_cast<std::size_t>(high_ - low_) < length + 1) new_block(length + 1);
+    high_ -= length + 1;
+    std::memcpy(high_, text, length);
+    high_[length] = '\0';
+    return high_;
+}
+
+char* TextArena::keep(std::string&& bytes) {
+    kept_.push_back(std::make_unique<std::string>(std::move(bytes)));
+    return kept_.back()->data();
+}
+
+void TextArena::release() {
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    kept_.clear();
+    kept_.shrink_to_fit();
+    low_ = high_ = nullptr;
+    next_block_size_ = 0;
+}

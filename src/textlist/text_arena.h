@@ -1,0 +1,35 @@
+// The memory of one text list: its nodes and texts come out of a few large blocks
+// instead of a heap block each, and files loaded into the list are kept whole. All of
+// it is released at once when the list is cleared.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TextArena {
+public:
+    TextArena() = default;
+    TextArena(const TextArena&) = delete;
+    TextArena& operator=(const TextArena&) = delete;
+
+    // Room for one object of `size` bytes aligned for any node; throws std::bad_alloc.
+    void* allocate_aligned(std::size_t size);
+    // A copy of `length` characters with a NUL behind them; throws std::bad_alloc.
+    char* copy_text(const char* text, std::size_t length);
+    // Keeps `bytes` until the release and returns where they now stand.
+    char* keep(std::string&& bytes);
+    void release();
+
+private:
+    void new_block(std::size_t at_least);
+
+    std::vector<std::unique_ptr<char[]>> blocks_;
+    std::vector<std::unique_ptr<std::string>> kept_;  // held by pointer: a move may relocate short texts
+    // Aligned objects grow upwards from the low end of the current block and texts
+    // downwards from its high end, so that neither pads the other.
+    char* low_ = nullptr;
+    char* high_ = nullptr;
+    std::size_t next_block_size_ = 0;
+};
