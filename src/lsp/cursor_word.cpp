@@ -43,7 +43,7 @@ CursorWord word_at(std::string_view line, std::size_t at) {
         return found;
     }
     std::string code(line);
-    strip_comment(code);
+    code.resize(strip_comment(code.data()));
     std::size_t begin = at, end = at;
     while (begin > 0 && is_identifier_char(line[begin - 1])) --begin;
     while (end < line.size() && is_identifier_char(line[end])) ++end;
@@ -65,7 +65,7 @@ CursorWord word_at(std::string_view line, std::size_t at) {
 
 bool in_comment(std::string_view line, std::size_t at) {
     std::string code(line);
-    strip_comment(code);
+    code.resize(strip_comment(code.data()));
     // Only blanks stand between the code and its comment.
     std::size_t comment = skip_blanks(line, code.size());
     return comment < line.size() && at > comment;

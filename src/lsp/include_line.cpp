@@ -10,7 +10,7 @@ bool include_line_name(std::string_view text, std::string& name) {
     std::size_t plus = skip_blanks(text);
     if (plus >= text.size() || text[plus] != '+') return false;
     std::string line(text);
-    strip_comment(line);
+    line.resize(strip_comment(line.data()));
     name = line.size() > plus ? line.substr(plus + 1) : std::string();
     return true;
 }
