@@ -30,7 +30,7 @@ PHASE_STARTS = [
     ("read_header_section", "header section"),
     ("run_code_passes", "code passes 1 and 2"),
     ("write_robot_file", "robot file with debug section"),
-    ("write_listing", "listing"),
+    ("write_listing_file", "listing"),
     ("symbol_table_free", "freeing the symbol table"),
     ("preprocessor_free", "freeing the macro and file name lists"),
 ]

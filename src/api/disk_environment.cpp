@@ -48,9 +48,62 @@ bool replace_whole(const std::string& name, std::string_view bytes) {
     return false;
 }
 
+class DiskInput : public InputFile {
+public:
+    explicit DiskInput(std::FILE* file) : file_(file, std::fclose) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+        std::size_t count = std::fread(buffer, 1, size, file_.get());
+        if (count < size && std::ferror(file_.get())) failed_ = true;
+        return failed_ ? 0 : count;
+    }
+    bool failed() const override { return failed_; }
+
+private:
+    File file_;
+    bool failed_ = false;
+};
+
+// Unbuffered: each part goes to the file as it is written, so a file abandoned after
+// an error holds nothing that a later write of the same name could be mixed with.
+class DiskOutput : public OutputFile {
+public:
+    explicit DiskOutput(std::FILE* file) : file_(file, std::fclose) {
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    }
+    bool write(std::string_view bytes) override {
+        written_ = written_ && (bytes.empty() ||
+                                std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size());
+        return written_;
+    }
+    bool close() override {
+        if (!file_) return false;
+        bool closed = std::fclose(file_.release()) == 0;
+        return closed && written_;
+    }
+
+private:
+    File file_;
+    bool written_ = true;
+};
+
 }  // namespace
 
 DiskEnvironment::~DiskEnvironment() { std::fflush(stdout); }
+
+std::unique_ptr<InputFile> DiskEnvironment::open_input(const std::string& name) {
+    if (is_folder(name)) return nullptr;
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) return nullptr;
+    return std::make_unique<DiskInput>(file);
+}
+
+std::unique_ptr<OutputFile> DiskEnvironment::open_output(const std::string& name) {
+    // What the run printed so far shows before the file appears.
+    std::fflush(stdout);
+    std::FILE* file = std::fopen(name.c_str(), "wb");
+    if (!file) return nullptr;
+    return std::make_unique<DiskOutput>(file);
+}
 
 bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
     if (is_folder(name)) return false;

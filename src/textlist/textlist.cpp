@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/buffered_output.h"
 #include "textlist/line_split.h"
 
 namespace {
@@ -199,17 +200,23 @@ void textlist_load(TextList* list, std::string content) {
     });
 }
 
-void textlist_save(const TextList* list, std::string& out) {
-    if (!list) return;
+bool textlist_save(const TextList* list, zq1c::OutputFile& file) {
+    if (!list) return true;
     try {
+        BufferedOutput out(file);
         for (const TextNode* node = list->first; node; node = node->next) {
-            // A text ends at its first NUL, as a C string would.
             out.append(node->text);
-            out.push_back('\n');
+            out.put('\n');
         }
+        return out.flush();
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
+}
+
+void textlist_save(const TextList* list, std::string& out) {
+    StringOutput file(out);
+    textlist_save(list, file);
 }
 
 const char* text_error_message(unsigned code) {
