@@ -20,8 +20,8 @@ import tempfile
 # profile covers one phase, up to the next of these calls.
 PHASE_STARTS = [
     ("source_lines_load", "load the source"),
-    ("prepare_source_lines", "preparation: line numbers, includes, upper case, braces"),
-    ("pass_header_lines", "header lines and macro definitions"),
+    ("prepare_source_lines", "preparation: includes, brace balance"),
+    ("pass_header_lines", "header lines (comments, upper case) and macro definitions"),
     ("translate_code", "statement translation"),
     ("source_lines_free", "freeing the source lines"),
     ("textlist_free", "freeing a text list"),

@@ -110,10 +110,14 @@ bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
     File file(std::fopen(name.c_str(), "rb"), std::fclose);
     if (!file) return false;
     bytes.clear();
-    // Sized once for a regular file, so that a large source is not copied as it grows.
+    // A regular file is read straight into a string of its size, so that a large source
+    // is neither copied as it grows nor passed through a buffer; the rest of a file
+    // that grew meanwhile, or of one without a size, comes in pieces.
     struct stat info;
-    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        bytes.resize(static_cast<std::size_t>(info.st_size));
+        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
+    }
     char buffer[65536];
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);

@@ -8,6 +8,7 @@
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
+#include "preproc/case_folding.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 #include "preproc/statement_splitter.h"
@@ -20,7 +21,10 @@ namespace {
 bool advance_to_text(Translator& t) {
     while (t.pos >= t.scan_size) {
         if (!source_lines_next(t.state.source_lines, t.at)) return false;
-        scan_in(t, t.line->text, strip_comment(t.line->text));
+        source_lines_forget_before(t.state.source_lines, t.at);
+        std::size_t length = strip_comment(t.line->text);
+        fold_case(t.line->text, length);
+        scan_in(t, t.line->text, length);
     }
     return true;
 }

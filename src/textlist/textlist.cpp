@@ -168,9 +168,13 @@ int textlist_sort(TextList* list, int field) {
     if (!list || !list->first) return 0;
     if (field == kSortNone) return 1;
     if (field < kSortText || field > kSortSize) text_error(kTextWrongField);
-    // Counted here rather than taken from `count`, which wraps in the 16-bit build.
-    std::size_t length = 0;
-    for (const TextNode* node = list->first; node; node = node->next) ++length;
+    // Counted here rather than taken from `count`, which wraps in the 16-bit build. A
+    // list already in order (the symbols, all of line 0) stays as it is.
+    std::size_t length = 1;
+    bool in_order = true;
+    for (const TextNode* node = list->first; node->next; node = node->next, ++length)
+        in_order = in_order && compare_nodes(node, node->next, field) <= 0;
+    if (in_order) return 1;
     list->first = merge_sort(list->first, length, field);
     TextNode* node = list->first;
     while (node->next) node = node->next;
