@@ -22,7 +22,7 @@ PHASE_STARTS = [
     ("source_lines_load", "load the source"),
     ("prepare_source_lines", "preparation: includes, brace balance"),
     ("pass_header_lines", "header lines (comments, upper case) and macro definitions"),
-    ("translate_code", "statement translation"),
+    ("translate_code", "statement translation (comments, upper case)"),
     ("source_lines_free", "freeing the source lines"),
     ("textlist_free", "freeing a text list"),
     ("textlist_save", "save the .ZQ!"),

@@ -90,6 +90,7 @@ namespace zq1c {
 Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
+    state.symbols.note_origins = request.collect_program;
     unsigned text_failure = 0;
     try {
         run_phases(state, request);

@@ -1,6 +1,7 @@
 // The disk: files read and written by name, the robot file replaced as a whole, and the
 // run's text on standard output.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -64,25 +65,37 @@ private:
 };
 
 // Unbuffered: each part goes to the file as it is written, so a file abandoned after
-// an error holds nothing that a later write of the same name could be mixed with.
+// an error holds nothing that a later write of the same name could be mixed with. An
+// existing regular file is written over in place and cut to its new length at the
+// close, or where a write failed: emptying it first would give back its blocks only to
+// take them again, the costliest part of writing a large file anew.
 class DiskOutput : public OutputFile {
 public:
-    explicit DiskOutput(std::FILE* file) : file_(file, std::fclose) {
+    DiskOutput(std::FILE* file, bool cut_at_close) : file_(file, std::fclose), cut_(cut_at_close) {
         std::setvbuf(file, nullptr, _IONBF, 0);
     }
     bool write(std::string_view bytes) override {
-        written_ = written_ && (bytes.empty() ||
-                                std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size());
+        if (!written_) return false;
+        written_ = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
+        if (!written_) cut_here();
         return written_;
     }
     bool close() override {
         if (!file_) return false;
+        bool cut = !written_ || cut_here();
         bool closed = std::fclose(file_.release()) == 0;
-        return closed && written_;
+        return closed && cut && written_;
     }
 
 private:
+    bool cut_here() {
+        if (!cut_) return true;
+        long end = std::ftell(file_.get());
+        return end >= 0 && ::ftruncate(::fileno(file_.get()), static_cast<off_t>(end)) == 0;
+    }
+
     File file_;
+    bool cut_;
     bool written_ = true;
 };
 
@@ -100,9 +113,13 @@ std::unique_ptr<InputFile> DiskEnvironment::open_input(const std::string& name) 
 std::unique_ptr<OutputFile> DiskEnvironment::open_output(const std::string& name) {
     // What the run printed so far shows before the file appears.
     std::fflush(stdout);
-    std::FILE* file = std::fopen(name.c_str(), "wb");
+    struct stat info;
+    bool regular = ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::FILE* file = regular ? std::fopen(name.c_str(), "r+b") : nullptr;
+    bool in_place = file != nullptr;
+    if (!file) file = std::fopen(name.c_str(), "wb");
     if (!file) return nullptr;
-    return std::make_unique<DiskOutput>(file);
+    return std::make_unique<DiskOutput>(file, in_place);
 }
 
 bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
@@ -110,14 +127,10 @@ bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
     File file(std::fopen(name.c_str(), "rb"), std::fclose);
     if (!file) return false;
     bytes.clear();
-    // A regular file is read straight into a string of its size, so that a large source
-    // is neither copied as it grows nor passed through a buffer; the rest of a file
-    // that grew meanwhile, or of one without a size, comes in pieces.
+    // Sized once for a regular file, so that a large source is not copied as it grows.
     struct stat info;
-    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        bytes.resize(static_cast<std::size_t>(info.st_size));
-        bytes.resize(std::fread(bytes.data(), 1, bytes.size(), file.get()));
-    }
+    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[65536];
     std::size_t count;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);

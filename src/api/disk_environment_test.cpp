@@ -36,6 +36,26 @@ TEST(DiskPieces, WrittenAndReadBackByteForByte) {
     EXPECT_FALSE(input->failed());
 }
 
+// An existing file is written over in place: after the close it holds the new bytes
+// alone, whether it was longer or shorter before. A device is written as it is.
+TEST(DiskPieces, AnExistingFileEndsAsTheNewBytes) {
+    TempDir dir;
+    zq1c::DiskEnvironment disk;
+    for (std::size_t old_size : {std::size_t{0}, std::size_t{3}, std::size_t{100000}}) {
+        write_file(dir.file("E"), std::string(old_size, 'x'));
+        auto output = disk.open_output(dir.file("E"));
+        ASSERT_NE(output, nullptr);
+        EXPECT_TRUE(output->write("new "));
+        EXPECT_TRUE(output->write("bytes"));
+        EXPECT_TRUE(output->close());
+        EXPECT_EQ(read_file(dir.file("E")), "new bytes") << "old size " << old_size;
+    }
+    auto device = disk.open_output("/dev/null");
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->write("gone"));
+    EXPECT_TRUE(device->close());
+}
+
 TEST(DiskPieces, FoldersAndMissingFilesAreRefused) {
     TempDir dir;
     zq1c::DiskEnvironment disk;

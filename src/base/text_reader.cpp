@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kPiece = limits::kMaxLine;
 constexpr std::size_t kWindow = 64 * 1024;
 
 }  // namespace
@@ -26,19 +25,6 @@ void TextReader::fill() {
         end_ += count;
     }
     window_has_nul_ = std::memchr(buffer_.get(), '\0', end_) != nullptr;
-}
-
-bool TextReader::next(std::string_view& text) {
-    if (end_ - begin_ < kPiece && !at_end_) fill();
-    if (begin_ == end_) return false;
-    const char* start = buffer_.get() + begin_;
-    std::size_t room = end_ - begin_ < kPiece ? end_ - begin_ : kPiece;
-    const void* lf = std::memchr(start, '\n', room);
-    std::size_t length = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : room;
-    text = std::string_view(start, length);
-    if (window_has_nul_) text = text.substr(0, text.find('\0'));
-    begin_ += length;
-    return true;
 }
 
 bool TextReader::read_to_end() {

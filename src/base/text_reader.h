@@ -4,22 +4,38 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
 #include "base/environment.h"
+#include "base/limits.h"
 
 class TextReader {
 public:
     explicit TextReader(zq1c::InputFile& file);
 
     // Makes `text` the text of the next piece as a C string shows it, up to a NUL in
-    // it: a view that lasts until the next call. False at the end of the file.
-    bool next(std::string_view& text);
+    // it: a view that lasts until the next call. False at the end of the file. Inline:
+    // the listing reads every line of the source through it.
+    bool next(std::string_view& text) {
+        if (end_ - begin_ < kPiece && !at_end_) fill();
+        if (begin_ == end_) return false;
+        const char* start = buffer_.get() + begin_;
+        std::size_t room = end_ - begin_ < kPiece ? end_ - begin_ : kPiece;
+        const void* lf = std::memchr(start, '\n', room);
+        std::size_t length =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : room;
+        text = std::string_view(start, length);
+        if (window_has_nul_) text = text.substr(0, text.find('\0'));
+        begin_ += length;
+        return true;
+    }
     // Reads on to the end of the file; false when a read failed anywhere in it.
     bool read_to_end();
 
 private:
+    static constexpr std::size_t kPiece = limits::kMaxLine;
     void fill();
 
     zq1c::InputFile& file_;

@@ -14,6 +14,7 @@ void compile_label_definition(CompileState& state, std::string_view statement,
         report_error(state, kErrDuplicatedLabel, line);
     if (!entry) entry = symbol_add(state.symbols, name, kLabel);
     entry->type = kLabel;
-    symbol_note_origin(state.symbols, entry, line);
+    // Pass 2 meets the same definitions as pass 1, which noted where they are.
+    if (state.pass == 1) symbol_note_origin(state.symbols, entry, line);
     entry->value = static_cast<std::uint16_t>(state.code_position);
 }

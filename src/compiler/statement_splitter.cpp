@@ -31,6 +31,12 @@ const char* next_statement(const char* cursor, std::string_view& statement) {
     return cursor;
 }
 
+const char* statement_text(std::string_view statement, char* buffer) {
+    std::memcpy(buffer, statement.data(), statement.size());
+    buffer[statement.size()] = '\0';
+    return buffer;
+}
+
 std::string_view without_trailing_blanks(std::string_view text) {
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     return text;

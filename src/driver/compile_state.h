@@ -48,11 +48,13 @@ struct SourcePosition {
 
 // Names known to the compiler, in order of entry. The index finds a name without
 // walking the list; both always hold the same entries. `origins` remembers where each
-// label, variable and array was defined, for the tools built on the compiler.
+// label, variable and array was defined, for the tools built on the compiler; a compile
+// whose program nobody asks for (the command line's) notes none.
 struct SymbolTable {
     TextList* list = nullptr;
     NameIndex index;
     std::unordered_map<const TextNode*, SourcePosition> origins;
+    bool note_origins = true;
 };
 
 // The lists the preprocessor keeps for the later phases (source file names by file

@@ -7,9 +7,10 @@
 namespace {
 
 // Small lists (file names, macros, a short program) stay in a block or two; long ones
-// take blocks of a size that makes the allocator's own cost vanish.
+// take blocks of a size that makes the allocator's own cost vanish, yet small enough
+// for the allocator to hand out memory that other lists gave back before.
 constexpr std::size_t kFirstBlockSize = 2 * 1024;
-constexpr std::size_t kLargestBlockSize = 256 * 1024;
+constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
 }  // namespace
 
