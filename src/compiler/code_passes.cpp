@@ -69,6 +69,8 @@ void check_unresolved_names(CompileState& state) {
 void run_code_passes(CompileState& state, TextNode* start_line) {
     for (int pass = 1; pass <= 2; ++pass) {
         state.pass = static_cast<ZInt>(pass);
+        if (pass == 1) state.symbols.labels_in_order.clear();
+        state.symbols.next_label = 0;
         console_printf(state, "Pass %i\n", pass);
         state.code_position = 0;
         for (TextNode* line = start_line; line; line = line->next)

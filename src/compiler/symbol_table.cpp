@@ -55,4 +55,6 @@ void symbol_table_free(SymbolTable& table) {
     table.list = nullptr;
     table.index.clear();
     table.origins.clear();
+    table.labels_in_order.clear();
+    table.next_label = 0;
 }

@@ -55,6 +55,10 @@ struct SymbolTable {
     NameIndex index;
     std::unordered_map<const TextNode*, SourcePosition> origins;
     bool note_origins = true;
+    // The labels in the order pass 1 defined them: pass 2 meets them in that order
+    // again and takes them from here, rather than looking each up by name.
+    std::vector<TextNode*> labels_in_order;
+    std::size_t next_label = 0;
 };
 
 // The lists the preprocessor keeps for the later phases (source file names by file
