@@ -20,9 +20,9 @@ import tempfile
 # profile covers one phase, up to the next of these calls.
 PHASE_STARTS = [
     ("source_lines_load", "load the source"),
-    ("prepare_source_lines", "preparation: line numbers, includes, upper case, braces"),
-    ("pass_header_lines", "header lines and macro definitions"),
-    ("translate_code", "statement translation"),
+    ("prepare_source_lines", "preparation: includes, brace balance"),
+    ("pass_header_lines", "header lines (comments, upper case) and macro definitions"),
+    ("translate_code", "statement translation (comments, upper case)"),
     ("source_lines_free", "freeing the source lines"),
     ("textlist_free", "freeing a text list"),
     ("textlist_save", "save the .ZQ!"),
@@ -30,7 +30,7 @@ PHASE_STARTS = [
     ("read_header_section", "header section"),
     ("run_code_passes", "code passes 1 and 2"),
     ("write_robot_file", "robot file with debug section"),
-    ("write_listing", "listing"),
+    ("write_listing_file", "listing"),
     ("symbol_table_free", "freeing the symbol table"),
     ("preprocessor_free", "freeing the macro and file name lists"),
 ]

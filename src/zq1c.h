@@ -18,7 +18,8 @@ namespace zq1c {
 // ---- Environments -----------------------------------------------------------------
 
 // Files on disk and the process's standard output: what the command line uses. The
-// robot file is replaced as a whole (written beside it, then renamed over it).
+// robot file is replaced as a whole (written beside it, then renamed over it); files
+// opened for reading or writing in pieces are read and written as the pieces come.
 class DiskEnvironment : public Environment {
 public:
     ~DiskEnvironment() override;
@@ -26,6 +27,8 @@ public:
     bool write_file(const std::string& name, std::string_view bytes, bool replace) override;
     std::string file_identity(const std::string& name) override;
     void print(std::string_view text) override;
+    std::unique_ptr<InputFile> open_input(const std::string& name) override;
+    std::unique_ptr<OutputFile> open_output(const std::string& name) override;
 };
 
 // Files in memory. `files` holds the inputs by name, exactly as the compile will ask
@@ -59,6 +62,9 @@ struct Request {
     std::string program_path;  // the compiler's own path (argv[0]); include files are
                                // looked for in the source's folder, then in its folder
     Options options;
+    // Whether the result shall hold what the compile learnt about the program (file
+    // names, names, macros, statements, code); the command line needs only the status.
+    bool collect_program = true;
 };
 
 enum class ErrorKind {

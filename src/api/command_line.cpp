@@ -55,6 +55,7 @@ int run_command_line(int argc, const char* const* argv, Environment& environment
         return 1;
     case CommandLineAction::kCompile: break;
     }
+    command_line.request.collect_program = false;
     return compile(command_line.request, environment).status;
 }
 

@@ -1,5 +1,6 @@
 // A compile through the library: the phases in their order with their progress lines,
 // the outputs written through the environment, and the run's end turned into a result.
+#include <memory>
 #include <new>
 
 #include "api/compile_result.h"
@@ -31,9 +32,9 @@ void run_preprocessor(CompileState& state) {
     if (state.options.make_preprocessor_file) {
         state.names.preprocessed_name = replace_last_character(state.names.source_name, '!');
         console_printf(state, "<%s>\n", state.names.preprocessed_name.c_str());
-        std::string text;
-        textlist_save(state.preprocessed_lines, text);
-        if (!state.env->write_file(state.names.preprocessed_name, text, false))
+        std::unique_ptr<zq1c::OutputFile> file =
+            state.env->open_output(state.names.preprocessed_name);
+        if (!file || !textlist_save(state.preprocessed_lines, *file) || !file->close())
             text_error(kTextFileError);
     }
 }
@@ -60,10 +61,7 @@ void write_outputs(CompileState& state) {
     write_robot_file(state);
     if (!state.options.make_list_file) return;
     console_printf(state, "<%s>\n", state.names.list_name.c_str());
-    std::string listing;
-    write_listing(state, listing);
-    if (!state.env->write_file(state.names.list_name, listing, false))
-        report_error(state, kErrCantOpenFile, nullptr);
+    write_listing_file(state);
 }
 
 CompilerOptions options_of(const zq1c::Options& options) {
@@ -92,10 +90,11 @@ namespace zq1c {
 Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
+    state.symbols.note_origins = request.collect_program;
     unsigned text_failure = 0;
     try {
         run_phases(state, request);
-        collect_program(state, result);
+        if (request.collect_program) collect_program(state, result);
         state.code.clear();
         console_printf(state, "Good Luck !\n\n");
     } catch (const CompileStop& stop) {
@@ -110,7 +109,7 @@ Result compile(const Request& request, Environment& environment) {
         report_text_error(state, text_failure);
         result.status = static_cast<int>(text_failure);
     }
-    if (result.status != 0) {
+    if (result.status != 0 && request.collect_program) {
         try {
             collect_program(state, result);
         } catch (const std::bad_alloc&) {

@@ -122,6 +122,35 @@ TEST(CompileInMemory, CodeBytesAndWhereEachStatementStarts) {
     EXPECT_EQ(run.result.statements[2].line, 5);
 }
 
+// The command line needs the status alone: a compile that is not asked for the program
+// leaves it out of the result, and writes and prints all the same.
+TEST(CompileInMemory, StatusAloneWhenTheProgramIsNotWanted) {
+    for (const char* last : {"END\n", "JUMP\n"}) {
+        std::map<std::string, std::string> files = {
+            {"R.ZQ1", std::string(kHead) + "@M=1\nSTART:\nV=@M\nSTEP\n" + last}};
+        const zq1c::Options all = {true, true, true};
+        MemoryRun full = compile_in_memory(files, all);
+        zq1c::MemoryEnvironment env;
+        env.files = files;
+        zq1c::Request request;
+        request.source_name = "R.ZQ1";
+        request.options = all;
+        request.collect_program = false;
+        zq1c::Result bare = zq1c::compile(request, env);
+        EXPECT_EQ(bare.status, full.result.status) << last;
+        EXPECT_EQ(bare.error.number, full.result.error.number) << last;
+        EXPECT_EQ(bare.error.line_text, full.result.error.line_text) << last;
+        EXPECT_FALSE(full.result.names.empty()) << last;
+        EXPECT_FALSE(full.result.statements.empty()) << last;
+        EXPECT_FALSE(full.result.macros.empty()) << last;
+        EXPECT_TRUE(bare.file_names.empty() && bare.names.empty() && bare.macros.empty() &&
+                    bare.statements.empty() && bare.code.empty())
+            << last;
+        EXPECT_EQ(env.written, full.env.written) << last;
+        EXPECT_EQ(env.printed, full.env.printed) << last;
+    }
+}
+
 TEST(CompileInMemory, NamesAndMacrosWithWhereTheyAreDefined) {
     MemoryRun run = compile_in_memory(
         {{"R.ZQ1", std::string(kHead) + "@TWICE(1)=@1+@1\n+lib.zqh\nSTART:\nV=1\nDEF TAB[3]\n"

@@ -1,6 +1,7 @@
 // The disk: files read and written by name, the robot file replaced as a whole, and the
 // run's text on standard output.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -48,9 +49,78 @@ bool replace_whole(const std::string& name, std::string_view bytes) {
     return false;
 }
 
+class DiskInput : public InputFile {
+public:
+    explicit DiskInput(std::FILE* file) : file_(file, std::fclose) {}
+    std::size_t read(char* buffer, std::size_t size) override {
+        std::size_t count = std::fread(buffer, 1, size, file_.get());
+        if (count < size && std::ferror(file_.get())) failed_ = true;
+        return failed_ ? 0 : count;
+    }
+    bool failed() const override { return failed_; }
+
+private:
+    File file_;
+    bool failed_ = false;
+};
+
+// Unbuffered: each part goes to the file as it is written, so a file abandoned after
+// an error holds nothing that a later write of the same name could be mixed with. An
+// existing regular file is written over in place and cut to its new length at the
+// close, or where a write failed: emptying it first would give back its blocks only to
+// take them again, the costliest part of writing a large file anew.
+class DiskOutput : public OutputFile {
+public:
+    DiskOutput(std::FILE* file, bool cut_at_close) : file_(file, std::fclose), cut_(cut_at_close) {
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    }
+    bool write(std::string_view bytes) override {
+        if (!written_) return false;
+        written_ = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
+        if (!written_) cut_here();
+        return written_;
+    }
+    bool close() override {
+        if (!file_) return false;
+        bool cut = !written_ || cut_here();
+        bool closed = std::fclose(file_.release()) == 0;
+        return closed && cut && written_;
+    }
+
+private:
+    bool cut_here() {
+        if (!cut_) return true;
+        long end = std::ftell(file_.get());
+        return end >= 0 && ::ftruncate(::fileno(file_.get()), static_cast<off_t>(end)) == 0;
+    }
+
+    File file_;
+    bool cut_;
+    bool written_ = true;
+};
+
 }  // namespace
 
 DiskEnvironment::~DiskEnvironment() { std::fflush(stdout); }
+
+std::unique_ptr<InputFile> DiskEnvironment::open_input(const std::string& name) {
+    if (is_folder(name)) return nullptr;
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) return nullptr;
+    return std::make_unique<DiskInput>(file);
+}
+
+std::unique_ptr<OutputFile> DiskEnvironment::open_output(const std::string& name) {
+    // What the run printed so far shows before the file appears.
+    std::fflush(stdout);
+    struct stat info;
+    bool regular = ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    std::FILE* file = regular ? std::fopen(name.c_str(), "r+b") : nullptr;
+    bool in_place = file != nullptr;
+    if (!file) file = std::fopen(name.c_str(), "wb");
+    if (!file) return nullptr;
+    return std::make_unique<DiskOutput>(file, in_place);
+}
 
 bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
     if (is_folder(name)) return false;

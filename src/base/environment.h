@@ -3,10 +3,34 @@
 // tests, the fuzzer and the editor server hand it memory.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace zq1c {
+
+// A file read piece by piece (Environment::open_input).
+class InputFile {
+public:
+    virtual ~InputFile() = default;
+    // Copies up to `size` of the next bytes into `buffer` and returns how many; 0 at the
+    // end of the file or after a failure.
+    virtual std::size_t read(char* buffer, std::size_t size) = 0;
+    // True once a read failed: what was read then is not the whole file.
+    virtual bool failed() const = 0;
+};
+
+// A file written piece by piece (Environment::open_output).
+class OutputFile {
+public:
+    virtual ~OutputFile() = default;
+    // Appends `bytes`; false when they could not be written.
+    virtual bool write(std::string_view bytes) = 0;
+    // Completes the file; false when it is not whole. A file left without close() may
+    // hold any part of what was written to it.
+    virtual bool close() = 0;
+};
 
 class Environment {
 public:
@@ -28,6 +52,15 @@ public:
 
     // Text the run prints: the banner, progress lines and error reports.
     virtual void print(std::string_view text) = 0;
+
+    // The file `name` to read in pieces, so that a large file need not be held whole;
+    // null when read_file would fail. By default it is read whole with read_file.
+    virtual std::unique_ptr<InputFile> open_input(const std::string& name);
+
+    // The file `name` to create or empty and write in pieces, so that a large file need
+    // not be held whole; null when it cannot be created. By default the pieces are
+    // gathered and written with write_file (not replacing) on close().
+    virtual std::unique_ptr<OutputFile> open_output(const std::string& name);
 };
 
 }  // namespace zq1c

@@ -1,34 +1,47 @@
-// Reading text lines out of a file's content in memory, piece by piece as the C
-// library's fgets reads them from a stream: up to and including the next line feed, or
-// `capacity - 1` characters when no line feed comes sooner.
+// Reading a text file piece by piece as the C library's fgets reads it from a stream
+// into a buffer of kMaxLine + 1 characters: up to and including the next line feed, or
+// kMaxLine characters when no line feed comes sooner. Only a window of the file is held.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string_view>
+
+#include "base/environment.h"
+#include "base/limits.h"
 
 class TextReader {
 public:
-    explicit TextReader(std::string_view content) : content_(content) {}
+    explicit TextReader(zq1c::InputFile& file);
 
-    // Copies the next piece into `buffer` (which holds `capacity` characters) with a
-    // NUL behind it; false at the end of the content. A NUL byte inside the piece ends
-    // the piece's text early, as it would for fgets.
-    bool next(char* buffer, std::size_t capacity) {
-        if (next_ >= content_.size() || capacity < 2) return false;
-        std::size_t room = capacity - 1;
-        std::size_t rest = content_.size() - next_;
-        std::size_t length = rest < room ? rest : room;
-        const char* start = content_.data() + next_;
-        if (const void* lf = std::memchr(start, '\n', length))
-            length = static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1;
-        std::memcpy(buffer, start, length);
-        buffer[length] = '\0';
-        next_ += length;
+    // Makes `text` the text of the next piece as a C string shows it, up to a NUL in
+    // it: a view that lasts until the next call. False at the end of the file. Inline:
+    // the listing reads every line of the source through it.
+    bool next(std::string_view& text) {
+        if (end_ - begin_ < kPiece && !at_end_) fill();
+        if (begin_ == end_) return false;
+        const char* start = buffer_.get() + begin_;
+        std::size_t room = end_ - begin_ < kPiece ? end_ - begin_ : kPiece;
+        const void* lf = std::memchr(start, '\n', room);
+        std::size_t length =
+            lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) + 1 : room;
+        text = std::string_view(start, length);
+        if (window_has_nul_) text = text.substr(0, text.find('\0'));
+        begin_ += length;
         return true;
     }
+    // Reads on to the end of the file; false when a read failed anywhere in it.
+    bool read_to_end();
 
 private:
-    std::string_view content_;
-    std::size_t next_ = 0;
+    static constexpr std::size_t kPiece = limits::kMaxLine;
+    void fill();
+
+    zq1c::InputFile& file_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;
+    std::size_t end_ = 0;
+    bool at_end_ = false;
+    bool window_has_nul_ = false;  // most files hold none, and their pieces need no look
 };

@@ -102,8 +102,10 @@ void emit_address(CompileState& state) {
 
 }  // namespace
 
-void compile_array_definition(CompileState& state, std::string_view statement,
+void compile_array_definition(CompileState& state, std::string_view found,
                               const TextNode* line) {
+    char text[limits::kMaxLine + 1];
+    std::string_view statement(statement_text(found, text), found.size());
     std::size_t open = statement.find('[', kNameStart);
     if (open == std::string_view::npos) report_error(state, kErrInvalidArray, line);
     TextNode* entry = define_array(state, statement.substr(kNameStart, open - kNameStart), line);

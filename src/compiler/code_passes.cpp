@@ -2,7 +2,6 @@
 // label, variable and array; pass 2 writes the same code again with all of them known.
 #include "compiler/code_passes.h"
 
-#include <cstring>
 #include <string_view>
 
 #include "compiler/statement_splitter.h"
@@ -39,9 +38,6 @@ void compile_statement(CompileState& state, std::string_view statement, const Te
 
 // A line's value becomes the address of its first statement; the START: line keeps 0.
 void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
-    // Each statement is copied here to end with a NUL, for the readers of operands and
-    // expressions.
-    char statement[limits::kMaxLine + 1];
     const char* cursor = line->text;
     while (*cursor) {
         std::string_view found;
@@ -50,11 +46,9 @@ void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
         // Braces belong to DEF initialisers; the structured statements never leave any.
         if (!found.starts_with("DEF ") && has_brace(found)) report_error(state, kErrUselessBrace, line);
         found = without_trailing_blanks(found);
-        std::memcpy(statement, found.data(), found.size());
-        statement[found.size()] = '\0';
         if (!is_start_line && line->value == 0)
             line->value = static_cast<std::uint16_t>(state.code_position);
-        compile_statement(state, std::string_view(statement, found.size()), line);
+        compile_statement(state, found, line);
         if (state.code_position >= limits::kCodeBufferSize)
             report_error(state, kErrTooBigCode, line);
     }
@@ -75,6 +69,8 @@ void check_unresolved_names(CompileState& state) {
 void run_code_passes(CompileState& state, TextNode* start_line) {
     for (int pass = 1; pass <= 2; ++pass) {
         state.pass = static_cast<ZInt>(pass);
+        if (pass == 1) state.symbols.labels_in_order.clear();
+        state.symbols.next_label = 0;
         console_printf(state, "Pass %i\n", pass);
         state.code_position = 0;
         for (TextNode* line = start_line; line; line = line->next)

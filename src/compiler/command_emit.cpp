@@ -5,6 +5,7 @@
 #include "compiler/code_emit.h"
 #include "compiler/command_table.h"
 #include "compiler/operands.h"
+#include "compiler/statement_splitter.h"
 #include "compiler/statements.h"
 #include "driver/error_report.h"
 
@@ -35,7 +36,8 @@ void emit_operand(CompileState& state, int slot) {
 }  // namespace
 
 void compile_command(CompileState& state, std::string_view statement, const TextNode* line) {
-    const std::uint8_t* order = find_command(state, statement.data());
+    char text[limits::kMaxLine + 1];
+    const std::uint8_t* order = find_command(state, statement_text(statement, text));
     if (!order) report_error(state, kErrUnknownCommandAfterStart, line);
     if (order[0] == kOrderEnd) {  // END: its order list is only the end marker
         code_reserve(state, 1, line);

@@ -21,14 +21,21 @@ const char* next_statement(const char* cursor, std::string_view& statement) {
     // label; after any other character a ':' stays inside (and makes it an error).
     while (is_label_char(*cursor)) ++cursor;
     bool label = cursor > start && *cursor == ':';
-    if (label)
+    if (label) {
         ++cursor;  // the ':' belongs to the label
-    else
-        cursor += std::strcspn(cursor, ";");
+    } else {
+        while (*cursor && *cursor != ';') ++cursor;
+    }
     statement = std::string_view(start, static_cast<std::size_t>(cursor - start));
     if (statement.size() > static_cast<std::size_t>(limits::kMaxLine)) return nullptr;
     if (!label && *cursor) ++cursor;  // over the ';'
     return cursor;
+}
+
+const char* statement_text(std::string_view statement, char* buffer) {
+    std::memcpy(buffer, statement.data(), statement.size());
+    buffer[statement.size()] = '\0';
+    return buffer;
 }
 
 std::string_view without_trailing_blanks(std::string_view text) {

@@ -13,6 +13,10 @@
 // may be.
 const char* next_statement(const char* cursor, std::string_view& statement);
 
+// A statement as a text of its own, ended by a NUL, for the readers of C strings;
+// `buffer` holds kMaxLine + 1 characters, as many as a statement may have.
+const char* statement_text(std::string_view statement, char* buffer);
+
 // `text` without the spaces and TABs at its end.
 std::string_view without_trailing_blanks(std::string_view text);
 // Copies `text` without any space or TAB to `out`, which holds text.size() + 1

@@ -1,6 +1,6 @@
 // The statement kinds of the code section, each compiled into the code buffer at
 // code_position. Every error goes to report_error for `line`. A statement is a view of
-// a text with a NUL behind it, so that its data() is a C string too.
+// a part of its line.
 #pragma once
 
 #include <string_view>

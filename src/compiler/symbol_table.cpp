@@ -40,7 +40,8 @@ TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::u
 }
 
 void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNode* line) {
-    if (entry && line) table.origins.try_emplace(entry, SourcePosition{line->file, line->line});
+    if (entry && line && table.note_origins)
+        table.origins.try_emplace(entry, SourcePosition{line->file, line->line});
 }
 
 void enter_predefined_names(SymbolTable& table) {
@@ -54,4 +55,6 @@ void symbol_table_free(SymbolTable& table) {
     table.list = nullptr;
     table.index.clear();
     table.origins.clear();
+    table.labels_in_order.clear();
+    table.next_label = 0;
 }

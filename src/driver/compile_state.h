@@ -48,11 +48,17 @@ struct SourcePosition {
 
 // Names known to the compiler, in order of entry. The index finds a name without
 // walking the list; both always hold the same entries. `origins` remembers where each
-// label, variable and array was defined, for the tools built on the compiler.
+// label, variable and array was defined, for the tools built on the compiler; a compile
+// whose program nobody asks for (the command line's) notes none.
 struct SymbolTable {
     TextList* list = nullptr;
     NameIndex index;
     std::unordered_map<const TextNode*, SourcePosition> origins;
+    bool note_origins = true;
+    // The labels in the order pass 1 defined them: pass 2 meets them in that order
+    // again and takes them from here, rather than looking each up by name.
+    std::vector<TextNode*> labels_in_order;
+    std::size_t next_label = 0;
 };
 
 // The lists the preprocessor keeps for the later phases (source file names by file

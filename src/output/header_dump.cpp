@@ -38,15 +38,13 @@ void write_hex_dump(std::string_view in, long count, std::string& out) {
     if (used > 0) end_dump_row(row, used, out);
 }
 
-void write_header_block(CompileState& state, std::string& listing) {
+void write_header_block(CompileState& state, const std::string* robot, std::string& listing) {
     append_format(listing, "\n// HEADER OF ROBOT\n\n");
     append_format(listing, "// Robot '%s'\n", state.header.robot_name.c_str());
     append_format(listing, "// %i variables\n", static_cast<int>(state.variable_count));
     append_format(listing, "// %i bytes of code\n", static_cast<int>(state.code_position));
     append_format(listing, "// %i bytes of image\n\n", static_cast<int>(state.header.image_count));
-    std::string robot;
-    if (!state.env->read_file(state.names.robot_file_name, robot))
-        report_error(state, kErrCantOpenFile, nullptr);
-    write_hex_dump(robot, state.code_offset, listing);
+    if (!robot) report_error(state, kErrCantOpenFile, nullptr);
+    write_hex_dump(*robot, state.code_offset, listing);
     append_format(listing, "\n// CODE OF ROBOT\n\n");
 }

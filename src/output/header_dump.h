@@ -1,5 +1,5 @@
 // The header block of the listing: the robot's name and sizes, then the robot file's
-// header bytes read back through the environment as a hexadecimal dump.
+// header bytes, as written, in a hexadecimal dump.
 #pragma once
 
 #include <string>
@@ -7,9 +7,9 @@
 
 #include "driver/compile_state.h"
 
-// Writes the whole block, from its heading to the heading of the code. A robot file
-// that cannot be read back is "Can't open file" and ends the run.
-void write_header_block(CompileState& state, std::string& listing);
+// Writes the whole block, from its heading to the heading of the code. `robot` is the
+// robot file read back, or null when it could not be: "Can't open file" ends the run.
+void write_header_block(CompileState& state, const std::string* robot, std::string& listing);
 // Dumps up to `count` bytes of `in`, 16 to a row: the bytes in hex, a short last row
 // padded to full width, then '|' and the bytes as characters. Stops early at the end
 // of `in`.

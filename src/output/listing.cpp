@@ -1,10 +1,14 @@
 // The listing file: the opening lines, every code byte under the preprocessed line
 // that produced it with the main source echoed alongside, and the closing sections.
+// The text leaves for its file part by part, so that a long listing needs little memory.
 #include "output/listing.h"
 
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string>
 
+#include "base/buffered_output.h"
 #include "base/code_bytes.h"
 #include "base/text_format.h"
 #include "base/text_reader.h"
@@ -19,12 +23,49 @@ constexpr const char* kVersion = "2.1.6";
 constexpr const char* kCreditLine =
     "// Written by the ZQ1 compiler for people who build fighting robots\n";
 
+// The numbers of the echoed source lines, which mostly follow one another: the text of
+// the last is counted up in place rather than written anew.
+class LineNumberText {
+public:
+    void put(BufferedOutput& out, ZInt number) {
+        if (length_ == 0 || static_cast<std::int64_t>(number) != static_cast<std::int64_t>(last_) + 1 ||
+            !count_up()) {
+            length_ = static_cast<std::size_t>(put_decimal(text_, number) - text_);
+        }
+        last_ = number;
+        out.append(std::string_view(text_, length_));
+    }
+
+private:
+    // Adds one to a text of a positive number; false when it is not one.
+    bool count_up() {
+        if (text_[0] == '-') return false;
+        std::size_t i = length_;
+        while (i > 0 && text_[i - 1] == '9') text_[--i] = '0';
+        if (i > 0) {
+            ++text_[i - 1];
+            return true;
+        }
+        // All nines: one more digit in front.
+        for (std::size_t k = length_; k > 0; --k) text_[k] = text_[k - 1];
+        text_[0] = '1';
+        ++length_;
+        return true;
+    }
+
+    char text_[kMaxNumberText] = {};
+    std::size_t length_ = 0;
+    ZInt last_ = 0;
+};
+
 // Where the walk over the code stands.
 struct CodeWalk {
     CompileState& state;
-    std::string& listing;
+    BufferedOutput& out;
     TextReader source;
+    const std::string* robot;  // the robot file as written, null when it cannot be read
     ZInt next_source_line = 1;
+    LineNumberText source_line_text{};
     bool header_pending = true;
     const TextNode* current = nullptr;  // the next preprocessed line to print
     int kind = -1;                      // first code byte of the last printed line
@@ -46,29 +87,38 @@ const TextNode* find_start_line(const TextList* lines) {
 // Echoes the main source file up to the line that `line` came from, as it stands on
 // disk; the header block goes in front of that very line the first time it is met.
 void echo_source_lines(CodeWalk& walk, const TextNode& line) {
-    char text[limits::kMaxLine + 1];
+    BufferedOutput& out = walk.out;
     int echoed = 0;
-    while (walk.next_source_line <= line.line && line.file == 0 &&
-           walk.source.next(text, sizeof text)) {
+    std::string_view piece;
+    while (walk.next_source_line <= line.line && line.file == 0 && walk.source.next(piece)) {
         if (walk.header_pending && walk.next_source_line == line.line) {
-            write_header_block(walk.state, walk.listing);
+            std::string block;
+            write_header_block(walk.state, walk.robot, block);
+            out.append(block);
             walk.header_pending = false;
         }
-        if (++echoed == 1) walk.listing.push_back('\n');
-        append_format(walk.listing, ">>>>(%i) %s", static_cast<int>(walk.next_source_line), text);
+        if (++echoed == 1) out.put('\n');
+        out.append(">>>>(");
+        walk.source_line_text.put(out, walk.next_source_line);
+        out.append(") ");
+        out.append(piece);
         walk.next_source_line = zint_add(walk.next_source_line, 1);
     }
 }
 
 // Prints every preprocessed line whose code starts at or before `offset`.
 void write_lines_at(CodeWalk& walk, int offset) {
+    BufferedOutput& out = walk.out;
     const char* base_name = walk.state.names.base_name.c_str();
     while (walk.current && walk.current->value <= offset) {
         const TextNode& line = *walk.current;
         echo_source_lines(walk, line);
-        append_format(walk.listing, "%s(%i) %s\n",
-                     source_file_name(walk.state, line.file, base_name),
-                     static_cast<int>(line.line), line.text);
+        out.append(source_file_name(walk.state, line.file, base_name));
+        out.put('(');
+        out.decimal(line.line);
+        out.append(") ");
+        out.append(line.text);
+        out.put('\n');
         walk.kind = code_byte(walk.state, offset);
         walk.kind_offset = offset;
         walk.current = line.next;
@@ -78,37 +128,73 @@ void write_lines_at(CodeWalk& walk, int offset) {
 // One code byte; the kind of its line decides its note, and each byte is decoded on
 // its own, operands and lengths included.
 void write_code_byte(CodeWalk& walk, int offset) {
+    BufferedOutput& out = walk.out;
     std::uint8_t byte = code_byte(walk.state, offset);
-    append_format(walk.listing, "%4.4X %2.2X ", static_cast<unsigned>(offset),
-                 static_cast<unsigned>(byte));
-    if (is_text_kind(walk.kind) && byte >= 0x20 && offset != walk.kind_offset)
-        append_format(walk.listing, " '%c'", static_cast<char>(byte));
+    out.hex(static_cast<unsigned>(offset), 4);
+    out.put(' ');
+    out.hex(byte, 2);
+    out.put(' ');
+    if (is_text_kind(walk.kind) && byte >= 0x20 && offset != walk.kind_offset) {
+        out.append(" '");
+        out.put(static_cast<char>(byte));
+        out.put('\'');
+    }
     if (walk.kind == code_byte::kExpression) {
         auto word = static_cast<std::uint16_t>(code_byte(walk.state, offset + 1) |
                                                code_byte(walk.state, offset + 2) << 8);
-        walk.listing.append(expression_byte_note(byte, word));
+        out.append(expression_byte_note(byte, word));
     }
-    walk.listing.push_back('\n');
+    out.put('\n');
 }
 
-void write_code_listing(CompileState& state, std::string& listing, std::string_view source) {
-    CodeWalk walk{state, listing, TextReader(source)};
+void write_whole_listing(CompileState& state, zq1c::InputFile& source, const std::string* robot,
+                         BufferedOutput& out) {
+    std::string opening;
+    append_format(opening, "// Generated by ZQ1C version %s\n", kVersion);
+    out.append(opening);
+    out.append(kCreditLine);
+    CodeWalk walk{state, out, TextReader(source), robot};
     walk.current = find_start_line(state.preprocessed_lines);
     int code_size = state.code_position;
     for (int offset = 0; offset < code_size; ++offset) {
         write_lines_at(walk, offset);
         write_code_byte(walk, offset);
     }
+    // A source that cannot be read to its end is refused, also where the echo stopped
+    // short of the failure.
+    if (!walk.source.read_to_end()) report_error(state, kErrCantOpenFile, nullptr);
+    std::string closing;
+    write_closing_sections(state, closing);
+    out.append(closing);
+    if (!out.flush()) report_error(state, kErrCantOpenFile, nullptr);
+}
+
+// Reads what the listing shows besides the compile state, then opens the listing's
+// destination with `open` and writes the listing there. The robot file is read before
+// the destination is opened, which could be another name of it.
+template <class Open>
+void produce_listing(CompileState& state, Open open) {
+    std::string robot;
+    bool robot_read = state.env->read_file(state.names.robot_file_name, robot);
+    std::unique_ptr<zq1c::InputFile> source = state.env->open_input(state.names.source_name);
+    if (!source) report_error(state, kErrCantOpenFile, nullptr);
+    BufferedOutput out(open());
+    write_whole_listing(state, *source, robot_read ? &robot : nullptr, out);
 }
 
 }  // namespace
 
 void write_listing(CompileState& state, std::string& listing) {
-    append_format(listing, "// Generated by ZQ1C version %s\n", kVersion);
-    listing.append(kCreditLine);
-    std::string source;
-    if (!state.env->read_file(state.names.source_name, source))
-        report_error(state, kErrCantOpenFile, nullptr);
-    write_code_listing(state, listing, source);
-    write_closing_sections(state, listing);
+    StringOutput output(listing);
+    produce_listing(state, [&]() -> zq1c::OutputFile& { return output; });
+}
+
+void write_listing_file(CompileState& state) {
+    std::unique_ptr<zq1c::OutputFile> file;
+    produce_listing(state, [&]() -> zq1c::OutputFile& {
+        file = state.env->open_output(state.names.list_name);
+        if (!file) report_error(state, kErrCantOpenFile, nullptr);
+        return *file;
+    });
+    if (!file->close()) report_error(state, kErrCantOpenFile, nullptr);
 }

@@ -26,9 +26,12 @@ void write_names(CompileState& state, std::string& listing) {
     textlist_sort(state.symbols.list, kSortNone);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
-        append_format(listing, "%s\t", entry->text);
+        listing.append(entry->text);
+        listing.push_back('\t');
         write_kind(*entry, listing);
-        append_format(listing, "\t%4.4X\n", static_cast<unsigned>(entry->value));
+        listing.push_back('\t');
+        append_hex(listing, entry->value, 4);
+        listing.push_back('\n');
     }
 }
 
@@ -39,9 +42,12 @@ void write_labels(CompileState& state, std::string& listing) {
     textlist_sort(state.symbols.list, kSortLine);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next)
-        if (is_code_label(*entry))
-            append_format(listing, "%4.4X %s\n", static_cast<unsigned>(entry->value),
-                         entry->text);
+        if (is_code_label(*entry)) {
+            append_hex(listing, entry->value, 4);
+            listing.push_back(' ');
+            listing.append(entry->text);
+            listing.push_back('\n');
+        }
 }
 
 }  // namespace

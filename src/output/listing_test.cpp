@@ -296,6 +296,36 @@ TEST_F(ListingTest, MacrosNamesAndLabels) {
     EXPECT_STREQ(state.symbols.list->last->text, "AIM");
 }
 
+// A long source: every line is echoed with its number, also where the number gains a
+// digit, and the listing written to its file in parts is the same as in one piece.
+TEST_F(ListingTest, LongSourceEchoesEveryLineInEveryPart) {
+    const int kNotes = 20000;
+    std::string notes;
+    std::string echo = "\n";
+    for (int k = 0; k < kNotes; ++k) {
+        std::string note = "% note " + std::to_string(k) + " of the long source";
+        notes += note + "\n";
+        echo += ">>>>(" + std::to_string(4 + k) + ") " + note + "\n";
+    }
+    const int end_line = 4 + kNotes;
+    echo += ">>>>(" + std::to_string(end_line) + ") END\n";
+    usual_program(notes + "END\n");
+    line("END", end_line, 0);
+    code({0xFF});
+    const std::string expected =
+        usual_start(1) + echo + "R.ZQ1(" + std::to_string(end_line) + ") END\n0000 FF \n" +
+        kStartOnlyClosing;
+    EXPECT_EQ(listing(), expected);
+
+    RunResult run = capture_run([&] { write_listing_file(state); });
+    ASSERT_EQ(run.status, -1) << run.output;
+    std::string written = read_file(state.names.list_name);
+    EXPECT_GT(written.size(), 600000u);
+    std::string in_one_piece;
+    write_listing(state, in_one_piece);
+    EXPECT_EQ(written, in_one_piece);
+}
+
 // A file that cannot be opened ends the run, and the listing then holds the error
 // lines alone: what was written before is discarded.
 TEST_F(ListingTest, UnreadableFileLeavesOnlyTheErrorInTheListing) {

@@ -58,6 +58,13 @@ std::uint16_t robot_file_checksum(const ByteBuffer& bytes) {
 
 RobotFileImage build_robot_file(const CompileState& state) {
     RobotFileImage file;
+    // Room for most files at once: the debug section's lines block takes five bytes a
+    // line (the line count, which wraps in the 16-bit build, is only a hint).
+    std::size_t lines = state.preprocessed_lines
+                            ? static_cast<std::size_t>(std::max<int>(state.preprocessed_lines->count, 0))
+                            : 0;
+    file.bytes.reserve(256 + static_cast<std::size_t>(std::max<int>(state.code_position, 0)) +
+                       (state.options.include_debug_info ? 5 * lines : 0));
     append_header(state, file.bytes);
     file.code_offset = static_cast<std::uint16_t>(file.bytes.size());
     append_code(state, file.bytes);

@@ -7,7 +7,7 @@
 
 std::size_t strip_comment(char* text) {
     std::size_t end = 0;
-    if (text[0] != '%') {
+    if (text[0] != '%' && !(text[0] == '/' && text[1] == '/')) {
         // The first "//" or blank-'%' ends the text: a '%' behind a "//" is inside the
         // comment already, and a "//" behind a blank-'%' too. Only a '/' or a '%' can
         // end it, so the search jumps from one to the next.

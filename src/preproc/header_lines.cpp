@@ -5,6 +5,7 @@
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
+#include "preproc/case_folding.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 
@@ -12,10 +13,13 @@ SourceCursor pass_header_lines(CompileState& state) {
     SourceCursor at;
     bool more = source_lines_first(state.source_lines, at);
     for (; more; more = source_lines_next(state.source_lines, at)) {
+        // The lines behind are done with: the translator goes on from START: forwards.
+        source_lines_forget_before(state.source_lines, at);
         TextNode* node = &at.line;
         // The blanks in front stay in the source line, the comment goes.
         char* rest = skip_blanks(node->text);
         std::string_view text(rest, strip_comment(rest));
+        fold_case(rest, text.size());
         if (text.empty()) continue;
         if (text == "START:" || text == "MAIN()") return at;
         if (text[0] == '@') {

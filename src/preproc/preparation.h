@@ -3,7 +3,7 @@
 
 #include "driver/compile_state.h"
 
-// Inserts included files (which are then prepared in their turn), folds everything
-// outside quotes to upper case and checks that the source holds as many '{' as '}'
-// (error 37 for the first line when not).
+// Inserts included files (which are then prepared in their turn) and checks that the
+// source holds as many '{' as '}' (error 37 for the first line when not). The header
+// pass and the translator fold what they keep of each line to upper case.
 void prepare_source_lines(CompileState& state);

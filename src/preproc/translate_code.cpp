@@ -8,6 +8,7 @@
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
+#include "preproc/case_folding.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 #include "preproc/statement_splitter.h"
@@ -20,7 +21,10 @@ namespace {
 bool advance_to_text(Translator& t) {
     while (t.pos >= t.scan_size) {
         if (!source_lines_next(t.state.source_lines, t.at)) return false;
-        scan_in(t, t.line->text, strip_comment(t.line->text));
+        source_lines_forget_before(t.state.source_lines, t.at);
+        std::size_t length = strip_comment(t.line->text);
+        fold_case(t.line->text, length);
+        scan_in(t, t.line->text, length);
     }
     return true;
 }
@@ -63,14 +67,24 @@ constexpr Step kConstructSteps[] = {
     step_call,
 };
 
-// Whether one of the steps above may match: each of their statements begins with one
-// of these characters (IF, WHILE, DO, }WHILE, FOR, RETURN, CONTINUE, BREAK, END, the
-// braces) or ends with a ')' (a function header, a call). Most statements do neither
-// and pass by all of them at once.
+// Whether one of the steps above may match, tested the way each of them begins its
+// own test: most statements are none of these and pass by all of them at once.
 bool may_be_construct(std::string_view text) {
-    return !text.empty() &&
-           (std::string_view("IWD}FRCBE{").find(text[0]) != std::string_view::npos ||
-            text.back() == ')');
+    if (text.empty()) return false;
+    if (text.back() == ')') return true;  // a function header or a call, among others
+    switch (text[0]) {
+    case 'I': return text.starts_with("IF");
+    case 'W': return text.starts_with("WHILE(");
+    case 'D': return text == "DO";
+    case 'F': return text.starts_with("FOR(");
+    case 'R': return text.starts_with("RETURN ");
+    case 'C': return text == "CONTINUE";
+    case 'B': return text == "BREAK";
+    case 'E': return text == "END";
+    case '{':
+    case '}': return true;  // a brace alone, or "}WHILE("
+    default: return false;
+    }
 }
 
 void process_statement(Translator& t, Statement& s) {

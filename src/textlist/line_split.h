@@ -4,6 +4,7 @@
 // can keep it in place.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
@@ -22,22 +23,43 @@ struct LineSpan {
 
 namespace line_split {
 
-// Whether the bytes hold a NUL and a carriage return at all: most files hold neither,
-// and their lines need no look for them.
-struct Marks {
-    bool nul;
-    bool cr;
-    explicit Marks(std::string_view bytes)
-        : nul(std::memchr(bytes.data(), '\0', bytes.size()) != nullptr),
-          cr(std::memchr(bytes.data(), '\r', bytes.size()) != nullptr) {}
+// Whether the bytes ahead hold a NUL or a carriage return at all: most files hold
+// neither, and their lines need no look for them. The look goes a window at a time,
+// just ahead of the lines, while those bytes are at hand in the cache.
+class Marks {
+public:
+    explicit Marks(std::string_view bytes) : bytes_(bytes) {}
+    // Makes the marks cover every piece that starts at `pos`.
+    void cover(std::size_t pos) {
+        if (pos < covered_from_ || pos >= covered_until_) look(pos);
+    }
+    bool nul() const { return nul_; }
+    bool cr() const { return cr_; }
+
+private:
+    static constexpr std::size_t kWindow = 64 * 1024;
+    void look(std::size_t pos) {
+        // A piece starting inside the window ends within kMaxLine + 2 bytes of it.
+        std::size_t end = std::min(bytes_.size(), pos + kWindow + limits::kMaxLine + 2);
+        nul_ = std::memchr(bytes_.data() + pos, '\0', end - pos) != nullptr;
+        cr_ = std::memchr(bytes_.data() + pos, '\r', end - pos) != nullptr;
+        covered_from_ = pos;
+        covered_until_ = pos + kWindow;
+    }
+
+    std::string_view bytes_;
+    std::size_t covered_from_ = 0;
+    std::size_t covered_until_ = 0;
+    bool nul_ = false;
+    bool cr_ = false;
 };
 
 // A text ends at its first NUL, and then at the last carriage return in front of it.
 inline std::size_t text_length(const char* text, std::size_t length, const Marks& marks) {
-    if (marks.nul)
+    if (marks.nul())
         if (const void* nul = std::memchr(text, '\0', length))
             length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
-    if (marks.cr && std::memchr(text, '\r', length))
+    if (marks.cr() && std::memchr(text, '\r', length))
         while (text[--length] != '\r') {
         }
     return length;
@@ -55,10 +77,11 @@ void split_loaded_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
-    const line_split::Marks marks(bytes);
+    line_split::Marks marks(bytes);
     std::size_t pos = 0;
     for (;;) {
         std::size_t start = pos;
+        marks.cover(start);
         std::size_t room = size - pos < max_line ? size - pos : max_line;
         const void* lf = std::memchr(data + pos, '\n', room);
         std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
@@ -97,10 +120,11 @@ void split_included_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
-    const line_split::Marks marks(bytes);
+    line_split::Marks marks(bytes);
     std::size_t pos = 0;
     while (pos < size) {
         std::size_t start = pos;
+        marks.cover(start);
         std::size_t room = size - pos < max_line ? size - pos : max_line;
         const void* lf = std::memchr(data + pos, '\n', room);
         std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos

@@ -14,6 +14,17 @@ using Run = SourceLines::Run;
 constexpr std::uint32_t kCopied = 0x80000000u;  // the start is an offset into `copies`
 constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
+void add_start(File& file, std::uint32_t start) {
+    std::uint32_t slot = file.line_count % SourceLines::kBlockLines;
+    if (slot == 0) file.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(SourceLines::kBlockLines));
+    file.start_blocks.back()[slot] = start;
+    ++file.line_count;
+}
+
+std::uint32_t start_of(const File& file, std::uint32_t index) {
+    return file.start_blocks[index / SourceLines::kBlockLines][index % SourceLines::kBlockLines];
+}
+
 // Reads `content` into a File by the splitting rule `split`: every line ended by a NUL
 // where it stands, or copied when it cannot be.
 template <class Split>
@@ -27,24 +38,23 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
             if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
-            file->starts.push_back(static_cast<std::uint32_t>(line.start));
+            add_start(*file, static_cast<std::uint32_t>(line.start));
             return;
         }
         if (file->copies.size() + line.length + 1 >= kCopied) text_error(kTextOutOfMemory);
-        file->starts.push_back(static_cast<std::uint32_t>(file->copies.size()) | kCopied);
+        add_start(*file, static_cast<std::uint32_t>(file->copies.size()) | kCopied);
         file->copies.append(bytes + line.start, line.length);
         file->copies.push_back('\0');
     });
     return file;
 }
 
-std::uint32_t line_count(const File& file) { return static_cast<std::uint32_t>(file.starts.size()); }
 
 // Fills in the line the cursor now stands on.
 void show_line(SourceLines* lines, SourceCursor& cursor) {
     const Run& run = lines->runs[cursor.run];
     File& file = *lines->files[run.file];
-    std::uint32_t start = file.starts[cursor.index];
+    std::uint32_t start = start_of(file, cursor.index);
     cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
                                        : file.bytes.data() + start;
     cursor.line.file = run.file_index;
@@ -89,7 +99,7 @@ void source_lines_load(SourceLines* lines, std::string content) {
         lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
             split_loaded_lines(bytes, take);
         }));
-        lines->runs.push_back(Run{0, 0, line_count(*lines->files.back()), 0, kNoRun});
+        lines->runs.push_back(Run{0, 0, lines->files.back()->line_count, 0, kNoRun});
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
@@ -111,7 +121,7 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
             lines->runs.push_back(Run{before.file, at.index + 1, before.to, before.file_index, before.next});
         }
         auto included = static_cast<std::uint32_t>(lines->runs.size());
-        lines->runs.push_back(Run{file, 0, line_count(*lines->files[file]), file_index, after});
+        lines->runs.push_back(Run{file, 0, lines->files[file]->line_count, file_index, after});
         lines->runs[at.run].to = at.index + 1;
         lines->runs[at.run].next = included;
     } catch (const std::bad_alloc&) {
@@ -132,4 +142,10 @@ bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
         return true;
     }
     return enter_run(lines, run.next, cursor);
+}
+
+void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor) {
+    File& file = *lines->files[lines->runs[cursor.run].file];
+    for (; file.forgotten_blocks < cursor.index / SourceLines::kBlockLines; ++file.forgotten_blocks)
+        file.start_blocks[file.forgotten_blocks].reset();
 }

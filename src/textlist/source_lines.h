@@ -1,9 +1,10 @@
 // The source lines: the lines of the source file and of the files it includes, in
 // reading order. Each file's bytes are kept once and every line is a NUL-terminated
 // view into them, found through four bytes of offset, so that a long source costs
-// little more than its own size. An inclusion links the included file's lines in
-// behind a line in constant time. A walk goes from line to line with a SourceCursor,
-// which shows the line it stands on as a TextNode.
+// little more than its own size; a walk that will not come back lets the offsets
+// behind it go. An inclusion links the included file's lines in behind a line in
+// constant time. A walk goes from line to line with a SourceCursor, which shows the
+// line it stands on as a TextNode.
 #pragma once
 
 #include <cstdint>
@@ -15,13 +16,16 @@
 #include "textlist/textlist.h"
 
 struct SourceLines {
-    // One file's bytes and where each of its lines starts in them. A start with the
-    // kCopied bit set is an offset into `copies` instead: pieces of a long line that
-    // could not be ended in place.
+    // One file's bytes and where each of its lines starts in them, kept in blocks of
+    // kBlockLines starts. A start with the kCopied bit set is an offset into `copies`
+    // instead: pieces of a long line that could not be ended in place.
+    static constexpr std::uint32_t kBlockLines = 16384;
     struct File {
         std::string bytes;
         std::string copies;
-        std::vector<std::uint32_t> starts;
+        std::vector<std::unique_ptr<std::uint32_t[]>> start_blocks;
+        std::uint32_t line_count = 0;
+        std::uint32_t forgotten_blocks = 0;  // the blocks let go, from the first on
     };
     // Consecutive lines [from, to) of one file, all carrying one file index; runs are
     // linked in reading order from the first one.
@@ -61,3 +65,7 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
 bool source_lines_first(SourceLines* lines, SourceCursor& cursor);
 // Moves the cursor to the next line; false (the cursor unchanged) after the last one.
 bool source_lines_next(SourceLines* lines, SourceCursor& cursor);
+// Lets go of what finds the lines of the cursor's file in front of the line it stands
+// on: the walk will not come back to them. No cursor may then stand on them, and no
+// new walk start from the first line.
+void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor);

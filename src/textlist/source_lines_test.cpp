@@ -127,6 +127,28 @@ TEST(SourceLines, EditsStayInTheLines) {
     EXPECT_EQ(texts(h.lines), (std::vector<std::string>{"%", "%", "%", "%", ""}));
 }
 
+// A walk that lets go of the lines behind it still sees every line ahead of it, in
+// the file it walks and in those linked in behind a line.
+TEST(SourceLines, AWalkThatForgetsWhatIsBehindItSeesEverythingAhead) {
+    LinesHolder h;
+    std::string main;
+    for (int i = 1; i <= 50000; ++i) main += "M" + std::to_string(i) + "\n";
+    source_lines_load(h.lines, main);
+    std::string included;
+    for (int i = 1; i <= 40000; ++i) included += "I" + std::to_string(i) + "\n";
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "M30000"), included, 1);
+    std::vector<Shown> expected = walk(h.lines);
+    ASSERT_EQ(expected.size(), 50001u + 40000u);
+
+    std::vector<Shown> seen;
+    SourceCursor at;
+    for (bool more = source_lines_first(h.lines, at); more; more = source_lines_next(h.lines, at)) {
+        source_lines_forget_before(h.lines, at);
+        seen.push_back({at.line.text, at.line.file, at.line.line});
+    }
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(SourceLines, NoLinesAndNoListDoNothing) {
     SourceCursor at;
     EXPECT_FALSE(source_lines_first(nullptr, at));

@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr std::size_t kAlignment = alignof(std::max_align_t);
 // Small lists (file names, macros, a short program) stay in a block or two; long ones
-// take blocks of a size that makes the allocator's own cost vanish.
+// take blocks of a size that makes the allocator's own cost vanish, yet small enough
+// for the allocator to hand out memory that other lists gave back before.
 constexpr std::size_t kFirstBlockSize = 2 * 1024;
-constexpr std::size_t kLargestBlockSize = 256 * 1024;
+constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
 }  // namespace
 
@@ -24,22 +24,6 @@ void TextArena::new_block(std::size_t at_least) {
     low_ = start + (kAlignment - address % kAlignment) % kAlignment;
     high_ = start + size;
     if (next_block_size_ < kLargestBlockSize) next_block_size_ *= 2;
-}
-
-void* TextArena::allocate_aligned(std::size_t size) {
-    size = (size + kAlignment - 1) / kAlignment * kAlignment;
-    if (static_cast<std::size_t>(high_ - low_) < size) new_block(size);
-    void* object = low_;
-    low_ += size;
-    return object;
-}
-
-char* TextArena::copy_text(const char* text, std::size_t length) {
-    if (static_cast<std::size_t>(high_ - low_) < length + 1) new_block(length + 1);
-    high_ -= length + 1;
-    std::memcpy(high_, text, length);
-    high_[length] = '\0';
-    return high_;
 }
 
 char* TextArena::keep(std::string&& bytes) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,14 +16,27 @@ public:
     TextArena& operator=(const TextArena&) = delete;
 
     // Room for one object of `size` bytes aligned for any node; throws std::bad_alloc.
-    void* allocate_aligned(std::size_t size);
+    void* allocate_aligned(std::size_t size) {
+        size = (size + kAlignment - 1) / kAlignment * kAlignment;
+        if (static_cast<std::size_t>(high_ - low_) < size) new_block(size);
+        void* object = low_;
+        low_ += size;
+        return object;
+    }
     // A copy of `length` characters with a NUL behind them; throws std::bad_alloc.
-    char* copy_text(const char* text, std::size_t length);
+    char* copy_text(const char* text, std::size_t length) {
+        if (static_cast<std::size_t>(high_ - low_) < length + 1) new_block(length + 1);
+        high_ -= length + 1;
+        std::memcpy(high_, text, length);
+        high_[length] = '\0';
+        return high_;
+    }
     // Keeps `bytes` until the release and returns where they now stand.
     char* keep(std::string&& bytes);
     void release();
 
 private:
+    static constexpr std::size_t kAlignment = alignof(std::max_align_t);
     void new_block(std::size_t at_least);
 
     std::vector<std::unique_ptr<char[]>> blocks_;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/buffered_output.h"
 #include "textlist/line_split.h"
 
 namespace {
@@ -167,9 +168,13 @@ int textlist_sort(TextList* list, int field) {
     if (!list || !list->first) return 0;
     if (field == kSortNone) return 1;
     if (field < kSortText || field > kSortSize) text_error(kTextWrongField);
-    // Counted here rather than taken from `count`, which wraps in the 16-bit build.
-    std::size_t length = 0;
-    for (const TextNode* node = list->first; node; node = node->next) ++length;
+    // Counted here rather than taken from `count`, which wraps in the 16-bit build. A
+    // list already in order (the symbols, all of line 0) stays as it is.
+    std::size_t length = 1;
+    bool in_order = true;
+    for (const TextNode* node = list->first; node->next; node = node->next, ++length)
+        in_order = in_order && compare_nodes(node, node->next, field) <= 0;
+    if (in_order) return 1;
     list->first = merge_sort(list->first, length, field);
     TextNode* node = list->first;
     while (node->next) node = node->next;
@@ -199,17 +204,23 @@ void textlist_load(TextList* list, std::string content) {
     });
 }
 
-void textlist_save(const TextList* list, std::string& out) {
-    if (!list) return;
+bool textlist_save(const TextList* list, zq1c::OutputFile& file) {
+    if (!list) return true;
     try {
+        BufferedOutput out(file);
         for (const TextNode* node = list->first; node; node = node->next) {
-            // A text ends at its first NUL, as a C string would.
             out.append(node->text);
-            out.push_back('\n');
+            out.put('\n');
         }
+        return out.flush();
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
+}
+
+void textlist_save(const TextList* list, std::string& out) {
+    StringOutput file(out);
+    textlist_save(list, file);
 }
 
 const char* text_error_message(unsigned code) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/environment.h"
 #include "base/limits.h"
 #include "textlist/text_arena.h"
 
@@ -63,7 +64,10 @@ int textlist_sort(TextList* list, int field);
 // keeps: the lines are views into it. A line longer than kMaxLine characters is cut
 // into pieces of that length.
 void textlist_load(TextList* list, std::string content);
-// Appends every line and a line feed behind it to `out`: the content of the saved file.
+// Writes every line and a line feed behind it to `file`, in large parts: the content of
+// the saved file. False when a write failed.
+bool textlist_save(const TextList* list, zq1c::OutputFile& file);
+// Appends that content to `out`.
 void textlist_save(const TextList* list, std::string& out);
 
 // A fatal error of the store. It ends the compile: the driver reports

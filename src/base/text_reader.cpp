@@ -1,0 +1,36 @@
+// The piece reader: a window over the file, refilled whenever less than a whole piece
+// is left in it.
+#include "base/text_reader.h"
+
+#include <cstring>
+
+#include "base/limits.h"
+
+namespace {
+
+constexpr std::size_t kWindow = 64 * 1024;
+
+}  // namespace
+
+TextReader::TextReader(zq1c::InputFile& file)
+    : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(kWindow)) {}
+
+void TextReader::fill() {
+    std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+    end_ -= begin_;
+    begin_ = 0;
+    while (end_ < kWindow && !at_end_) {
+        std::size_t count = file_.read(buffer_.get() + end_, kWindow - end_);
+        if (count == 0) at_end_ = true;
+        end_ += count;
+    }
+    window_has_nul_ = std::memchr(buffer_.get(), '\0', end_) != nullptr;
+}
+
+bool TextReader::read_to_end() {
+    while (!at_end_) {
+        begin_ = end_ = 0;
+        fill();
+    }
+    return !file_.failed();
+}

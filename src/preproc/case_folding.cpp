@@ -1,0 +1,67 @@
+// Case folding: eight characters at a time up to the first quote, then one by one.
+#include "preproc/case_folding.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+// Eight characters at a time, one per byte of a word: a byte of the result has its high
+// bit set exactly where the word holds `c`.
+constexpr std::uint64_t kEachByte = 0x0101010101010101u;
+constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
+constexpr std::uint64_t kHigh = 0x8080808080808080u;
+
+std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
+    std::uint64_t zero_where_equal = word ^ (kEachByte * c);
+    // Adding 0x7F to the low seven bits carries into the high bit unless they are 0,
+    // and never into the next byte.
+    return ~(((zero_where_equal & kLow7) + kLow7) | zero_where_equal) & kHigh;
+}
+
+// High bits where the word holds 'a' to 'z'.
+std::uint64_t lower_case_letters(std::uint64_t word) {
+    std::uint64_t low = word & kLow7;
+    std::uint64_t from_a = low + kEachByte * (0x80 - 'a');     // high bit from 'a' on
+    std::uint64_t past_z = low + kEachByte * (0x80 - 'z' - 1);  // high bit from '{' on
+    return from_a & ~past_z & ~word & kHigh;
+}
+
+// Folds the words of the text up to its first quote and returns how far it got: the
+// quote's word and what follows need the character-by-character rules.
+std::size_t fold_plain_words(char* text, std::size_t length) {
+    std::size_t i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, 8);
+        // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
+        // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
+        if (bytes_equal(word | kEachByte * 0x05, 0x27)) break;
+        word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
+        std::memcpy(text + i, &word, 8);
+    }
+    return i;
+}
+
+void fold_quoted(char* text, std::size_t length) {
+    bool in_double = false;
+    bool in_single = false;
+    for (std::size_t i = 0; i < length; ++i) {
+        char& c = text[i];
+        if (c == '"') {
+            in_double = !in_double;
+        } else if (c == '\'' && !in_double) {
+            in_single = !in_single;
+        } else if (!in_double && !in_single && c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+}
+
+}  // namespace
+
+void fold_case(char* text, std::size_t length) {
+    std::size_t done = fold_plain_words(text, length);
+    // Nothing before `done` is quoted, so the rules start afresh there.
+    fold_quoted(text + done, length - done);
+}

@@ -1,0 +1,9 @@
+// Folding source text to upper case outside quotes, the preprocessor's one change of
+// letters.
+#pragma once
+
+#include <cstddef>
+
+// Upper-cases the letters of text[0, length) that stand outside quotes. A double quote
+// always toggles its flag; a single quote only outside double quotes.
+void fold_case(char* text, std::size_t length);
