@@ -3,8 +3,10 @@
 // was written to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 #include "zq1c.h"
@@ -78,6 +80,41 @@ TEST(DiskPieces, AnAbandonedFileHoldsWhatWasWritten) {
     EXPECT_TRUE(disk.write_file(dir.file("L"), "ERROR\n", false));
     output.reset();
     EXPECT_EQ(read_file(dir.file("L")), "ERROR\n");
+}
+
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A robot file is replaced as a whole: afterwards the name holds the new bytes, and
+// the folder holds nothing else, whether there was an old file, none, or a link
+// (which is replaced, not followed). A folder in the way is refused and left alone.
+TEST(DiskPieces, AWholeFileTakesTheOldOnesPlace) {
+    TempDir dir;
+    zq1c::DiskEnvironment disk;
+    EXPECT_TRUE(disk.write_file(dir.file("R.ZQ0"), "first", true));
+    EXPECT_EQ(read_file(dir.file("R.ZQ0")), "first");
+    EXPECT_TRUE(disk.write_file(dir.file("R.ZQ0"), std::string(5000, 'b'), true));
+    EXPECT_EQ(read_file(dir.file("R.ZQ0")), std::string(5000, 'b'));
+    EXPECT_TRUE(disk.write_file(dir.file("R.ZQ0"), "", true));
+    EXPECT_EQ(read_file(dir.file("R.ZQ0")), "");
+    EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"R.ZQ0"});
+
+    write_file(dir.file("OTHER"), "other");
+    std::filesystem::create_symlink("OTHER", dir.file("LINK.ZQ0"));
+    EXPECT_TRUE(disk.write_file(dir.file("LINK.ZQ0"), "new", true));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir.file("LINK.ZQ0")));
+    EXPECT_EQ(read_file(dir.file("LINK.ZQ0")), "new");
+    EXPECT_EQ(read_file(dir.file("OTHER")), "other");
+
+    std::filesystem::create_directories(dir.file("SUB.ZQ0/inside"));
+    EXPECT_FALSE(disk.write_file(dir.file("SUB.ZQ0"), "new", true));
+    EXPECT_TRUE(std::filesystem::is_directory(dir.file("SUB.ZQ0/inside")));
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"LINK.ZQ0", "OTHER", "R.ZQ0", "SUB.ZQ0"}));
 }
 
 }  // namespace
