@@ -8,11 +8,19 @@
 // A blank is a space or a TAB.
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// An identifier character is an ASCII letter, a digit, '_' or '$'.
-inline bool is_identifier_char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '$';
-}
+// An identifier character is an ASCII letter, a digit, '_' or '$'. Looked up in a table:
+// names are scanned a character at a time wherever statements are read.
+struct IdentifierChars {
+    bool member[256] = {};
+    constexpr IdentifierChars() {
+        for (int c = 0; c < 256; ++c)
+            member[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                        c == '_' || c == '$';
+    }
+};
+inline constexpr IdentifierChars kIdentifierChars{};
+
+inline bool is_identifier_char(char c) { return kIdentifierChars.member[static_cast<unsigned char>(c)]; }
 
 inline bool all_identifier_chars(std::string_view text) {
     for (char c : text)

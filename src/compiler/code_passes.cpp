@@ -11,26 +11,41 @@
 
 namespace {
 
-bool contains(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+// The characters that decide what a statement is, noted in one look at it: each
+// character's mark bits come from a table and are gathered without a branch.
+enum StatementMark : unsigned char { kMarkBrace = 1, kMarkEquals = 2, kMarkQuote = 4, kMarkColon = 8 };
 
-bool has_brace(std::string_view text) {
-    for (char c : text)
-        if (c == '{' || c == '}') return true;
-    return false;
+struct MarkTable {
+    unsigned char bits[256] = {};
+    constexpr MarkTable() {
+        bits[static_cast<unsigned char>('{')] = kMarkBrace;
+        bits[static_cast<unsigned char>('}')] = kMarkBrace;
+        bits[static_cast<unsigned char>('=')] = kMarkEquals;
+        bits[static_cast<unsigned char>('"')] = kMarkQuote;
+        bits[static_cast<unsigned char>(':')] = kMarkColon;
+    }
+};
+constexpr MarkTable kMarkTable{};
+
+unsigned marks_of(std::string_view statement) {
+    unsigned marks = 0;
+    for (char c : statement) marks |= kMarkTable.bits[static_cast<unsigned char>(c)];
+    return marks;
 }
 
 // The first rule that applies decides what a statement is.
-void compile_statement(CompileState& state, std::string_view statement, const TextNode* line) {
+void compile_statement(CompileState& state, std::string_view statement, unsigned marks,
+                       const TextNode* line) {
     bool definition = statement.starts_with("DEF ");
     if (statement.starts_with('('))
         compile_condition(state, statement, line);
-    else if (!definition && contains(statement, '=') && !contains(statement, '"'))
+    else if (!definition && (marks & kMarkEquals) && !(marks & kMarkQuote))
         compile_assignment(state, statement, line);
     else if (definition)
         compile_array_definition(state, statement, line);
     else if (statement.ends_with(':'))
         compile_label_definition(state, statement, line);
-    else if (contains(statement, ':'))
+    else if (marks & kMarkColon)
         report_error(state, kErrSyntax, line);
     else
         compile_command(state, statement, line);
@@ -43,12 +58,13 @@ void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
         std::string_view found;
         cursor = next_statement(cursor, found);
         if (!cursor) report_error(state, kErrSyntax, line);
+        unsigned marks = marks_of(found);
         // Braces belong to DEF initialisers; the structured statements never leave any.
-        if (!found.starts_with("DEF ") && has_brace(found)) report_error(state, kErrUselessBrace, line);
+        if (!found.starts_with("DEF ") && (marks & kMarkBrace)) report_error(state, kErrUselessBrace, line);
         found = without_trailing_blanks(found);
         if (!is_start_line && line->value == 0)
             line->value = static_cast<std::uint16_t>(state.code_position);
-        compile_statement(state, found, line);
+        compile_statement(state, found, marks, line);
         if (state.code_position >= limits::kCodeBufferSize)
             report_error(state, kErrTooBigCode, line);
     }

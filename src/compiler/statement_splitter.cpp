@@ -7,9 +7,10 @@
 
 namespace {
 
-bool is_label_char(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '$';
+// The ';' or the NUL that ends the statement from `cursor` on.
+const char* statement_end(const char* cursor) {
+    while (*cursor && *cursor != ';') ++cursor;
+    return cursor;
 }
 
 }  // namespace
@@ -19,12 +20,12 @@ const char* next_statement(const char* cursor, std::string_view& statement) {
     const char* start = cursor;
     // While every character so far may belong to a name, a ':' ends the statement as a
     // label; after any other character a ':' stays inside (and makes it an error).
-    while (is_label_char(*cursor)) ++cursor;
+    while (is_identifier_char(*cursor)) ++cursor;
     bool label = cursor > start && *cursor == ':';
     if (label) {
         ++cursor;  // the ':' belongs to the label
     } else {
-        while (*cursor && *cursor != ';') ++cursor;
+        cursor = statement_end(cursor);
     }
     statement = std::string_view(start, static_cast<std::size_t>(cursor - start));
     if (statement.size() > static_cast<std::size_t>(limits::kMaxLine)) return nullptr;
