@@ -10,6 +10,7 @@
 
 #include "base/environment.h"
 #include "base/limits.h"
+#include "base/line_copy.h"
 
 class TextReader {
 public:
@@ -31,12 +32,27 @@ public:
         begin_ += length;
         return true;
     }
+    // Room that copy_next needs at its destination.
+    static constexpr std::size_t kCopyRoom = limits::kMaxLine + kLineCopySlack;
+    // Copies the text of the next piece, as next() makes it, to `out`, which has room for
+    // kCopyRoom bytes (the copy may write past the text's end); returns the end of the
+    // text, or null at the end of the file. Inline: the listing echoes the source so.
+    char* copy_next(char* out) {
+        if (end_ - begin_ < kPiece && !at_end_) fill();
+        if (begin_ == end_) return nullptr;
+        if (window_has_nul_) return copy_next_piece(out);
+        std::size_t room = end_ - begin_ < kPiece ? end_ - begin_ : kPiece;
+        std::size_t length = copy_through_line_feed(buffer_.get() + begin_, room, out);
+        begin_ += length;
+        return out + length;
+    }
     // Reads on to the end of the file; false when a read failed anywhere in it.
     bool read_to_end();
 
 private:
     static constexpr std::size_t kPiece = limits::kMaxLine;
     void fill();
+    char* copy_next_piece(char* out);
 
     zq1c::InputFile& file_;
     std::unique_ptr<char[]> buffer_;

@@ -23,37 +23,42 @@ constexpr const char* kVersion = "2.1.6";
 constexpr const char* kCreditLine =
     "// Written by the ZQ1 compiler for people who build fighting robots\n";
 
-// The numbers of the echoed source lines, which mostly follow one another: the text of
-// the last is counted up in place rather than written anew.
-class LineNumberText {
+// The front of an echoed source line, ">>>>(N) ". The numbers mostly follow one
+// another: the number in the text is counted up in place rather than written anew.
+class EchoPrefix {
 public:
-    void put(BufferedOutput& out, ZInt number) {
+    static constexpr std::size_t kRoom = 32;  // what put may write at its destination
+
+    // Writes the front of line `number` at `out`, which has room for kRoom bytes; returns
+    // its end.
+    char* put(char* out, ZInt number) {
         if (length_ == 0 || static_cast<std::int64_t>(number) != static_cast<std::int64_t>(last_) + 1 ||
             !count_up()) {
-            length_ = static_cast<std::size_t>(put_decimal(text_, number) - text_);
+            char* end = put_decimal(text_ + kDigitsAt, number);
+            *end++ = ')';
+            *end++ = ' ';
+            length_ = static_cast<std::size_t>(end - text_);
         }
         last_ = number;
-        out.append(std::string_view(text_, length_));
+        std::memcpy(out, text_, kRoom);  // whole: a fixed-size copy is a few moves
+        return out + length_;
     }
 
 private:
-    // Adds one to a text of a positive number; false when it is not one.
+    static constexpr std::size_t kDigitsAt = 5;  // after ">>>>("
+
+    // Adds one to the number of a positive number's text; false when it is not one or
+    // gains a digit (all nines), which the caller writes anew.
     bool count_up() {
-        if (text_[0] == '-') return false;
-        std::size_t i = length_;
-        while (i > 0 && text_[i - 1] == '9') text_[--i] = '0';
-        if (i > 0) {
-            ++text_[i - 1];
-            return true;
-        }
-        // All nines: one more digit in front.
-        for (std::size_t k = length_; k > 0; --k) text_[k] = text_[k - 1];
-        text_[0] = '1';
-        ++length_;
+        if (text_[kDigitsAt] == '-') return false;
+        std::size_t i = length_ - 2;  // past the last digit
+        while (i > kDigitsAt && text_[i - 1] == '9') text_[--i] = '0';
+        if (i == kDigitsAt) return false;
+        ++text_[i - 1];
         return true;
     }
 
-    char text_[kMaxNumberText] = {};
+    char text_[kRoom] = ">>>>(";
     std::size_t length_ = 0;
     ZInt last_ = 0;
 };
@@ -65,7 +70,7 @@ struct CodeWalk {
     TextReader source;
     const std::string* robot;  // the robot file as written, null when it cannot be read
     ZInt next_source_line = 1;
-    LineNumberText source_line_text{};
+    EchoPrefix echo_prefix{};
     bool header_pending = true;
     const TextNode* current = nullptr;  // the next preprocessed line to print
     int kind = -1;                      // first code byte of the last printed line
@@ -84,26 +89,44 @@ const TextNode* find_start_line(const TextList* lines) {
     return nullptr;
 }
 
+constexpr std::size_t kEchoRoom = 1 + EchoPrefix::kRoom + TextReader::kCopyRoom;
+
+// Echoes source lines while their number is at most `last`, each written in place
+// with one look at the room left; the first one echoed (`echoed` counts them) gets an
+// empty line in front.
+void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
+    while (walk.next_source_line <= last) {
+        char* at = walk.out.room(kEchoRoom);
+        if (echoed == 0) *at++ = '\n';
+        char* end = walk.source.copy_next(walk.echo_prefix.put(at, walk.next_source_line));
+        if (!end) return;
+        walk.out.take_to(end);
+        ++echoed;
+        walk.next_source_line = zint_add(walk.next_source_line, 1);
+    }
+}
+
 // Echoes the main source file up to the line that `line` came from, as it stands on
 // disk; the header block goes in front of that very line the first time it is met.
 void echo_source_lines(CodeWalk& walk, const TextNode& line) {
-    BufferedOutput& out = walk.out;
+    if (line.file != 0) return;
     int echoed = 0;
-    std::string_view piece;
-    while (walk.next_source_line <= line.line && line.file == 0 && walk.source.next(piece)) {
-        if (walk.header_pending && walk.next_source_line == line.line) {
-            std::string block;
-            write_header_block(walk.state, walk.robot, block);
-            out.append(block);
-            walk.header_pending = false;
-        }
-        if (++echoed == 1) out.put('\n');
-        out.append(">>>>(");
-        walk.source_line_text.put(out, walk.next_source_line);
-        out.append(") ");
-        out.append(piece);
+    while (walk.header_pending) {
+        echo_run(walk, static_cast<std::int64_t>(line.line) - 1, echoed);
+        std::string_view piece;
+        if (walk.next_source_line != line.line || !walk.source.next(piece)) return;
+        std::string block;
+        write_header_block(walk.state, walk.robot, block);
+        walk.out.append(block);
+        walk.header_pending = false;
+        char* at = walk.out.room(kEchoRoom);
+        if (echoed++ == 0) *at++ = '\n';
+        at = walk.echo_prefix.put(at, walk.next_source_line);
+        std::memcpy(at, piece.data(), piece.size());
+        walk.out.take_to(at + piece.size());
         walk.next_source_line = zint_add(walk.next_source_line, 1);
     }
+    echo_run(walk, line.line, echoed);
 }
 
 // Prints every preprocessed line whose code starts at or before `offset`.
