@@ -31,7 +31,8 @@ public:
     void hex(unsigned value, int digits) {
         used_ = static_cast<std::size_t>(put_hex(room(kMaxNumberText), value, digits) - buffer_.get());
     }
-    // Room for `size` (at most a part's) bytes after what has gathered, to be written in
+    static constexpr std::size_t kLargestRoom = 256 * 1024;  // a part: the buffer's size
+    // Room for `size` (at most kLargestRoom) bytes after what has gathered, to be written in
     // place and then taken up to `end` with take_to: for a text put together on the spot.
     char* room(std::size_t size) {
         if (kSize - used_ < size) flush();
@@ -43,7 +44,7 @@ public:
     bool flush();
 
 private:
-    static constexpr std::size_t kSize = 256 * 1024;
+    static constexpr std::size_t kSize = kLargestRoom;
     void append_large(std::string_view text);
     void write(std::string_view text);
 

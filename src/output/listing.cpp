@@ -44,6 +44,14 @@ public:
         return out + length_;
     }
 
+    // Writes the number of the last front put at `out`, which has room for kRoom bytes,
+    // when it is `number`; returns its end, or null when it is another number.
+    char* put_last_number(char* out, ZInt number) const {
+        if (length_ == 0 || number != last_) return nullptr;
+        std::memcpy(out, text_ + kDigitsAt, kRoom - kDigitsAt);
+        return out + (length_ - kDigitsAt - 2);
+    }
+
 private:
     static constexpr std::size_t kDigitsAt = 5;  // after ">>>>("
 
@@ -75,7 +83,18 @@ struct CodeWalk {
     const TextNode* current = nullptr;  // the next preprocessed line to print
     int kind = -1;                      // first code byte of the last printed line
     int kind_offset = -1;
+    int named_file = -1;  // the file whose name is at hand, -1 for none yet
+    std::string_view file_name{};
 };
+
+// The name shown for file `index`; lines mostly come from the file of the line before.
+std::string_view file_name_of(CodeWalk& walk, int index) {
+    if (index != walk.named_file || walk.named_file < 0) {
+        walk.file_name = source_file_name(walk.state, index, walk.state.names.base_name.c_str());
+        walk.named_file = index;
+    }
+    return walk.file_name;
+}
 
 // Bytes past the code buffer read as 0, so that a PUSH at the very end stays in bounds.
 std::uint8_t code_byte(const CompileState& state, int offset) {
@@ -129,19 +148,43 @@ void echo_source_lines(CodeWalk& walk, const TextNode& line) {
     echo_run(walk, line.line, echoed);
 }
 
-// Prints every preprocessed line whose code starts at or before `offset`.
-void write_lines_at(CodeWalk& walk, int offset) {
+// "FILE(LINE) text", put together in place when it fits a part of the output. A line
+// of the main file mostly carries the number of the source line echoed just before it,
+// whose text is at hand.
+void write_preprocessed_line(CodeWalk& walk, const TextNode& line) {
     BufferedOutput& out = walk.out;
-    const char* base_name = walk.state.names.base_name.c_str();
-    while (walk.current && walk.current->value <= offset) {
-        const TextNode& line = *walk.current;
-        echo_source_lines(walk, line);
-        out.append(source_file_name(walk.state, line.file, base_name));
+    std::string_view file_name = file_name_of(walk, line.file);
+    std::size_t text_length = std::strlen(line.text);
+    std::size_t size = file_name.size() + EchoPrefix::kRoom + text_length + 4;
+    if (size > BufferedOutput::kLargestRoom) {
+        out.append(file_name);
         out.put('(');
         out.decimal(line.line);
         out.append(") ");
-        out.append(line.text);
+        out.append(std::string_view(line.text, text_length));
         out.put('\n');
+        return;
+    }
+    char* at = out.room(size);
+    std::memcpy(at, file_name.data(), file_name.size());
+    at += file_name.size();
+    *at++ = '(';
+    char* number_end = line.file == 0 ? walk.echo_prefix.put_last_number(at, line.line) : nullptr;
+    at = number_end ? number_end : put_decimal(at, line.line);
+    *at++ = ')';
+    *at++ = ' ';
+    std::memcpy(at, line.text, text_length);
+    at += text_length;
+    *at++ = '\n';
+    out.take_to(at);
+}
+
+// Prints every preprocessed line whose code starts at or before `offset`.
+void write_lines_at(CodeWalk& walk, int offset) {
+    while (walk.current && walk.current->value <= offset) {
+        const TextNode& line = *walk.current;
+        echo_source_lines(walk, line);
+        write_preprocessed_line(walk, line);
         walk.kind = code_byte(walk.state, offset);
         walk.kind_offset = offset;
         walk.current = line.next;
