@@ -27,9 +27,10 @@ void TextReader::fill() {
         end_ += count;
     }
     window_has_nul_ = std::memchr(buffer_.get(), '\0', end_) != nullptr;
+    whole_pieces_end_ = window_has_nul_ || end_ < kPiece ? 0 : end_ - kPiece + 1;
 }
 
-// A window with a NUL in it: the piece's text ends at the NUL.
+// Near the window's end, or in a window with a NUL (where the piece's text ends).
 char* TextReader::copy_next_piece(char* out) {
     std::string_view text;
     if (!next(text)) return nullptr;

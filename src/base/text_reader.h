@@ -38,13 +38,12 @@ public:
     // kCopyRoom bytes (the copy may write past the text's end); returns the end of the
     // text, or null at the end of the file. Inline: the listing echoes the source so.
     char* copy_next(char* out) {
-        if (end_ - begin_ < kPiece && !at_end_) fill();
-        if (begin_ == end_) return nullptr;
-        if (window_has_nul_) return copy_next_piece(out);
-        std::size_t room = end_ - begin_ < kPiece ? end_ - begin_ : kPiece;
-        std::size_t length = copy_through_line_feed(buffer_.get() + begin_, room, out);
-        begin_ += length;
-        return out + length;
+        if (begin_ < whole_pieces_end_) {
+            std::size_t length = copy_through_line_feed(buffer_.get() + begin_, kPiece, out);
+            begin_ += length;
+            return out + length;
+        }
+        return copy_next_piece(out);
     }
     // Reads on to the end of the file; false when a read failed anywhere in it.
     bool read_to_end();
@@ -60,4 +59,7 @@ private:
     std::size_t end_ = 0;
     bool at_end_ = false;
     bool window_has_nul_ = false;  // most files hold none, and their pieces need no look
+    // A piece that starts before this has the whole of kPiece in the window, and no NUL
+    // to look for: 0 when the window holds a NUL.
+    std::size_t whole_pieces_end_ = 0;
 };

@@ -114,15 +114,18 @@ constexpr std::size_t kEchoRoom = 1 + EchoPrefix::kRoom + TextReader::kCopyRoom;
 // with one look at the room left; the first one echoed (`echoed` counts them) gets an
 // empty line in front.
 void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
-    while (walk.next_source_line <= last) {
+    ZInt number = walk.next_source_line;
+    int count = echoed;
+    for (; number <= last; number = zint_add(number, 1)) {
         char* at = walk.out.room(kEchoRoom);
-        if (echoed == 0) *at++ = '\n';
-        char* end = walk.source.copy_next(walk.echo_prefix.put(at, walk.next_source_line));
-        if (!end) return;
+        if (count == 0) *at++ = '\n';
+        char* end = walk.source.copy_next(walk.echo_prefix.put(at, number));
+        if (!end) break;
         walk.out.take_to(end);
-        ++echoed;
-        walk.next_source_line = zint_add(walk.next_source_line, 1);
+        ++count;
     }
+    walk.next_source_line = number;
+    echoed = count;
 }
 
 // Echoes the main source file up to the line that `line` came from, as it stands on
