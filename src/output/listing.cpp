@@ -232,9 +232,7 @@ void write_whole_listing(CompileState& state, zq1c::InputFile& source, const std
     // A source that cannot be read to its end is refused, also where the echo stopped
     // short of the failure.
     if (!walk.source.read_to_end()) report_error(state, kErrCantOpenFile, nullptr);
-    std::string closing;
-    write_closing_sections(state, closing);
-    out.append(closing);
+    write_closing_sections(state, out);
     if (!out.flush()) report_error(state, kErrCantOpenFile, nullptr);
 }
 
