@@ -60,6 +60,7 @@ private:
     bool count_up() {
         if (text_[kDigitsAt] == '-') return false;
         std::size_t i = length_ - 2;  // past the last digit
+        if (text_[i - 1] != '9') return ++text_[i - 1], true;  // nine times in ten
         while (i > kDigitsAt && text_[i - 1] == '9') text_[--i] = '0';
         if (i == kDigitsAt) return false;
         ++text_[i - 1];
@@ -115,11 +116,18 @@ constexpr std::size_t kEchoRoom = 1 + EchoPrefix::kRoom + TextReader::kCopyRoom;
 // empty line in front.
 void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
     ZInt number = walk.next_source_line;
+    if (echoed == 0 && number <= last) {
+        char* at = walk.out.room(kEchoRoom);
+        *at++ = '\n';
+        char* end = walk.source.copy_next(walk.echo_prefix.put(at, number));
+        if (!end) return;
+        walk.out.take_to(end);
+        ++echoed;
+        number = zint_add(number, 1);
+    }
     int count = echoed;
     for (; number <= last; number = zint_add(number, 1)) {
-        char* at = walk.out.room(kEchoRoom);
-        if (count == 0) *at++ = '\n';
-        char* end = walk.source.copy_next(walk.echo_prefix.put(at, number));
+        char* end = walk.source.copy_next(walk.echo_prefix.put(walk.out.room(kEchoRoom), number));
         if (!end) break;
         walk.out.take_to(end);
         ++count;
