@@ -32,14 +32,7 @@ public:
     // Writes the front of line `number` at `out`, which has room for kRoom bytes; returns
     // its end.
     char* put(char* out, ZInt number) {
-        if (length_ == 0 || static_cast<std::int64_t>(number) != static_cast<std::int64_t>(last_) + 1 ||
-            !count_up()) {
-            char* end = put_decimal(text_ + kDigitsAt, number);
-            *end++ = ')';
-            *end++ = ' ';
-            length_ = static_cast<std::size_t>(end - text_);
-        }
-        last_ = number;
+        if (number != countable_ || !count_up()) write_anew(number);
         std::memcpy(out, text_, kRoom);  // whole: a fixed-size copy is a few moves
         return out + length_;
     }
@@ -54,22 +47,39 @@ public:
 
 private:
     static constexpr std::size_t kDigitsAt = 5;  // after ">>>>("
+    static constexpr std::int64_t kNone = INT64_MIN;  // no number follows a negative one
 
-    // Adds one to the number of a positive number's text; false when it is not one or
-    // gains a digit (all nines), which the caller writes anew.
+    void write_anew(ZInt number) {
+        char* end = put_decimal(text_ + kDigitsAt, number);
+        units_at_ = static_cast<std::size_t>(end - 1 - text_);
+        *end++ = ')';
+        *end++ = ' ';
+        length_ = static_cast<std::size_t>(end - text_);
+        last_ = number;
+        countable_ = number >= 0 ? static_cast<std::int64_t>(number) + 1 : kNone;
+    }
+
+    // Adds one to the number in the text, which is the last one and not negative; false
+    // when it gains a digit (all nines), which the caller writes anew.
     bool count_up() {
-        if (text_[kDigitsAt] == '-') return false;
-        std::size_t i = length_ - 2;  // past the last digit
-        if (text_[i - 1] != '9') return ++text_[i - 1], true;  // nine times in ten
-        while (i > kDigitsAt && text_[i - 1] == '9') text_[--i] = '0';
-        if (i == kDigitsAt) return false;
-        ++text_[i - 1];
+        if (text_[units_at_] != '9') {  // nine times in ten
+            ++text_[units_at_];
+        } else {
+            std::size_t i = units_at_ + 1;
+            while (i > kDigitsAt && text_[i - 1] == '9') text_[--i] = '0';
+            if (i == kDigitsAt) return false;
+            ++text_[i - 1];
+        }
+        last_ = static_cast<ZInt>(countable_);
+        ++countable_;
         return true;
     }
 
     char text_[kRoom] = ">>>>(";
     std::size_t length_ = 0;
-    ZInt last_ = 0;
+    std::size_t units_at_ = 0;       // where the last digit stands
+    ZInt last_ = 0;                  // the number in the text
+    std::int64_t countable_ = kNone;  // the number that is counted up to, not written anew
 };
 
 // Where the walk over the code stands.
