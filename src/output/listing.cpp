@@ -82,6 +82,39 @@ private:
     std::int64_t countable_ = kNone;  // the number that is counted up to, not written anew
 };
 
+// The front of a preprocessed line, "FILE(", kept while the lines come from one file.
+class FileFront {
+public:
+    static constexpr std::size_t kRoom = 64;  // what put may write past the name's length
+
+    // Makes this the front of the file named `name`, numbered `index`.
+    void set(int index, std::string_view name) {
+        index_ = index;
+        name_ = name;
+        if (name.size() < kRoom) {
+            std::memcpy(text_, name.data(), name.size());
+            text_[name.size()] = '(';
+        }
+    }
+    int index() const { return index_; }
+    std::size_t length() const { return name_.size() + 1; }
+    // Writes the front at `out`, which has room for length() + kRoom bytes; returns its end.
+    char* put(char* out) const {
+        if (name_.size() < kRoom) {
+            std::memcpy(out, text_, kRoom);  // whole: a fixed-size copy is a few moves
+        } else {
+            std::memcpy(out, name_.data(), name_.size());
+            out[name_.size()] = '(';
+        }
+        return out + name_.size() + 1;
+    }
+
+private:
+    int index_ = -1;  // -1 before the first
+    std::string_view name_{};
+    char text_[kRoom] = {};
+};
+
 // Where the walk over the code stands.
 struct CodeWalk {
     CompileState& state;
@@ -94,17 +127,14 @@ struct CodeWalk {
     const TextNode* current = nullptr;  // the next preprocessed line to print
     int kind = -1;                      // first code byte of the last printed line
     int kind_offset = -1;
-    int named_file = -1;  // the file whose name is at hand, -1 for none yet
-    std::string_view file_name{};
+    FileFront file_front{};
 };
 
-// The name shown for file `index`; lines mostly come from the file of the line before.
-std::string_view file_name_of(CodeWalk& walk, int index) {
-    if (index != walk.named_file || walk.named_file < 0) {
-        walk.file_name = source_file_name(walk.state, index, walk.state.names.base_name.c_str());
-        walk.named_file = index;
-    }
-    return walk.file_name;
+// The front for file `index`; lines mostly come from the file of the line before.
+const FileFront& file_front_of(CodeWalk& walk, int index) {
+    if (index != walk.file_front.index() || index < 0)
+        walk.file_front.set(index, source_file_name(walk.state, index, walk.state.names.base_name.c_str()));
+    return walk.file_front;
 }
 
 // Bytes past the code buffer read as 0, so that a PUSH at the very end stays in bounds.
@@ -174,11 +204,11 @@ void echo_source_lines(CodeWalk& walk, const TextNode& line) {
 // whose text is at hand.
 void write_preprocessed_line(CodeWalk& walk, const TextNode& line) {
     BufferedOutput& out = walk.out;
-    std::string_view file_name = file_name_of(walk, line.file);
+    const FileFront& front = file_front_of(walk, line.file);
     std::size_t text_length = std::strlen(line.text);
-    std::size_t size = file_name.size() + EchoPrefix::kRoom + text_length + 4;
+    std::size_t size = front.length() + FileFront::kRoom + EchoPrefix::kRoom + text_length + 3;
     if (size > BufferedOutput::kLargestRoom) {
-        out.append(file_name);
+        out.append(source_file_name(walk.state, line.file, walk.state.names.base_name.c_str()));
         out.put('(');
         out.decimal(line.line);
         out.append(") ");
@@ -186,10 +216,7 @@ void write_preprocessed_line(CodeWalk& walk, const TextNode& line) {
         out.put('\n');
         return;
     }
-    char* at = out.room(size);
-    std::memcpy(at, file_name.data(), file_name.size());
-    at += file_name.size();
-    *at++ = '(';
+    char* at = front.put(out.room(size));
     char* number_end = line.file == 0 ? walk.echo_prefix.put_last_number(at, line.line) : nullptr;
     at = number_end ? number_end : put_decimal(at, line.line);
     *at++ = ')';
