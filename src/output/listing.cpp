@@ -154,7 +154,8 @@ constexpr std::size_t kEchoRoom = 1 + EchoPrefix::kRoom + TextReader::kCopyRoom;
 // Echoes source lines while their number is at most `last`, each written in place
 // with one look at the room left; the first one echoed (`echoed` counts them) gets an
 // empty line in front.
-void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
+// Inline: most runs are a line or two, between the preprocessed lines.
+[[gnu::always_inline]] inline void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
     ZInt number = walk.next_source_line;
     if (echoed == 0 && number <= last) {
         char* at = walk.out.room(kEchoRoom);
@@ -176,25 +177,31 @@ void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
     echoed = count;
 }
 
+// The echo up to the line in front of which the header block goes, and that line.
+void echo_through_header_line(CodeWalk& walk, const TextNode& line, int& echoed) {
+    echo_run(walk, static_cast<std::int64_t>(line.line) - 1, echoed);
+    std::string_view piece;
+    if (walk.next_source_line != line.line || !walk.source.next(piece)) return;
+    std::string block;
+    write_header_block(walk.state, walk.robot, block);
+    walk.out.append(block);
+    walk.header_pending = false;
+    char* at = walk.out.room(kEchoRoom);
+    if (echoed++ == 0) *at++ = '\n';
+    at = walk.echo_prefix.put(at, walk.next_source_line);
+    std::memcpy(at, piece.data(), piece.size());
+    walk.out.take_to(at + piece.size());
+    walk.next_source_line = zint_add(walk.next_source_line, 1);
+}
+
 // Echoes the main source file up to the line that `line` came from, as it stands on
 // disk; the header block goes in front of that very line the first time it is met.
 void echo_source_lines(CodeWalk& walk, const TextNode& line) {
-    if (line.file != 0) return;
+    if (line.file != 0 || walk.next_source_line > line.line) return;
     int echoed = 0;
-    while (walk.header_pending) {
-        echo_run(walk, static_cast<std::int64_t>(line.line) - 1, echoed);
-        std::string_view piece;
-        if (walk.next_source_line != line.line || !walk.source.next(piece)) return;
-        std::string block;
-        write_header_block(walk.state, walk.robot, block);
-        walk.out.append(block);
-        walk.header_pending = false;
-        char* at = walk.out.room(kEchoRoom);
-        if (echoed++ == 0) *at++ = '\n';
-        at = walk.echo_prefix.put(at, walk.next_source_line);
-        std::memcpy(at, piece.data(), piece.size());
-        walk.out.take_to(at + piece.size());
-        walk.next_source_line = zint_add(walk.next_source_line, 1);
+    if (walk.header_pending) {
+        echo_through_header_line(walk, line, echoed);
+        if (walk.header_pending) return;
     }
     echo_run(walk, line.line, echoed);
 }
