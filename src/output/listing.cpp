@@ -145,7 +145,7 @@ std::uint8_t code_byte(const CompileState& state, int offset) {
 
 const TextNode* find_start_line(const TextList* lines) {
     for (const TextNode* line = lines ? lines->first : nullptr; line; line = line->next)
-        if (std::string_view(line->text) == "START:") return line;
+        if (line->text[0] == 'S' && std::strcmp(line->text, "START:") == 0) return line;
     return nullptr;
 }
 

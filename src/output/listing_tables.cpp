@@ -2,8 +2,10 @@
 // with its kind, and the code labels with their addresses.
 #include "output/listing_tables.h"
 
+#include <cstring>
 #include <string>
 
+#include "base/text_format.h"
 #include "compiler/symbol_table.h"
 #include "preproc/file_name_list.h"
 
@@ -12,17 +14,23 @@ namespace {
 // A label of size 1 is a number constant (FRONT, RIGHT, BACK, LEFT), not a code address.
 bool is_code_label(const TextNode& entry) { return entry.type == kLabel && entry.size != 1; }
 
-void write_kind(const TextNode& entry, BufferedOutput& listing) {
+constexpr std::size_t kRowTailRoom = 48;  // a tab, the kind, a tab, the value, a line feed
+
+char* put_text(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* put_kind(const TextNode& entry, char* out) {
     switch (entry.type) {
     case kArray:
-        listing.append("array[");
-        listing.decimal(static_cast<int>(entry.size));
-        listing.put(']');
-        break;
-    case kVariable: listing.append("variable"); break;
-    case kReadOnly: listing.append("readonly"); break;
-    case kLabel: listing.append(entry.size == 1 ? "(number)" : "--label--"); break;
-    default: break;  // unresolved names stop the compile before the listing
+        out = put_decimal(put_text(out, "array["), static_cast<int>(entry.size));
+        *out++ = ']';
+        return out;
+    case kVariable: return put_text(out, "variable");
+    case kReadOnly: return put_text(out, "readonly");
+    case kLabel: return put_text(out, entry.size == 1 ? "(number)" : "--label--");
+    default: return out;  // unresolved names stop the compile before the listing
     }
 }
 
@@ -32,11 +40,13 @@ void write_names(CompileState& state, BufferedOutput& listing) {
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
         listing.append(entry->text);
-        listing.put('\t');
-        write_kind(*entry, listing);
-        listing.put('\t');
-        listing.hex(entry->value, 4);
-        listing.put('\n');
+        char* at = listing.room(kRowTailRoom);
+        *at++ = '\t';
+        at = put_kind(*entry, at);
+        *at++ = '\t';
+        at = put_hex(at, entry->value, 4);
+        *at++ = '\n';
+        listing.take_to(at);
     }
 }
 
@@ -48,8 +58,10 @@ void write_labels(CompileState& state, BufferedOutput& listing) {
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next)
         if (is_code_label(*entry)) {
-            listing.hex(entry->value, 4);
-            listing.put(' ');
+            char* at = listing.room(kRowTailRoom);
+            at = put_hex(at, entry->value, 4);
+            *at++ = ' ';
+            listing.take_to(at);
             listing.append(entry->text);
             listing.put('\n');
         }
