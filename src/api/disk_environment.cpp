@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -36,6 +37,43 @@ std::FILE* create_temporary(const std::string& name, std::string& temporary) {
         if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
     }
     return nullptr;
+}
+
+// One read of up to `size` bytes, tried again when a signal cut it short; 0 at the end
+// of the file, and also when it failed, which sets `failed`.
+std::size_t read_part(int descriptor, char* buffer, std::size_t size, bool& failed) {
+    for (;;) {
+        ssize_t count = ::read(descriptor, buffer, size);
+        if (count >= 0) return static_cast<std::size_t>(count);
+        if (errno != EINTR) {
+            failed = true;
+            return 0;
+        }
+    }
+}
+
+// The whole of an open file, read straight into `bytes`, which is sized once for a
+// regular file (one byte more, so that its end shows without growing) and grows as it
+// must for one without a size, such as a pipe. The string is lengthened a step at a
+// time just ahead of each read, so that clearing the new part and the read's copy into
+// it meet the same memory while it is still in the cache.
+bool read_whole(int descriptor, std::string& bytes) {
+    constexpr std::size_t kStep = 64 * 1024;
+    struct stat info;
+    bytes.clear();
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    bool failed = false;
+    for (;;) {
+        std::size_t used = bytes.size();
+        std::size_t room = bytes.capacity() - used;
+        std::size_t step = room == 0 || room > kStep ? kStep : room;
+        bytes.resize(used + step);
+        std::size_t count = read_part(descriptor, bytes.data() + used, step, failed);
+        bytes.resize(used + count);
+        if (count == 0) break;
+    }
+    return !failed;
 }
 
 bool is_regular_file(const std::string& name) {
@@ -71,18 +109,28 @@ bool replace_whole(const std::string& name, std::string_view bytes) {
     return false;
 }
 
+// Read with the system's own reads, straight into the caller's buffer: a stream's
+// buffer would only add a copy of every byte.
 class DiskInput : public InputFile {
 public:
-    explicit DiskInput(std::FILE* file) : file_(file, std::fclose) {}
+    explicit DiskInput(int descriptor) : descriptor_(descriptor) {}
+    ~DiskInput() override { ::close(descriptor_); }
+    DiskInput(const DiskInput&) = delete;
+    DiskInput& operator=(const DiskInput&) = delete;
+    // As a stream reads: on until `size` bytes, the end of the file or a failure.
     std::size_t read(char* buffer, std::size_t size) override {
-        std::size_t count = std::fread(buffer, 1, size, file_.get());
-        if (count < size && std::ferror(file_.get())) failed_ = true;
+        std::size_t count = 0;
+        while (!failed_ && count < size) {
+            std::size_t part = read_part(descriptor_, buffer + count, size - count, failed_);
+            if (part == 0) break;
+            count += part;
+        }
         return failed_ ? 0 : count;
     }
     bool failed() const override { return failed_; }
 
 private:
-    File file_;
+    int descriptor_;
     bool failed_ = false;
 };
 
@@ -127,9 +175,9 @@ DiskEnvironment::~DiskEnvironment() { std::fflush(stdout); }
 
 std::unique_ptr<InputFile> DiskEnvironment::open_input(const std::string& name) {
     if (is_folder(name)) return nullptr;
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (!file) return nullptr;
-    return std::make_unique<DiskInput>(file);
+    int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    return std::make_unique<DiskInput>(descriptor);
 }
 
 std::unique_ptr<OutputFile> DiskEnvironment::open_output(const std::string& name) {
@@ -146,17 +194,11 @@ std::unique_ptr<OutputFile> DiskEnvironment::open_output(const std::string& name
 
 bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
     if (is_folder(name)) return false;
-    File file(std::fopen(name.c_str(), "rb"), std::fclose);
-    if (!file) return false;
-    bytes.clear();
-    // Sized once for a regular file, so that a large source is not copied as it grows.
-    struct stat info;
-    if (::fstat(::fileno(file.get()), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) bytes.append(buffer, count);
-    return !std::ferror(file.get());
+    int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    bool read = read_whole(descriptor, bytes);
+    ::close(descriptor);
+    return read;
 }
 
 bool DiskEnvironment::write_file(const std::string& name, std::string_view bytes, bool replace) {

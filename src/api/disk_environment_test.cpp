@@ -2,10 +2,13 @@
 // are, folders and missing files are refused, and an abandoned file holds only what
 // was written to it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "test_support.h"
@@ -56,6 +59,33 @@ TEST(DiskPieces, AnExistingFileEndsAsTheNewBytes) {
     ASSERT_NE(device, nullptr);
     EXPECT_TRUE(device->write("gone"));
     EXPECT_TRUE(device->close());
+}
+
+// A whole file comes back as it is, whether its size is known (empty, or larger than
+// one read) or not (a pipe); a folder or a missing file is refused.
+TEST(DiskWholeFiles, ReadAsTheyAre) {
+    TempDir dir;
+    zq1c::DiskEnvironment disk;
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += static_cast<char>(i * 7 % 256);
+    for (std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, bytes.size()}) {
+        write_file(dir.file("W"), bytes.substr(0, size));
+        std::string read = "left over";
+        EXPECT_TRUE(disk.read_file(dir.file("W"), read));
+        EXPECT_EQ(read, bytes.substr(0, size)) << "size " << size;
+    }
+
+    ASSERT_EQ(::mkfifo(dir.file("P").c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(dir.file("P"), std::ios::binary) << bytes; });
+    std::string piped;
+    EXPECT_TRUE(disk.read_file(dir.file("P"), piped));
+    writer.join();
+    EXPECT_EQ(piped, bytes);
+
+    std::filesystem::create_directories(dir.file("sub"));
+    std::string none;
+    EXPECT_FALSE(disk.read_file(dir.file("sub"), none));
+    EXPECT_FALSE(disk.read_file(dir.file("missing"), none));
 }
 
 TEST(DiskPieces, FoldersAndMissingFilesAreRefused) {

@@ -31,16 +31,20 @@ public:
     void hex(unsigned value, int digits) {
         used_ = static_cast<std::size_t>(put_hex(room(kMaxNumberText), value, digits) - buffer_.get());
     }
+    static constexpr std::size_t kLargestRoom = 256 * 1024;  // a part: the buffer's size
+    // Room for `size` (at most kLargestRoom) bytes after what has gathered, to be written in
+    // place and then taken up to `end` with take_to: for a text put together on the spot.
+    char* room(std::size_t size) {
+        if (kSize - used_ < size) flush();
+        return buffer_.get() + used_;
+    }
+    void take_to(const char* end) { used_ = static_cast<std::size_t>(end - buffer_.get()); }
     // Sends what has gathered to the file; false when any write failed, now or before
     // (a write that failed makes the later ones idle).
     bool flush();
 
 private:
-    static constexpr std::size_t kSize = 256 * 1024;
-    char* room(std::size_t size) {
-        if (kSize - used_ < size) flush();
-        return buffer_.get() + used_;
-    }
+    static constexpr std::size_t kSize = kLargestRoom;
     void append_large(std::string_view text);
     void write(std::string_view text);
 

@@ -10,6 +10,7 @@
 
 #include "base/environment.h"
 #include "base/limits.h"
+#include "base/line_copy.h"
 
 class TextReader {
 public:
@@ -31,12 +32,26 @@ public:
         begin_ += length;
         return true;
     }
+    // Room that copy_next needs at its destination.
+    static constexpr std::size_t kCopyRoom = limits::kMaxLine + kLineCopySlack;
+    // Copies the text of the next piece, as next() makes it, to `out`, which has room for
+    // kCopyRoom bytes (the copy may write past the text's end); returns the end of the
+    // text, or null at the end of the file. Inline: the listing echoes the source so.
+    char* copy_next(char* out) {
+        if (begin_ < whole_pieces_end_) {
+            std::size_t length = copy_through_line_feed(buffer_.get() + begin_, kPiece, out);
+            begin_ += length;
+            return out + length;
+        }
+        return copy_next_piece(out);
+    }
     // Reads on to the end of the file; false when a read failed anywhere in it.
     bool read_to_end();
 
 private:
     static constexpr std::size_t kPiece = limits::kMaxLine;
     void fill();
+    char* copy_next_piece(char* out);
 
     zq1c::InputFile& file_;
     std::unique_ptr<char[]> buffer_;
@@ -44,4 +59,7 @@ private:
     std::size_t end_ = 0;
     bool at_end_ = false;
     bool window_has_nul_ = false;  // most files hold none, and their pieces need no look
+    // A piece that starts before this has the whole of kPiece in the window, and no NUL
+    // to look for: 0 when the window holds a NUL.
+    std::size_t whole_pieces_end_ = 0;
 };

@@ -33,9 +33,18 @@ private:
     bool failed_ = false;
 };
 
-std::vector<std::string> pieces_of(zq1c::InputFile& file) {
+enum class Way { kViewed, kCopied };
+
+// The pieces as next() shows them, or as copy_next() copies them out.
+std::vector<std::string> pieces_of(zq1c::InputFile& file, Way way = Way::kViewed) {
     TextReader reader(file);
     std::vector<std::string> pieces;
+    if (way == Way::kCopied) {
+        std::vector<char> room(TextReader::kCopyRoom);
+        while (const char* end = reader.copy_next(room.data()))
+            pieces.emplace_back(static_cast<const char*>(room.data()), end);
+        return pieces;
+    }
     std::string_view text;
     while (reader.next(text)) pieces.emplace_back(text);
     return pieces;
@@ -60,25 +69,33 @@ TEST(TextReader, PiecesAsFgetsReadsThem) {
     };
     for (const Case& c : cases) {
         for (std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{1} << 20}) {
-            TrickleInput input(c.bytes, step);
-            EXPECT_EQ(pieces_of(input), c.pieces) << c.what << ", read " << step << " at a time";
+            for (Way way : {Way::kViewed, Way::kCopied}) {
+                TrickleInput input(c.bytes, step);
+                EXPECT_EQ(pieces_of(input, way), c.pieces)
+                    << c.what << ", read " << step << " at a time" << (way == Way::kCopied ? ", copied" : "");
+            }
         }
     }
 }
 
 // The reader holds a window of the file; lines and long pieces across its edges come
-// out whole.
+// out whole, also where a window holds a NUL (the piece with it ends there).
 TEST(TextReader, LargeFilesComeOutWhole) {
     std::string bytes;
     std::vector<std::string> expected;
     for (int i = 0; bytes.size() < 300000; ++i) {
         std::string line = std::to_string(i) + std::string(static_cast<std::size_t>(i % 1500), 'x');
+        if (i == 150) line[2] = '\0';
         bytes += line + "\n";
-        for (std::size_t at = 0; at < line.size() + 1; at += 1023)
-            expected.push_back((line + "\n").substr(at, 1023));
+        for (std::size_t at = 0; at < line.size() + 1; at += 1023) {
+            std::string piece = (line + "\n").substr(at, 1023);
+            expected.push_back(piece.substr(0, piece.find('\0')));
+        }
     }
-    TrickleInput input(bytes, 4096);
-    EXPECT_EQ(pieces_of(input), expected);
+    for (Way way : {Way::kViewed, Way::kCopied}) {
+        TrickleInput input(bytes, 4096);
+        EXPECT_EQ(pieces_of(input, way), expected);
+    }
 }
 
 TEST(TextReader, ReadToEndShowsAFailureAnywhere) {

@@ -2,6 +2,9 @@
 // with its kind, and the code labels with their addresses.
 #include "output/listing_tables.h"
 
+#include <cstring>
+#include <string>
+
 #include "base/text_format.h"
 #include "compiler/symbol_table.h"
 #include "preproc/file_name_list.h"
@@ -11,50 +14,66 @@ namespace {
 // A label of size 1 is a number constant (FRONT, RIGHT, BACK, LEFT), not a code address.
 bool is_code_label(const TextNode& entry) { return entry.type == kLabel && entry.size != 1; }
 
-void write_kind(const TextNode& entry, std::string& listing) {
+constexpr std::size_t kRowTailRoom = 48;  // a tab, the kind, a tab, the value, a line feed
+
+char* put_text(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* put_kind(const TextNode& entry, char* out) {
     switch (entry.type) {
-    case kArray: append_format(listing, "array[%i]", static_cast<int>(entry.size)); break;
-    case kVariable: listing.append("variable"); break;
-    case kReadOnly: listing.append("readonly"); break;
-    case kLabel: listing.append(entry.size == 1 ? "(number)" : "--label--"); break;
-    default: break;  // unresolved names stop the compile before the listing
+    case kArray:
+        out = put_decimal(put_text(out, "array["), static_cast<int>(entry.size));
+        *out++ = ']';
+        return out;
+    case kVariable: return put_text(out, "variable");
+    case kReadOnly: return put_text(out, "readonly");
+    case kLabel: return put_text(out, entry.size == 1 ? "(number)" : "--label--");
+    default: return out;  // unresolved names stop the compile before the listing
     }
 }
 
-void write_names(CompileState& state, std::string& listing) {
-    append_format(listing, "\n\n>>> NAMES <<<\n\n");
+void write_names(CompileState& state, BufferedOutput& listing) {
+    listing.append("\n\n>>> NAMES <<<\n\n");
     textlist_sort(state.symbols.list, kSortNone);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
         listing.append(entry->text);
-        listing.push_back('\t');
-        write_kind(*entry, listing);
-        listing.push_back('\t');
-        append_hex(listing, entry->value, 4);
-        listing.push_back('\n');
+        char* at = listing.room(kRowTailRoom);
+        *at++ = '\t';
+        at = put_kind(*entry, at);
+        *at++ = '\t';
+        at = put_hex(at, entry->value, 4);
+        *at++ = '\n';
+        listing.take_to(at);
     }
 }
 
 // Symbols all carry line 0, so sorting by line keeps the order of entry; the sort
 // relinks nodes without freeing them, so the symbol index stays valid.
-void write_labels(CompileState& state, std::string& listing) {
-    append_format(listing, "\n\n>>> LABELS <<<\n\n");
+void write_labels(CompileState& state, BufferedOutput& listing) {
+    listing.append("\n\n>>> LABELS <<<\n\n");
     textlist_sort(state.symbols.list, kSortLine);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next)
         if (is_code_label(*entry)) {
-            append_hex(listing, entry->value, 4);
-            listing.push_back(' ');
+            char* at = listing.room(kRowTailRoom);
+            at = put_hex(at, entry->value, 4);
+            *at++ = ' ';
+            listing.take_to(at);
             listing.append(entry->text);
-            listing.push_back('\n');
+            listing.put('\n');
         }
 }
 
 }  // namespace
 
-void write_closing_sections(CompileState& state, std::string& listing) {
-    append_format(listing, "\n\n>>> MACROS <<<\n\n");
-    write_macros(state, listing);
+void write_closing_sections(CompileState& state, BufferedOutput& listing) {
+    listing.append("\n\n>>> MACROS <<<\n\n");
+    std::string macros;
+    write_macros(state, macros);
+    listing.append(macros);
     write_names(state, listing);
     write_labels(state, listing);
 }

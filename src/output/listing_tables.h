@@ -1,8 +1,7 @@
 // The closing sections of the listing: macros, every name, and the labels.
 #pragma once
 
-#include <string>
-
+#include "base/buffered_output.h"
 #include "driver/compile_state.h"
 
-void write_closing_sections(CompileState& state, std::string& listing);
+void write_closing_sections(CompileState& state, BufferedOutput& listing);
