@@ -35,6 +35,8 @@ public:
     }
     bool nul() const { return nul_; }
     bool cr() const { return cr_; }
+    // Pieces that start before this end within the covered bytes.
+    std::size_t covered_until() const { return covered_until_; }
 
 private:
     static constexpr std::size_t kWindow = 64 * 1024;
@@ -65,6 +67,26 @@ inline std::size_t text_length(const char* text, std::size_t length, const Marks
     return length;
 }
 
+// The common lines of the line store's rule, where the marks say that the bytes hold
+// neither NUL nor carriage return: each line up to a line feed at most kMaxLine bytes
+// ahead is a whole piece ended in place. Takes such lines from `pos` on while they
+// start before `until`, and returns where it stopped: at the start of a line it left
+// to the general rule (a longer line, or one near the end of the bytes).
+template <class Take>
+std::size_t take_plain_lines(const char* data, std::size_t size, std::size_t pos, std::size_t until,
+                             Take& take) {
+    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
+    std::size_t start = pos;
+    while (start < until && size - start > max_line) {
+        const void* lf = std::memchr(data + start, '\n', max_line + 1);
+        if (!lf) break;
+        auto end = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+        take(LineSpan{start, end - start, true});
+        start = end + 1;
+    }
+    return start;
+}
+
 }  // namespace line_split
 
 // The line store's rule. Pieces of up to kMaxLine characters, each up to a line feed;
@@ -80,8 +102,15 @@ void split_loaded_lines(std::string_view bytes, Take take) {
     line_split::Marks marks(bytes);
     std::size_t pos = 0;
     for (;;) {
+        marks.cover(pos);
+        if (!marks.nul() && !marks.cr()) {
+            std::size_t after = line_split::take_plain_lines(data, size, pos, marks.covered_until(), take);
+            if (after != pos) {
+                pos = after;
+                continue;
+            }
+        }
         std::size_t start = pos;
-        marks.cover(start);
         std::size_t room = size - pos < max_line ? size - pos : max_line;
         const void* lf = std::memchr(data + pos, '\n', room);
         std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos

@@ -11,15 +11,28 @@ namespace {
 using File = SourceLines::File;
 using Run = SourceLines::Run;
 
-constexpr std::uint32_t kCopied = 0x80000000u;  // the start is an offset into `copies`
+constexpr std::uint32_t kCopied = SourceLines::kCopied;  // the start is an offset into `copies`
 constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
-void add_start(File& file, std::uint32_t start) {
-    std::uint32_t slot = file.line_count % SourceLines::kBlockLines;
-    if (slot == 0) file.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(SourceLines::kBlockLines));
-    file.start_blocks.back()[slot] = start;
-    ++file.line_count;
-}
+// Appends line starts to a file's blocks of them, the block being filled at hand.
+class StartWriter {
+public:
+    explicit StartWriter(File& file) : file_(file) {}
+    void add(std::uint32_t start) {
+        if (slot_ == SourceLines::kBlockLines) {
+            file_.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(SourceLines::kBlockLines));
+            block_ = file_.start_blocks.back().get();
+            slot_ = 0;
+        }
+        block_[slot_++] = start;
+        ++file_.line_count;
+    }
+
+private:
+    File& file_;
+    std::uint32_t* block_ = nullptr;
+    std::uint32_t slot_ = SourceLines::kBlockLines;
+};
 
 std::uint32_t start_of(const File& file, std::uint32_t index) {
     return file.start_blocks[index / SourceLines::kBlockLines][index % SourceLines::kBlockLines];
@@ -35,14 +48,15 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     // Offsets are kept in 31 bits.
     if (size >= kCopied) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
+    StartWriter starts(*file);
     split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
             if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
-            add_start(*file, static_cast<std::uint32_t>(line.start));
+            starts.add(static_cast<std::uint32_t>(line.start));
             return;
         }
         if (file->copies.size() + line.length + 1 >= kCopied) text_error(kTextOutOfMemory);
-        add_start(*file, static_cast<std::uint32_t>(file->copies.size()) | kCopied);
+        starts.add(static_cast<std::uint32_t>(file->copies.size()) | kCopied);
         file->copies.append(bytes + line.start, line.length);
         file->copies.push_back('\0');
     });
@@ -54,6 +68,9 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
 void show_line(SourceLines* lines, SourceCursor& cursor) {
     const Run& run = lines->runs[cursor.run];
     File& file = *lines->files[run.file];
+    cursor.starts = file.start_blocks[cursor.index / SourceLines::kBlockLines].get();
+    cursor.bytes = file.bytes.data();
+    cursor.within_block = false;
     std::uint32_t start = start_of(file, cursor.index);
     cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
                                        : file.bytes.data() + start;
@@ -134,7 +151,7 @@ bool source_lines_first(SourceLines* lines, SourceCursor& cursor) {
     return lines && !lines->runs.empty() && enter_run(lines, 0, cursor);
 }
 
-bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
+bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor) {
     const Run& run = lines->runs[cursor.run];
     if (cursor.index + 1 < run.to) {
         ++cursor.index;
@@ -144,7 +161,7 @@ bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
     return enter_run(lines, run.next, cursor);
 }
 
-void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor) {
+void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& cursor) {
     File& file = *lines->files[lines->runs[cursor.run].file];
     for (; file.forgotten_blocks < cursor.index / SourceLines::kBlockLines; ++file.forgotten_blocks)
         file.start_blocks[file.forgotten_blocks].reset();

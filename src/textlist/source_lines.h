@@ -20,6 +20,7 @@ struct SourceLines {
     // kBlockLines starts. A start with the kCopied bit set is an offset into `copies`
     // instead: pieces of a long line that could not be ended in place.
     static constexpr std::uint32_t kBlockLines = 16384;
+    static constexpr std::uint32_t kCopied = 0x80000000u;
     struct File {
         std::string bytes;
         std::string copies;
@@ -49,6 +50,11 @@ struct SourceCursor {
     std::uint32_t run = 0;
     std::uint32_t index = 0;
     ZInt main_line = 0;
+    // Where the cursor's block of starts and its file's bytes are, for the step to the
+    // next line of the same block; `within_block` says that the last step was one.
+    const std::uint32_t* starts = nullptr;
+    const char* bytes = nullptr;
+    bool within_block = false;
 };
 
 SourceLines* source_lines_create();
@@ -63,9 +69,35 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
                               ZInt file_index);
 // Puts the cursor on the first line; false when there is none.
 bool source_lines_first(SourceLines* lines, SourceCursor& cursor);
+// The steps below that leave the common path.
+bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor);
+void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& cursor);
+
 // Moves the cursor to the next line; false (the cursor unchanged) after the last one.
-bool source_lines_next(SourceLines* lines, SourceCursor& cursor);
+// Inline for the common step: to the next line of the same run and block, kept in place.
+inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
+    std::uint32_t next = cursor.index + 1;
+    std::uint32_t slot = next % SourceLines::kBlockLines;
+    if (slot != 0 && next < lines->runs[cursor.run].to) {
+        std::uint32_t start = cursor.starts[slot];
+        if (!(start & SourceLines::kCopied)) {
+            cursor.index = next;
+            cursor.line.text = const_cast<char*>(cursor.bytes) + start;
+            if (cursor.line.file == 0) {
+                cursor.main_line = zint_add(cursor.main_line, 1);
+                cursor.line.line = cursor.main_line;
+            } else {
+                cursor.line.line = zint_wrap(static_cast<std::int64_t>(next) + 1);
+            }
+            cursor.within_block = true;
+            return true;
+        }
+    }
+    return source_lines_next_across(lines, cursor);
+}
 // Lets go of what finds the lines of the cursor's file in front of the line it stands
 // on: the walk will not come back to them. No cursor may then stand on them, and no
-// new walk start from the first line.
-void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor);
+// new walk start from the first line. A step within a block changes nothing to let go.
+inline void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor) {
+    if (!cursor.within_block) source_lines_forget_blocks_before(lines, cursor);
+}
