@@ -2,6 +2,7 @@
 // splitting runs, and walking the runs line by line.
 #include "textlist/source_lines.h"
 
+#include <cstring>
 #include <new>
 
 #include "textlist/line_split.h"
@@ -48,6 +49,7 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     // Offsets are kept in 31 bits.
     if (size >= kCopied) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
+    file->plain = !std::memchr(bytes, '\0', size) && !std::memchr(bytes, '\r', size);
     StartWriter starts(*file);
     split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
@@ -149,6 +151,15 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
 bool source_lines_first(SourceLines* lines, SourceCursor& cursor) {
     cursor = SourceCursor{};
     return lines && !lines->runs.empty() && enter_run(lines, 0, cursor);
+}
+
+bool source_lines_in_plain_file(const SourceLines* lines, const SourceCursor& cursor) {
+    return lines->files[lines->runs[cursor.run].file]->plain;
+}
+
+std::string_view source_lines_last_plain_bytes(const SourceLines* lines) {
+    if (!lines || lines->files.empty() || !lines->files.back()->plain) return {};
+    return lines->files.back()->bytes;
 }
 
 bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor) {

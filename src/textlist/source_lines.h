@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/limits.h"
@@ -27,6 +28,7 @@ struct SourceLines {
         std::vector<std::unique_ptr<std::uint32_t[]>> start_blocks;
         std::uint32_t line_count = 0;
         std::uint32_t forgotten_blocks = 0;  // the blocks let go, from the first on
+        bool plain = false;  // the bytes hold neither NUL nor carriage return
     };
     // Consecutive lines [from, to) of one file, all carrying one file index; runs are
     // linked in reading order from the first one.
@@ -69,6 +71,14 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
                               ZInt file_index);
 // Puts the cursor on the first line; false when there is none.
 bool source_lines_first(SourceLines* lines, SourceCursor& cursor);
+// Whether the file the cursor's line comes from holds neither NUL nor carriage return.
+bool source_lines_in_plain_file(const SourceLines* lines, const SourceCursor& cursor);
+// The bytes of the file read last (by source_lines_load or source_lines_insert_file)
+// when they hold neither NUL nor carriage return: until a walk changes its lines, they
+// are then those lines' texts in order, each followed by one byte of line end (a line
+// cut into pieces stands there whole). Empty otherwise.
+std::string_view source_lines_last_plain_bytes(const SourceLines* lines);
+
 // The steps below that leave the common path.
 bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor);
 void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& cursor);
