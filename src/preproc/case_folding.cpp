@@ -27,19 +27,27 @@ std::uint64_t lower_case_letters(std::uint64_t word) {
     return from_a & ~past_z & ~word & kHigh;
 }
 
+// Folds the eight characters at `at` unless one of them may be a quote; false then.
+bool fold_plain_word(char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
+    // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
+    if (bytes_equal(word | kEachByte * 0x05, 0x27)) return false;
+    word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
+    std::memcpy(at, &word, 8);
+    return true;
+}
+
 // Folds the words of the text up to its first quote and returns how far it got: the
-// quote's word and what follows need the character-by-character rules.
+// quote's word and what follows need the character-by-character rules. The last
+// characters that fill no word of their own go as the text's last eight, which folds
+// some of them twice, to no effect.
 std::size_t fold_plain_words(char* text, std::size_t length) {
     std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
-        // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
-        if (bytes_equal(word | kEachByte * 0x05, 0x27)) break;
-        word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
-        std::memcpy(text + i, &word, 8);
-    }
+    for (; i + 8 <= length; i += 8)
+        if (!fold_plain_word(text + i)) return i;
+    if (i != length && i != 0 && fold_plain_word(text + length - 8)) return length;
     return i;
 }
 
@@ -60,7 +68,7 @@ void fold_quoted(char* text, std::size_t length) {
 
 }  // namespace
 
-void fold_case(char* text, std::size_t length) {
+void fold_case_of_some(char* text, std::size_t length) {
     std::size_t done = fold_plain_words(text, length);
     // Nothing before `done` is quoted, so the rules start afresh there.
     fold_quoted(text + done, length - done);
