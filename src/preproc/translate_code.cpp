@@ -39,10 +39,18 @@ void step_macros(Translator& t, Statement& s) {
         s.emit = false;
         return;
     }
-    expand_all_macros(t.state, t.line, s.text);
+    // Most statements use no macro.
+    if (s.text.find('@') != std::string::npos) expand_all_macros(t.state, t.line, s.text);
 }
 
 void emit(Translator& t, const Statement& s) {
+    if (t.pending_prefix.empty() && t.pending_suffix.empty()) {  // the common case
+        if (s.text.size() > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
+        TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(s.text));
+        node->file = t.line->file;
+        node->line = t.line->line;
+        return;
+    }
     std::size_t length = t.pending_prefix.size() + s.text.size() + t.pending_suffix.size();
     if (length > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
     char out[limits::kMaxLine];
@@ -89,9 +97,13 @@ bool may_be_construct(std::string_view text) {
 
 void process_statement(Translator& t, Statement& s) {
     step_macros(t, s);
-    step_plain_else(t, s);
-    serve_else_states(t, s);
-    step_one_line_else_or_serve_if(t, s);
+    // With no IF or ELSE state waiting, only a statement that begins like ELSE has a
+    // part in these steps.
+    if (t.if_state != IfState::kIdle || (!s.text.empty() && s.text[0] == 'E')) {
+        step_plain_else(t, s);
+        serve_else_states(t, s);
+        step_one_line_else_or_serve_if(t, s);
+    }
     if (may_be_construct(s.text))
         for (Step step : kConstructSteps)
             if (step(t, s)) break;
