@@ -7,6 +7,7 @@
 #include <new>
 
 #include "driver/error_report.h"
+#include "base/byte_words.h"
 #include "base/char_class.h"
 #include "preproc/case_folding.h"
 #include "preproc/comments.h"
@@ -112,9 +113,17 @@ void process_statement(Translator& t, Statement& s) {
     if (s.emit) emit(t, s);
 }
 
+// The first non-blank character at or behind `from`; code is often indented by a
+// run of spaces, which goes eight at a time.
+std::size_t skip_indentation(const Translator& t, std::size_t from) {
+    while (from + 8 <= t.scan_size && byte_words::load(t.scan + from) == byte_words::kEachByte * ' ')
+        from += 8;
+    return skip_blanks(scan_text(t), from);
+}
+
 void scan_code(Translator& t) {
     while (advance_to_text(t)) {
-        t.pos = skip_blanks(scan_text(t), t.pos);
+        t.pos = skip_indentation(t, t.pos);
         // A "FOR(" still ahead was prepared before; only search again behind it, so
         // that a line of many statements is searched once.
         if (t.for_at == std::string::npos || t.for_at < t.pos)
