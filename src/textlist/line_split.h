@@ -35,6 +35,9 @@ public:
     }
     bool nul() const { return nul_; }
     bool cr() const { return cr_; }
+    // Whether any bytes covered so far hold a NUL or a carriage return. The pieces
+    // cover the bytes from the first to the last, so at the end this is the whole.
+    bool any_seen() const { return any_seen_; }
     // Pieces that start before this end within the covered bytes.
     std::size_t covered_until() const { return covered_until_; }
 
@@ -47,6 +50,7 @@ private:
         cr_ = std::memchr(bytes_.data() + pos, '\r', end - pos) != nullptr;
         covered_from_ = pos;
         covered_until_ = pos + kWindow;
+        any_seen_ = any_seen_ || nul_ || cr_;
     }
 
     std::string_view bytes_;
@@ -54,6 +58,7 @@ private:
     std::size_t covered_until_ = 0;
     bool nul_ = false;
     bool cr_ = false;
+    bool any_seen_ = false;
 };
 
 // A text ends at its first NUL, and then at the last carriage return in front of it.
@@ -93,9 +98,10 @@ std::size_t take_plain_lines(const char* data, std::size_t size, std::size_t pos
 // a line end (LF, or CR LF) or the end of the bytes directly behind a full piece
 // belongs to it. The end of the bytes is noticed only by a read that finds nothing, so
 // bytes ending in a line feed give one more, empty, line, and no bytes give one empty
-// line. Calls `take(LineSpan)` for each line in order.
+// line. Calls `take(LineSpan)` for each line in order, and returns whether the bytes
+// hold neither NUL nor carriage return.
 template <class Take>
-void split_loaded_lines(std::string_view bytes, Take take) {
+bool split_loaded_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
@@ -136,16 +142,17 @@ void split_loaded_lines(std::string_view bytes, Take take) {
         }
         std::size_t length = line_split::text_length(data + start, piece, marks);
         take(LineSpan{start, length, owns_end || length < piece});
-        if (at_end) return;
+        if (at_end) return !marks.any_seen();
     }
 }
 
 // The rule of included files, as a C stream reads them in pieces of a 1024-byte buffer:
 // up to and including a line feed, or kMaxLine characters when no line feed comes
 // sooner; the line feed is dropped. No bytes give no line, and a line feed at the end
-// gives no empty line behind it. Calls `take(LineSpan)` for each line in order.
+// gives no empty line behind it. Calls `take(LineSpan)` for each line in order, and
+// returns whether the bytes hold neither NUL nor carriage return.
 template <class Take>
-void split_included_lines(std::string_view bytes, Take take) {
+bool split_included_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
@@ -162,4 +169,5 @@ void split_included_lines(std::string_view bytes, Take take) {
         std::size_t length = line_split::text_length(data + start, piece, marks);
         take(LineSpan{start, length, lf || pos == size || length < piece});
     }
+    return !marks.any_seen();
 }

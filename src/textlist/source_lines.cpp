@@ -40,7 +40,8 @@ std::uint32_t start_of(const File& file, std::uint32_t index) {
 }
 
 // Reads `content` into a File by the splitting rule `split`: every line ended by a NUL
-// where it stands, or copied when it cannot be.
+// where it stands, or copied when it cannot be. The rule tells whether the bytes are
+// plain.
 template <class Split>
 std::unique_ptr<File> read_file(std::string content, Split split) {
     auto file = std::make_unique<File>();
@@ -49,9 +50,8 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     // Offsets are kept in 31 bits.
     if (size >= kCopied) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
-    file->plain = !std::memchr(bytes, '\0', size) && !std::memchr(bytes, '\r', size);
     StartWriter starts(*file);
-    split(std::string_view(bytes, size), [&](LineSpan line) {
+    file->plain = split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
             if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
             starts.add(static_cast<std::uint32_t>(line.start));
@@ -116,7 +116,7 @@ void source_lines_load(SourceLines* lines, std::string content) {
     lines->runs.clear();
     try {
         lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
-            split_loaded_lines(bytes, take);
+            return split_loaded_lines(bytes, take);
         }));
         lines->runs.push_back(Run{0, 0, lines->files.back()->line_count, 0, kNoRun});
     } catch (const std::bad_alloc&) {
@@ -129,7 +129,7 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
     if (!lines) return;
     try {
         lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
-            split_included_lines(bytes, take);
+            return split_included_lines(bytes, take);
         }));
         auto file = static_cast<std::uint32_t>(lines->files.size() - 1);
         Run before = lines->runs[at.run];
