@@ -163,6 +163,7 @@ std::string_view source_lines_last_plain_bytes(const SourceLines* lines) {
 }
 
 bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor) {
+    if (cursor.line.file == 0) cursor.main_line = cursor.line.line;  // the steps within the block
     const Run& run = lines->runs[cursor.run];
     if (cursor.index + 1 < run.to) {
         ++cursor.index;

@@ -51,7 +51,7 @@ struct SourceCursor {
     TextNode line;
     std::uint32_t run = 0;
     std::uint32_t index = 0;
-    ZInt main_line = 0;
+    ZInt main_line = 0;  // as of the last step into a block
     // Where the cursor's block of starts and its file's bytes are, for the step to the
     // next line of the same block; `within_block` says that the last step was one.
     const std::uint32_t* starts = nullptr;
@@ -93,12 +93,9 @@ inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
         if (!(start & SourceLines::kCopied)) {
             cursor.index = next;
             cursor.line.text = const_cast<char*>(cursor.bytes) + start;
-            if (cursor.line.file == 0) {
-                cursor.main_line = zint_add(cursor.main_line, 1);
-                cursor.line.line = cursor.main_line;
-            } else {
-                cursor.line.line = zint_wrap(static_cast<std::int64_t>(next) + 1);
-            }
+            // Either way of numbering counts one up within a run; `main_line` catches
+            // up when the cursor leaves the block.
+            cursor.line.line = zint_add(cursor.line.line, 1);
             cursor.within_block = true;
             return true;
         }
