@@ -15,7 +15,8 @@ using Run = SourceLines::Run;
 constexpr std::uint32_t kCopied = SourceLines::kCopied;  // the start is an offset into `copies`
 constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
-// Appends line starts to a file's blocks of them, the block being filled at hand.
+// Appends line starts to a file's blocks of them, the block being filled at hand; the
+// file's line count is set once, at the end.
 class StartWriter {
 public:
     explicit StartWriter(File& file) : file_(file) {}
@@ -26,7 +27,10 @@ public:
             slot_ = 0;
         }
         block_[slot_++] = start;
-        ++file_.line_count;
+    }
+    void finish() {
+        if (!file_.start_blocks.empty())
+            file_.line_count = static_cast<std::uint32_t>(file_.start_blocks.size() - 1) * SourceLines::kBlockLines + slot_;
     }
 
 private:
@@ -62,6 +66,7 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
         file->copies.append(bytes + line.start, line.length);
         file->copies.push_back('\0');
     });
+    starts.finish();
     return file;
 }
 
