@@ -70,6 +70,9 @@ void fold_quoted(char* text, std::size_t length) {
 
 void fold_case_of_some(char* text, std::size_t length) {
     std::size_t done = fold_plain_words(text, length);
+    // Up to the first quote (all of most short texts) a letter is simply folded.
+    for (; done < length && text[done] != '"' && text[done] != '\''; ++done)
+        if (text[done] >= 'a' && text[done] <= 'z') text[done] = static_cast<char>(text[done] - 'a' + 'A');
     // Nothing before `done` is quoted, so the rules start afresh there.
-    fold_quoted(text + done, length - done);
+    if (done < length) fold_quoted(text + done, length - done);
 }
