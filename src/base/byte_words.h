@@ -37,6 +37,15 @@ inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
     return zero_bytes(word ^ (kEachByte * c));
 }
 
+// Whether the word holds `c` at all: cheaper than the above, whose borrow-free form
+// is needed only to tell where.
+inline bool any_byte_equal(std::uint64_t word, unsigned char c) {
+    std::uint64_t zero_where_equal = word ^ (kEachByte * c);
+    // A byte's high bit is set when it was 0, or when a borrow from a lower 0 byte ran
+    // through it: never when there is no 0 byte.
+    return ((zero_where_equal - kEachByte) & ~zero_where_equal & kHigh) != 0;
+}
+
 // The place in the word of the first byte marked by a result of the above.
 inline std::size_t first_marked(std::uint64_t marks) {
     return static_cast<std::size_t>(std::countr_zero(marks)) / 8;

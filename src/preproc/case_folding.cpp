@@ -4,20 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/byte_words.h"
+
 namespace {
 
-// Eight characters at a time, one per byte of a word: a byte of the result has its high
-// bit set exactly where the word holds `c`.
-constexpr std::uint64_t kEachByte = 0x0101010101010101u;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-constexpr std::uint64_t kHigh = 0x8080808080808080u;
-
-std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
-    std::uint64_t zero_where_equal = word ^ (kEachByte * c);
-    // Adding 0x7F to the low seven bits carries into the high bit unless they are 0,
-    // and never into the next byte.
-    return ~(((zero_where_equal & kLow7) + kLow7) | zero_where_equal) & kHigh;
-}
+using byte_words::kEachByte;
+using byte_words::kHigh;
+using byte_words::kLow7;
 
 // High bits where the word holds 'a' to 'z'.
 std::uint64_t lower_case_letters(std::uint64_t word) {
@@ -33,7 +26,7 @@ bool fold_plain_word(char* at) {
     std::memcpy(&word, at, 8);
     // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
     // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
-    if (bytes_equal(word | kEachByte * 0x05, 0x27)) return false;
+    if (byte_words::any_byte_equal(word | kEachByte * 0x05, 0x27)) return false;
     word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
     std::memcpy(at, &word, 8);
     return true;
