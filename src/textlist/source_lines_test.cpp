@@ -191,6 +191,8 @@ TEST(SourceLines, PlainBytesOnlyWithoutNulOrCarriageReturn) {
         SourceCursor at;
         source_lines_first(h.lines, at);
         EXPECT_TRUE(source_lines_in_plain_file(h.lines, at));
-        if (source_lines_next(h.lines, at)) EXPECT_EQ(source_lines_in_plain_file(h.lines, at), c.plain);
+        if (source_lines_next(h.lines, at)) {
+            EXPECT_EQ(source_lines_in_plain_file(h.lines, at), c.plain);
+        }
     }
 }
