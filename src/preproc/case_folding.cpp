@@ -4,20 +4,13 @@
 #include <cstdint>
 #include <cstring>
 
+#include "base/byte_words.h"
+
 namespace {
 
-// Eight characters at a time, one per byte of a word: a byte of the result has its high
-// bit set exactly where the word holds `c`.
-constexpr std::uint64_t kEachByte = 0x0101010101010101u;
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Fu;
-constexpr std::uint64_t kHigh = 0x8080808080808080u;
-
-std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
-    std::uint64_t zero_where_equal = word ^ (kEachByte * c);
-    // Adding 0x7F to the low seven bits carries into the high bit unless they are 0,
-    // and never into the next byte.
-    return ~(((zero_where_equal & kLow7) + kLow7) | zero_where_equal) & kHigh;
-}
+using byte_words::kEachByte;
+using byte_words::kHigh;
+using byte_words::kLow7;
 
 // High bits where the word holds 'a' to 'z'.
 std::uint64_t lower_case_letters(std::uint64_t word) {
@@ -27,19 +20,27 @@ std::uint64_t lower_case_letters(std::uint64_t word) {
     return from_a & ~past_z & ~word & kHigh;
 }
 
+// Folds the eight characters at `at` unless one of them may be a quote; false then.
+bool fold_plain_word(char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
+    // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
+    if (byte_words::any_byte_equal(word | kEachByte * 0x05, 0x27)) return false;
+    word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
+    std::memcpy(at, &word, 8);
+    return true;
+}
+
 // Folds the words of the text up to its first quote and returns how far it got: the
-// quote's word and what follows need the character-by-character rules.
+// quote's word and what follows need the character-by-character rules. The last
+// characters that fill no word of their own go as the text's last eight, which folds
+// some of them twice, to no effect.
 std::size_t fold_plain_words(char* text, std::size_t length) {
     std::size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, 8);
-        // '"' and '\'' (with '#' and '&', which the slow way takes as well) are 0x22,
-        // 0x23, 0x26 and 0x27: those bytes with 0x05 set.
-        if (bytes_equal(word | kEachByte * 0x05, 0x27)) break;
-        word ^= lower_case_letters(word) >> 2;  // 0x20 apart: 'a' to 'A'
-        std::memcpy(text + i, &word, 8);
-    }
+    for (; i + 8 <= length; i += 8)
+        if (!fold_plain_word(text + i)) return i;
+    if (i != length && i != 0 && fold_plain_word(text + length - 8)) return length;
     return i;
 }
 
@@ -60,8 +61,11 @@ void fold_quoted(char* text, std::size_t length) {
 
 }  // namespace
 
-void fold_case(char* text, std::size_t length) {
+void fold_case_of_some(char* text, std::size_t length) {
     std::size_t done = fold_plain_words(text, length);
+    // Up to the first quote (all of most short texts) a letter is simply folded.
+    for (; done < length && text[done] != '"' && text[done] != '\''; ++done)
+        if (text[done] >= 'a' && text[done] <= 'z') text[done] = static_cast<char>(text[done] - 'a' + 'A');
     // Nothing before `done` is quoted, so the rules start afresh there.
-    fold_quoted(text + done, length - done);
+    if (done < length) fold_quoted(text + done, length - done);
 }

@@ -2,7 +2,9 @@
 // passes that cut the comments off: only what is left of a line is ever seen folded.
 #include "preproc/preparation.h"
 
+#include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
@@ -26,6 +28,24 @@ void count_braces(const char* text, BraceCount& braces) {
     }
 }
 
+std::int64_t count_char(std::string_view bytes, char c) {
+    std::int64_t count = 0;
+    if (bytes.empty()) return 0;
+    const char* end = bytes.data() + bytes.size();
+    for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, c, end - at))); ++at)
+        ++count;
+    return count;
+}
+
+// The braces of the file read last, all at once when its bytes are its lines (and line
+// ends) as they stand: a brace is rare, and a search for it over the whole file costs
+// far less than a look at every line. The lines of any other file are counted one by one.
+void count_new_file_braces(const SourceLines* lines, BraceCount& braces) {
+    std::string_view bytes = source_lines_last_plain_bytes(lines);
+    braces.opened = zint_add(braces.opened, count_char(bytes, '{'));
+    braces.closed = zint_add(braces.closed, count_char(bytes, '}'));
+}
+
 bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 
 }  // namespace
@@ -35,10 +55,27 @@ void prepare_source_lines(CompileState& state) {
     BraceCount braces;
     SourceCursor at;
     bool more = source_lines_first(state.source_lines, at);
+    count_new_file_braces(state.source_lines, braces);
+    bool counted = false;  // the braces of the line's file were counted as it came in
     for (; more; more = source_lines_next(state.source_lines, at)) {
-        if (is_include_line(at.line.text) && !include_file(state, open, at))
-            report_error(state, kErrBadInclude, &at.line);
-        count_braces(at.line.text, braces);
+        // Only a step into another block may go into another file.
+        if (!at.within_block) counted = source_lines_in_plain_file(state.source_lines, at);
+        if (is_include_line(at.line.text)) {
+            // The inclusion cuts the line's comment off: what it cuts is not counted.
+            BraceCount before;
+            if (counted) count_braces(at.line.text, before);
+            bool included = include_file(state, open, at);
+            if (counted) {
+                braces.opened = zint_add(braces.opened, -static_cast<std::int64_t>(before.opened));
+                braces.closed = zint_add(braces.closed, -static_cast<std::int64_t>(before.closed));
+                count_braces(at.line.text, braces);
+            }
+            if (included)
+                count_new_file_braces(state.source_lines, braces);
+            else
+                report_error(state, kErrBadInclude, &at.line);
+        }
+        if (!counted) count_braces(at.line.text, braces);
     }
     if (braces.opened != braces.closed) {
         // The report shows the first line folded, comment and all.

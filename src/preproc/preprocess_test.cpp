@@ -226,3 +226,39 @@ TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {
     EXPECT_EQ(last_statement->line, zint_wrap(kMacros + kLines + 2));
     EXPECT_EQ(run.lines[kLines], "X=4999+" + std::to_string((99999 * 7) % kMacros));
 }
+
+// Every brace of every line counts, in whichever file, but not what inclusion cuts off
+// an include line, nor what stands behind a line's NUL or its last carriage return.
+TEST(Preprocess, BraceBalanceCountsTheLinesAsRead) {
+    struct Case {
+        std::string main_source;
+        bool balanced;
+    };
+    const std::string NUL(1, '\0');
+    const Case cases[] = {
+        {"START:\n+one.inc // {\nx=1", true},
+        {"START:\n+opens.inc\nx=1 // }", true},
+        {"START:\n+opens.inc\nx=1", false},
+        {"START:\n+opens.inc // }\nx=1", false},
+        {"START:\r\n+one.inc // {\r\nx=1\r\n", true},
+        {"START:\r\nx=1 // {\r\n", false},
+        {"START:\nx=1" + NUL + " {\n", true},
+        {"START:\nx=1\r{\n", true},
+        {"START:\n+cut.inc\n", false},  // "X=1\r{" and "Y=2"
+        {"START:\n+cut.inc\nx=1 // }", true},
+    };
+    for (const Case& c : cases) {
+        Project p;
+        write_file(p.src + "one.inc", "x=1\ny=2\n");
+        write_file(p.src + "opens.inc", "x=1 % {\n");
+        write_file(p.src + "cut.inc", "x=1\r{\r\ny=2" + NUL + "}\n");
+        RunResult run = p.run(c.main_source);
+        if (c.balanced) {  // a later pass may still refuse a line
+            EXPECT_EQ(run.output.find("ERROR 37"), std::string::npos) << c.main_source << run.output;
+        } else {
+            EXPECT_EQ(run.status, 1) << c.main_source;
+            EXPECT_EQ(run.output, located_error("ROBOT.ZQ1", 1, "START:", "37: Numbers of { and } are not equal"))
+                << c.main_source;
+        }
+    }
+}

@@ -1,7 +1,32 @@
 // The statement splitter and the FOR header preparation.
 #include "preproc/statement_splitter.h"
 
+#include <array>
+
 #include "base/char_class.h"
+
+namespace {
+
+// What each character is to the splitter, looked up at once instead of compared.
+enum SplitClass : unsigned char { kOther = 0, kIdentifier = 1, kSemicolon = 2, kBrace = 4 };
+
+constexpr std::array<unsigned char, 256> kSplitClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    // The identifier characters of is_identifier_char.
+    for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = kIdentifier;
+    for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = kIdentifier;
+    for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = kIdentifier;
+    classes['_'] = kIdentifier;
+    classes['$'] = kIdentifier;
+    classes[';'] = kSemicolon;
+    classes['{'] = kBrace;
+    classes['}'] = kBrace;
+    return classes;
+}();
+
+unsigned char split_class(char c) { return kSplitClasses[static_cast<unsigned char>(c)]; }
+
+}  // namespace
 
 std::size_t prepare_for_header(char* text, std::size_t size, std::size_t from) {
     std::string_view view(text, size);
@@ -19,21 +44,21 @@ std::string_view split_statement(std::string_view text, std::size_t& pos) {
     bool keep_braces = starts_with(rest, "DEF ") || starts_with(rest, "}WHILE(");
     std::size_t start = pos;
     // Identifier characters (or none) and a ':' make a label, which ends there.
-    while (pos < text.size() && is_identifier_char(text[pos])) ++pos;
+    while (pos < text.size() && split_class(text[pos]) == kIdentifier) ++pos;
     if (pos < text.size() && text[pos] == ':') {
         ++pos;
         return text.substr(start, pos - start);
     }
+    const unsigned char ends = keep_braces ? kSemicolon : kSemicolon | kBrace;
     for (; pos < text.size(); ++pos) {
-        char c = text[pos];
-        if (c == ';') {
+        unsigned char kind = split_class(text[pos]) & ends;
+        if (kind == 0) continue;
+        if (kind == kSemicolon) {
             ++pos;
             return text.substr(start, pos - 1 - start);
         }
-        if (!keep_braces && (c == '{' || c == '}')) {
-            if (pos == start) ++pos;  // a brace alone is a statement
-            return text.substr(start, pos - start);
-        }
+        if (pos == start) ++pos;  // a brace alone is a statement
+        return text.substr(start, pos - start);
     }
     return text.substr(start, pos - start);
 }

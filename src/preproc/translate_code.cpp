@@ -7,6 +7,7 @@
 #include <new>
 
 #include "driver/error_report.h"
+#include "base/byte_words.h"
 #include "base/char_class.h"
 #include "preproc/case_folding.h"
 #include "preproc/comments.h"
@@ -39,10 +40,18 @@ void step_macros(Translator& t, Statement& s) {
         s.emit = false;
         return;
     }
-    expand_all_macros(t.state, t.line, s.text);
+    // Most statements use no macro.
+    if (s.text.find('@') != std::string::npos) expand_all_macros(t.state, t.line, s.text);
 }
 
 void emit(Translator& t, const Statement& s) {
+    if (t.pending_prefix.empty() && t.pending_suffix.empty()) {  // the common case
+        if (s.text.size() > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
+        TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(s.text));
+        node->file = t.line->file;
+        node->line = t.line->line;
+        return;
+    }
     std::size_t length = t.pending_prefix.size() + s.text.size() + t.pending_suffix.size();
     if (length > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
     char out[limits::kMaxLine];
@@ -89,9 +98,13 @@ bool may_be_construct(std::string_view text) {
 
 void process_statement(Translator& t, Statement& s) {
     step_macros(t, s);
-    step_plain_else(t, s);
-    serve_else_states(t, s);
-    step_one_line_else_or_serve_if(t, s);
+    // With no IF or ELSE state waiting, only a statement that begins like ELSE has a
+    // part in these steps.
+    if (t.if_state != IfState::kIdle || (!s.text.empty() && s.text[0] == 'E')) {
+        step_plain_else(t, s);
+        serve_else_states(t, s);
+        step_one_line_else_or_serve_if(t, s);
+    }
     if (may_be_construct(s.text))
         for (Step step : kConstructSteps)
             if (step(t, s)) break;
@@ -100,9 +113,17 @@ void process_statement(Translator& t, Statement& s) {
     if (s.emit) emit(t, s);
 }
 
+// The first non-blank character at or behind `from`; code is often indented by a
+// run of spaces, which goes eight at a time.
+std::size_t skip_indentation(const Translator& t, std::size_t from) {
+    while (from + 8 <= t.scan_size && byte_words::load(t.scan + from) == byte_words::kEachByte * ' ')
+        from += 8;
+    return skip_blanks(scan_text(t), from);
+}
+
 void scan_code(Translator& t) {
     while (advance_to_text(t)) {
-        t.pos = skip_blanks(scan_text(t), t.pos);
+        t.pos = skip_indentation(t, t.pos);
         // A "FOR(" still ahead was prepared before; only search again behind it, so
         // that a line of many statements is searched once.
         if (t.for_at == std::string::npos || t.for_at < t.pos)

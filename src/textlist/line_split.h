@@ -35,6 +35,11 @@ public:
     }
     bool nul() const { return nul_; }
     bool cr() const { return cr_; }
+    // Whether any bytes covered so far hold a NUL or a carriage return. The pieces
+    // cover the bytes from the first to the last, so at the end this is the whole.
+    bool any_seen() const { return any_seen_; }
+    // Pieces that start before this end within the covered bytes.
+    std::size_t covered_until() const { return covered_until_; }
 
 private:
     static constexpr std::size_t kWindow = 64 * 1024;
@@ -45,6 +50,7 @@ private:
         cr_ = std::memchr(bytes_.data() + pos, '\r', end - pos) != nullptr;
         covered_from_ = pos;
         covered_until_ = pos + kWindow;
+        any_seen_ = any_seen_ || nul_ || cr_;
     }
 
     std::string_view bytes_;
@@ -52,6 +58,7 @@ private:
     std::size_t covered_until_ = 0;
     bool nul_ = false;
     bool cr_ = false;
+    bool any_seen_ = false;
 };
 
 // A text ends at its first NUL, and then at the last carriage return in front of it.
@@ -65,23 +72,51 @@ inline std::size_t text_length(const char* text, std::size_t length, const Marks
     return length;
 }
 
+// The common lines of the line store's rule, where the marks say that the bytes hold
+// neither NUL nor carriage return: each line up to a line feed at most kMaxLine bytes
+// ahead is a whole piece ended in place. Takes such lines from `pos` on while they
+// start before `until`, and returns where it stopped: at the start of a line it left
+// to the general rule (a longer line, or one near the end of the bytes).
+template <class Take>
+std::size_t take_plain_lines(const char* data, std::size_t size, std::size_t pos, std::size_t until,
+                             Take& take) {
+    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
+    std::size_t start = pos;
+    while (start < until && size - start > max_line) {
+        const void* lf = std::memchr(data + start, '\n', max_line + 1);
+        if (!lf) break;
+        auto end = static_cast<std::size_t>(static_cast<const char*>(lf) - data);
+        take(LineSpan{start, end - start, true});
+        start = end + 1;
+    }
+    return start;
+}
+
 }  // namespace line_split
 
 // The line store's rule. Pieces of up to kMaxLine characters, each up to a line feed;
 // a line end (LF, or CR LF) or the end of the bytes directly behind a full piece
 // belongs to it. The end of the bytes is noticed only by a read that finds nothing, so
 // bytes ending in a line feed give one more, empty, line, and no bytes give one empty
-// line. Calls `take(LineSpan)` for each line in order.
+// line. Calls `take(LineSpan)` for each line in order, and returns whether the bytes
+// hold neither NUL nor carriage return.
 template <class Take>
-void split_loaded_lines(std::string_view bytes, Take take) {
+bool split_loaded_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
     line_split::Marks marks(bytes);
     std::size_t pos = 0;
     for (;;) {
+        marks.cover(pos);
+        if (!marks.nul() && !marks.cr()) {
+            std::size_t after = line_split::take_plain_lines(data, size, pos, marks.covered_until(), take);
+            if (after != pos) {
+                pos = after;
+                continue;
+            }
+        }
         std::size_t start = pos;
-        marks.cover(start);
         std::size_t room = size - pos < max_line ? size - pos : max_line;
         const void* lf = std::memchr(data + pos, '\n', room);
         std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
@@ -107,16 +142,17 @@ void split_loaded_lines(std::string_view bytes, Take take) {
         }
         std::size_t length = line_split::text_length(data + start, piece, marks);
         take(LineSpan{start, length, owns_end || length < piece});
-        if (at_end) return;
+        if (at_end) return !marks.any_seen();
     }
 }
 
 // The rule of included files, as a C stream reads them in pieces of a 1024-byte buffer:
 // up to and including a line feed, or kMaxLine characters when no line feed comes
 // sooner; the line feed is dropped. No bytes give no line, and a line feed at the end
-// gives no empty line behind it. Calls `take(LineSpan)` for each line in order.
+// gives no empty line behind it. Calls `take(LineSpan)` for each line in order, and
+// returns whether the bytes hold neither NUL nor carriage return.
 template <class Take>
-void split_included_lines(std::string_view bytes, Take take) {
+bool split_included_lines(std::string_view bytes, Take take) {
     const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
@@ -133,4 +169,5 @@ void split_included_lines(std::string_view bytes, Take take) {
         std::size_t length = line_split::text_length(data + start, piece, marks);
         take(LineSpan{start, length, lf || pos == size || length < piece});
     }
+    return !marks.any_seen();
 }

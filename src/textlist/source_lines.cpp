@@ -2,6 +2,7 @@
 // splitting runs, and walking the runs line by line.
 #include "textlist/source_lines.h"
 
+#include <cstring>
 #include <new>
 
 #include "textlist/line_split.h"
@@ -11,22 +12,40 @@ namespace {
 using File = SourceLines::File;
 using Run = SourceLines::Run;
 
-constexpr std::uint32_t kCopied = 0x80000000u;  // the start is an offset into `copies`
+constexpr std::uint32_t kCopied = SourceLines::kCopied;  // the start is an offset into `copies`
 constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
-void add_start(File& file, std::uint32_t start) {
-    std::uint32_t slot = file.line_count % SourceLines::kBlockLines;
-    if (slot == 0) file.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(SourceLines::kBlockLines));
-    file.start_blocks.back()[slot] = start;
-    ++file.line_count;
-}
+// Appends line starts to a file's blocks of them, the block being filled at hand; the
+// file's line count is set once, at the end.
+class StartWriter {
+public:
+    explicit StartWriter(File& file) : file_(file) {}
+    void add(std::uint32_t start) {
+        if (slot_ == SourceLines::kBlockLines) {
+            file_.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(SourceLines::kBlockLines));
+            block_ = file_.start_blocks.back().get();
+            slot_ = 0;
+        }
+        block_[slot_++] = start;
+    }
+    void finish() {
+        if (!file_.start_blocks.empty())
+            file_.line_count = static_cast<std::uint32_t>(file_.start_blocks.size() - 1) * SourceLines::kBlockLines + slot_;
+    }
+
+private:
+    File& file_;
+    std::uint32_t* block_ = nullptr;
+    std::uint32_t slot_ = SourceLines::kBlockLines;
+};
 
 std::uint32_t start_of(const File& file, std::uint32_t index) {
     return file.start_blocks[index / SourceLines::kBlockLines][index % SourceLines::kBlockLines];
 }
 
 // Reads `content` into a File by the splitting rule `split`: every line ended by a NUL
-// where it stands, or copied when it cannot be.
+// where it stands, or copied when it cannot be. The rule tells whether the bytes are
+// plain.
 template <class Split>
 std::unique_ptr<File> read_file(std::string content, Split split) {
     auto file = std::make_unique<File>();
@@ -35,17 +54,19 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     // Offsets are kept in 31 bits.
     if (size >= kCopied) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
-    split(std::string_view(bytes, size), [&](LineSpan line) {
+    StartWriter starts(*file);
+    file->plain = split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
             if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
-            add_start(*file, static_cast<std::uint32_t>(line.start));
+            starts.add(static_cast<std::uint32_t>(line.start));
             return;
         }
         if (file->copies.size() + line.length + 1 >= kCopied) text_error(kTextOutOfMemory);
-        add_start(*file, static_cast<std::uint32_t>(file->copies.size()) | kCopied);
+        starts.add(static_cast<std::uint32_t>(file->copies.size()) | kCopied);
         file->copies.append(bytes + line.start, line.length);
         file->copies.push_back('\0');
     });
+    starts.finish();
     return file;
 }
 
@@ -54,6 +75,9 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
 void show_line(SourceLines* lines, SourceCursor& cursor) {
     const Run& run = lines->runs[cursor.run];
     File& file = *lines->files[run.file];
+    cursor.starts = file.start_blocks[cursor.index / SourceLines::kBlockLines].get();
+    cursor.bytes = file.bytes.data();
+    cursor.within_block = false;
     std::uint32_t start = start_of(file, cursor.index);
     cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
                                        : file.bytes.data() + start;
@@ -97,7 +121,7 @@ void source_lines_load(SourceLines* lines, std::string content) {
     lines->runs.clear();
     try {
         lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
-            split_loaded_lines(bytes, take);
+            return split_loaded_lines(bytes, take);
         }));
         lines->runs.push_back(Run{0, 0, lines->files.back()->line_count, 0, kNoRun});
     } catch (const std::bad_alloc&) {
@@ -110,7 +134,7 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
     if (!lines) return;
     try {
         lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
-            split_included_lines(bytes, take);
+            return split_included_lines(bytes, take);
         }));
         auto file = static_cast<std::uint32_t>(lines->files.size() - 1);
         Run before = lines->runs[at.run];
@@ -134,7 +158,17 @@ bool source_lines_first(SourceLines* lines, SourceCursor& cursor) {
     return lines && !lines->runs.empty() && enter_run(lines, 0, cursor);
 }
 
-bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
+bool source_lines_in_plain_file(const SourceLines* lines, const SourceCursor& cursor) {
+    return lines->files[lines->runs[cursor.run].file]->plain;
+}
+
+std::string_view source_lines_last_plain_bytes(const SourceLines* lines) {
+    if (!lines || lines->files.empty() || !lines->files.back()->plain) return {};
+    return lines->files.back()->bytes;
+}
+
+bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor) {
+    if (cursor.line.file == 0) cursor.main_line = cursor.line.line;  // the steps within the block
     const Run& run = lines->runs[cursor.run];
     if (cursor.index + 1 < run.to) {
         ++cursor.index;
@@ -144,7 +178,7 @@ bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
     return enter_run(lines, run.next, cursor);
 }
 
-void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor) {
+void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& cursor) {
     File& file = *lines->files[lines->runs[cursor.run].file];
     for (; file.forgotten_blocks < cursor.index / SourceLines::kBlockLines; ++file.forgotten_blocks)
         file.start_blocks[file.forgotten_blocks].reset();

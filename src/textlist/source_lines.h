@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/limits.h"
@@ -20,12 +21,14 @@ struct SourceLines {
     // kBlockLines starts. A start with the kCopied bit set is an offset into `copies`
     // instead: pieces of a long line that could not be ended in place.
     static constexpr std::uint32_t kBlockLines = 16384;
+    static constexpr std::uint32_t kCopied = 0x80000000u;
     struct File {
         std::string bytes;
         std::string copies;
         std::vector<std::unique_ptr<std::uint32_t[]>> start_blocks;
         std::uint32_t line_count = 0;
         std::uint32_t forgotten_blocks = 0;  // the blocks let go, from the first on
+        bool plain = false;  // the bytes hold neither NUL nor carriage return
     };
     // Consecutive lines [from, to) of one file, all carrying one file index; runs are
     // linked in reading order from the first one.
@@ -48,7 +51,12 @@ struct SourceCursor {
     TextNode line;
     std::uint32_t run = 0;
     std::uint32_t index = 0;
-    ZInt main_line = 0;
+    ZInt main_line = 0;  // as of the last step into a block
+    // Where the cursor's block of starts and its file's bytes are, for the step to the
+    // next line of the same block; `within_block` says that the last step was one.
+    const std::uint32_t* starts = nullptr;
+    const char* bytes = nullptr;
+    bool within_block = false;
 };
 
 SourceLines* source_lines_create();
@@ -63,9 +71,40 @@ void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::s
                               ZInt file_index);
 // Puts the cursor on the first line; false when there is none.
 bool source_lines_first(SourceLines* lines, SourceCursor& cursor);
+// Whether the file the cursor's line comes from holds neither NUL nor carriage return.
+bool source_lines_in_plain_file(const SourceLines* lines, const SourceCursor& cursor);
+// The bytes of the file read last (by source_lines_load or source_lines_insert_file)
+// when they hold neither NUL nor carriage return: until a walk changes its lines, they
+// are then those lines' texts in order, each followed by one byte of line end (a line
+// cut into pieces stands there whole). Empty otherwise.
+std::string_view source_lines_last_plain_bytes(const SourceLines* lines);
+
+// The steps below that leave the common path.
+bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor);
+void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& cursor);
+
 // Moves the cursor to the next line; false (the cursor unchanged) after the last one.
-bool source_lines_next(SourceLines* lines, SourceCursor& cursor);
+// Inline for the common step: to the next line of the same run and block, kept in place.
+inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
+    std::uint32_t next = cursor.index + 1;
+    std::uint32_t slot = next % SourceLines::kBlockLines;
+    if (slot != 0 && next < lines->runs[cursor.run].to) {
+        std::uint32_t start = cursor.starts[slot];
+        if (!(start & SourceLines::kCopied)) {
+            cursor.index = next;
+            cursor.line.text = const_cast<char*>(cursor.bytes) + start;
+            // Either way of numbering counts one up within a run; `main_line` catches
+            // up when the cursor leaves the block.
+            cursor.line.line = zint_add(cursor.line.line, 1);
+            cursor.within_block = true;
+            return true;
+        }
+    }
+    return source_lines_next_across(lines, cursor);
+}
 // Lets go of what finds the lines of the cursor's file in front of the line it stands
 // on: the walk will not come back to them. No cursor may then stand on them, and no
-// new walk start from the first line.
-void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor);
+// new walk start from the first line. A step within a block changes nothing to let go.
+inline void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor) {
+    if (!cursor.within_block) source_lines_forget_blocks_before(lines, cursor);
+}

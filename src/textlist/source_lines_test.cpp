@@ -2,6 +2,7 @@
 // line at any place, the numbering of lines, and edits that stay in place.
 #include "textlist/source_lines.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,4 +157,42 @@ TEST(SourceLines, NoLinesAndNoListDoNothing) {
     EXPECT_FALSE(source_lines_first(h.lines, at));
     source_lines_load(nullptr, "x");
     source_lines_free(nullptr);
+}
+
+// A file's bytes are offered whole only when no NUL and no carriage return stands
+// anywhere in them, however far in, for the main file and an included one alike.
+TEST(SourceLines, PlainBytesOnlyWithoutNulOrCarriageReturn) {
+    const std::string far(200000, 'x');  // beyond the first window the loading looks at
+    struct Case {
+        std::string bytes;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"a\nb{\n", true},
+        {"", true},
+        {"a\r\nb\n", false},
+        {"a\nb" + std::string(1, '\0'), false},
+        {far + "\n" + far + "\r", false},
+        {far + std::string(1, '\0') + "\n", false},
+        {far + "\n" + far, true},
+    };
+    for (const Case& c : cases) {
+        // Each line is ended in place by a NUL over its line feed.
+        std::string ended = c.bytes;
+        std::replace(ended.begin(), ended.end(), '\n', '\0');
+        const std::string expected = c.plain ? ended : std::string();
+        LinesHolder h;
+        source_lines_load(h.lines, c.bytes);
+        EXPECT_EQ(source_lines_last_plain_bytes(h.lines), expected) << c.bytes.size();
+        source_lines_load(h.lines, "M1\n");
+        source_lines_insert_file(h.lines, cursor_at(h.lines, "M1"), c.bytes, 1);
+        std::string_view included = source_lines_last_plain_bytes(h.lines);
+        EXPECT_EQ(included, expected) << c.bytes.size();
+        SourceCursor at;
+        source_lines_first(h.lines, at);
+        EXPECT_TRUE(source_lines_in_plain_file(h.lines, at));
+        if (source_lines_next(h.lines, at)) {
+            EXPECT_EQ(source_lines_in_plain_file(h.lines, at), c.plain);
+        }
+    }
 }

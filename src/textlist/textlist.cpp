@@ -117,13 +117,6 @@ TextNode* textlist_append(TextList* list, const char* text) {
     return node;
 }
 
-TextNode* textlist_append(TextList* list, std::string_view text) {
-    if (!list) return nullptr;
-    TextNode* node = node_for(list, copy_of(list, text.data(), text.size()));
-    link_last(list, node);
-    return node;
-}
-
 TextNode* textlist_insert(TextList* list, int position, const char* text) {
     if (!list || !text) return nullptr;
     if (position < 0 || position > list->count) text_error(kTextIndexError);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <new>
 #include <string>
 #include <string_view>
 
@@ -51,8 +52,8 @@ TextList* textlist_create();
 void textlist_free(TextList* list);
 void textlist_clear(TextList* list);
 TextNode* textlist_append(TextList* list, const char* text);
-// The same for a text of known length, which need not be NUL-terminated.
-TextNode* textlist_append(TextList* list, std::string_view text);
+// The same for a text of known length, which need not be NUL-terminated (inline below).
+inline TextNode* textlist_append(TextList* list, std::string_view text);
 TextNode* textlist_insert(TextList* list, int position, const char* text);
 // Links a new line directly behind `after` (a node of `list`): the constant-time form
 // of textlist_insert.
@@ -77,3 +78,23 @@ struct TextFailure {
 };
 [[noreturn]] void text_error(unsigned code);
 const char* text_error_message(unsigned code);
+
+// Inline: the preprocessor appends a line for nearly every statement.
+inline TextNode* textlist_append(TextList* list, std::string_view text) {
+    if (!list) return nullptr;
+    TextNode* node;
+    try {
+        char* copy = list->arena.copy_text(text.data(), text.size());
+        node = new (list->arena.allocate_aligned(sizeof(TextNode))) TextNode;
+        node->text = copy;
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+    if (list->last)
+        list->last->next = node;
+    else
+        list->first = node;
+    list->last = node;
+    list->count = zint_add(list->count, 1);
+    return node;
+}
