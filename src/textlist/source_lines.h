@@ -85,6 +85,9 @@ void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& c
 
 // Moves the cursor to the next line; false (the cursor unchanged) after the last one.
 // Inline for the common step: to the next line of the same run and block, kept in place.
+// How far ahead of the line it stands on a walk asks for the file's bytes.
+inline constexpr std::size_t kPrefetchDistance = 1024;
+
 inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
     std::uint32_t next = cursor.index + 1;
     std::uint32_t slot = next % SourceLines::kBlockLines;
@@ -93,6 +96,9 @@ inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
         if (!(start & SourceLines::kCopied)) {
             cursor.index = next;
             cursor.line.text = const_cast<char*>(cursor.bytes) + start;
+            // The walks look at little more than each line's first bytes, too little
+            // work for the processor to fetch a large file's bytes ahead on its own.
+            __builtin_prefetch(cursor.line.text + kPrefetchDistance);
             // Either way of numbering counts one up within a run; `main_line` catches
             // up when the cursor leaves the block.
             cursor.line.line = zint_add(cursor.line.line, 1);
