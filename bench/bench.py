@@ -194,7 +194,7 @@ def measure(args):
 
     print("\nGrowth: 20k, 200k and 2M lines with -p -l -d")
     sizes = ["S20K.ZQ1", "S200K.ZQ1", "S2M.ZQ1"]
-    results = runner.alternate([[exe, "-p", "-l", "-d", s] for exe in zq1c for s in sizes], rounds(5))
+    results = runner.alternate([[exe, "-p", "-l", "-d", s] for exe in zq1c for s in sizes], rounds(9))
     growth = [results[3 * i:3 * i + 3] for i in range(n)]
     steps = []
     for runs in growth:
