@@ -89,8 +89,10 @@ void run_code_passes(CompileState& state, TextNode* start_line) {
         state.symbols.next_label = 0;
         console_printf(state, "Pass %i\n", pass);
         state.code_position = 0;
-        for (TextNode* line = start_line; line; line = line->next)
+        for (TextNode* line = start_line; line; line = line->next) {
+            textlist_prefetch_ahead(line);
             compile_line(state, line, line == start_line);
+        }
     }
     check_unresolved_names(state);
 }

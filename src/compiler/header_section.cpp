@@ -6,6 +6,7 @@
 
 #include "base/char_class.h"
 #include "driver/error_report.h"
+#include "textlist/textlist.h"
 
 namespace {
 
@@ -133,6 +134,7 @@ int hex_digit_value(char c) {
 TextNode* read_header_section(CompileState& state) {
     TextNode* line = state.preprocessed_lines ? state.preprocessed_lines->first : nullptr;
     for (; line; line = line->next) {
+        textlist_prefetch_ahead(line);
         const char* text = skip_blanks(line->text);
         if (text[0] == 'S' && std::strcmp(text, "START:") == 0) {
             check_header_at_start(state, line);

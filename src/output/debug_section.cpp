@@ -3,6 +3,7 @@
 
 #include "compiler/symbol_table.h"
 #include "preproc/file_name_list.h"
+#include "textlist/textlist.h"
 
 namespace {
 
@@ -31,13 +32,17 @@ void append_names(const CompileState& state, ByteBuffer& out) {
 const TextNode* first_code_line(const TextList* lines) {
     const TextNode* line = lines ? lines->first : nullptr;
     if (!line || line->value != 0) return nullptr;
-    while (line->next && line->next->value == 0) line = line->next;
+    while (line->next && line->next->value == 0) {
+        textlist_prefetch_ahead(line);
+        line = line->next;
+    }
     return line;
 }
 
 void append_lines(const CompileState& state, ByteBuffer& out) {
     for (const TextNode* line = first_code_line(state.preprocessed_lines); line;
          line = line->next) {
+        textlist_prefetch_ahead(line);
         if (line->line == 0) continue;  // added by the translator, no source position
         put_byte(out, static_cast<ZUInt>(line->file));
         put_word(out, static_cast<ZUInt>(line->line));

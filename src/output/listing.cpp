@@ -238,6 +238,7 @@ void write_preprocessed_line(CodeWalk& walk, const TextNode& line) {
 void write_lines_at(CodeWalk& walk, int offset) {
     while (walk.current && walk.current->value <= offset) {
         const TextNode& line = *walk.current;
+        textlist_prefetch_ahead(&line);
         echo_source_lines(walk, line);
         write_preprocessed_line(walk, line);
         walk.kind = code_byte(walk.state, offset);

@@ -202,6 +202,7 @@ bool textlist_save(const TextList* list, zq1c::OutputFile& file) {
     try {
         BufferedOutput out(file);
         for (const TextNode* node = list->first; node; node = node->next) {
+            textlist_prefetch_ahead(node);
             out.append(node->text);
             out.put('\n');
         }

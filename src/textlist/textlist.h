@@ -54,6 +54,13 @@ void textlist_clear(TextList* list);
 TextNode* textlist_append(TextList* list, const char* text);
 // The same for a text of known length, which need not be NUL-terminated (inline below).
 inline TextNode* textlist_append(TextList* list, std::string_view text);
+
+// A list's texts and nodes lie one after another in its blocks, in the order they were
+// appended. A walk over a long list asks for the memory a little ahead of the node it
+// stands on, which the processor does not do by itself for a chain of pointers.
+inline void textlist_prefetch_ahead(const TextNode* node) {
+    __builtin_prefetch(reinterpret_cast<const char*>(node) + 512);
+}
 TextNode* textlist_insert(TextList* list, int position, const char* text);
 // Links a new line directly behind `after` (a node of `list`): the constant-time form
 // of textlist_insert.
