@@ -70,6 +70,17 @@ void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
     }
 }
 
+// Pass 1 meets most labels for the first time, and the lookup of a new name in a large
+// name index waits for memory: the slot of a label definition a few lines ahead is
+// asked for early. A line that only looks like one costs a useless fetch.
+constexpr int kLabelLookAhead = 8;
+
+void prefetch_label_entry(const CompileState& state, const TextNode& line) {
+    std::string_view text(line.text);
+    if (text.size() > 1 && text.back() == ':')
+        symbol_prefetch(state.symbols, text.substr(0, text.size() - 1));
+}
+
 // A name still Unresolved after pass 2 was used but never defined as a label.
 void check_unresolved_names(CompileState& state) {
     if (!state.symbols.list) return;
@@ -89,8 +100,14 @@ void run_code_passes(CompileState& state, TextNode* start_line) {
         state.symbols.next_label = 0;
         console_printf(state, "Pass %i\n", pass);
         state.code_position = 0;
+        const TextNode* ahead = start_line;
+        for (int i = 0; i < kLabelLookAhead && ahead; ++i) ahead = ahead->next;
         for (TextNode* line = start_line; line; line = line->next) {
             textlist_prefetch_ahead(line);
+            if (pass == 1 && ahead) {
+                prefetch_label_entry(state, *ahead);
+                ahead = ahead->next;
+            }
             compile_line(state, line, line == start_line);
         }
     }

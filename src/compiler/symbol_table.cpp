@@ -28,6 +28,8 @@ TextNode* symbol_find(const SymbolTable& table, std::string_view name) {
     return table.index.find(name);
 }
 
+void symbol_prefetch(const SymbolTable& table, std::string_view name) { table.index.prefetch(name); }
+
 TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::uint16_t value,
                      std::uint16_t size) {
     if (!table.list) table.list = textlist_create();

@@ -17,6 +17,8 @@ enum SymbolKind : int {
 
 // The entry of that exact name, or nullptr.
 TextNode* symbol_find(const SymbolTable& table, std::string_view name);
+// Readies the memory that symbol_find(table, name) looks at first.
+void symbol_prefetch(const SymbolTable& table, std::string_view name);
 // Appends a new entry; the caller has made sure that the name is not there yet.
 TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind,
                      std::uint16_t value = 0, std::uint16_t size = 0);

@@ -32,6 +32,10 @@ TextNode* NameIndex::find(std::string_view name) const {
     }
 }
 
+void NameIndex::prefetch(std::string_view name) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash_name(name) & (slots_.size() - 1)]);
+}
+
 void NameIndex::insert(TextNode* entry, std::size_t length) {
     if ((count_ + 1) * 2 > slots_.size()) grow();
     std::uint32_t hash = hash_name(std::string_view(entry->text, length));

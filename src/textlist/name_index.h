@@ -17,6 +17,9 @@ public:
     // Adds `entry` under the first `length` characters of its text. The caller has made
     // sure that no entry of that name is in the index yet.
     void insert(TextNode* entry, std::size_t length);
+    // Asks the processor for the slot where `name` is looked for first, so that a
+    // lookup soon after does not wait for a large table's memory.
+    void prefetch(std::string_view name) const;
     void clear();
     std::size_t size() const { return count_; }
 
