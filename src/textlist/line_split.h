@@ -92,6 +92,21 @@ std::size_t take_plain_lines(const char* data, std::size_t size, std::size_t pos
     return start;
 }
 
+// The piece that starts at `pos`: up to the first line feed among the next kMaxLine
+// bytes, or all of them (or what is left) when none is there. `line_feed` tells which.
+struct Piece {
+    std::size_t length;
+    bool line_feed;
+};
+
+inline Piece find_piece(const char* data, std::size_t size, std::size_t pos) {
+    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
+    std::size_t room = size - pos < max_line ? size - pos : max_line;
+    const void* lf = std::memchr(data + pos, '\n', room);
+    if (!lf) return Piece{room, false};
+    return Piece{static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos, true};
+}
+
 }  // namespace line_split
 
 // The line store's rule. Pieces of up to kMaxLine characters, each up to a line feed;
@@ -117,15 +132,13 @@ bool split_loaded_lines(std::string_view bytes, Take take) {
             }
         }
         std::size_t start = pos;
-        std::size_t room = size - pos < max_line ? size - pos : max_line;
-        const void* lf = std::memchr(data + pos, '\n', room);
-        std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
-                               : room;
+        line_split::Piece found = line_split::find_piece(data, size, pos);
+        std::size_t piece = found.length;
         bool at_end = false;
         bool owns_end = true;
-        if (lf) {
+        if (found.line_feed) {
             pos += piece + 1;
-        } else if (room < max_line) {
+        } else if (piece < max_line) {
             pos = size;
             at_end = true;
         } else {
@@ -153,7 +166,6 @@ bool split_loaded_lines(std::string_view bytes, Take take) {
 // returns whether the bytes hold neither NUL nor carriage return.
 template <class Take>
 bool split_included_lines(std::string_view bytes, Take take) {
-    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
     const char* data = bytes.data();
     std::size_t size = bytes.size();
     line_split::Marks marks(bytes);
@@ -161,13 +173,11 @@ bool split_included_lines(std::string_view bytes, Take take) {
     while (pos < size) {
         std::size_t start = pos;
         marks.cover(start);
-        std::size_t room = size - pos < max_line ? size - pos : max_line;
-        const void* lf = std::memchr(data + pos, '\n', room);
-        std::size_t piece = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos
-                               : room;
-        pos += lf ? piece + 1 : piece;
+        line_split::Piece found = line_split::find_piece(data, size, pos);
+        std::size_t piece = found.length;
+        pos += found.line_feed ? piece + 1 : piece;
         std::size_t length = line_split::text_length(data + start, piece, marks);
-        take(LineSpan{start, length, lf || pos == size || length < piece});
+        take(LineSpan{start, length, found.line_feed || pos == size || length < piece});
     }
     return !marks.any_seen();
 }

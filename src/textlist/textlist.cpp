@@ -34,15 +34,6 @@ TextNode* new_node(TextList* list, const char* text) {
     return node_for(list, copy_of(list, text, std::strlen(text)));
 }
 
-void link_last(TextList* list, TextNode* node) {
-    if (list->last)
-        list->last->next = node;
-    else
-        list->first = node;
-    list->last = node;
-    list->count = zint_add(list->count, 1);
-}
-
 // Orders two nodes by one field; text compares as unsigned bytes up to the NUL.
 int compare_nodes(const TextNode* a, const TextNode* b, int field) {
     switch (field) {
@@ -113,7 +104,7 @@ void textlist_clear(TextList* list) {
 TextNode* textlist_append(TextList* list, const char* text) {
     if (!list || !text) return nullptr;
     TextNode* node = new_node(list, text);
-    link_last(list, node);
+    textlist_link_last(list, node);
     return node;
 }
 
@@ -193,7 +184,7 @@ void textlist_load(TextList* list, std::string content) {
             text = copy_of(list, text, line.length);
         else if (line.start + line.length < size)
             text[line.length] = '\0';
-        link_last(list, node_for(list, text));
+        textlist_link_last(list, node_for(list, text));
     });
 }
 

@@ -86,6 +86,16 @@ struct TextFailure {
 [[noreturn]] void text_error(unsigned code);
 const char* text_error_message(unsigned code);
 
+// Links `node`, made in the list's arena, in as the list's last line.
+inline void textlist_link_last(TextList* list, TextNode* node) {
+    if (list->last)
+        list->last->next = node;
+    else
+        list->first = node;
+    list->last = node;
+    list->count = zint_add(list->count, 1);
+}
+
 // Inline: the preprocessor appends a line for nearly every statement.
 inline TextNode* textlist_append(TextList* list, std::string_view text) {
     if (!list) return nullptr;
@@ -97,11 +107,6 @@ inline TextNode* textlist_append(TextList* list, std::string_view text) {
     } catch (const std::bad_alloc&) {
         text_error(kTextOutOfMemory);
     }
-    if (list->last)
-        list->last->next = node;
-    else
-        list->first = node;
-    list->last = node;
-    list->count = zint_add(list->count, 1);
+    textlist_link_last(list, node);
     return node;
 }
