@@ -13,6 +13,8 @@
 #include "driver/compile_stop.h"
 #include "textlist/textlist.h"
 
+using namespace zq1c;
+
 RunResult capture_run(const std::function<void()>& body) {
     RunResult result;
     result.status = -1;

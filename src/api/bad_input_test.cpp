@@ -8,6 +8,8 @@
 #include "base/limits.h"
 #include "zq1c.h"
 
+using namespace zq1c;
+
 namespace {
 
 const char* const kHeader = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nEND\n";

@@ -6,6 +6,7 @@
 
 namespace zq1c {
 
+
 CommandLine parse_command_line(int argc, const char* const* argv) {
     CommandLine result;
     result.request.program_path = argc > 0 && argv[0] ? argv[0] : "";

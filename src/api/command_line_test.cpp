@@ -6,6 +6,8 @@
 
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 zq1c::CommandLine parse(std::vector<const char*> args) {

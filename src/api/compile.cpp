@@ -16,6 +16,8 @@
 #include "preproc/preprocess.h"
 #include "zq1c.h"
 
+namespace zq1c {
+
 namespace {
 
 void run_preprocessor(CompileState& state) {
@@ -85,7 +87,6 @@ void run_phases(CompileState& state, const zq1c::Request& request) {
 
 }  // namespace
 
-namespace zq1c {
 
 Result compile(const Request& request, Environment& environment) {
     Result result;

@@ -5,6 +5,8 @@
 #include "driver/error_report.h"
 #include "preproc/macros.h"
 
+namespace zq1c {
+
 namespace {
 
 void collect_file_names(const CompileState& state, zq1c::Result& result) {
@@ -94,3 +96,5 @@ void collect_error(const CompileState& state, unsigned text_failure, zq1c::Compi
     error.line = reported.line;
     error.line_text = reported.text;
 }
+
+}  // namespace zq1c

@@ -4,7 +4,11 @@
 #include "driver/compile_state.h"
 #include "zq1c.h"
 
+namespace zq1c {
+
 // The file names, names, macros, statements and code that the compile knows now.
 void collect_program(const CompileState& state, zq1c::Result& result);
 // The first error: the one report_error recorded, or the store's failure `text_failure`.
 void collect_error(const CompileState& state, unsigned text_failure, zq1c::CompileError& error);
+
+}  // namespace zq1c

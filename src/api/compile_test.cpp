@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace zq1c;
+
 namespace {
 
 const char* const kHead = "ROBOT \"R\"\nAUTHOR \"A\"\n";

@@ -13,6 +13,7 @@
 
 namespace zq1c {
 
+
 namespace {
 
 constexpr int kTemporaryNameTries = 100;

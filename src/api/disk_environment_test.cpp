@@ -14,6 +14,8 @@
 #include "test_support.h"
 #include "zq1c.h"
 
+using namespace zq1c;
+
 namespace {
 
 std::string read_all(zq1c::InputFile& input, std::size_t piece) {

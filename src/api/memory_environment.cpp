@@ -6,6 +6,7 @@
 
 namespace zq1c {
 
+
 bool MemoryEnvironment::read_file(const std::string& name, std::string& bytes) {
     auto found = files.find(name);
     if (found == files.end()) return false;

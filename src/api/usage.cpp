@@ -8,6 +8,7 @@
 
 namespace zq1c {
 
+
 void print_banner(Environment& environment) {
     environment.print("\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n"
                       "Compiles ZQ1 robot programs into robot files for the arena\n"

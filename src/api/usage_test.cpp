@@ -8,6 +8,8 @@
 #include "compiler/command_table.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 const char* const kUsage = kUsageText;

@@ -1,6 +1,8 @@
 // The buffered output: gathering, sending when full, and numbers put in place.
 #include "base/buffered_output.h"
 
+namespace zq1c {
+
 
 BufferedOutput::BufferedOutput(zq1c::OutputFile& file)
     : file_(file), buffer_(std::make_unique_for_overwrite<char[]>(kSize)) {}
@@ -23,3 +25,5 @@ bool BufferedOutput::flush() {
 void BufferedOutput::write(std::string_view text) {
     if (!failed_ && !text.empty()) failed_ = !file_.write(text);
 }
+
+}  // namespace zq1c

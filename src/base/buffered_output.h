@@ -13,6 +13,8 @@
 #include "base/environment.h"
 #include "base/text_format.h"
 
+namespace zq1c {
+
 class BufferedOutput {
 public:
     explicit BufferedOutput(zq1c::OutputFile& file);
@@ -67,3 +69,5 @@ public:
 private:
     std::string& text_;
 };
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace zq1c;
+
 namespace {
 
 // Keeps every part it is handed; refuses writes once `fail_from` parts arrived.

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace zq1c {
+
 namespace byte_words {
 
 inline constexpr std::uint64_t kEachByte = 0x0101010101010101u;
@@ -52,3 +54,5 @@ inline std::size_t first_marked(std::uint64_t marks) {
 }
 
 }  // namespace byte_words
+
+}  // namespace zq1c

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace zq1c {
+
 // A blank is a space or a TAB.
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
@@ -48,3 +50,5 @@ inline char* skip_blanks(char* text) {
 inline bool starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
+
+}  // namespace zq1c

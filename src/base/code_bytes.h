@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace zq1c {
+
 namespace code_byte {
 // Statement openers that are not commands of the command table.
 inline constexpr std::uint8_t kDefine = 0x01;             // DEF name[SIZE]
@@ -83,3 +85,5 @@ inline char register_name(std::uint16_t address) {
                ? register_page::kNames[slot]
                : 0;
 }
+
+}  // namespace zq1c

@@ -7,6 +7,7 @@
 
 namespace zq1c {
 
+
 namespace {
 
 class WholeInput : public InputFile {

@@ -10,6 +10,7 @@
 
 namespace zq1c {
 
+
 // A file read piece by piece (Environment::open_input).
 class InputFile {
 public:

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+using namespace zq1c;
+
 namespace {
 
 // Whole files only, counting what is asked of it.

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace zq1c {
+
 #ifdef ZQ1C_INT16
 using ZInt = std::int16_t;
 using ZUInt = std::uint16_t;
@@ -55,3 +57,5 @@ inline constexpr int kMaxStringOperand = 254;    // characters of a quoted comma
 inline constexpr int kMaxDecimalDigits = kInt16Build ? 9 : 11;
 inline constexpr int kMaxDebugFileIndex = 254;   // 255 ends the debug lines block
 }  // namespace limits
+
+}  // namespace zq1c

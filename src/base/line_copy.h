@@ -8,6 +8,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+
+namespace zq1c {
 #endif
 
 // Both sides of a copy may be touched this far past the copied bytes.
@@ -38,3 +40,5 @@ inline std::size_t copy_through_line_feed(const char* from, std::size_t limit, c
     return length;
 #endif
 }
+
+}  // namespace zq1c

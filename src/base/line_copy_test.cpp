@@ -7,6 +7,8 @@
 
 #include <string>
 
+using namespace zq1c;
+
 namespace {
 
 TEST(LineCopy, CopiesThroughTheFirstLineFeedWithinTheLimit) {

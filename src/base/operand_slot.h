@@ -6,6 +6,8 @@
 #include "base/code_bytes.h"
 #include "base/limits.h"
 
+namespace zq1c {
+
 // An encoded operand: its type byte, then a 16-bit word (the value or address), and for
 // an indexed element a second word (the index's address), low byte first.
 struct OperandSlot {
@@ -27,3 +29,5 @@ struct OperandSlots {
     OperandSlot slot[4];  // slots 1 to 3; index 0 is unused
     char string_buffer[limits::kMaxStringOperand + 2] = {};
 };
+
+}  // namespace zq1c

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace zq1c {
+
 void append_format(std::string& out, const char* format, ...) {
     std::va_list args;
     va_start(args, format);
@@ -22,3 +24,5 @@ void append_format(std::string& out, const char* format, ...) {
     }
     va_end(again);
 }
+
+}  // namespace zq1c

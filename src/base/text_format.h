@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace zq1c {
+
 // Appends the formatted text to `out`.
 void append_format(std::string& out, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
@@ -59,3 +61,5 @@ inline void append_hex(std::string& out, unsigned value, int digits) {
     char text[kMaxNumberText];
     out.append(text, put_hex(text, value, digits));
 }
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 
 #include "base/limits.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::size_t kWindow = 64 * 1024;
@@ -45,3 +47,5 @@ bool TextReader::read_to_end() {
     }
     return !file_.failed();
 }
+
+}  // namespace zq1c

@@ -12,6 +12,8 @@
 #include "base/limits.h"
 #include "base/line_copy.h"
 
+namespace zq1c {
+
 class TextReader {
 public:
     explicit TextReader(zq1c::InputFile& file);
@@ -63,3 +65,5 @@ private:
     // to look for: 0 when the window holds a NUL.
     std::size_t whole_pieces_end_ = 0;
 };
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace zq1c;
+
 namespace {
 
 // Hands out its bytes a few at a time, and fails after `fail_after` bytes if asked.

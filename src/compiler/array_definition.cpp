@@ -13,6 +13,8 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::uint8_t kDefineOpcode = code_byte::kDefine;
@@ -131,3 +133,5 @@ void compile_array_definition(CompileState& state, std::string_view found,
     }
     if (state.pass == 1) state.variable_count = zint_add(state.variable_count, size);
 }
+
+}  // namespace zq1c

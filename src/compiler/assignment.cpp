@@ -10,6 +10,8 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::uint8_t kCopyOpcode = code_byte::kAssign;
@@ -67,3 +69,5 @@ void compile_assignment(CompileState& state, std::string_view statement, const T
     }
     emit_expression(state, text, false, line);
 }
+
+}  // namespace zq1c

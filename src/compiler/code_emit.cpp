@@ -8,6 +8,8 @@
 #include "compiler/expression.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 int code_limit(const CompileState& state) {
@@ -48,3 +50,5 @@ void emit_expression(CompileState& state, const char* text, bool result_to_l,
     code_put_byte(state, static_cast<std::uint8_t>(length));
     for (int i = 0; i < length; ++i) code_put_byte(state, scratch[i]);
 }
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // Reports "Too big code" for `line` unless `count` more bytes end below the buffer's end
 // (code_position must stay below it after every statement).
 void code_reserve(CompileState& state, int count, const TextNode* line);
@@ -15,3 +17,5 @@ void code_put_word(CompileState& state, std::uint16_t word);
 // Compiles `text` (no blanks) as an expression and emits it framed as 40, n, the n bytes.
 void emit_expression(CompileState& state, const char* text, bool result_to_l,
                      const TextNode* line);
+
+}  // namespace zq1c

@@ -9,6 +9,8 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 // The characters that decide what a statement is, noted in one look at it: each
@@ -113,3 +115,5 @@ void run_code_passes(CompileState& state, TextNode* start_line) {
     }
     check_unresolved_names(state);
 }
+
+}  // namespace zq1c

@@ -12,6 +12,8 @@
 #include "compiler/symbol_table.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 // A program of preprocessed lines from START: on (line 1), as the header section hands it

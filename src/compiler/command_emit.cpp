@@ -9,6 +9,8 @@
 #include "compiler/statements.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr int kMaxOrder = 8;  // an order list with its end marker
@@ -56,3 +58,5 @@ void compile_command(CompileState& state, std::string_view statement, const Text
             code_put_byte(state, order[i]);
     }
 }
+
+}  // namespace zq1c

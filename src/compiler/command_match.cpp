@@ -6,6 +6,8 @@
 #include "compiler/command_table.h"
 #include "compiler/operands.h"
 
+namespace zq1c {
+
 namespace {
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -64,3 +66,5 @@ const std::uint8_t* find_command(CompileState& state, const char* line) {
     }
     return nullptr;
 }
+
+}  // namespace zq1c

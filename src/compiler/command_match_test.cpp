@@ -9,6 +9,8 @@
 #include "compiler/operands.h"
 #include "compiler/symbol_table.h"
 
+using namespace zq1c;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

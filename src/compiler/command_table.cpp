@@ -1,6 +1,8 @@
 // The command table, one row per command form, in matching order.
 #include "compiler/command_table.h"
 
+namespace zq1c {
+
 const CommandRow kCommandTable[kCommandCount] = {
     {"NOP", {0x00, 0xFF}},  // no operand
     {"ACT %m", {0x3A, 1, 0xFF}},  // Var
@@ -69,3 +71,5 @@ std::string command_usage_text(const CommandRow& row) {
     }
     return out;
 }
+
+}  // namespace zq1c

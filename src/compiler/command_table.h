@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace zq1c {
+
 inline constexpr std::uint8_t kOrderEnd = 0xFF;  // ends an order list
 inline constexpr int kCommandCount = 37;
 
@@ -23,3 +25,5 @@ bool is_command_name(std::string_view word);
 // The row as the usage text shows it: each marker becomes a TAB and Var, aVar, Byte
 // or "Str".
 std::string command_usage_text(const CommandRow& row);
+
+}  // namespace zq1c

@@ -5,6 +5,8 @@
 #include "compiler/statements.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 void compile_condition(CompileState& state, std::string_view statement, const TextNode* line) {
     if (statement.size() < 2 || statement.back() != ')')
         report_error(state, kErrSyntax, line);
@@ -12,3 +14,5 @@ void compile_condition(CompileState& state, std::string_view statement, const Te
     copy_without_blanks(statement.substr(1, statement.size() - 2), inside);
     emit_expression(state, inside, true, line);
 }
+
+}  // namespace zq1c

@@ -10,6 +10,8 @@
 #include "compiler/operands.h"
 #include "compiler/symbol_table.h"
 
+namespace zq1c {
+
 namespace {
 
 using namespace operator_code;
@@ -213,3 +215,5 @@ int compile_expression(const char* text, SymbolTable& symbols, std::uint8_t* out
     ExpressionCompiler compiler(text, symbols, out, capacity, second_pass);
     return compiler.run(result_to_l);
 }
+
+}  // namespace zq1c

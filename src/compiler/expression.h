@@ -6,6 +6,8 @@
 #include "driver/compile_state.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 // Not one of the language's sub-codes: the code does not fit `capacity`. The code pass
 // reports it as "Too big code".
 inline constexpr int kExprCodeTooLong = -8;
@@ -14,3 +16,5 @@ inline constexpr int kExprCodeTooLong = -8;
 // code length, or a negative ExprError. With result_to_l the value goes to register L.
 int compile_expression(const char* text, SymbolTable& symbols, std::uint8_t* out, int capacity,
                        bool result_to_l, bool second_pass);
+
+}  // namespace zq1c

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace zq1c {
+
 namespace {
 
 struct OperatorText {
@@ -64,3 +66,5 @@ int scan_name(const char* text) {
     while (is_name_start(text[length]) || (text[length] >= '0' && text[length] <= '9')) ++length;
     return length;
 }
+
+}  // namespace zq1c

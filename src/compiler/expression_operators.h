@@ -6,6 +6,8 @@
 
 #include "base/code_bytes.h"
 
+namespace zq1c {
+
 // Operator stack entries that never reach the code as they are.
 namespace operator_code {
 inline constexpr std::uint8_t kAssign = 0x60;     // "=", written as SAVE
@@ -31,3 +33,5 @@ bool read_unary_operator(const char* text, std::uint8_t* code);
 // The length of the name at the start of `text` (letters, digits, '_', '$', '@', not
 // starting with a digit), 0 when there is none.
 int scan_name(const char* text);
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 #include "driver/error_report.h"
 #include "textlist/textlist.h"
 
+namespace zq1c {
+
 namespace {
 
 bool is_hex_digit(char c) {
@@ -144,3 +146,5 @@ TextNode* read_header_section(CompileState& state) {
     }
     report_error(state, kErrSyntax, nullptr);
 }
+
+}  // namespace zq1c

@@ -4,6 +4,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // The position just after `keyword` when `line` begins with it and a blank follows,
 // else nullptr.
 const char* match_keyword(const char* keyword, const char* line);
@@ -12,3 +14,5 @@ int hex_digit_value(char c);
 // Reads the header lines of state.preprocessed_lines into state.header and returns
 // the line START:. The predefined names must be entered before.
 TextNode* read_header_section(CompileState& state);
+
+}  // namespace zq1c

@@ -12,6 +12,8 @@
 #include "preproc/file_name_list.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 const std::string kDigits32 = "000102030405060708090A0B0C0D0E0F";  // 16 bytes

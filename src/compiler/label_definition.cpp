@@ -5,6 +5,8 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 // The entry of the label `name`: in pass 2 the next one in pass 1's order, when it is
@@ -39,3 +41,5 @@ void compile_label_definition(CompileState& state, std::string_view statement,
     }
     entry->value = static_cast<std::uint16_t>(state.code_position);
 }
+
+}  // namespace zq1c

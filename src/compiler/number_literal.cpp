@@ -4,6 +4,8 @@
 
 #include "compiler/operands.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::uint64_t kMax32 = 0xFFFFFFFFu;
@@ -87,3 +89,5 @@ NumberResult parse_number(const char* text, ZInt* value, const char** end) {
         return read_hexadecimal(text + 2, value, end);
     return read_decimal(text, value, end);
 }
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 
 #include "compiler/operands.h"
 
+using namespace zq1c;
+
 namespace {
 
 struct Expect {

@@ -6,6 +6,8 @@
 
 #include "compiler/symbol_table.h"
 
+namespace zq1c {
+
 namespace {
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -118,3 +120,5 @@ const char* parse_byte_operand(CompileState& state, const char* text, int slot) 
     out.bytes[0] = static_cast<std::uint8_t>(number);
     return end;
 }
+
+}  // namespace zq1c

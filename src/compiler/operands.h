@@ -5,6 +5,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 enum class NumberResult {
     kNone,     // no literal at this position
     kOk,       // value and end are set
@@ -22,3 +24,5 @@ bool match_template(CompileState& state, const char* template_text, const char* 
 const char* parse_operand(CompileState& state, const char* text, int slot);
 const char* parse_byte_operand(CompileState& state, const char* text, int slot);
 const char* parse_string_operand(CompileState& state, const char* text, int slot);
+
+}  // namespace zq1c

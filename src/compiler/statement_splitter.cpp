@@ -5,6 +5,8 @@
 
 #include "base/limits.h"
 
+namespace zq1c {
+
 namespace {
 
 // The ';' or the NUL that ends the statement from `cursor` on.
@@ -51,3 +53,5 @@ std::size_t copy_without_blanks(std::string_view text, char* out) {
     out[length] = '\0';
     return length;
 }
+
+}  // namespace zq1c

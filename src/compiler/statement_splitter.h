@@ -7,6 +7,8 @@
 
 #include "base/char_class.h"
 
+namespace zq1c {
+
 // Finds the statement that begins at `cursor` (blanks before it are skipped) and makes
 // `statement` a view of it, steps over the ';' or ':' that ended it and returns where
 // the rest of the line begins. Returns nullptr when the statement is longer than a line
@@ -22,3 +24,5 @@ std::string_view without_trailing_blanks(std::string_view text);
 // Copies `text` without any space or TAB to `out`, which holds text.size() + 1
 // characters, with a NUL behind; returns the length of the copy.
 std::size_t copy_without_blanks(std::string_view text, char* out);
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace zq1c;
+
 namespace {
 
 // nullptr in place of the statements: the line holds a statement that is too long.

@@ -7,6 +7,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // (expression): the value goes to register L.
 void compile_condition(CompileState& state, std::string_view statement, const TextNode* line);
 // Var = Var, or Var = Expression; the first assignment of a new name creates a variable.
@@ -19,3 +21,5 @@ void compile_label_definition(CompileState& state, std::string_view statement,
                               const TextNode* line);
 // A robot command, assembled from its command table row.
 void compile_command(CompileState& state, std::string_view statement, const TextNode* line);
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 #include "compiler/header_section.h"
 #include "base/limits.h"
 
+namespace zq1c {
+
 namespace {
 
 // The character codes between the quotes; \xHH gives the code HH. False for any other
@@ -55,3 +57,5 @@ bool rewrite_string_initialiser(const std::string& text, std::string& list) {
     list += "}";
     return list.size() <= static_cast<std::size_t>(limits::kMaxLine);
 }
+
+}  // namespace zq1c

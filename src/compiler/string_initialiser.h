@@ -5,7 +5,11 @@
 
 #include <string>
 
+namespace zq1c {
+
 // Rewrites `text` (from its opening quote to the statement's end) into "{N,#XXXX,...}".
 // Returns false for a text without its closing quote at the end, a backslash that is not
 // \x with two digits, or a list longer than a line.
 bool rewrite_string_initialiser(const std::string& text, std::string& list);
+
+}  // namespace zq1c

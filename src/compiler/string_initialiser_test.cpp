@@ -5,6 +5,8 @@
 
 #include <string>
 
+using namespace zq1c;
+
 namespace {
 
 TEST(StringInitialiser, RewritesQuotedTexts) {

@@ -6,6 +6,8 @@
 
 #include "compiler/operands.h"
 
+namespace zq1c {
+
 namespace {
 
 // The text behind "&" is upper-cased up to the next space or comma, so that a
@@ -59,3 +61,5 @@ const char* parse_string_operand(CompileState& state, const char* text, int slot
     state.operands.slot[slot].length = 0;
     return text + pos + 1;
 }
+
+}  // namespace zq1c

@@ -1,6 +1,8 @@
 // Symbol table entries and the names every robot program knows.
 #include "compiler/symbol_table.h"
 
+namespace zq1c {
+
 
 namespace {
 
@@ -60,3 +62,5 @@ void symbol_table_free(SymbolTable& table) {
     table.labels_in_order.clear();
     table.next_label = 0;
 }
+
+}  // namespace zq1c

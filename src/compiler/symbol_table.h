@@ -7,6 +7,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 enum SymbolKind : int {
     kArray = 1,
     kVariable = 2,
@@ -27,3 +29,5 @@ void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNod
 // Enters the registers X to H and the side constants FRONT to LEFT.
 void enter_predefined_names(SymbolTable& table);
 void symbol_table_free(SymbolTable& table);
+
+}  // namespace zq1c

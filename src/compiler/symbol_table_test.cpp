@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace zq1c;
+
 namespace {
 
 struct Entry {

@@ -4,6 +4,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace zq1c {
+
 CompileState::~CompileState() {
     source_lines_free(source_lines);
     textlist_free(preprocessed_lines);
@@ -43,3 +45,5 @@ const char* source_file_name(const CompileState& state, int index, const char* d
         return default_name;
     return files[static_cast<std::size_t>(index)]->text;
 }
+
+}  // namespace zq1c

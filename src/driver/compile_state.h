@@ -15,6 +15,8 @@
 #include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
+namespace zq1c {
+
 struct CompilerOptions {
     int make_preprocessor_file = 0;  // -p
     int make_list_file = 0;          // -l
@@ -118,3 +120,5 @@ void console_printf(CompileState& state, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 // The file name of a file index, or `default_name` when there is no such entry.
 const char* source_file_name(const CompileState& state, int index, const char* default_name);
+
+}  // namespace zq1c

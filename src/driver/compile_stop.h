@@ -3,6 +3,10 @@
 // survive an error.
 #pragma once
 
+namespace zq1c {
+
 struct CompileStop {
     int status;
 };
+
+}  // namespace zq1c

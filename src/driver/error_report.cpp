@@ -6,6 +6,8 @@
 
 #include "driver/compile_stop.h"
 
+namespace zq1c {
+
 namespace {
 
 struct ErrorText {
@@ -118,3 +120,5 @@ void report_error(CompileState& state, unsigned code, const TextNode* line) {
 void report_text_error(CompileState& state, unsigned code) {
     console_printf(state, "\n\nTextError %u: %s !!!\n\n", code, text_error_message(code));
 }
+
+}  // namespace zq1c

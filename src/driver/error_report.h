@@ -4,6 +4,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 enum ErrorCode : unsigned {
     kErrOutOfMemory = 0,
     kErrCantOpenFile = 1,
@@ -65,3 +67,5 @@ const char* expr_error_reason(int expr_error);
 [[noreturn]] void report_error(CompileState& state, unsigned code, const TextNode* line);
 // Prints "TextError %u: %s !!!" for a failure of the line store.
 void report_text_error(CompileState& state, unsigned code);
+
+}  // namespace zq1c

@@ -7,6 +7,8 @@
 #include "preproc/file_name_list.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 // A state as the driver leaves it for the phases: names set, lists made.

@@ -5,6 +5,8 @@
 
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 std::size_t last_separator(const std::string& path) {
@@ -66,3 +68,5 @@ void check_file_names(CompileState& state, const CompilerOptions& options) {
     if (refused)
         report_error(state, kErrIllegalExtension, nullptr);
 }
+
+}  // namespace zq1c

@@ -5,6 +5,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // program_dir, source_name, source_dir, base_name and list_name. The preprocessed and
 // robot file names are formed later, when they are needed.
 FileNames derive_file_names(const char* program_path, const std::string& source);
@@ -15,3 +17,5 @@ std::string replace_last_character(const std::string& source, char c);
 // output of this run would overwrite ("Illegal extention"); reports without a line.
 // Called before the options reach `state`, so that a refusal creates no listing.
 void check_file_names(CompileState& state, const CompilerOptions& options);
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 TEST(FileNames, FileNamesFromTheSourceAndTheProgramPath) {

@@ -10,6 +10,8 @@
 #include "inspect/hex_text.h"
 #include "inspect/stack_tree.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include "inspect/inspect_test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 inspect::AllocationNotes notes_for(const Bytes& code, std::uint16_t variables) {

@@ -8,6 +8,8 @@
 #include "inspect/byte_cursor.h"
 #include "inspect/hex_text.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "base/char_class.h"
 #include "base/code_bytes.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "inspect/inspection.h"
 #include "inspect/inspect_test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 // Variables U, V, W at 0, 1, 2 (named by a debug section) and an array at 0010, whose

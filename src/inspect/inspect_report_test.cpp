@@ -6,6 +6,8 @@
 #include "inspect/hex_text.h"
 #include "inspect/inspect_test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 using inspect::hex4;

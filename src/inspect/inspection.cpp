@@ -4,6 +4,8 @@
 #include "inspect/disassembler.h"
 #include "inspect/robot_reader.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

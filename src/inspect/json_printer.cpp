@@ -8,6 +8,8 @@
 #include "inspect/source_printer.h"
 #include "inspect/text_printer.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

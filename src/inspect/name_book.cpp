@@ -8,6 +8,8 @@
 #include "base/code_bytes.h"
 #include "inspect/hex_text.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

@@ -63,6 +63,6 @@ private:
 
 // The operand of a command that is a code address (GOTO, CALL: the first; IFY, IFN: the
 // second), counted from 0; -1 for the other commands.
-int jump_operand(const CommandRow& row);
+int jump_operand(const zq1c::CommandRow& row);
 
 }  // namespace inspect

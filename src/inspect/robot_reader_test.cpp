@@ -7,6 +7,8 @@
 #include "inspect/inspection.h"
 #include "inspect/inspect_test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 using inspect_test::build_robot;

@@ -11,6 +11,8 @@
 #include "compiler/command_table.h"
 #include "inspect/inspect_test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 using inspect_test::code_of;

@@ -7,6 +7,8 @@
 #include "inspect/hex_text.h"
 #include "inspect/text_printer.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

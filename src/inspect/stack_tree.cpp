@@ -5,6 +5,8 @@
 
 #include "base/code_bytes.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

@@ -38,7 +38,7 @@ struct Statement {
     std::uint16_t length = 0;
     std::vector<std::uint8_t> raw;  // the statement's bytes
     StatementKind kind = StatementKind::kCommand;
-    const CommandRow* row = nullptr;  // for commands: the shortest form that writes these bytes
+    const zq1c::CommandRow* row = nullptr;  // for commands: the shortest form that writes these bytes
     std::vector<Operand> operands;    // commands and copies, in template order
     std::uint16_t array_address = 0;  // DEF
     std::uint16_t array_size = 0;

@@ -9,6 +9,8 @@
 #include "inspect/stack_tree.h"
 #include "inspect/string_text.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

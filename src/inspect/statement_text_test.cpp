@@ -6,6 +6,8 @@
 #include "inspect/inspection.h"
 #include "inspect/inspect_test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 struct CodeCase {

@@ -6,6 +6,8 @@
 #include "inspect/hex_text.h"
 #include "inspect/statement_text.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

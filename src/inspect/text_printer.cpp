@@ -4,6 +4,8 @@
 #include "inspect/hex_text.h"
 #include "inspect/picture.h"
 
+using namespace zq1c;
+
 namespace inspect {
 namespace {
 

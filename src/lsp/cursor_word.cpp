@@ -8,6 +8,8 @@
 #include "lsp/include_line.h"
 #include "preproc/comments.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "lsp/diagnostics.h"
 #include "lsp/program_names.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

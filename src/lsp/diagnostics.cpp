@@ -3,6 +3,8 @@
 
 #include "base/char_class.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

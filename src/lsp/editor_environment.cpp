@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

@@ -12,6 +12,8 @@
 #include "lsp/json_rpc.h"
 #include "lsp/language_facts.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

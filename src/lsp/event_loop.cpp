@@ -9,6 +9,8 @@
 
 #include "lsp/message_reader.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

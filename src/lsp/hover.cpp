@@ -7,6 +7,8 @@
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

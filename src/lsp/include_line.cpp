@@ -4,6 +4,8 @@
 #include "base/char_class.h"
 #include "preproc/comments.h"
 
+using namespace zq1c;
+
 namespace lsp {
 
 bool include_line_name(std::string_view text, std::string& name) {

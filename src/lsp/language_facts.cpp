@@ -7,6 +7,8 @@
 #include "base/code_bytes.h"
 #include "compiler/command_table.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

@@ -11,6 +11,8 @@
 
 #include "lsp/event_loop.h"
 
+using namespace zq1c;
+
 namespace {
 
 // The server's own path, as the compiler's program path: include files are also looked

@@ -7,6 +7,8 @@
 #include "lsp/include_line.h"
 #include "lsp/text_lines.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

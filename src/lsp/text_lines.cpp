@@ -6,6 +6,8 @@
 
 #include "base/limits.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "lsp/diagnostics.h"
 
+using namespace zq1c;
+
 namespace lsp {
 namespace {
 

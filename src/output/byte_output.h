@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zq1c {
+
 using ByteBuffer = std::vector<std::uint8_t>;
 
 // Keeps the low 8 bits, as every one-byte field of the file does.
@@ -23,3 +25,5 @@ inline void put_text(ByteBuffer& out, std::string_view text) {
     out.insert(out.end(), text.begin(), text.end());
     out.push_back(0);
 }
+
+}  // namespace zq1c

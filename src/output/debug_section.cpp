@@ -5,6 +5,8 @@
 #include "preproc/file_name_list.h"
 #include "textlist/textlist.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::string_view kDebugMark = "DEBUG";
@@ -59,3 +61,5 @@ void append_debug_section(const CompileState& state, ByteBuffer& out) {
     append_names(state, out);
     append_lines(state, out);
 }
+
+}  // namespace zq1c

@@ -5,4 +5,8 @@
 #include "driver/compile_state.h"
 #include "output/byte_output.h"
 
+namespace zq1c {
+
 void append_debug_section(const CompileState& state, ByteBuffer& out);
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 #include "base/text_format.h"
 #include "driver/error_report.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr int kDumpRowBytes = 16;
@@ -48,3 +50,5 @@ void write_header_block(CompileState& state, const std::string* robot, std::stri
     write_hex_dump(*robot, state.code_offset, listing);
     append_format(listing, "\n// CODE OF ROBOT\n\n");
 }
+
+}  // namespace zq1c

@@ -7,6 +7,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // Writes the whole block, from its heading to the heading of the code. `robot` is the
 // robot file read back, or null when it could not be: "Can't open file" ends the run.
 void write_header_block(CompileState& state, const std::string* robot, std::string& listing);
@@ -14,3 +16,5 @@ void write_header_block(CompileState& state, const std::string* robot, std::stri
 // padded to full width, then '|' and the bytes as characters. Stops early at the end
 // of `in`.
 void write_hex_dump(std::string_view in, long count, std::string& out);
+
+}  // namespace zq1c

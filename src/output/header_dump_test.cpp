@@ -7,6 +7,8 @@
 
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 std::string blanks(int groups) { return std::string(3 * groups, ' '); }

@@ -17,6 +17,8 @@
 #include "output/listing_notes.h"
 #include "output/listing_tables.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr const char* kVersion = "2.1.6";
@@ -318,3 +320,5 @@ void write_listing_file(CompileState& state) {
     });
     if (!file->close()) report_error(state, kErrCantOpenFile, nullptr);
 }
+
+}  // namespace zq1c

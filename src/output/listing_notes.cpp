@@ -4,6 +4,8 @@
 
 #include "base/code_bytes.h"
 
+namespace zq1c {
+
 namespace {
 
 // Codes of the stack machine that the operator table does not hold.
@@ -46,3 +48,5 @@ std::string expression_byte_note(std::uint8_t byte, std::uint16_t word) {
         if (entry.code == byte) return entry.note;
     return "";
 }
+
+}  // namespace zq1c

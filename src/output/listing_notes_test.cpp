@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zq1c;
+
 TEST(ListingNotes, ExpressionBytes) {
     struct Case {
         std::uint8_t byte;

@@ -9,6 +9,8 @@
 #include "compiler/symbol_table.h"
 #include "preproc/file_name_list.h"
 
+namespace zq1c {
+
 namespace {
 
 // A label of size 1 is a number constant (FRONT, RIGHT, BACK, LEFT), not a code address.
@@ -77,3 +79,5 @@ void write_closing_sections(CompileState& state, BufferedOutput& listing) {
     write_names(state, listing);
     write_labels(state, listing);
 }
+
+}  // namespace zq1c

@@ -4,4 +4,8 @@
 #include "base/buffered_output.h"
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 void write_closing_sections(CompileState& state, BufferedOutput& listing);
+
+}  // namespace zq1c

@@ -12,6 +12,8 @@
 #include "preproc/file_name_list.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;

@@ -4,6 +4,8 @@
 #include "driver/error_report.h"
 #include "output/robot_file_layout.h"
 
+namespace zq1c {
+
 namespace {
 
 // The lines block keeps a file index in one byte, and 255 ends the block.
@@ -25,3 +27,5 @@ int write_robot_file(CompileState& state) {
     state.code_offset = file.code_offset;
     return 1;
 }
+
+}  // namespace zq1c

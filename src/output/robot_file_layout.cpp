@@ -6,6 +6,8 @@
 
 #include "output/debug_section.h"
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::uint8_t kFormatMark = 2;
@@ -74,3 +76,5 @@ RobotFileImage build_robot_file(const CompileState& state) {
     patch_word(file.bytes, kCodeOffsetOffset, file.code_offset);
     return file;
 }
+
+}  // namespace zq1c

@@ -7,6 +7,8 @@
 #include "driver/compile_state.h"
 #include "output/byte_output.h"
 
+namespace zq1c {
+
 struct RobotFileImage {
     ByteBuffer bytes;
     std::uint16_t checksum = 0;
@@ -16,3 +18,5 @@ struct RobotFileImage {
 // The 16-bit sum, wrapping, of every byte from offset 5 on.
 std::uint16_t robot_file_checksum(const ByteBuffer& bytes);
 RobotFileImage build_robot_file(const CompileState& state);
+
+}  // namespace zq1c

@@ -19,6 +19,8 @@
 #include "preproc/file_name_list.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 namespace {
 
 // The robot of one-character name and author, two variables and three code bytes.

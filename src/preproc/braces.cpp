@@ -3,9 +3,11 @@
 #include "driver/error_report.h"
 #include "preproc/statement_steps.h"
 
+namespace zq1c {
+
 namespace {
 
-void open_block(Translator& t, Statement& s) {
+void open_block(Translator& t, TranslatorStatement& s) {
     ConstructLevel& owner = current_level(t);
     if (owner.kind < kHeaderWaiting) translator_error(t, kErrSyntax);
     if (t.depth >= limits::kMaxOpenBlocks) translator_error(t, kErrPreprocessor);
@@ -15,7 +17,7 @@ void open_block(Translator& t, Statement& s) {
     s.emit = false;
 }
 
-void close_block(Translator& t, Statement& s) {
+void close_block(Translator& t, TranslatorStatement& s) {
     if (t.depth == 0) translator_error(t, kErrUselessBrace);
     --t.depth;
     ConstructLevel& owner = current_level(t);
@@ -45,7 +47,7 @@ void close_block(Translator& t, Statement& s) {
 
 }  // namespace
 
-bool step_braces(Translator& t, Statement& s) {
+bool step_braces(Translator& t, TranslatorStatement& s) {
     if (s.text == "{")
         open_block(t, s);
     else if (s.text == "}")
@@ -55,3 +57,5 @@ bool step_braces(Translator& t, Statement& s) {
     s.handled = true;
     return true;
 }
+
+}  // namespace zq1c

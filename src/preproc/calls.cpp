@@ -7,6 +7,8 @@
 #include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
+namespace zq1c {
+
 // A '(' is inside from itself on and a ')' up to and including itself, so a ')' that
 // closes nothing is inside too: F(1)) is a call whose argument text is "1)". Only a
 // statement with a '(' has the call form.
@@ -54,7 +56,7 @@ std::string call_statement(std::string_view call) {
     return out;
 }
 
-bool step_call(Translator& t, Statement& s) {
+bool step_call(Translator& t, TranslatorStatement& s) {
     if (s.handled || !is_call(s.text)) return false;
     // Argument k travels in the name 'A'+k, which must still be a byte; past Z come
     // other characters, which the compiler judges.
@@ -64,3 +66,5 @@ bool step_call(Translator& t, Statement& s) {
     s.handled = true;
     return true;
 }
+
+}  // namespace zq1c

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zq1c {
+
 // True for a statement such as FILL(X,Y), F() or F(1)): not empty, not beginning with
 // '(', ending with ')', holding a '(', and nothing but identifier characters outside
 // parentheses, where every ')' counts as inside.
@@ -18,3 +20,5 @@ std::vector<std::string> call_arguments(std::string_view call);
 // character 'A'+k, on past Z), then the command with those names as operands, or CALL
 // and the name.
 std::string call_statement(std::string_view call);
+
+}  // namespace zq1c

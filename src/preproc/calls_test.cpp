@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace zq1c;
+
 TEST(IsCall, NameThenParenthesesAndNothingElse) {
     struct Case {
         const char* statement;

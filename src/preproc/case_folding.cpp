@@ -6,6 +6,8 @@
 
 #include "base/byte_words.h"
 
+namespace zq1c {
+
 namespace {
 
 using byte_words::kEachByte;
@@ -69,3 +71,5 @@ void fold_case_of_some(char* text, std::size_t length) {
     // Nothing before `done` is quoted, so the rules start afresh there.
     if (done < length) fold_quoted(text + done, length - done);
 }
+
+}  // namespace zq1c

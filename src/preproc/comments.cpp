@@ -8,6 +8,8 @@
 #include "base/byte_words.h"
 #include "base/char_class.h"
 
+namespace zq1c {
+
 namespace {
 
 // The length of text[0, end) without the blanks at its end. A comment is often set off
@@ -48,3 +50,5 @@ std::size_t strip_comment_behind_start(char* text) {
     text[end] = '\0';
     return end;
 }
+
+}  // namespace zq1c

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+namespace zq1c {
+
 // Cuts the comment and the blanks in front of where the text then ends off a
 // NUL-terminated line, in place, and returns the new length: a '%' at the start makes
 // the whole line a comment, "//" starts one anywhere, and so does a '%' right behind a
@@ -19,3 +21,5 @@ inline std::size_t strip_comment(char* text) {
     }
     return strip_comment_behind_start(text);
 }
+
+}  // namespace zq1c

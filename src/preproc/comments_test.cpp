@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+using namespace zq1c;
+
 TEST(StripComment, CutsCommentsAndTrailingBlanks) {
     struct Case {
         const char* line;

@@ -3,6 +3,8 @@
 #include "base/char_class.h"
 #include "preproc/macros.h"
 
+namespace zq1c {
+
 namespace {
 
 // The parameter count of a name part such as M(2): the code of the one character between
@@ -60,3 +62,5 @@ void define_macro(CompileState& state, const TextNode* line) {
     entry->type = line->line;
     lists.macro_by_name.insert(entry, name.size());
 }
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 #include "base/char_class.h"
 #include "preproc/macros.h"
 
+namespace zq1c {
+
 namespace {
 
 // Splits the argument list that opens at `open` (a '(') at its top-level commas.
@@ -103,3 +105,5 @@ void expand_all_macros(CompileState& state, const TextNode* line, std::string& t
         }
     }
 }
+
+}  // namespace zq1c

@@ -1,6 +1,8 @@
 // The preprocessor's lists as the error reporter, the robot file and the listing use them.
 #include "preproc/file_name_list.h"
 
+namespace zq1c {
+
 TextNode* file_name_list_add(CompileState& state, const char* name) {
     PreprocessorLists& lists = state.preproc;
     if (!lists.file_names) lists.file_names = textlist_create();
@@ -35,3 +37,5 @@ void preprocessor_free(CompileState& state) {
     lists.file_names = nullptr;
     lists.file_by_index.clear();
 }
+
+}  // namespace zq1c

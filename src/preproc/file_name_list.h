@@ -7,6 +7,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // Appends a source file name; its position is the file index of the lines it gives.
 TextNode* file_name_list_add(CompileState& state, const char* name);
 // Every file name followed by one NUL byte, in file index order.
@@ -15,3 +17,5 @@ void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out)
 void write_macros(const CompileState& state, std::string& out);
 // Frees the macro list, then the file name list.
 void preprocessor_free(CompileState& state);
+
+}  // namespace zq1c

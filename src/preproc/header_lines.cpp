@@ -9,6 +9,8 @@
 #include "preproc/comments.h"
 #include "preproc/macros.h"
 
+namespace zq1c {
+
 SourceCursor pass_header_lines(CompileState& state) {
     SourceCursor at;
     bool more = source_lines_first(state.source_lines, at);
@@ -32,3 +34,5 @@ SourceCursor pass_header_lines(CompileState& state) {
     }
     report_error(state, kErrSyntax, nullptr);
 }
+
+}  // namespace zq1c

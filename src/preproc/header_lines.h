@@ -3,7 +3,11 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // Copies the header lines (without blanks in front, comments, empty lines and macro
 // definitions) to the preprocessed lines and reads the definitions. Returns the line
 // START: or MAIN() that ends the header section; a source without one is error 4.
 SourceCursor pass_header_lines(CompileState& state);
+
+}  // namespace zq1c

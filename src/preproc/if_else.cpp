@@ -4,6 +4,8 @@
 #include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
+namespace zq1c {
+
 namespace {
 
 // "GOTO _lL+1;_lL:": the end of the IF part, jumping over the ELSE part.
@@ -30,7 +32,7 @@ std::string trim_condition_part(const std::string& text) {
 
 // IF(condition) statement: the test waits for the governed statement, which the scan
 // takes next.
-void one_line_if(Translator& t, Statement& s, int label) {
+void one_line_if(Translator& t, TranslatorStatement& s, int label) {
     std::size_t close = matching_paren(s.text, 2);
     if (close == std::string::npos) translator_error(t, kErrBadIf);
     if (close + 1 >= s.text.size() || !is_blank(s.text[close + 1]))
@@ -42,7 +44,7 @@ void one_line_if(Translator& t, Statement& s, int label) {
 }
 
 // IF condition: target
-void colon_if(Translator& t, Statement& s) {
+void colon_if(Translator& t, TranslatorStatement& s) {
     std::size_t colon = s.text.rfind(':');
     if (colon == std::string::npos) translator_error(t, kErrBadIf);
     std::string condition = trim_condition_part(s.text.substr(2, colon - 2));
@@ -53,7 +55,7 @@ void colon_if(Translator& t, Statement& s) {
 
 }  // namespace
 
-bool step_plain_else(Translator& t, Statement& s) {
+bool step_plain_else(Translator& t, TranslatorStatement& s) {
     if (s.text != "ELSE") return false;
     if (t.if_state == IfState::kIdle) translator_error(t, kErrBadElse);
     s.text = else_jump(t);
@@ -62,7 +64,7 @@ bool step_plain_else(Translator& t, Statement& s) {
     return true;
 }
 
-void serve_else_states(Translator& t, Statement&) {
+void serve_else_states(Translator& t, TranslatorStatement&) {
     if (t.if_state == IfState::kElseLine) {
         std::string end_label = label_name(current_label(t) + 1);
         if (t.pending_suffix.empty())
@@ -76,7 +78,7 @@ void serve_else_states(Translator& t, Statement&) {
     }
 }
 
-void step_one_line_else_or_serve_if(Translator& t, Statement& s) {
+void step_one_line_else_or_serve_if(Translator& t, TranslatorStatement& s) {
     if (starts_with(s.text, "ELSE ")) {
         if (t.if_state == IfState::kIdle) translator_error(t, kErrBadElse);
         std::string governed = s.text.substr(5);
@@ -94,7 +96,7 @@ void step_one_line_else_or_serve_if(Translator& t, Statement& s) {
     }
 }
 
-bool step_if(Translator& t, Statement& s) {
+bool step_if(Translator& t, TranslatorStatement& s) {
     const std::string& text = s.text;
     if (text.size() < 3 || text[0] != 'I' || text[1] != 'F') return false;
     if (text[2] != '(' && !is_blank(text[2])) return false;
@@ -111,3 +113,5 @@ bool step_if(Translator& t, Statement& s) {
     }
     return true;
 }
+
+}  // namespace zq1c

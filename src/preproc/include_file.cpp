@@ -9,6 +9,8 @@
 #include "preproc/comments.h"
 #include "preproc/file_name_list.h"
 
+namespace zq1c {
+
 namespace {
 
 // Leaves the files whose lines lie behind the walk: those above the file of `line`.
@@ -60,3 +62,5 @@ int include_file(CompileState& state, OpenFiles& open, SourceCursor& at) {
                              state.preproc.file_counter);
     return 1;
 }
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // The files open at the line being prepared: the main source, then each file that the
 // one below it included. Included lines follow their include line directly, so the walk
 // over the lines leaves a file for good once it meets a line of a file below it.
@@ -31,3 +33,5 @@ OpenFiles open_files_start(CompileState& state);
 // comment. Returns 1 when the file was read, 0 when it cannot be read or is one of the
 // files open at that line (a file that includes itself, directly or through others).
 int include_file(CompileState& state, OpenFiles& open, SourceCursor& at);
+
+}  // namespace zq1c

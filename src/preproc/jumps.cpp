@@ -4,6 +4,8 @@
 #include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
+namespace zq1c {
+
 namespace {
 
 // The innermost open level that CONTINUE and BREAK refer to (IF and ELSE blocks are
@@ -32,7 +34,7 @@ void start_function(Translator& t, std::uint8_t kind, const std::string& name) {
 
 }  // namespace
 
-bool step_return(Translator&, Statement& s) {
+bool step_return(Translator&, TranslatorStatement& s) {
     if (!starts_with(s.text, "RETURN ")) return false;
     std::string value = "(";
     value.append(s.text, skip_blanks(s.text, 7));
@@ -42,7 +44,7 @@ bool step_return(Translator&, Statement& s) {
     return true;
 }
 
-bool step_function_header(Translator& t, Statement& s) {
+bool step_function_header(Translator& t, TranslatorStatement& s) {
     std::size_t size = s.text.size();
     if (s.handled || size < 2 || s.text.compare(size - 2, 2, "()") != 0) return false;
     if (s.text == "MAIN()") {
@@ -61,7 +63,7 @@ bool step_function_header(Translator& t, Statement& s) {
     return true;
 }
 
-bool step_continue(Translator& t, Statement& s) {
+bool step_continue(Translator& t, TranslatorStatement& s) {
     if (s.text != "CONTINUE") return false;
     if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
         if (owner->kind == kMainBlock)
@@ -75,7 +77,7 @@ bool step_continue(Translator& t, Statement& s) {
     return true;
 }
 
-bool step_break(Translator& t, Statement& s) {
+bool step_break(Translator& t, TranslatorStatement& s) {
     if (s.text != "BREAK") return false;
     if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
         if (owner->kind == kMainBlock)
@@ -89,10 +91,12 @@ bool step_break(Translator& t, Statement& s) {
     return true;
 }
 
-bool step_end(Translator& t, Statement& s) {
+bool step_end(Translator& t, TranslatorStatement& s) {
     if (s.text != "END") return false;
     t.end_seen = true;
     s.text = "__END: END";
     s.handled = true;
     return true;
 }
+
+}  // namespace zq1c

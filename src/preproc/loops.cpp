@@ -6,6 +6,8 @@
 #include "base/char_class.h"
 #include "preproc/statement_steps.h"
 
+namespace zq1c {
+
 namespace {
 
 bool ends_with_paren(const std::string& text) { return !text.empty() && text.back() == ')'; }
@@ -36,7 +38,7 @@ std::string for_step(Translator& t, const std::string& increment) {
 
 }  // namespace
 
-bool step_while(Translator& t, Statement& s) {
+bool step_while(Translator& t, TranslatorStatement& s) {
     if (!starts_with(s.text, "WHILE(")) return false;
     std::string condition = s.text.substr(5);
     if (!ends_with_paren(condition)) translator_error(t, kErrPreprocessor);
@@ -48,7 +50,7 @@ bool step_while(Translator& t, Statement& s) {
     return true;
 }
 
-bool step_do(Translator& t, Statement& s) {
+bool step_do(Translator& t, TranslatorStatement& s) {
     if (s.text != "DO") return false;
     int label = take_label(t);
     current_level(t).kind = kDoBlock + kHeaderWaiting;
@@ -58,7 +60,7 @@ bool step_do(Translator& t, Statement& s) {
     return true;
 }
 
-bool step_end_of_do(Translator& t, Statement& s) {
+bool step_end_of_do(Translator& t, TranslatorStatement& s) {
     if (!starts_with(s.text, "}WHILE(")) return false;
     std::string condition = s.text.substr(skip_blanks(s.text, 6));
     if (!ends_with_paren(condition)) translator_error(t, kErrPreprocessor);
@@ -71,7 +73,7 @@ bool step_end_of_do(Translator& t, Statement& s) {
     return true;
 }
 
-bool step_for(Translator& t, Statement& s) {
+bool step_for(Translator& t, TranslatorStatement& s) {
     if (!starts_with(s.text, "FOR(")) return false;
     std::string header = s.text.substr(skip_blanks(s.text, 4));
     if (!ends_with_paren(header)) translator_error(t, kErrPreprocessor);
@@ -87,3 +89,5 @@ bool step_for(Translator& t, Statement& s) {
     s.handled = true;
     return true;
 }
+
+}  // namespace zq1c

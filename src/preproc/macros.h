@@ -5,6 +5,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // A macro entry's text is "NAME=BODY"; its `line` field holds the parameter count, and
 // its `file` and `type` fields the file index and line of its definition.
 std::string_view macro_name(const TextNode& macro);
@@ -26,3 +28,5 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text);
 // that takes. A statement whose expansion comes back to a text it had before would
 // never end: error 25.
 void expand_all_macros(CompileState& state, const TextNode* line, std::string& text);
+
+}  // namespace zq1c

@@ -5,6 +5,8 @@
 
 #include "preproc/preproc_test_helpers.h"
 
+using namespace zq1c;
+
 namespace {
 
 // Defines each line of `definitions` as a source line of the main file.

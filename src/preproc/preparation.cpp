@@ -11,6 +11,8 @@
 #include "preproc/case_folding.h"
 #include "preproc/include_file.h"
 
+namespace zq1c {
+
 namespace {
 
 struct BraceCount {
@@ -85,3 +87,5 @@ void prepare_source_lines(CompileState& state) {
         report_error(state, kErrBraceCount, &first.line);
     }
 }
+
+}  // namespace zq1c

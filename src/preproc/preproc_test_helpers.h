@@ -9,6 +9,8 @@
 #include "preproc/preprocess.h"
 #include "test_support.h"
 
+using namespace zq1c;
+
 // The source lines of `source`, loaded as the driver loads a source file.
 inline void set_source(CompileState& state, const std::string& source,
                        const std::string& base_name = "T.ZQ1") {

@@ -6,6 +6,8 @@
 #include "preproc/preparation.h"
 #include "preproc/translate_code.h"
 
+namespace zq1c {
+
 int preprocess(CompileState& state) {
     preprocessor_free(state);
     state.preproc.file_counter = 0;
@@ -19,3 +21,5 @@ int preprocess(CompileState& state) {
     translate_code(state, first_code_line);
     return 1;
 }
+
+}  // namespace zq1c

@@ -4,7 +4,11 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // Turns state.source_lines into state.preprocessed_lines, using the file names in
 // state.names (base_name, source_dir, program_dir). Creates the file name list and the
 // macro list in state.preproc. Errors are reported and end the run. Returns 1.
 int preprocess(CompileState& state);
+
+}  // namespace zq1c

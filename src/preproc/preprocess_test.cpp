@@ -9,6 +9,8 @@
 #include "preproc/file_name_list.h"
 #include "preproc/preproc_test_helpers.h"
 
+using namespace zq1c;
+
 namespace {
 
 // A preprocessed line with the file index and line number it carries.

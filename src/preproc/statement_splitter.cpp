@@ -5,6 +5,8 @@
 
 #include "base/char_class.h"
 
+namespace zq1c {
+
 namespace {
 
 // What each character is to the splitter, looked up at once instead of compared.
@@ -62,3 +64,5 @@ std::string_view split_statement(std::string_view text, std::size_t& pos) {
     }
     return text.substr(start, pos - start);
 }
+
+}  // namespace zq1c

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace zq1c;
+
 TEST(PrepareForHeader, SemicolonsOfTheFirstForHeaderBecomeCommas) {
     struct Case {
         const char* text;

@@ -15,6 +15,8 @@
 #include "preproc/statement_splitter.h"
 #include "preproc/statement_steps.h"
 
+namespace zq1c {
+
 namespace {
 
 // Moves the scan to the next line while the current text is used up. False at the
@@ -33,7 +35,7 @@ bool advance_to_text(Translator& t) {
 // A statement beginning with '@' outside every block defines a macro; the definition
 // is the whole source line, so the scan goes on with the next line. Any other
 // statement has its macro uses expanded.
-void step_macros(Translator& t, Statement& s) {
+void step_macros(Translator& t, TranslatorStatement& s) {
     if (!s.text.empty() && s.text[0] == '@' && t.depth == 0) {
         define_macro(t.state, t.line);
         t.pos = t.scan_size;
@@ -44,7 +46,7 @@ void step_macros(Translator& t, Statement& s) {
     if (s.text.find('@') != std::string::npos) expand_all_macros(t.state, t.line, s.text);
 }
 
-void emit(Translator& t, const Statement& s) {
+void emit(Translator& t, const TranslatorStatement& s) {
     if (t.pending_prefix.empty() && t.pending_suffix.empty()) {  // the common case
         if (s.text.size() > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
         TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(s.text));
@@ -65,7 +67,7 @@ void emit(Translator& t, const Statement& s) {
     node->line = t.line->line;
 }
 
-using Step = bool (*)(Translator&, Statement&);
+using Step = bool (*)(Translator&, TranslatorStatement&);
 
 // From IF on, at most one step matches: none of them leaves a text that a later one
 // would take up.
@@ -96,7 +98,7 @@ bool may_be_construct(std::string_view text) {
     }
 }
 
-void process_statement(Translator& t, Statement& s) {
+void process_statement(Translator& t, TranslatorStatement& s) {
     step_macros(t, s);
     // With no IF or ELSE state waiting, only a statement that begins like ELSE has a
     // part in these steps.
@@ -128,7 +130,7 @@ void scan_code(Translator& t) {
         // that a line of many statements is searched once.
         if (t.for_at == std::string::npos || t.for_at < t.pos)
             t.for_at = prepare_for_header(t.scan, t.scan_size, t.pos);
-        Statement s;
+        TranslatorStatement s;
         s.text.assign(split_statement(scan_text(t), t.pos));
         process_statement(t, s);
     }
@@ -146,3 +148,5 @@ void translate_code(CompileState& state, const SourceCursor& first_code_line) {
     }
     if (!t.end_seen) textlist_append(state.preprocessed_lines, "__END: END");
 }
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 
 #include "preproc/preproc_test_helpers.h"
 
+using namespace zq1c;
+
 namespace {
 
 struct Translation {

@@ -4,6 +4,8 @@
 #include "driver/error_report.h"
 #include "base/char_class.h"
 
+namespace zq1c {
+
 void translator_error(Translator& t, unsigned code) { report_error(t.state, code, t.line); }
 
 std::string label_name(int number) { return "_l" + std::to_string(number); }
@@ -26,3 +28,5 @@ void continue_in_rest(Translator& t, const std::string& rest, unsigned code) {
     t.rest_text = rest;
     scan_in(t, t.rest_text.data(), t.rest_text.size());
 }
+
+}  // namespace zq1c

@@ -10,6 +10,8 @@
 
 #include "driver/compile_state.h"
 
+namespace zq1c {
+
 // The construct that owns a level. A header stores its kind plus kHeaderWaiting; the
 // '{' that follows takes it away, and the block is then open.
 enum ConstructKind : std::uint8_t {
@@ -69,7 +71,7 @@ struct Translator {
 };
 
 // A statement on its way through the translation steps.
-struct Statement {
+struct TranslatorStatement {
     std::string text;
     bool handled = false;
     bool emit = true;
@@ -100,3 +102,5 @@ void append_pending(Translator& t, std::string& pending, const std::string& text
 // Text still waiting behind the statement on the same line would be skipped, so it
 // is refused with `code`.
 void continue_in_rest(Translator& t, const std::string& rest, unsigned code);
+
+}  // namespace zq1c

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace zq1c;
+
 struct LineRuleCase {
     const char* what;
     std::string content;

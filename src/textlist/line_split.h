@@ -11,6 +11,8 @@
 
 #include "base/limits.h"
 
+namespace zq1c {
+
 // One line: its text is bytes[start, start + length). When `in_place`, the byte at
 // start + length belongs to this line alone (its line end, a cut-off rest, or the end
 // of the bytes), so a NUL may be written there; when not, the line fills a whole piece
@@ -181,3 +183,5 @@ bool split_included_lines(std::string_view bytes, Take take) {
     }
     return !marks.any_seen();
 }
+
+}  // namespace zq1c

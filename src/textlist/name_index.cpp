@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+namespace zq1c {
+
 namespace {
 
 constexpr std::size_t kFirstSize = 64;
@@ -63,3 +65,5 @@ void NameIndex::grow() {
         slots_[i] = slot;
     }
 }
+
+}  // namespace zq1c

@@ -10,6 +10,8 @@
 
 #include "textlist/textlist.h"
 
+namespace zq1c {
+
 class NameIndex {
 public:
     // The entry of exactly that name, or nullptr.
@@ -36,3 +38,5 @@ private:
     std::vector<Slot> slots_;
     std::size_t count_ = 0;
 };
+
+}  // namespace zq1c

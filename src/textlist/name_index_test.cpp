@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+using namespace zq1c;
+
 namespace {
 
 struct ListHolder {

@@ -7,6 +7,8 @@
 
 #include "textlist/line_split.h"
 
+namespace zq1c {
+
 namespace {
 
 using File = SourceLines::File;
@@ -183,3 +185,5 @@ void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& c
     for (; file.forgotten_blocks < cursor.index / SourceLines::kBlockLines; ++file.forgotten_blocks)
         file.start_blocks[file.forgotten_blocks].reset();
 }
+
+}  // namespace zq1c

@@ -16,6 +16,8 @@
 #include "base/limits.h"
 #include "textlist/textlist.h"
 
+namespace zq1c {
+
 struct SourceLines {
     // One file's bytes and where each of its lines starts in them, kept in blocks of
     // kBlockLines starts. A start with the kCopied bit set is an offset into `copies`
@@ -114,3 +116,5 @@ inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor) {
 inline void source_lines_forget_before(SourceLines* lines, const SourceCursor& cursor) {
     if (!cursor.within_block) source_lines_forget_blocks_before(lines, cursor);
 }
+
+}  // namespace zq1c

@@ -9,6 +9,8 @@
 #include "test_support.h"
 #include "textlist/line_rules_test_cases.h"
 
+using namespace zq1c;
+
 namespace {
 
 struct LinesHolder {

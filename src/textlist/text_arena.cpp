@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace zq1c {
+
 namespace {
 
 // Small lists (file names, macros, a short program) stay in a block or two; long ones
@@ -39,3 +41,5 @@ void TextArena::release() {
     low_ = high_ = nullptr;
     next_block_size_ = 0;
 }
+
+}  // namespace zq1c

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zq1c {
+
 class TextArena {
 public:
     TextArena() = default;
@@ -47,3 +49,5 @@ private:
     char* high_ = nullptr;
     std::size_t next_block_size_ = 0;
 };
+
+}  // namespace zq1c

@@ -8,6 +8,8 @@
 #include "base/buffered_output.h"
 #include "textlist/line_split.h"
 
+namespace zq1c {
+
 namespace {
 
 // A node in the list's arena for a text the list already holds, all fields 0.
@@ -219,3 +221,5 @@ const char* text_error_message(unsigned code) {
 }
 
 void text_error(unsigned code) { throw TextFailure{code}; }
+
+}  // namespace zq1c

@@ -12,6 +12,8 @@
 #include "base/limits.h"
 #include "textlist/text_arena.h"
 
+namespace zq1c {
+
 // A line. Its text is NUL-terminated and held by its list; a phase may shorten it or
 // change its characters in place, but never lengthen it.
 struct TextNode {
@@ -110,3 +112,5 @@ inline TextNode* textlist_append(TextList* list, std::string_view text) {
     textlist_link_last(list, node);
     return node;
 }
+
+}  // namespace zq1c

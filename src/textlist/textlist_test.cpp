@@ -8,6 +8,8 @@
 #include "test_support.h"
 #include "textlist/line_rules_test_cases.h"
 
+using namespace zq1c;
+
 namespace {
 
 // A list that frees itself, so that a failing assertion leaks nothing.
