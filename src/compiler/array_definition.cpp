@@ -7,7 +7,7 @@
 #include "base/code_bytes.h"
 #include "compiler/code_emit.h"
 #include "compiler/operands.h"
-#include "compiler/statement_splitter.h"
+#include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "compiler/string_initialiser.h"
 #include "compiler/symbol_table.h"

@@ -5,7 +5,7 @@
 #include "base/code_bytes.h"
 #include "compiler/code_emit.h"
 #include "compiler/operands.h"
-#include "compiler/statement_splitter.h"
+#include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"

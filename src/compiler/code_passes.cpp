@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "compiler/statement_splitter.h"
+#include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"

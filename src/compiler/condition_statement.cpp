@@ -1,7 +1,7 @@
 // The condition statement "(expression)", whose value the robot stores in register L;
 // the structured statements turn their conditions into it, followed by IFY L or IFN L.
 #include "compiler/code_emit.h"
-#include "compiler/statement_splitter.h"
+#include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "driver/error_report.h"
 

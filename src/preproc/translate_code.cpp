@@ -12,7 +12,7 @@
 #include "preproc/case_folding.h"
 #include "preproc/comments.h"
 #include "preproc/macros.h"
-#include "preproc/statement_splitter.h"
+#include "preproc/brace_statement_split.h"
 #include "preproc/statement_steps.h"
 
 namespace zq1c {

@@ -1,5 +1,5 @@
 // Tests of cutting code lines into statements.
-#include "compiler/statement_splitter.h"
+#include "compiler/semicolon_label_split.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ std::vector<std::string> split(const std::string& line) {
     return statements;
 }
 
-TEST(StatementSplitter, CutsAtSemicolonsAndAfterLabels) {
+TEST(SemicolonLabelSplit, CutsAtSemicolonsAndAfterLabels) {
     struct Case {
         std::string line;
         std::vector<std::string> statements;
@@ -52,7 +52,7 @@ TEST(StatementSplitter, CutsAtSemicolonsAndAfterLabels) {
     for (const Case& c : cases) EXPECT_EQ(split(c.line), c.statements) << c.line;
 }
 
-TEST(StatementSplitter, BlankHelpers) {
+TEST(SemicolonLabelSplit, BlankHelpers) {
     EXPECT_EQ(without_trailing_blanks("GOTO  LOOP \t "), "GOTO  LOOP");
     EXPECT_EQ(without_trailing_blanks(" \t"), "");
     std::string_view text = " V = T[ 1 ]\t+ 2 ";

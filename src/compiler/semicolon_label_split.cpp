@@ -1,5 +1,6 @@
-// Cutting a code line into statements, and the blank handling the statements share.
-#include "compiler/statement_splitter.h"
+// The compiler's statement rules for a code line: a statement ends at a ';', or right after a
+// label name that a ':' follows; and the blank handling the statements share.
+#include "compiler/semicolon_label_split.h"
 
 #include <cstring>
 

@@ -1,5 +1,6 @@
-// The statement splitter and the FOR header preparation.
-#include "preproc/statement_splitter.h"
+// The translator's statement rules: a statement ends at a ';', around a brace or behind a
+// label's ':', braces stay inside DEF and }WHILE( statements, a FOR header stays whole.
+#include "preproc/brace_statement_split.h"
 
 #include <array>
 
@@ -9,7 +10,7 @@ namespace zq1c {
 
 namespace {
 
-// What each character is to the splitter, looked up at once instead of compared.
+// What each character is to the statement rules, looked up at once instead of compared.
 enum SplitClass : unsigned char { kOther = 0, kIdentifier = 1, kSemicolon = 2, kBrace = 4 };
 
 constexpr std::array<unsigned char, 256> kSplitClasses = [] {

@@ -1,4 +1,4 @@
-// Cutting the code text into statements.
+// Cutting the translated code text into statements by its braces, semicolons and labels.
 #pragma once
 
 #include <string>

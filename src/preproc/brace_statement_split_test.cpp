@@ -1,5 +1,5 @@
 // Cutting code text into statements, and keeping FOR headers whole.
-#include "preproc/statement_splitter.h"
+#include "preproc/brace_statement_split.h"
 
 #include <gtest/gtest.h>
 
