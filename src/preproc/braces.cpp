@@ -47,13 +47,14 @@ void close_block(Translator& t, TranslatorStatement& s) {
 
 }  // namespace
 
-bool step_braces(Translator& t, TranslatorStatement& s) {
-    if (s.text == "{")
-        open_block(t, s);
-    else if (s.text == "}")
-        close_block(t, s);
-    else
-        return false;
+bool step_open_brace(Translator& t, TranslatorStatement& s) {
+    open_block(t, s);
+    s.handled = true;
+    return true;
+}
+
+bool step_close_brace(Translator& t, TranslatorStatement& s) {
+    close_block(t, s);
     s.handled = true;
     return true;
 }

@@ -56,7 +56,7 @@ void colon_if(Translator& t, TranslatorStatement& s) {
 }  // namespace
 
 bool step_plain_else(Translator& t, TranslatorStatement& s) {
-    if (s.text != "ELSE") return false;
+    if (!kPlainElse.matches(s.text)) return false;
     if (t.if_state == IfState::kIdle) translator_error(t, kErrBadElse);
     s.text = else_jump(t);
     current_level(t).kind = kElseBlock + kHeaderWaiting;
@@ -79,7 +79,7 @@ void serve_else_states(Translator& t, TranslatorStatement&) {
 }
 
 void step_one_line_else_or_serve_if(Translator& t, TranslatorStatement& s) {
-    if (starts_with(s.text, "ELSE ")) {
+    if (kOneLineElse.matches(s.text)) {
         if (t.if_state == IfState::kIdle) translator_error(t, kErrBadElse);
         std::string governed = s.text.substr(5);
         s.text = else_jump(t);
@@ -98,8 +98,7 @@ void step_one_line_else_or_serve_if(Translator& t, TranslatorStatement& s) {
 
 bool step_if(Translator& t, TranslatorStatement& s) {
     const std::string& text = s.text;
-    if (text.size() < 3 || text[0] != 'I' || text[1] != 'F') return false;
-    if (text[2] != '(' && !is_blank(text[2])) return false;
+    if (text.size() < 3 || (text[2] != '(' && !is_blank(text[2]))) return false;
     int label = take_label(t);
     current_level(t).kind = kIfBlock + kHeaderWaiting;
     current_level(t).label = label;

@@ -35,7 +35,6 @@ void start_function(Translator& t, std::uint8_t kind, const std::string& name) {
 }  // namespace
 
 bool step_return(Translator&, TranslatorStatement& s) {
-    if (!starts_with(s.text, "RETURN ")) return false;
     std::string value = "(";
     value.append(s.text, skip_blanks(s.text, 7));
     value += ");RET";
@@ -46,7 +45,7 @@ bool step_return(Translator&, TranslatorStatement& s) {
 
 bool step_function_header(Translator& t, TranslatorStatement& s) {
     std::size_t size = s.text.size();
-    if (s.handled || size < 2 || s.text.compare(size - 2, 2, "()") != 0) return false;
+    if (s.handled) return false;
     if (s.text == "MAIN()") {
         start_function(t, kMainBlock, "MAIN");
         s.text = "START:";
@@ -64,7 +63,6 @@ bool step_function_header(Translator& t, TranslatorStatement& s) {
 }
 
 bool step_continue(Translator& t, TranslatorStatement& s) {
-    if (s.text != "CONTINUE") return false;
     if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
         if (owner->kind == kMainBlock)
             s.text = "GOTO START";
@@ -78,7 +76,6 @@ bool step_continue(Translator& t, TranslatorStatement& s) {
 }
 
 bool step_break(Translator& t, TranslatorStatement& s) {
-    if (s.text != "BREAK") return false;
     if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
         if (owner->kind == kMainBlock)
             s.text = "GOTO __END";
@@ -92,7 +89,6 @@ bool step_break(Translator& t, TranslatorStatement& s) {
 }
 
 bool step_end(Translator& t, TranslatorStatement& s) {
-    if (s.text != "END") return false;
     t.end_seen = true;
     s.text = "__END: END";
     s.handled = true;

@@ -39,7 +39,6 @@ std::string for_step(Translator& t, const std::string& increment) {
 }  // namespace
 
 bool step_while(Translator& t, TranslatorStatement& s) {
-    if (!starts_with(s.text, "WHILE(")) return false;
     std::string condition = s.text.substr(5);
     if (!ends_with_paren(condition)) translator_error(t, kErrPreprocessor);
     int label = take_label(t);
@@ -51,7 +50,6 @@ bool step_while(Translator& t, TranslatorStatement& s) {
 }
 
 bool step_do(Translator& t, TranslatorStatement& s) {
-    if (s.text != "DO") return false;
     int label = take_label(t);
     current_level(t).kind = kDoBlock + kHeaderWaiting;
     current_level(t).label = label;
@@ -61,7 +59,6 @@ bool step_do(Translator& t, TranslatorStatement& s) {
 }
 
 bool step_end_of_do(Translator& t, TranslatorStatement& s) {
-    if (!starts_with(s.text, "}WHILE(")) return false;
     std::string condition = s.text.substr(skip_blanks(s.text, 6));
     if (!ends_with_paren(condition)) translator_error(t, kErrPreprocessor);
     if (t.depth == 0) translator_error(t, kErrUselessBrace);
@@ -74,7 +71,6 @@ bool step_end_of_do(Translator& t, TranslatorStatement& s) {
 }
 
 bool step_for(Translator& t, TranslatorStatement& s) {
-    if (!starts_with(s.text, "FOR(")) return false;
     std::string header = s.text.substr(skip_blanks(s.text, 4));
     if (!ends_with_paren(header)) translator_error(t, kErrPreprocessor);
     header.pop_back();

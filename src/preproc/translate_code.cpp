@@ -67,49 +67,15 @@ void emit(Translator& t, const TranslatorStatement& s) {
     node->line = t.line->line;
 }
 
-using Step = bool (*)(Translator&, TranslatorStatement&);
-
-// From IF on, at most one step matches: none of them leaves a text that a later one
-// would take up.
-constexpr Step kConstructSteps[] = {
-    step_if,       step_while,          step_do,       step_end_of_do,
-    step_for,      step_return,         step_function_header,
-    step_continue, step_break,          step_end,      step_braces,
-    step_call,
-};
-
-// Whether one of the steps above may match, tested the way each of them begins its
-// own test: most statements are none of these and pass by all of them at once.
-bool may_be_construct(std::string_view text) {
-    if (text.empty()) return false;
-    if (text.back() == ')') return true;  // a function header or a call, among others
-    switch (text[0]) {
-    case 'I': return text.starts_with("IF");
-    case 'W': return text.starts_with("WHILE(");
-    case 'D': return text == "DO";
-    case 'F': return text.starts_with("FOR(");
-    case 'R': return text.starts_with("RETURN ");
-    case 'C': return text == "CONTINUE";
-    case 'B': return text == "BREAK";
-    case 'E': return text == "END";
-    case '{':
-    case '}': return true;  // a brace alone, or "}WHILE("
-    default: return false;
-    }
-}
-
 void process_statement(Translator& t, TranslatorStatement& s) {
     step_macros(t, s);
-    // With no IF or ELSE state waiting, only a statement that begins like ELSE has a
-    // part in these steps.
-    if (t.if_state != IfState::kIdle || (!s.text.empty() && s.text[0] == 'E')) {
+    // With no IF or ELSE state waiting, only an ELSE has a part in these steps.
+    if (t.if_state != IfState::kIdle || kElseFilter.may_match(s.text) != 0) {
         step_plain_else(t, s);
         serve_else_states(t, s);
         step_one_line_else_or_serve_if(t, s);
     }
-    if (may_be_construct(s.text))
-        for (Step step : kConstructSteps)
-            if (step(t, s)) break;
+    run_first_matching(kConstructSteps, kConstructFilter.may_match(s.text), t, s);
     // A definition, a brace or a one-line IF emits nothing; the texts waiting for the
     // next emitted line keep waiting.
     if (s.emit) emit(t, s);
