@@ -59,8 +59,8 @@ struct Options {
 
 struct Request {
     std::string source_name;   // as the user would type it: ROBOT.ZQ1, robots/ROBOT.ZQ1
-    std::string program_path;  // the compiler's own path (argv[0]); include files are
-                               // looked for in the source's folder, then in its folder
+    std::string program_path;  // the compiler's own path; include files are looked for
+                               // in the source's folder, then in its folder
     Options options;
     // Whether the result shall hold what the compile learnt about the program (file
     // names, names, macros, statements, code); the command line needs only the status.
@@ -140,6 +140,7 @@ enum class CommandLineAction {
     kUsage,          // no source named: the usage text
     kUsageCommands,  // ?, -h or -help first: the usage text and the command forms
     kBadOption,      // an argument that starts with '-' and is no option
+    kVersion,        // --version first: the compiler's title and the project's version
     kCompile,
 };
 
@@ -149,11 +150,23 @@ struct CommandLine {
     std::string bad_option;
 };
 
+// Reads the arguments; the request's program path is argv[0] as given.
 CommandLine parse_command_line(int argc, const char* const* argv);
 void print_banner(Environment& environment);
 void print_usage(Environment& environment, bool with_commands);
-// Everything zq1c does for one command line: banner, usage or compile. Returns the
-// exit status.
+// The banner's title line, then the program's name and the project's version.
+void print_version(Environment& environment);
+// Everything zq1c does for one command line: banner, usage or compile. The compiler's
+// folder comes from running_program_path(argv[0]). Returns the exit status.
 int run_command_line(int argc, const char* const* argv, Environment& environment);
+
+// The path of the running executable with links resolved (on Linux read from
+// /proc/self/exe); `argv0` only where the system cannot tell.
+std::string running_program_path(const char* argv0);
+
+// ---- The project --------------------------------------------------------------------
+
+// The project's version, "MAJOR.MINOR.PATCH".
+const char* version();
 
 }  // namespace zq1c

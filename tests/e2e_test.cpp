@@ -89,17 +89,71 @@ TEST(EndToEnd, RefusedNamesTouchNoFile) {
     }
 }
 
+// The compiler's folder is the one its executable really lives in: a copy in a folder
+// longer than the buffer is refused, and so is a link to that copy from a short folder.
 TEST(EndToEnd, ProgramDirectoryLongerThanItsBufferIsRefused) {
     TempDir dir;
     std::string deep = dir.path();
     while (deep.size() < 256) deep += "/" + std::string(60, 'd');
     std::filesystem::create_directories(deep);
-    std::filesystem::create_symlink(ZQ1C_EXE, deep + "/zq1c");
+    std::filesystem::copy_file(ZQ1C_EXE, deep + "/zq1c");
+    std::filesystem::create_symlink(deep + "/zq1c", dir.file("zq1c"));
     write_file(dir.file("ROBOT.ZQ1"), kMinimalRobot);
-    RunResult run = run_compiler({"ROBOT.ZQ1"}, dir.path(), deep + "/zq1c");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(after_banner(run.output), "\n\nERROR 3: Too big name\n\nSorry !\n\n");
-    EXPECT_FALSE(file_exists(dir.file("ROBOT.ZQ0")));
+    for (const std::string& exe : {deep + "/zq1c", dir.file("zq1c")}) {
+        RunResult run = run_compiler({"ROBOT.ZQ1"}, dir.path(), exe);
+        EXPECT_EQ(run.status, 1) << exe;
+        EXPECT_EQ(after_banner(run.output), "\n\nERROR 3: Too big name\n\nSorry !\n\n") << exe;
+        EXPECT_FALSE(file_exists(dir.file("ROBOT.ZQ0"))) << exe;
+    }
+}
+
+// An include file that is not beside the source is looked for beside the compiler's
+// executable, however the compiler was started: by a bare name found through PATH
+// (argv[0] names no folder), or through a link in another folder. The robot file is the
+// one the same program gives with the include file's lines written in place.
+TEST(EndToEnd, IncludeBesideTheCompilerWhenStartedThroughPathOrLink) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("opt/bin"));
+    std::filesystem::create_directories(dir.file("links"));
+    std::filesystem::create_directories(dir.file("work"));
+    std::filesystem::copy_file(ZQ1C_EXE, dir.file("opt/bin/" ZQ1C_EXE_NAME));
+    std::filesystem::create_symlink(dir.file("opt/bin/" ZQ1C_EXE_NAME), dir.file("links/" ZQ1C_EXE_NAME));
+    const std::string include = "@STEP=3\nFRONT GUN\n";
+    write_file(dir.file("opt/bin/STEPS.ZQH"), include);
+    const std::string head = "ROBOT \"R\"\nAUTHOR \"A\"\n";
+    const std::string body = "START:\nA = A + @STEP\nEND\n";
+    write_file(dir.file("work/ROBOT.ZQ1"), head + "+STEPS.ZQH\n" + body);
+    write_file(dir.file("work/FLAT.ZQ1"), head + include + body);
+    ASSERT_EQ(run_compiler({"FLAT.ZQ1"}, dir.file("work")).status, 0);
+    const std::vector<std::uint8_t> expected = read_bytes(dir.file("work/FLAT.ZQ0"));
+
+    const std::string done = "Preprocessor\nPass 1\nPass 2\nOk!\n<ROBOT.ZQ0>\nGood Luck !\n\n";
+    RunResult through_path = run_through_path(ZQ1C_EXE_NAME, {"ROBOT.ZQ1"}, dir.file("work"),
+                                              dir.file("opt/bin"));
+    EXPECT_EQ(through_path.status, 0);
+    EXPECT_EQ(after_banner(through_path.output), done);
+    EXPECT_EQ(read_bytes(dir.file("work/ROBOT.ZQ0")), expected);
+
+    std::filesystem::remove(dir.file("work/ROBOT.ZQ0"));
+    RunResult through_link = run_compiler({"ROBOT.ZQ1"}, dir.file("work"), dir.file("links/" ZQ1C_EXE_NAME));
+    EXPECT_EQ(through_link.status, 0);
+    EXPECT_EQ(after_banner(through_link.output), done);
+    EXPECT_EQ(read_bytes(dir.file("work/ROBOT.ZQ0")), expected);
+}
+
+// --version prints the banner's title and the program's name and version, and nothing
+// else; --help is -h.
+TEST(EndToEnd, VersionAndLongHelp) {
+    TempDir dir;
+    RunResult version = run_compiler({"--version"}, dir.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.output, "ZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n" ZQ1C_EXE_NAME
+                              " " ZQ1C_PROJECT_VERSION "\n");
+    RunResult help = run_compiler({"--help"}, dir.path());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.output, run_compiler({"-h"}, dir.path()).output);
+    EXPECT_NE(help.output.find("\tEND\n\n"), std::string::npos);
+    EXPECT_TRUE(files_in(dir).empty());
 }
 
 TEST(EndToEnd, CompileErrorWithListingKeepsOnlyTheErrorLines) {

@@ -116,9 +116,12 @@ std::string after_banner(const std::string& output) {
     return end == std::string::npos ? "" : output.substr(end + 2);
 }
 
-RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
-                       const std::string& exe) {
-    std::string program = exe.empty() ? std::string(ZQ1C_EXE) : exe;
+namespace {
+
+// Starts `program` with `args` in `cwd`; with `search_path`, the program is a bare name
+// looked for in the folders of that PATH, as a shell would start it.
+RunResult run_program(const std::string& program, const std::vector<std::string>& args,
+                      const std::string& cwd, const std::string* search_path) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) std::abort();
     pid_t pid = fork();
@@ -127,12 +130,17 @@ RunResult run_compiler(const std::vector<std::string>& args, const std::string& 
         close(pipe_fds[0]);
         close(pipe_fds[1]);
         if (chdir(cwd.c_str()) != 0) _exit(127);
-        std::vector<char*> argv;
-        argv.push_back(program.data());
         std::vector<std::string> copies = args;
+        copies.insert(copies.begin(), program);
+        std::vector<char*> argv;
         for (std::string& arg : copies) argv.push_back(arg.data());
         argv.push_back(nullptr);
-        execv(program.c_str(), argv.data());
+        if (search_path) {
+            setenv("PATH", search_path->c_str(), 1);
+            execvp(program.c_str(), argv.data());
+        } else {
+            execv(program.c_str(), argv.data());
+        }
         _exit(127);
     }
     close(pipe_fds[1]);
@@ -145,4 +153,16 @@ RunResult run_compiler(const std::vector<std::string>& args, const std::string& 
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
+}
+
+}  // namespace
+
+RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
+                       const std::string& exe) {
+    return run_program(exe.empty() ? std::string(ZQ1C_EXE) : exe, args, cwd, nullptr);
+}
+
+RunResult run_through_path(const std::string& name, const std::vector<std::string>& args,
+                           const std::string& cwd, const std::string& search_path) {
+    return run_program(name, args, cwd, &search_path);
 }

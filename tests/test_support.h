@@ -63,3 +63,8 @@ std::string after_banner(const std::string& output);
 // `cwd`; returns its exit status and standard output.
 RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
                        const std::string& exe = "");
+
+// Runs the program `name` as a shell finds it: through the folders of `search_path` (a
+// PATH value), in the folder `cwd`; argv[0] is the bare name.
+RunResult run_through_path(const std::string& name, const std::vector<std::string>& args,
+                           const std::string& cwd, const std::string& search_path);

@@ -15,7 +15,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         return result;
     }
     const char* first = argv[1];
-    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h')) {
+    if (std::strcmp(first, "--version") == 0) {
+        result.action = CommandLineAction::kVersion;
+        return result;
+    }
+    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h') || std::strcmp(first, "--help") == 0) {
         result.action = CommandLineAction::kUsageCommands;
         return result;
     }
@@ -46,16 +50,22 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 }
 
 int run_command_line(int argc, const char* const* argv, Environment& environment) {
-    print_banner(environment);
     CommandLine command_line = parse_command_line(argc, argv);
+    if (command_line.action == CommandLineAction::kVersion) {
+        print_version(environment);
+        return 0;
+    }
+    print_banner(environment);
     switch (command_line.action) {
     case CommandLineAction::kUsage: print_usage(environment, false); return 0;
     case CommandLineAction::kUsageCommands: print_usage(environment, true); return 0;
     case CommandLineAction::kBadOption:
         environment.print("Bad option " + command_line.bad_option + "\n");
         return 1;
+    case CommandLineAction::kVersion:
     case CommandLineAction::kCompile: break;
     }
+    command_line.request.program_path = running_program_path(argc > 0 ? argv[0] : nullptr);
     command_line.request.collect_program = false;
     return compile(command_line.request, environment).status;
 }

@@ -1,7 +1,8 @@
-// The banner printed before anything else, and the usage text with its optional list
-// of every command form, read from the command table.
+// The banner printed before anything else, the usage text with its optional list of
+// every command form, read from the command table, and the version text.
 #include <string>
 
+#include "base/limits.h"
 #include "base/text_format.h"
 #include "compiler/command_table.h"
 #include "zq1c.h"
@@ -9,8 +10,15 @@
 namespace zq1c {
 
 
+namespace {
+
+// The banner's first line: the compiler's name and the version of the language it reads.
+constexpr std::string_view kTitle = "ZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)";
+
+}  // namespace
+
 void print_banner(Environment& environment) {
-    environment.print("\nZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)\n"
+    environment.print("\n" + std::string(kTitle) + "\n"
                       "Compiles ZQ1 robot programs into robot files for the arena\n"
                       "Free software: use it, study it, share it\n\n");
 }
@@ -40,6 +48,11 @@ void print_usage(Environment& environment, bool with_commands) {
         text += "\n";
     }
     environment.print(text);
+}
+
+void print_version(Environment& environment) {
+    const char* program = limits::kInt16Build ? "zq1c16" : "zq1c";
+    environment.print(std::string(kTitle) + "\n" + program + " " + version() + "\n");
 }
 
 }  // namespace zq1c

@@ -10,7 +10,8 @@ const char* const kInspectUsage =
     "               and its source line FILE(LINE) when the file has a debug section\n"
     "  --json       the whole reading (or the --at answer) as one JSON document\n"
     "  --source     the robot as a ZQ1 program that compiles to the same code\n"
-    "  --help       this text\n";
+    "  --help       this text\n"
+    "  --version    the program's name and version\n";
 
 std::optional<std::uint16_t> parse_address(const std::string& text) {
     std::size_t from = 0;
@@ -48,6 +49,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
             options.source = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (arg == "--at") {
             if (i + 1 >= args.size()) return {options, "--at needs an address"};
             options.at = parse_address(args[++i]);
@@ -60,7 +63,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
             options.file = arg;
         }
     }
-    if (options.help) return parsed;
+    if (options.help || options.version) return parsed;
     if (options.file.empty()) return {options, "no robot file given"};
     if (options.json && options.source) return {options, "--json already holds the source; give one of them"};
     if (options.source && options.at) return {options, "--source writes the whole program; it takes no --at"};

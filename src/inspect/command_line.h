@@ -13,6 +13,7 @@ struct InspectOptions {
     bool json = false;
     bool source = false;
     bool help = false;
+    bool version = false;
     std::optional<std::uint16_t> at;
 };
 

@@ -267,6 +267,10 @@ TEST(InspectReport, ExitStatusesAndMessages) {
     inspect_test::ProgramRun help = run_inspect({"--help"}, folder.dir.path());
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: zq1c-inspect [--json | --source] [--at ADDR] ROBOT.ZQ0\n", 0), 0u);
+    inspect_test::ProgramRun version = run_inspect({"--version"}, folder.dir.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, std::string("zq1c-inspect ") + ZQ1C_PROJECT_VERSION + "\n");
+    EXPECT_EQ(version.err, "");
     inspect_test::ProgramRun both = run_inspect({"--source", "--at", "1", "T.ZQ0"}, folder.dir.path());
     EXPECT_EQ(both.status, 2);
     inspect_test::ProgramRun address = run_inspect({"--at", "#10000", "T.ZQ0"}, folder.dir.path());

@@ -10,6 +10,7 @@
 #include "inspect/json_printer.h"
 #include "inspect/source_printer.h"
 #include "inspect/text_printer.h"
+#include "zq1c.h"
 
 using namespace zq1c;
 
@@ -65,6 +66,10 @@ InspectorRun run_inspector(const std::vector<std::string>& args) {
     ParsedCommandLine parsed = parse_command_line(args);
     if (parsed.options.help) {
         run.out = kInspectUsage;
+        return run;
+    }
+    if (parsed.options.version) {
+        run.out = std::string("zq1c-inspect ") + zq1c::version() + "\n";
         return run;
     }
     if (!parsed.error.empty()) {

@@ -5,6 +5,7 @@
 #include "lsp/definition.h"
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
+#include "zq1c.h"
 
 using namespace zq1c;
 
@@ -79,7 +80,7 @@ json Server::initialize() {
         {"completionProvider", {{"triggerCharacters", {"@"}}}},
         {"documentSymbolProvider", true},
     };
-    return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}}}};
+    return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }
 
 const Document* Server::document_of(const json& params, std::vector<json>& out) {

@@ -64,6 +64,8 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
     EXPECT_EQ(capabilities["hoverProvider"], true);
     EXPECT_EQ(capabilities["documentSymbolProvider"], true);
     EXPECT_EQ(capabilities["completionProvider"]["triggerCharacters"], json::array({"@"}));
+    EXPECT_EQ(init["result"]["serverInfo"],
+              json({{"name", "zq1c-lsp"}, {"version", ZQ1C_PROJECT_VERSION}}));
 
     // The error: the assignment to X on line 13, over the whole line.
     client.notify("textDocument/didOpen",
