@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what building and testing zq1c needs (g++, make, CMake, GoogleTest; for the
-# inspector and the editor server nlohmann-json, and Neovim and Node.js for the editor
-# tests) with apt-get, when it is not on the machine yet, and the editor package's
-# pinned npm packages. With the argument fuzz, also clang++ and its libFuzzer runtime
+# inspector and the editor server nlohmann-json, and Neovim, Vim and Node.js for the
+# editor tests; for the packaging checks mandoc, lintian, dpkg-dev, file and pkg-config)
+# with apt-get, when it is not on the machine yet, and the editor package's pinned npm
+# packages (its language client, grammar test tool, esbuild and vsce). With the argument fuzz, also clang++ and its libFuzzer runtime
 # (fuzz/run.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,12 @@ if [ ! -f /usr/include/gtest/gtest.h ] && [ ! -f /usr/local/include/gtest/gtest.
 fi
 [ -f /usr/include/nlohmann/json.hpp ] || missing+=(nlohmann-json3-dev)
 command -v nvim >/dev/null 2>&1 || missing+=(neovim)
+command -v vim >/dev/null 2>&1 || missing+=(vim)
+command -v mandoc >/dev/null 2>&1 || missing+=(mandoc)
+command -v lintian >/dev/null 2>&1 || missing+=(lintian)
+command -v dpkg-shlibdeps >/dev/null 2>&1 || missing+=(dpkg-dev)
+command -v file >/dev/null 2>&1 || missing+=(file)
+command -v pkg-config >/dev/null 2>&1 || missing+=(pkg-config)
 command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if [ "${1:-}" = "fuzz" ]; then
     command -v clang++ >/dev/null 2>&1 || missing+=(clang)
@@ -32,9 +39,11 @@ if [ ${#missing[@]} -ne 0 ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y "${missing[@]}"
 fi
 
-# The VS Code package's grammar test tool and language client, at the versions that
-# editors/vscode/package-lock.json pins.
+# The VS Code package's grammar test tool, language client, bundler and packer, at the
+# versions that editors/vscode/package-lock.json pins.
 if [ ! -x editors/vscode/node_modules/.bin/vscode-tmgrammar-test ] \
-    || [ ! -d editors/vscode/node_modules/vscode-languageclient ]; then
+    || [ ! -d editors/vscode/node_modules/vscode-languageclient ] \
+    || [ ! -x editors/vscode/node_modules/.bin/esbuild ] \
+    || [ ! -x editors/vscode/node_modules/.bin/vsce ]; then
     (cd editors/vscode && npm ci --no-audit --no-fund)
 fi

@@ -1,0 +1,8 @@
+# Run by CPack after the install into its staging folder and before the package is
+# built: adds the files that only the Debian package has.
+set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+set(doc ${root}/share/doc/zq1c)
+file(COPY ${CPACK_ZQ1C_DEBIAN_FILES}/copyright DESTINATION ${doc})
+file(COPY ${CPACK_ZQ1C_DEBIAN_FILES}/changelog.Debian DESTINATION ${doc})
+execute_process(COMMAND gzip -9nf ${doc}/changelog.Debian COMMAND_ERROR_IS_FATAL ANY)
+file(COPY ${CPACK_ZQ1C_DEBIAN_FILES}/zq1c DESTINATION ${root}/share/lintian/overrides)

@@ -1,0 +1,72 @@
+# Where everything goes on `cmake --install` (and so in the Debian package): the tools,
+# the library with its header, CMake package and pkg-config file, the manual pages,
+# shell completion, the Vim and Neovim files, the VS Code package and the documents.
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set(ZQ1C_VIM_DIR ${CMAKE_INSTALL_DATADIR}/vim/vimfiles CACHE STRING
+    "Where Vim finds the ZQ1 runtime files system-wide")
+set(ZQ1C_NVIM_DIR ${CMAKE_INSTALL_DATADIR}/nvim/site CACHE STRING
+    "Where Neovim finds the ZQ1 runtime files system-wide")
+
+install(TARGETS zq1c zq1c16 zq1c-inspect zq1c-lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The library: the 32-bit compiler, zq1c::zq1c. Its header includes base/environment.h,
+# so both live in a folder of their own, which is the one include folder a client needs.
+set_target_properties(zq1c_core PROPERTIES OUTPUT_NAME zq1c EXPORT_NAME zq1c)
+target_include_directories(zq1c_core INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zq1c>)
+install(TARGETS zq1c_core EXPORT zq1cTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+install(FILES src/zq1c.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zq1c)
+install(FILES src/base/environment.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zq1c/base)
+set(cmake_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/zq1c)
+install(EXPORT zq1cTargets NAMESPACE zq1c:: DESTINATION ${cmake_package_dir})
+configure_package_config_file(cmake/zq1cConfig.cmake.in ${PROJECT_BINARY_DIR}/zq1cConfig.cmake
+  INSTALL_DESTINATION ${cmake_package_dir})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/zq1cConfigVersion.cmake
+  COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/zq1cConfig.cmake ${PROJECT_BINARY_DIR}/zq1cConfigVersion.cmake
+  DESTINATION ${cmake_package_dir})
+# The pkg-config file finds the prefix from its own place, so that it holds wherever
+# the tree is installed or unpacked.
+file(RELATIVE_PATH ZQ1C_PC_TO_PREFIX /prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig /prefix)
+configure_file(cmake/zq1c.pc.in ${PROJECT_BINARY_DIR}/zq1c.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/zq1c.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+
+# Manual pages, with the version filled in and compressed as Debian wants them;
+# zq1c16(1) is a link to zq1c(1).
+set(man_dir ${PROJECT_BINARY_DIR}/man)
+set(man_pages zq1c.1 zq1c-inspect.1 zq1c-lsp.1 zq1.7)
+set(man_outputs "")
+foreach(page ${man_pages})
+  configure_file(man/${page} ${man_dir}/${page} @ONLY)
+  add_custom_command(OUTPUT ${man_dir}/${page}.gz
+    COMMAND gzip -9nkf ${page}
+    DEPENDS ${man_dir}/${page} WORKING_DIRECTORY ${man_dir} VERBATIM)
+  list(APPEND man_outputs ${man_dir}/${page}.gz)
+  string(REGEX REPLACE ".*\\." "" section ${page})
+  install(FILES ${man_dir}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+endforeach()
+file(CREATE_LINK zq1c.1.gz ${man_dir}/zq1c16.1.gz SYMBOLIC)
+install(FILES ${man_dir}/zq1c16.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+add_custom_target(zq1c_man ALL DEPENDS ${man_outputs})
+
+# Shell completion, under each command's name where the shell loads it by name.
+foreach(command zq1c zq1c16 zq1c-inspect zq1c-lsp)
+  install(FILES completion/zq1c.bash RENAME ${command}
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+  install(FILES completion/zq1c.fish RENAME ${command}.fish
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+endforeach()
+install(FILES completion/_zq1c DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+
+# The Vim runtime files, for Vim and for Neovim.
+foreach(editor_dir ${ZQ1C_VIM_DIR} ${ZQ1C_NVIM_DIR})
+  install(DIRECTORY editors/vim/ DESTINATION ${editor_dir}
+          FILES_MATCHING PATTERN "*.vim" PATTERN "test" EXCLUDE)
+endforeach()
+
+install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+if(ZQ1C_VSIX)
+  install(FILES ${ZQ1C_VSIX_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/zq1c)
+endif()

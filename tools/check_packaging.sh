@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# The packaging checks, on the build that ./run_tests.sh left in build/ (or BUILD_DIR):
+#  1. cmake --install into a temporary prefix; what landed is exactly the expected set;
+#     every tool answers --version with the project's version; the manual pages pass
+#     mandoc's lint; the installed .vsix passes its content check.
+#  2. examples/embed built against that prefix, once through the CMake package and once
+#     through pkg-config; its code size agrees with what the installed zq1c writes.
+#  3. cpack -G DEB, lintian without errors, the package unpacked with dpkg-deb -x, and
+#     the examples compiled by the unpacked zq1c and zq1c16 found through PATH, from
+#     another folder, with the include file only in the compilers' folder: the robot
+#     files equal those of the build's compilers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$PWD
+build=$(cd "${BUILD_DIR:-build}" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt" | tr 'A-Z' 'a-z')
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt"; exit 1; }
+
+step_start=$SECONDS
+step() {
+    [ -z "${step_name:-}" ] || echo "   ($step_name: $((SECONDS - step_start)) s)"
+    step_name=$1
+    step_start=$SECONDS
+    echo "-- $1"
+}
+fail() { echo "FAIL: $*"; exit 1; }
+
+step "install into a temporary prefix"
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+expected=$(sort <<EOF
+bin/zq1c
+bin/zq1c-inspect
+bin/zq1c-lsp
+bin/zq1c16
+include/zq1c/base/environment.h
+include/zq1c/zq1c.h
+lib/cmake/zq1c/zq1cConfig.cmake
+lib/cmake/zq1c/zq1cConfigVersion.cmake
+lib/cmake/zq1c/zq1cTargets-$build_type.cmake
+lib/cmake/zq1c/zq1cTargets.cmake
+lib/libzq1c.a
+lib/pkgconfig/zq1c.pc
+share/bash-completion/completions/zq1c
+share/bash-completion/completions/zq1c-inspect
+share/bash-completion/completions/zq1c-lsp
+share/bash-completion/completions/zq1c16
+share/doc/zq1c/LICENSE
+share/doc/zq1c/README.md
+share/fish/vendor_completions.d/zq1c-inspect.fish
+share/fish/vendor_completions.d/zq1c-lsp.fish
+share/fish/vendor_completions.d/zq1c.fish
+share/fish/vendor_completions.d/zq1c16.fish
+share/man/man1/zq1c-inspect.1.gz
+share/man/man1/zq1c-lsp.1.gz
+share/man/man1/zq1c.1.gz
+share/man/man1/zq1c16.1.gz
+share/man/man7/zq1.7.gz
+share/nvim/site/ftdetect/zq1.vim
+share/nvim/site/ftplugin/zq1.vim
+share/nvim/site/syntax/zq1.vim
+share/vim/vimfiles/ftdetect/zq1.vim
+share/vim/vimfiles/ftplugin/zq1.vim
+share/vim/vimfiles/syntax/zq1.vim
+share/zq1c/zq1-$version.vsix
+share/zsh/vendor-completions/_zq1c
+EOF
+)
+installed=$(cd "$prefix" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n' | sort)
+if [ "$installed" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$installed") || true
+    fail "the installed files differ from the expected set (< expected, > installed)"
+fi
+[ "$(readlink "$prefix/share/man/man1/zq1c16.1.gz")" = zq1c.1.gz ] || fail "zq1c16(1) is no link to zq1c(1)"
+echo "   $(echo "$installed" | wc -l) files, as expected"
+
+step "versions, manual pages, VS Code package"
+title="ZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)"
+for tool in zq1c zq1c16; do
+    [ "$("$prefix/bin/$tool" --version)" = "$title"$'\n'"$tool $version" ] || fail "$tool --version"
+done
+for tool in zq1c-inspect zq1c-lsp; do
+    [ "$("$prefix/bin/$tool" --version)" = "$tool $version" ] || fail "$tool --version"
+done
+for page in "$prefix"/share/man/man*/*; do
+    lint=$(zcat "$page" | mandoc -T lint -W warning 2>&1) || true
+    [ -z "$lint" ] || { echo "$lint"; fail "mandoc finds fault with $page"; }
+    warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "$warnings"; fail "man --warnings finds fault with $page"; }
+done
+node editors/vscode/test/vsix_contents_test.js "$prefix/share/zq1c/zq1-$version.vsix" "$version"
+
+step "examples/embed against the installed library"
+cmake -S examples/embed -B "$work/embed" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/embed" >/dev/null
+# shellcheck disable=SC2046
+g++ -std=c++20 -O1 -o "$work/embed-pc" examples/embed/main.cpp \
+    $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zq1c)
+mkdir "$work/gunner"
+cp examples/GUNNER.ZQ1 "$work/gunner/"
+(cd "$work/gunner" && "$prefix/bin/zq1c" GUNNER.ZQ1 >/dev/null)
+size=$("$prefix/bin/zq1c-inspect" "$work/gunner/GUNNER.ZQ0" | sed -n 's/^CODE *\([0-9]*\) bytes$/\1/p')
+[ -n "$size" ] || fail "zq1c-inspect shows no code size"
+for embed in "$work/embed/zq1c-embed" "$work/embed-pc"; do
+    out=$("$embed" examples/GUNNER.ZQ1)
+    [ "$out" = "examples/GUNNER.ZQ1: $size bytes of code (zq1c $version)" ] || fail "$embed: $out"
+    "$embed" | grep -Eq '^TURRET\.ZQ1: [1-9][0-9]* bytes of code' || fail "$embed without a file"
+done
+echo "   GUNNER.ZQ1: $size bytes of code, by the library and by the installed zq1c"
+
+step "Debian package: cpack, lintian"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$build/zq1c_${version}-1_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "cpack made no $deb"
+lintian --fail-on error "$deb" || fail "lintian finds errors in $deb"
+echo "   $(basename "$deb"): $(stat -c %s "$deb") bytes"
+
+step "Debian package: the examples, compiled by the unpacked compilers through PATH"
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version"
+# The include file only beside the compilers; the robots in a folder of their own.
+cp examples/tactics.zqh "$root/usr/bin/"
+for tool in zq1c zq1c16; do
+    mkdir -p "$work/by-build/$tool" "$work/by-package/$tool"
+    cp examples/*.ZQ1 examples/tactics.zqh "$work/by-build/$tool/"
+    cp examples/*.ZQ1 "$work/by-package/$tool/"
+    for robot in examples/*.ZQ1; do
+        name=$(basename "$robot")
+        (cd "$work/by-build/$tool" && "$build/$tool" -d "$name" >/dev/null) || fail "$tool $name in the build"
+        (cd "$work/by-package/$tool" && PATH="$root/usr/bin:$PATH" "$tool" -d "$name" >"$work/out") \
+            || { cat "$work/out"; fail "the unpacked $tool on $name"; }
+        cmp "$work/by-build/$tool/${name%1}0" "$work/by-package/$tool/${name%1}0" \
+            || fail "$tool: the robot files of $name differ"
+    done
+done
+echo "   $(ls examples/*.ZQ1 | wc -l) examples in both widths"
+step "done"
