@@ -1,6 +1,7 @@
 -- End to end in Neovim: the README's Lua lines set Neovim up as a new user would, then
 -- an example robot with an error gets its diagnostic at the right line, the syntax file
--- colours it, and go-to-definition jumps to a label.
+-- colours it, the file-type plugin sets the comment form, K shows a command's hover
+-- text and gd jumps to a label.
 --   ZQ1C_REPO=... PATH=<folder of zq1c-lsp>:$PATH nvim --headless -u NONE -c 'luafile nvim_lsp_test.lua'
 
 local repo = assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository')
@@ -70,9 +71,32 @@ local function main()
   expect(group(1, '//') == 'zq1Comment', 'the comment is ' .. group(1, '//'))
   expect(group(19, 'PATROL') == 'zq1Label', 'PATROL: is ' .. group(19, 'PATROL'))
 
-  -- GOTO PATROL on line 28 jumps to PATROL: on line 19.
+  expect(vim.bo.commentstring == '// %s', 'commentstring is "' .. vim.bo.commentstring .. '"')
+  expect(vim.bo.omnifunc == 'v:lua.vim.lsp.omnifunc', 'omnifunc is "' .. vim.bo.omnifunc .. '"')
+
+  -- K on GOTO (line 28) opens a floating window with the command's forms.
+  vim.api.nvim_win_set_cursor(0, { 28, (lines[28]:find('GOTO', 1, true)) })
+  vim.cmd('normal K')
+  local function hover_text()
+    for _, window in ipairs(vim.api.nvim_list_wins()) do
+      if vim.api.nvim_win_get_config(window).relative ~= '' then
+        local shown = vim.api.nvim_buf_get_lines(vim.api.nvim_win_get_buf(window), 0, -1, false)
+        return table.concat(shown, '\n')
+      end
+    end
+  end
+  local hovered = vim.wait(10000, function() return hover_text() ~= nil end, 50)
+  expect(hovered, 'K opened no hover window')
+  expect(hover_text():find('GOTO', 1, true), 'the hover text does not name GOTO: ' .. hover_text())
+  for _, window in ipairs(vim.api.nvim_list_wins()) do
+    if vim.api.nvim_win_get_config(window).relative ~= '' then vim.api.nvim_win_close(window, true) end
+  end
+
+  -- gd on GOTO PATROL (line 28) jumps to PATROL: on line 19, through the buffer's own
+  -- mapping (Vim's built-in gd might find the same line by a text search).
+  expect(vim.fn.maparg('gd', 'n', false, true).buffer == 1, 'gd is not mapped in the buffer')
   vim.api.nvim_win_set_cursor(0, { 28, lines[28]:find('PATROL', 1, true) + 1 })
-  vim.lsp.buf.definition()
+  vim.cmd('normal gd')
   local jumped = vim.wait(10000, function() return vim.api.nvim_win_get_cursor(0)[1] == 19 end, 50)
   expect(jumped, 'the cursor stayed on line ' .. vim.api.nvim_win_get_cursor(0)[1] .. ' instead of jumping to 19')
 
@@ -81,5 +105,5 @@ end
 
 local ok, message = pcall(main)
 if not ok then fail(tostring(message)) end
-io.stdout:write('Neovim: the diagnostic on line 27, the jump to line 19\n')
+io.stdout:write('Neovim: the diagnostic on line 27, the hover on K, the jump on gd to line 19\n')
 vim.cmd('qa!')
