@@ -91,6 +91,14 @@ for page in "$prefix"/share/man/man*/*; do
     warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || { echo "$warnings"; fail "man --warnings finds fault with $page"; }
 done
+# The bash completion, as bash-completion would load it for zq1c and zq1c-inspect.
+complete_words() {
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _zq1c; echo "${COMPREPLY[*]}"' \
+        _ "$prefix/share/bash-completion/completions/$1" "$@"
+}
+[ "$(complete_words zq1c --v)" = "--version" ] || fail "bash completion of zq1c --v"
+[ "$(complete_words zq1c16 GUNNER.ZQ1 -)" = "-p -l -d" ] || fail "bash completion of zq1c16 after a file"
+[ "$(complete_words zq1c-inspect --j)" = "--json" ] || fail "bash completion of zq1c-inspect --j"
 node editors/vscode/test/vsix_contents_test.js "$prefix/share/zq1c/zq1-$version.vsix" "$version"
 
 step "examples/embed against the installed library"
