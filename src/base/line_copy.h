@@ -8,9 +8,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
 
 namespace zq1c {
-#endif
 
 // Both sides of a copy may be touched this far past the copied bytes.
 inline constexpr std::size_t kLineCopySlack = 16;
