@@ -3,14 +3,24 @@
 # zq1c-lsp into build/.
 #   ./build.sh           build all four
 #   ./build.sh example   build, then compile the example robot examples/SCOUT.ZQ1
+#   ./build.sh playground  build, then the compiler and inspector in WebAssembly
+#                          into build/wasm/ (the browser playground's modules)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-prerequisites.sh
+tools/install-prerequisites.sh "${1:-}"
 cmake -S . -B build
 cmake --build build -j"$(nproc)" --target zq1c zq1c16 zq1c-inspect zq1c-lsp
 
 if [ "${1:-}" = "example" ]; then
     ./build/zq1c examples/SCOUT.ZQ1
     echo "The robot file is examples/SCOUT.ZQ0."
+fi
+
+if [ "${1:-}" = "playground" ]; then
+    # emscripten's own tools need Debian's Node.js modules, wherever node comes from.
+    export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+    emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release
+    cmake --build build/wasm -j"$(nproc)" --target zq1c_wasm zq1c16_wasm
+    echo "The modules are build/wasm/zq1c.js and build/wasm/zq1c16.js."
 fi

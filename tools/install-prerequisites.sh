@@ -4,7 +4,8 @@
 # editor tests; for the packaging checks mandoc, lintian, dpkg-dev, file and pkg-config)
 # with apt-get, when it is not on the machine yet, and the editor package's pinned npm
 # packages (its language client, grammar test tool, esbuild and vsce). With the argument fuzz, also clang++ and its libFuzzer runtime
-# (fuzz/run.sh).
+# (fuzz/run.sh). With the argument playground, also emscripten, Chromium and the
+# playground's pinned npm packages (the browser playground and its tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,10 @@ if [ "${1:-}" = "fuzz" ]; then
         missing+=(libclang-rt-dev)
     fi
 fi
+if [ "${1:-}" = "playground" ]; then
+    command -v emcc >/dev/null 2>&1 || missing+=(emscripten)
+    command -v chromium >/dev/null 2>&1 || missing+=(chromium)
+fi
 
 if [ ${#missing[@]} -ne 0 ]; then
     echo "Installing ${missing[*]}"
@@ -46,4 +51,10 @@ if [ ! -x editors/vscode/node_modules/.bin/vscode-tmgrammar-test ] \
     || [ ! -x editors/vscode/node_modules/.bin/esbuild ] \
     || [ ! -x editors/vscode/node_modules/.bin/vsce ]; then
     (cd editors/vscode && npm ci --no-audit --no-fund)
+fi
+
+# The playground's editor, bundler and browser driver, at the versions that
+# playground/package-lock.json pins.
+if [ "${1:-}" = "playground" ] && [ ! -d playground/node_modules/puppeteer-core ]; then
+    (cd playground && npm ci --no-audit --no-fund)
 fi
