@@ -11,6 +11,7 @@
 
 #include "inspect/inspection.h"
 #include "inspect/json_printer.h"
+#include "nlohmann/json.hpp"
 #include "zq1c.h"
 
 using emscripten::val;
@@ -118,35 +119,30 @@ val run_command_line(const val& args, const val& files) {
     return run_outputs(status, environment);
 }
 
-val error_object(const zq1c::CompileError& error) {
-    val object = val::object();
-    object.set("kind", static_cast<int>(error.kind));
-    object.set("number", error.number);
-    object.set("message", error.message);
-    object.set("exprReason", error.expr_reason);
-    object.set("hasLine", error.has_line);
-    object.set("fileIndex", error.file_index);
-    object.set("fileName", error.file_name);
-    object.set("line", error.line);
-    object.set("lineText", error.line_text);
-    return object;
-}
-
-val statements_array(const std::vector<zq1c::Statement>& statements) {
-    val array = val::array();
-    for (const zq1c::Statement& statement : statements) {
-        val object = val::object();
-        object.set("address", statement.address);
-        object.set("fileIndex", statement.file_index);
-        object.set("line", statement.line);
-        object.set("text", statement.text);
-        array.call<void>("push", object);
+// What the compile learnt, as one JSON text: a JSON.parse in JavaScript is far quicker
+// than building thousands of statement objects one property at a time through embind.
+// Bytes that are not UTF-8 (a source may hold any) are shown as U+FFFD.
+std::string program_json(const zq1c::Result& result) {
+    const zq1c::CompileError& error = result.error;
+    nlohmann::json statements = nlohmann::json::array();
+    for (const zq1c::Statement& statement : result.statements) {
+        statements.push_back({{"address", statement.address}, {"fileIndex", statement.file_index},
+                              {"line", statement.line}, {"text", statement.text}});
     }
-    return array;
+    nlohmann::json program = {
+        {"error", {{"kind", static_cast<int>(error.kind)}, {"number", error.number},
+                   {"message", error.message}, {"exprReason", error.expr_reason},
+                   {"hasLine", error.has_line}, {"fileIndex", error.file_index},
+                   {"fileName", error.file_name}, {"line", error.line},
+                   {"lineText", error.line_text}}},
+        {"fileNames", result.file_names},
+        {"statements", statements}};
+    return program.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // A compile of `source_name` with the options -p, -l and -d as the flags say: the banner
-// and what the compile printed, the files written, the first error, the statements.
+// and what the compile printed, the files written, and as JSON the first error, the
+// file names and the statements.
 val compile_program(const val& files, const std::string& source_name, bool preprocessed,
                     bool listing, bool debug) {
     PlaygroundEnvironment environment = environment_of(files);
@@ -159,9 +155,7 @@ val compile_program(const val& files, const std::string& source_name, bool prepr
     zq1c::print_banner(environment);
     zq1c::Result compiled = zq1c::compile(request, environment);
     val result = run_outputs(compiled.status, environment);
-    result.set("error", error_object(compiled.error));
-    result.set("fileNames", emscripten::val::array(compiled.file_names));
-    result.set("statements", statements_array(compiled.statements));
+    result.set("program", program_json(compiled));
     return result;
 }
 
