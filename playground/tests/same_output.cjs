@@ -57,7 +57,8 @@ for seed in range(int(sys.argv[2]), int(sys.argv[2]) + int(sys.argv[3])):
 
 function bundledExamples() {
   const folder = path.join(root, 'examples');
-  const files = fs.readdirSync(folder).sort().map((name) => [name, fs.readFileSync(path.join(folder, name))]);
+  const files = fs.readdirSync(folder, { withFileTypes: true }).filter((entry) => entry.isFile())
+    .map((entry) => entry.name).sort().map((name) => [name, fs.readFileSync(path.join(folder, name))]);
   const sources = files.map(([name]) => name).filter((name) => name.endsWith('.ZQ1'));
   assert.ok(sources.length > 0, 'no example robots found');
   const option_sets = [[], ['-p', '-l', '-d']];
