@@ -3,8 +3,8 @@
 # zq1c-lsp into build/.
 #   ./build.sh           build all four
 #   ./build.sh example   build, then compile the example robot examples/SCOUT.ZQ1
-#   ./build.sh playground  build, then the compiler and inspector in WebAssembly
-#                          into build/wasm/ (the browser playground's modules)
+#   ./build.sh playground  build, then the browser playground into build/playground/
+#                          (the compiler and inspector in WebAssembly, and the page)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,5 +22,6 @@ if [ "${1:-}" = "playground" ]; then
     export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
     emcmake cmake -S . -B build/wasm -DCMAKE_BUILD_TYPE=Release
     cmake --build build/wasm -j"$(nproc)" --target zq1c_wasm zq1c16_wasm
-    echo "The modules are build/wasm/zq1c.js and build/wasm/zq1c16.js."
+    node playground/build.mjs build/wasm build/playground
+    echo "The page is in build/playground: python3 -m http.server -d build/playground"
 fi
