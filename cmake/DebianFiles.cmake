@@ -1,6 +1,13 @@
 # Run by CPack after the install into its staging folder and before the package is
-# built: adds the files that only the Debian package has.
+# built: adds the files that only the Debian package has, and takes the debugging
+# information out of the static library (CPack strips only executables), which would
+# otherwise make up most of the package.
 set(root ${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX})
+file(GLOB_RECURSE static_libraries ${root}/lib/*.a)
+foreach(library ${static_libraries})
+  execute_process(COMMAND ${CPACK_ZQ1C_STRIP} --strip-debug --remove-section=.comment ${library}
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
 set(doc ${root}/share/doc/zq1c)
 file(COPY ${CPACK_ZQ1C_DEBIAN_FILES}/copyright DESTINATION ${doc})
 file(COPY ${CPACK_ZQ1C_DEBIAN_FILES}/changelog.Debian DESTINATION ${doc})

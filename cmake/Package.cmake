@@ -41,6 +41,7 @@ file(WRITE ${CPACK_ZQ1C_DEBIAN_FILES}/changelog.Debian
   "  * zq1c ${PROJECT_VERSION}.\n\n"
   " -- ${CPACK_PACKAGE_CONTACT}  ${ZQ1C_DEBIAN_DATE}\n")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/lintian-overrides ${CPACK_ZQ1C_DEBIAN_FILES}/zq1c COPYONLY)
+set(CPACK_ZQ1C_STRIP ${CMAKE_STRIP})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFiles.cmake)
 
 include(CPack)

@@ -8,7 +8,8 @@
 #  3. cpack -G DEB, lintian without errors, the package unpacked with dpkg-deb -x, and
 #     the examples compiled by the unpacked zq1c and zq1c16 found through PATH, from
 #     another folder, with the include file only in the compilers' folder: the robot
-#     files equal those of the build's compilers.
+#     files equal those of the build's compilers; examples/embed built against the
+#     unpacked library.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -146,4 +147,9 @@ for tool in zq1c zq1c16; do
     done
 done
 echo "   $(ls examples/*.ZQ1 | wc -l) examples in both widths"
+cmake -S examples/embed -B "$work/embed-deb" -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/embed-deb" >/dev/null
+out=$("$work/embed-deb/zq1c-embed" examples/GUNNER.ZQ1)
+[ "$out" = "examples/GUNNER.ZQ1: $size bytes of code (zq1c $version)" ] || fail "the package's library: $out"
+echo "   examples/embed against the package's library: $out"
 step "done"
