@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/environment.h"
+#include "base/options.h"
 
 namespace zq1c {
 
@@ -50,12 +51,6 @@ public:
 };
 
 // ---- A compile ----------------------------------------------------------------------
-
-struct Options {
-    bool preprocessed_file = false;  // -p: write the preprocessed text (.ZQ!)
-    bool listing_file = false;       // -l: write the listing (.lst)
-    bool debug_info = false;         // -d: add the debug section to the robot file
-};
 
 struct Request {
     std::string source_name;   // as the user would type it: ROBOT.ZQ1, robots/ROBOT.ZQ1

@@ -1,7 +1,10 @@
 // A compile through the library: the phases in their order with their progress lines,
 // the outputs written through the environment, and the run's end turned into a result.
+// Read compile() for the pipeline: request, preprocessor, compiler, outputs.
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "api/compile_result.h"
 #include "compiler/code_passes.h"
@@ -10,9 +13,9 @@
 #include "driver/compile_stop.h"
 #include "driver/error_report.h"
 #include "driver/file_names.h"
+#include "output/error_listing.h"
 #include "output/listing.h"
 #include "output/robot_file.h"
-#include "preproc/file_name_list.h"
 #include "preproc/preprocess.h"
 #include "zq1c.h"
 
@@ -20,86 +23,106 @@ namespace zq1c {
 
 namespace {
 
-void run_preprocessor(CompileState& state) {
+// The lines that tell the user how far the compile got, all printed from here.
+void progress(CompileState& state, std::string_view line) {
+    state.env->print(std::string(line) + "\n");
+}
+
+// The names of the run's files; a refused name ends the run before -l takes effect, so
+// that it touches no file.
+void take_request(CompileState& state, const Request& request) {
+    state.names = derive_file_names(request.program_path.c_str(), request.source_name);
+    check_file_names(state, request.options);
+    state.options = request.options;
+}
+
+// Reads the source and preprocesses it; returns the line START:.
+TextNode* run_preprocessor(CompileState& state) {
     state.symbols.list = textlist_create();
     state.source_lines = source_lines_create();
     state.preprocessed_lines = textlist_create();
     std::string source;
     if (!state.env->read_file(state.names.source_name, source)) text_error(kTextFileError);
     source_lines_load(state.source_lines, std::move(source));
-    preprocess(state);
+    TextNode* start_line = preprocess(state);
     source_lines_free(state.source_lines);
     state.source_lines = nullptr;
-    console_printf(state, "Preprocessor\n");
-    if (state.options.make_preprocessor_file) {
-        state.names.preprocessed_name = replace_last_character(state.names.source_name, '!');
-        console_printf(state, "<%s>\n", state.names.preprocessed_name.c_str());
-        std::unique_ptr<zq1c::OutputFile> file =
-            state.env->open_output(state.names.preprocessed_name);
-        if (!file || !textlist_save(state.preprocessed_lines, *file) || !file->close())
-            text_error(kTextFileError);
-    }
+    return start_line;
 }
 
-void run_compiler(CompileState& state) {
+// The .ZQ!: the preprocessed lines as they are.
+void save_preprocessed(CompileState& state) {
+    state.names.preprocessed_name = replace_last_character(state.names.source_name, '!');
+    progress(state, "<" + state.names.preprocessed_name + ">");
+    std::unique_ptr<OutputFile> file = state.env->open_output(state.names.preprocessed_name);
+    if (!file || !textlist_save(state.preprocessed_lines, *file) || !file->close())
+        text_error(kTextFileError);
+}
+
+// The header section into state.header, then the code passes into state.code.
+void run_compiler(CompileState& state, TextNode* start_line) {
     state.code_position = 0;
     state.variable_count = 0;
     state.header = RobotHeader{};
     enter_predefined_names(state.symbols);
-    TextNode* start_line = read_header_section(state);
+    read_header_section(state);
     try {
         state.code.assign(limits::kCodeBufferSize, 0);
     } catch (const std::bad_alloc&) {
         report_error(state, kErrOutOfMemory, start_line);
     }
-    state.pass = 1;
-    run_code_passes(state, start_line);
-    console_printf(state, "Ok!\n");
+    for (int pass = 1; pass <= 2; ++pass) {
+        progress(state, "Pass " + std::to_string(pass));
+        run_code_pass(state, start_line, pass);
+    }
+    check_unresolved_names(state);
 }
 
-void write_outputs(CompileState& state) {
+void write_outputs(CompileState& state, const TextNode* start_line) {
     state.names.robot_file_name = replace_last_character(state.names.source_name, '0');
-    console_printf(state, "<%s>\n", state.names.robot_file_name.c_str());
-    write_robot_file(state);
-    if (!state.options.make_list_file) return;
-    console_printf(state, "<%s>\n", state.names.list_name.c_str());
-    write_listing_file(state);
+    progress(state, "<" + state.names.robot_file_name + ">");
+    RobotFileImage robot = write_robot_file(state);
+    if (!state.options.listing_file) return;
+    progress(state, "<" + state.names.list_name + ">");
+    ListingInput listing;
+    listing.robot_header = std::string_view(reinterpret_cast<const char*>(robot.bytes.data()),
+                                            robot.code_offset);
+    listing.start_line = start_line;
+    write_listing_file(state, listing);
 }
 
-CompilerOptions options_of(const zq1c::Options& options) {
-    CompilerOptions out;
-    out.make_preprocessor_file = options.preprocessed_file ? 1 : 0;
-    out.make_list_file = options.listing_file ? 1 : 0;
-    out.include_debug_info = options.debug_info ? 1 : 0;
-    return out;
-}
-
-void run_phases(CompileState& state, const zq1c::Request& request) {
-    state.names = derive_file_names(request.program_path.c_str(), request.source_name);
-    // Checked before -l takes effect, so that a refused name touches no file.
-    CompilerOptions options = options_of(request.options);
-    check_file_names(state, options);
-    state.options = options;
-    run_preprocessor(state);
-    run_compiler(state);
-    write_outputs(state);
+// With -l, a compile that stopped at an error leaves the error as its listing.
+void write_error_outputs(CompileState& state) {
+    if (!state.options.listing_file || !state.error.reported) return;
+    try {
+        write_error_listing(state);
+    } catch (const std::bad_alloc&) {
+        // the console already holds the report
+    }
 }
 
 }  // namespace
-
 
 Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
     state.symbols.note_origins = request.collect_program;
+    TextNode* start_line = nullptr;
     unsigned text_failure = 0;
     try {
-        run_phases(state, request);
-        if (request.collect_program) collect_program(state, result);
+        take_request(state, request);
+        start_line = run_preprocessor(state);
+        progress(state, "Preprocessor");
+        if (state.options.preprocessed_file) save_preprocessed(state);
+        run_compiler(state, start_line);
+        progress(state, "Ok!");
+        write_outputs(state, start_line);
+        if (request.collect_program) collect_program(state, start_line, result);
         state.code.clear();
-        console_printf(state, "Good Luck !\n\n");
+        progress(state, "Good Luck !\n");
     } catch (const CompileStop& stop) {
         result.status = stop.status;
+        write_error_outputs(state);
     } catch (const TextFailure& failure) {
         text_failure = failure.code;
     } catch (const std::bad_alloc&) {
@@ -112,7 +135,7 @@ Result compile(const Request& request, Environment& environment) {
     }
     if (result.status != 0 && request.collect_program) {
         try {
-            collect_program(state, result);
+            collect_program(state, start_line, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must
         }

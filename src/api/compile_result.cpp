@@ -45,10 +45,14 @@ void collect_macros(const CompileState& state, zq1c::Result& result) {
 }
 
 // The code section's lines, from START: on, with the address their code starts at.
-void collect_statements(const CompileState& state, zq1c::Result& result) {
-    const TextList* lines = state.preprocessed_lines;
-    const TextNode* line = lines ? lines->first : nullptr;
-    while (line && std::string_view(line->text) != "START:") line = line->next;
+void collect_statements(const CompileState& state, const TextNode* start_line,
+                        zq1c::Result& result) {
+    const TextNode* line = start_line;
+    if (!line) {
+        const TextList* lines = state.preprocessed_lines;
+        line = lines ? lines->first : nullptr;
+        while (line && std::string_view(line->text) != "START:") line = line->next;
+    }
     for (; line; line = line->next) {
         zq1c::Statement statement;
         statement.address = line->value;
@@ -61,7 +65,7 @@ void collect_statements(const CompileState& state, zq1c::Result& result) {
 
 }  // namespace
 
-void collect_program(const CompileState& state, zq1c::Result& result) {
+void collect_program(const CompileState& state, const TextNode* start_line, zq1c::Result& result) {
     result.file_names.clear();
     result.names.clear();
     result.macros.clear();
@@ -70,7 +74,7 @@ void collect_program(const CompileState& state, zq1c::Result& result) {
     collect_file_names(state, result);
     collect_names(state, result);
     collect_macros(state, result);
-    collect_statements(state, result);
+    collect_statements(state, start_line, result);
     std::size_t length = state.code_position > 0 ? static_cast<std::size_t>(state.code_position) : 0;
     if (length > state.code.size()) length = state.code.size();
     result.code.assign(state.code.begin(), state.code.begin() + static_cast<long>(length));

@@ -6,8 +6,10 @@
 
 namespace zq1c {
 
-// The file names, names, macros, statements and code that the compile knows now.
-void collect_program(const CompileState& state, zq1c::Result& result);
+// The file names, names, macros, statements and code that the compile knows now. The
+// statements begin at `start_line`; a compile that stopped before the preprocessor
+// gave it has it looked for.
+void collect_program(const CompileState& state, const TextNode* start_line, zq1c::Result& result);
 // The first error: the one report_error recorded, or the store's failure `text_failure`.
 void collect_error(const CompileState& state, unsigned text_failure, zq1c::CompileError& error);
 

@@ -229,6 +229,45 @@ TEST(CompileInMemory, OutputsGoThroughTheEnvironment) {
     EXPECT_EQ(refused.env.written.count("R.ZQ0"), 0u);
 }
 
+// With -l a failed compile leaves the error's lines as the whole listing, over whatever
+// an earlier run left; a name refused before the options take effect writes none, and a
+// listing that cannot be written leaves the console report as it is.
+TEST(CompileInMemory, FailedCompileLeavesTheErrorAsItsListing) {
+    zq1c::Options listing;
+    listing.listing_file = true;
+    const std::string report = "Preprocessor\nPass 1\n\nR.ZQ1(4): V=1)\n\nERROR 33: Bad expression\n"
+                               "\tEMPTY STACK\n\nSorry !\n\n";
+    MemoryRun run = compile_in_memory(
+        {{"R.ZQ1", std::string(kHead) + "START:\nV=1)\n"}, {"R.lst", "0000 FF\n"}}, listing);
+    EXPECT_EQ(run.result.status, 1);
+    EXPECT_EQ(run.env.printed, report);
+    EXPECT_EQ(run.env.written.at("R.lst"), "R.ZQ1(4): V=1)\nERROR 33: Bad expression [-6]\n");
+    EXPECT_EQ(run.env.written.count("R.ZQ0"), 0u);
+
+    MemoryRun without = compile_in_memory({{"R.ZQ1", std::string(kHead) + "START:\nV=1)\n"}});
+    EXPECT_EQ(without.result.status, 1);
+    EXPECT_TRUE(without.env.written.empty());
+
+    MemoryRun unwritable;
+    unwritable.env.files = {{"R.ZQ1", std::string(kHead) + "START:\nV=1)\n"}};
+    unwritable.env.unwritable = {"R.lst"};
+    zq1c::Request request;
+    request.source_name = "R.ZQ1";
+    request.options = listing;
+    unwritable.result = zq1c::compile(request, unwritable.env);
+    EXPECT_EQ(unwritable.result.status, 1);
+    EXPECT_EQ(unwritable.env.printed, report);
+    EXPECT_TRUE(unwritable.env.written.empty());
+
+    MemoryRun refused;
+    refused.env.files = {{"R.lst", std::string(kHead) + "START:\nSTEP\n"}};
+    request.source_name = "R.lst";
+    refused.result = zq1c::compile(request, refused.env);
+    EXPECT_EQ(refused.result.status, 1);
+    EXPECT_EQ(refused.result.error.number, 2);
+    EXPECT_TRUE(refused.env.written.empty());
+}
+
 // Nothing of one compile leaks into the next: the same request gives the same result
 // and the same text before and after other compiles, failed or not.
 TEST(CompileInMemory, CompilesDoNotDependOnEachOther) {

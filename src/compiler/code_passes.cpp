@@ -1,5 +1,4 @@
-// The two code passes over the lines from START: on. Pass 1 learns the address of every
-// label, variable and array; pass 2 writes the same code again with all of them known.
+// The code passes over the lines from START: on: each statement sorted to its compiler.
 #include "compiler/code_passes.h"
 
 #include <string_view>
@@ -83,7 +82,8 @@ void prefetch_label_entry(const CompileState& state, const TextNode& line) {
         symbol_prefetch(state.symbols, text.substr(0, text.size() - 1));
 }
 
-// A name still Unresolved after pass 2 was used but never defined as a label.
+}  // namespace
+
 void check_unresolved_names(CompileState& state) {
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
@@ -93,27 +93,21 @@ void check_unresolved_names(CompileState& state) {
     }
 }
 
-}  // namespace
-
-void run_code_passes(CompileState& state, TextNode* start_line) {
-    for (int pass = 1; pass <= 2; ++pass) {
-        state.pass = static_cast<ZInt>(pass);
-        if (pass == 1) state.symbols.labels_in_order.clear();
-        state.symbols.next_label = 0;
-        console_printf(state, "Pass %i\n", pass);
-        state.code_position = 0;
-        const TextNode* ahead = start_line;
-        for (int i = 0; i < kLabelLookAhead && ahead; ++i) ahead = ahead->next;
-        for (TextNode* line = start_line; line; line = line->next) {
-            textlist_prefetch_ahead(line);
-            if (pass == 1 && ahead) {
-                prefetch_label_entry(state, *ahead);
-                ahead = ahead->next;
-            }
-            compile_line(state, line, line == start_line);
+void run_code_pass(CompileState& state, TextNode* start_line, int pass) {
+    state.pass = static_cast<ZInt>(pass);
+    if (pass == 1) state.symbols.labels_in_order.clear();
+    state.symbols.next_label = 0;
+    state.code_position = 0;
+    const TextNode* ahead = start_line;
+    for (int i = 0; i < kLabelLookAhead && ahead; ++i) ahead = ahead->next;
+    for (TextNode* line = start_line; line; line = line->next) {
+        textlist_prefetch_ahead(line);
+        if (pass == 1 && ahead) {
+            prefetch_label_entry(state, *ahead);
+            ahead = ahead->next;
         }
+        compile_line(state, line, line == start_line);
     }
-    check_unresolved_names(state);
 }
 
 }  // namespace zq1c

@@ -5,8 +5,11 @@
 
 namespace zq1c {
 
-// Runs pass 1 and pass 2 from the line START: on, then checks that no name stayed
-// Unresolved. state.code must hold kCodeBufferSize bytes. Errors end the run.
-void run_code_passes(CompileState& state, TextNode* start_line);
+// Compiles the lines from START: on once. Pass 1 learns the address of every label,
+// variable and array; pass 2 writes the same code again with all of them known.
+// state.code must hold kCodeBufferSize bytes. Errors end the run.
+void run_code_pass(CompileState& state, TextNode* start_line, int pass);
+// Reports "Unknown label" for a name used but never defined, once pass 2 is done.
+void check_unresolved_names(CompileState& state);
 
 }  // namespace zq1c

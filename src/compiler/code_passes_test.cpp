@@ -36,8 +36,15 @@ struct Program {
         return node;
     }
     RunResult run() {
-        state.pass = 1;
-        return capture_run([this] { run_code_passes(state, start); });
+        // Each pass is marked in the output as the compile marks it, so that a test
+        // sees in which pass an error stops the run.
+        return capture_run([this] {
+            for (int pass = 1; pass <= 2; ++pass) {
+                state.env->print("Pass " + std::to_string(pass) + "\n");
+                run_code_pass(state, start, pass);
+            }
+            check_unresolved_names(state);
+        });
     }
     std::vector<std::uint8_t> code() const {
         return {state.code.begin(), state.code.begin() + state.code_position};

@@ -34,7 +34,11 @@ struct HeaderFixture {
         }
         enter_predefined_names(state.symbols);
     }
-    TextNode* line(int number) { return textlist_at(state.preprocessed_lines, number - 1); }
+    TextNode* line(int number) {
+        TextNode* node = state.preprocessed_lines->first;
+        while (--number > 0) node = node->next;
+        return node;
+    }
 };
 
 std::string error_output(const std::string& location, int code, const std::string& message) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
 #include <vector>
 
 using namespace zq1c;
@@ -58,13 +59,16 @@ TEST(SymbolTable, FindsExactNamesOnly) {
 
     EXPECT_EQ(symbol_find(table, "CNT"), counter);
     EXPECT_EQ(symbol_find(table, "LOOP"), label);
-    EXPECT_EQ(symbol_find(table, "LEFT"), textlist_at(table.list, 20));
+    const TextNode* twenty_first = table.list->first;
+    for (int i = 0; i < 20; ++i) twenty_first = twenty_first->next;
+    EXPECT_EQ(std::string_view(twenty_first->text), "LEFT");
+    EXPECT_EQ(symbol_find(table, "LEFT"), twenty_first);
     for (const char* absent : {"cnt", "CN", "CNT ", "LOOP1", "x", "", "FRON", "START"})
         EXPECT_EQ(symbol_find(table, absent), nullptr) << absent;
 
     // New entries go to the tail, with type, value and size as given or 0.
     EXPECT_EQ(table.list->last, label);
-    EXPECT_EQ(textlist_index_of(table.list, counter), 21);
+    EXPECT_EQ(twenty_first->next, counter);
     EXPECT_EQ(label->type, kLabel);
     EXPECT_EQ(label->value, 0);
     EXPECT_EQ(label->size, 0);

@@ -11,17 +11,12 @@
 #include "base/environment.h"
 #include "base/limits.h"
 #include "base/operand_slot.h"
+#include "base/options.h"
 #include "textlist/name_index.h"
 #include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
 namespace zq1c {
-
-struct CompilerOptions {
-    int make_preprocessor_file = 0;  // -p
-    int make_list_file = 0;          // -l
-    int include_debug_info = 0;      // -d
-};
 
 struct FileNames {
     std::string program_dir;
@@ -94,7 +89,7 @@ struct CompileState {
     ~CompileState();
 
     zq1c::Environment* env;
-    CompilerOptions options;
+    Options options;
     FileNames names;
 
     ZInt pass = 0;
@@ -111,8 +106,6 @@ struct CompileState {
     RobotHeader header;
 
     ReportedError error;
-    std::uint16_t checksum = 0;
-    std::uint16_t code_offset = 0;
 };
 
 // Prints through the run's environment, printf style.

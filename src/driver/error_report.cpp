@@ -1,5 +1,5 @@
-// The compile error report: location line, error line, expression sub-code, and the
-// echo into the listing file.
+// The compile error report: location line, error line and expression sub-code on the
+// console, and the error kept for the library's result.
 #include "driver/error_report.h"
 
 #include <string>
@@ -94,26 +94,15 @@ const char* expr_error_reason(int expr_error) {
 }
 
 void report_error(CompileState& state, unsigned code, const TextNode* line) {
-    const char* message = error_message(code);
     const char* file = line ? source_file_name(state, line->file, state.names.base_name.c_str())
                             : "";
     record_error(state, code, line, file);
-    // With -l the listing holds only the error lines, whatever was written before.
-    std::string listing;
     console_printf(state, "\n");
-    if (line) {
-        std::string located = std::string(file) + "(" + std::to_string(line->line) +
-                              "): " + line->text + "\n";
-        state.env->print(located);
-        listing += located;
-    }
-    console_printf(state, "\nERROR %u: %s\n", code, message);
-    listing += "ERROR " + std::to_string(code) + ": " + message + " [" +
-               std::to_string(state.expr_error) + "]\n";
+    if (line) console_printf(state, "%s(%i): %s\n", file, static_cast<int>(line->line), line->text);
+    console_printf(state, "\nERROR %u: %s\n", code, error_message(code));
     if (const char* reason = expr_error_reason(state.expr_error))
         console_printf(state, "\t%s\n", reason);
     console_printf(state, "\nSorry !\n\n");
-    if (state.options.make_list_file) state.env->write_file(state.names.list_name, listing, false);
     throw CompileStop{1};
 }
 

@@ -61,9 +61,9 @@ const char* error_message(unsigned code);
 // The reason of an expression sub-code ("OPERATOR" ... "CODE ERROR"), or nullptr.
 const char* expr_error_reason(int expr_error);
 
-// Prints the report (and with -l writes it as the whole listing file), records it in
-// state.error, then ends the run with exit status 1. `line` is the line to blame, or
-// nullptr.
+// Prints the report, records it in state.error, then ends the run with exit status 1.
+// `line` is the line to blame, or nullptr. Writing the error into the listing is the
+// compile's business, with the other outputs.
 [[noreturn]] void report_error(CompileState& state, unsigned code, const TextNode* line);
 // Prints "TextError %u: %s !!!" for a failure of the line store.
 void report_text_error(CompileState& state, unsigned code);

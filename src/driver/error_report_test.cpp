@@ -1,5 +1,5 @@
-// Tests of the compile error report: messages, the console format, the expression
-// sub-code lines and the echo into the listing file.
+// Tests of the compile error report: messages, the console format and the expression
+// sub-code lines.
 #include "driver/error_report.h"
 
 #include <string>
@@ -93,44 +93,11 @@ TEST_F(ReportFixture, ExpressionErrorsAddTheirSubCodeLine) {
         state.expr_error = c.expr_error;
         RunResult run = capture_run([&] { report_error(state, kErrBadExpression, bad); });
         EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(state.error.expr_error, c.expr_error);
         EXPECT_EQ(run.output, std::string("\nROBOT.ZQ1(12): U=V+W\n\nERROR 33: Bad expression\n") +
                                   c.line + "\nSorry !\n\n")
             << c.expr_error;
     }
-}
-
-TEST_F(ReportFixture, ListingHoldsOnlyTheErrorLines) {
-    TempDir dir;
-    state.options.make_list_file = 1;
-    state.names.list_name = dir.file("ROBOT.lst");
-    // A listing written by an earlier run: the error lines replace it.
-    write_file(state.names.list_name, "// part of a listing\n0000 FF\n");
-    state.expr_error = -2;
-    TextNode* bad = line("U=Q+1", 0, 5);
-    RunResult run = capture_run([&] { report_error(state, kErrBadExpression, bad); });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output,
-              "\nROBOT.ZQ1(5): U=Q+1\n\nERROR 33: Bad expression\n\tUNKNOWN VARIABLE\n\nSorry !\n\n");
-    EXPECT_EQ(read_file(state.names.list_name), "ROBOT.ZQ1(5): U=Q+1\nERROR 33: Bad expression [-2]\n");
-
-    state.expr_error = 0;
-    capture_run([&] { report_error(state, kErrSyntax, nullptr); });
-    EXPECT_EQ(read_file(state.names.list_name), "ERROR 4: Syntax error [0]\n");
-}
-
-TEST_F(ReportFixture, ListingThatCannotBeCreatedLeavesTheConsoleReport) {
-    state.options.make_list_file = 1;
-    state.names.list_name = "/no/such/dir/ROBOT.lst";
-    RunResult run = capture_run([&] { report_error(state, kErrCantOpenFile, nullptr); });
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n");
-}
-
-TEST_F(ReportFixture, NoListingWithoutTheOption) {
-    TempDir dir;
-    state.names.list_name = dir.file("ROBOT.lst");
-    capture_run([&] { report_error(state, kErrSyntax, nullptr); });
-    EXPECT_FALSE(file_exists(state.names.list_name));
 }
 
 }  // namespace

@@ -53,18 +53,18 @@ bool replaces_source(CompileState& state, const std::string& source, const std::
 
 }  // namespace
 
-void check_file_names(CompileState& state, const CompilerOptions& options) {
+void check_file_names(CompileState& state, const Options& options) {
     const FileNames& names = state.names;
-    bool make_list_file = options.make_list_file != 0;
+    bool listing_file = options.listing_file;
     if (names.program_dir.size() > limits::kMaxProgramDir ||
         names.source_name.size() > limits::kMaxFileName ||
-        (make_list_file && names.list_name.size() > limits::kMaxFileName))
+        (listing_file && names.list_name.size() > limits::kMaxFileName))
         report_error(state, kErrTooBigName, nullptr);
     const std::string& source = names.source_name;
     bool refused = replaces_source(state, source, replace_last_character(source, '0'));
-    if (options.make_preprocessor_file)
+    if (options.preprocessed_file)
         refused = refused || replaces_source(state, source, replace_last_character(source, '!'));
-    if (make_list_file) refused = refused || replaces_source(state, source, names.list_name);
+    if (listing_file) refused = refused || replaces_source(state, source, names.list_name);
     if (refused)
         report_error(state, kErrIllegalExtension, nullptr);
 }

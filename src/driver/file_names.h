@@ -16,6 +16,6 @@ std::string replace_last_character(const std::string& source, char c);
 // Refuses names longer than their buffers ("Too big name") and source names that an
 // output of this run would overwrite ("Illegal extention"); reports without a line.
 // Called before the options reach `state`, so that a refusal creates no listing.
-void check_file_names(CompileState& state, const CompilerOptions& options);
+void check_file_names(CompileState& state, const Options& options);
 
 }  // namespace zq1c

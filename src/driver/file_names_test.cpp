@@ -52,7 +52,7 @@ constexpr const char* kIllegalExtension = "\n\nERROR 2: Illegal extention\n\nSor
 
 // Runs the name check as the driver does; returns the report, or "" when accepted.
 std::string check(const std::string& program, const std::string& source,
-                  const CompilerOptions& options) {
+                  const Options& options) {
     CompileState state{test_disk()};
     state.names = derive_file_names(program.c_str(), source);
     RunResult run = capture_run([&] { check_file_names(state, options); });
@@ -65,7 +65,7 @@ TEST(FileNames, NamesLongerThanTheirBuffersAreRefused) {
     struct Case {
         std::string program;
         std::string source;
-        CompilerOptions options;
+        Options options;
         const char* report;
     } cases[] = {
         {"zq1c", std::string(95, 'R') + ".ZQ1", {}, ""},            // 99 characters fit
@@ -84,7 +84,7 @@ TEST(FileNames, NamesLongerThanTheirBuffersAreRefused) {
 TEST(FileNames, NamesThatAnOutputWouldReplaceAreRefused) {
     struct Case {
         const char* source;
-        CompilerOptions options;  // -p, -l, -d
+        Options options;  // -p, -l, -d
         const char* report;
     } cases[] = {
         {"ROBOT.ZQ0", {}, kIllegalExtension},

@@ -2,7 +2,6 @@
 #include "output/debug_section.h"
 
 #include "compiler/symbol_table.h"
-#include "preproc/file_name_list.h"
 #include "textlist/textlist.h"
 
 namespace zq1c {
@@ -12,8 +11,9 @@ namespace {
 constexpr std::string_view kDebugMark = "DEBUG";
 constexpr std::uint8_t kLinesEnd = 255;
 
+// Every file name, NUL-terminated, in file index order.
 void append_file_names(const CompileState& state, ByteBuffer& out) {
-    write_file_names(state, out);
+    for (const TextNode* name : state.preproc.file_by_index) put_text(out, name->text);
     put_byte(out, 0);  // an empty name ends the block
 }
 

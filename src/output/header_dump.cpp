@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "base/text_format.h"
-#include "driver/error_report.h"
 
 namespace zq1c {
 
@@ -40,14 +39,14 @@ void write_hex_dump(std::string_view in, long count, std::string& out) {
     if (used > 0) end_dump_row(row, used, out);
 }
 
-void write_header_block(CompileState& state, const std::string* robot, std::string& listing) {
+void write_header_block(const CompileState& state, std::string_view robot_header,
+                        std::string& listing) {
     append_format(listing, "\n// HEADER OF ROBOT\n\n");
     append_format(listing, "// Robot '%s'\n", state.header.robot_name.c_str());
     append_format(listing, "// %i variables\n", static_cast<int>(state.variable_count));
     append_format(listing, "// %i bytes of code\n", static_cast<int>(state.code_position));
     append_format(listing, "// %i bytes of image\n\n", static_cast<int>(state.header.image_count));
-    if (!robot) report_error(state, kErrCantOpenFile, nullptr);
-    write_hex_dump(*robot, state.code_offset, listing);
+    write_hex_dump(robot_header, static_cast<long>(robot_header.size()), listing);
     append_format(listing, "\n// CODE OF ROBOT\n\n");
 }
 

@@ -7,7 +7,6 @@
 
 #include "base/text_format.h"
 #include "compiler/symbol_table.h"
-#include "preproc/file_name_list.h"
 
 namespace zq1c {
 
@@ -38,7 +37,6 @@ char* put_kind(const TextNode& entry, char* out) {
 
 void write_names(CompileState& state, BufferedOutput& listing) {
     listing.append("\n\n>>> NAMES <<<\n\n");
-    textlist_sort(state.symbols.list, kSortNone);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
         listing.append(entry->text);
@@ -52,11 +50,9 @@ void write_names(CompileState& state, BufferedOutput& listing) {
     }
 }
 
-// Symbols all carry line 0, so sorting by line keeps the order of entry; the sort
-// relinks nodes without freeing them, so the symbol index stays valid.
+// The code labels in their order of entry.
 void write_labels(CompileState& state, BufferedOutput& listing) {
     listing.append("\n\n>>> LABELS <<<\n\n");
-    textlist_sort(state.symbols.list, kSortLine);
     if (!state.symbols.list) return;
     for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next)
         if (is_code_label(*entry)) {
@@ -69,13 +65,20 @@ void write_labels(CompileState& state, BufferedOutput& listing) {
         }
 }
 
+// Every macro as "NAME=BODY", one line each, in definition order.
+void write_macros(const CompileState& state, BufferedOutput& listing) {
+    if (!state.preproc.macros) return;
+    for (const TextNode* node = state.preproc.macros->first; node; node = node->next) {
+        listing.append(node->text);
+        listing.put('\n');
+    }
+}
+
 }  // namespace
 
 void write_closing_sections(CompileState& state, BufferedOutput& listing) {
     listing.append("\n\n>>> MACROS <<<\n\n");
-    std::string macros;
-    write_macros(state, macros);
-    listing.append(macros);
+    write_macros(state, listing);
     write_names(state, listing);
     write_labels(state, listing);
 }

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compiler/symbol_table.h"
+#include "driver/error_report.h"
 #include "preproc/file_name_list.h"
 #include "test_support.h"
 
@@ -53,7 +55,6 @@ protected:
         state.preprocessed_lines = textlist_create();
         enter_predefined_names(state.symbols);
         state.names.base_name = "R.ZQ1";
-        state.names.robot_file_name = dir.file("R.ZQ0");
         state.names.list_name = dir.file("R.lst");
         state.header.robot_name = "R";
         file_name_list_add(state, "R.ZQ1");
@@ -63,12 +64,10 @@ protected:
         state.names.source_name = dir.file("R.ZQ1");
         write_file(state.names.source_name, text);
     }
-    void robot_header(const Bytes& bytes) {
-        write_file(state.names.robot_file_name, std::string(bytes.begin(), bytes.end()));
-        state.code_offset = static_cast<std::uint16_t>(bytes.size());
-    }
+    void robot_header(const Bytes& bytes) { header_bytes.assign(bytes.begin(), bytes.end()); }
     void line(const char* text, int number, std::uint16_t address, int file = 0) {
         TextNode* node = textlist_append(state.preprocessed_lines, text);
+        if (std::string_view(text) == "START:") start_line = node;
         node->file = static_cast<ZInt>(file);
         node->line = static_cast<ZInt>(number);
         node->value = address;
@@ -90,9 +89,16 @@ protected:
 
     // Writes the listing as the driver does and returns it without its two opening
     // lines, after checking them.
+    ListingInput input() const {
+        ListingInput in;
+        in.robot_header = header_bytes;
+        in.start_line = start_line;
+        return in;
+    }
+
     std::string listing() {
         std::string text;
-        write_listing(state, text);
+        write_listing(state, input(), text);
         EXPECT_EQ(text.substr(0, text.find('\n') + 1), kFirstLine);
         std::size_t credit = text.find('\n') + 1;
         EXPECT_EQ(text.substr(credit, 3), "// ");
@@ -101,6 +107,8 @@ protected:
 
     TempDir dir;
     CompileState state{test_disk()};
+    std::string header_bytes;  // the robot file's header, as written
+    const TextNode* start_line = nullptr;
 };
 
 TEST_F(ListingTest, EndOnlyProgram) {
@@ -228,12 +236,10 @@ TEST_F(ListingTest, KindOfLineIsItsFirstByte) {
                              "000E 00 \n" + kStartOnlyClosing);
 }
 
-// Without code there is no code section, and so no header block either: the robot
-// file is not even opened.
+// Without code there is no code section, and so no header block either.
 TEST_F(ListingTest, NoCodeWritesNeitherCodeNorHeader) {
     usual_program("");
     code({});
-    state.names.robot_file_name = dir.file("MISSING.ZQ0");
     EXPECT_EQ(listing(), kStartOnlyClosing);
 }
 
@@ -319,49 +325,36 @@ TEST_F(ListingTest, LongSourceEchoesEveryLineInEveryPart) {
         kStartOnlyClosing;
     EXPECT_EQ(listing(), expected);
 
-    RunResult run = capture_run([&] { write_listing_file(state); });
+    RunResult run = capture_run([&] { write_listing_file(state, input()); });
     ASSERT_EQ(run.status, -1) << run.output;
     std::string written = read_file(state.names.list_name);
     EXPECT_GT(written.size(), 600000u);
     std::string in_one_piece;
-    write_listing(state, in_one_piece);
+    write_listing(state, input(), in_one_piece);
     EXPECT_EQ(written, in_one_piece);
 }
 
-// A file that cannot be opened ends the run, and the listing then holds the error
-// lines alone: what was written before is discarded.
-TEST_F(ListingTest, UnreadableFileLeavesOnlyTheErrorInTheListing) {
-    struct Case {
-        const char* what;
-        bool source_missing;
-        bool robot_file_missing;
-    };
-    const Case cases[] = {
-        {"source file", true, false},
-        {"robot file for the dump", false, true},
-    };
-    for (const Case& c : cases) {
-        TempDir other;
-        CompileState run{test_disk()};
-        run.options.make_list_file = 1;
-        run.names.list_name = other.file("R.lst");
-        run.names.base_name = "R.ZQ1";
-        run.names.source_name = other.file("R.ZQ1");
-        run.names.robot_file_name = other.file("R.ZQ0");
-        if (!c.source_missing) write_file(run.names.source_name, "START:\nEND\n");
-        if (!c.robot_file_missing) write_file(run.names.robot_file_name, "\x02");
-        run.code_offset = 1;
-        run.preprocessed_lines = textlist_create();
-        TextNode* start = textlist_append(run.preprocessed_lines, "START:");
-        start->line = 1;
-        run.code.assign(limits::kCodeBufferSize, 0xFF);
-        run.code_position = 1;
-        std::string listing;
-        RunResult result = capture_run([&] { write_listing(run, listing); });
-        EXPECT_EQ(result.status, 1) << c.what;
-        EXPECT_EQ(result.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n") << c.what;
-        EXPECT_EQ(read_file(run.names.list_name), "ERROR 1: Can't open file [0]\n") << c.what;
-    }
+// A source that cannot be opened for the echo ends the run with "Can't open file".
+TEST(ListingFailure, UnreadableSourceIsCantOpenFile) {
+    TempDir other;
+    CompileState run{test_disk()};
+    run.names.list_name = other.file("R.lst");
+    run.names.base_name = "R.ZQ1";
+    run.names.source_name = other.file("R.ZQ1");
+    run.preprocessed_lines = textlist_create();
+    TextNode* start = textlist_append(run.preprocessed_lines, "START:");
+    start->line = 1;
+    run.code.assign(limits::kCodeBufferSize, 0xFF);
+    run.code_position = 1;
+    ListingInput input;
+    input.robot_header = "\x02";
+    input.start_line = start;
+    std::string listing;
+    RunResult result = capture_run([&] { write_listing(run, input, listing); });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n");
+    EXPECT_EQ(run.error.code, static_cast<unsigned>(kErrCantOpenFile));
+    EXPECT_FALSE(file_exists(run.names.list_name));
 }
 
 }  // namespace

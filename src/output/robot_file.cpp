@@ -1,8 +1,7 @@
-// Writing the compiled robot file (.ZQ0) and keeping its checksum and code offset.
+// Writing the compiled robot file (.ZQ0).
 #include "output/robot_file.h"
 
 #include "driver/error_report.h"
-#include "output/robot_file_layout.h"
 
 namespace zq1c {
 
@@ -17,15 +16,13 @@ void check_debug_file_indexes(CompileState& state) {
 
 }  // namespace
 
-int write_robot_file(CompileState& state) {
-    if (state.options.include_debug_info) check_debug_file_indexes(state);
+RobotFileImage write_robot_file(CompileState& state) {
+    if (state.options.debug_info) check_debug_file_indexes(state);
     RobotFileImage file = build_robot_file(state);
     std::string_view bytes(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
     if (!state.env->write_file(state.names.robot_file_name, bytes, true))
         report_error(state, kErrCantOpenFile, nullptr);
-    state.checksum = file.checksum;
-    state.code_offset = file.code_offset;
-    return 1;
+    return file;
 }
 
 }  // namespace zq1c

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "driver/compile_state.h"
+#include "output/robot_file_layout.h"
 
 namespace zq1c {
 
-// Writes state.names.robot_file_name and sets state.checksum and state.code_offset.
-// Returns 1; a file that cannot be written is "Can't open file" and ends the run.
-int write_robot_file(CompileState& state);
+// Builds the robot file and writes it as state.names.robot_file_name; returns what was
+// written. A file that cannot be written is "Can't open file" and ends the run.
+RobotFileImage write_robot_file(CompileState& state);
 
 }  // namespace zq1c

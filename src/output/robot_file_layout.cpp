@@ -66,11 +66,11 @@ RobotFileImage build_robot_file(const CompileState& state) {
                             ? static_cast<std::size_t>(std::max<int>(state.preprocessed_lines->count, 0))
                             : 0;
     file.bytes.reserve(256 + static_cast<std::size_t>(std::max<int>(state.code_position, 0)) +
-                       (state.options.include_debug_info ? 5 * lines : 0));
+                       (state.options.debug_info ? 5 * lines : 0));
     append_header(state, file.bytes);
     file.code_offset = static_cast<std::uint16_t>(file.bytes.size());
     append_code(state, file.bytes);
-    if (state.options.include_debug_info) append_debug_section(state, file.bytes);
+    if (state.options.debug_info) append_debug_section(state, file.bytes);
     file.checksum = robot_file_checksum(file.bytes);
     patch_word(file.bytes, kChecksumOffset, file.checksum);
     patch_word(file.bytes, kCodeOffsetOffset, file.code_offset);

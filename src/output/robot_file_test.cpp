@@ -68,7 +68,8 @@ TEST(RobotFile, MinimalRobot) {
     TempDir dir;
     CompileState state{test_disk()};
     set_minimal_robot(state, dir);
-    RunResult run = capture_run([&] { EXPECT_EQ(write_robot_file(state), 1); });
+    RobotFileImage written;
+    RunResult run = capture_run([&] { written = write_robot_file(state); });
     ASSERT_EQ(run.status, -1) << run.output;
     EXPECT_EQ(run.output, "");
 
@@ -77,8 +78,9 @@ TEST(RobotFile, MinimalRobot) {
     add_bytes(expected, {0x10, 0x20, 0xFF});
     EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
     EXPECT_EQ(expected.size(), 27u);
-    EXPECT_EQ(state.checksum, 0x04C5);
-    EXPECT_EQ(state.code_offset, 24);
+    EXPECT_EQ(written.bytes, expected);
+    EXPECT_EQ(written.checksum, 0x04C5);
+    EXPECT_EQ(written.code_offset, 24);
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{"R.ZQ0"});
 }
 
@@ -101,7 +103,8 @@ TEST(RobotFile, FullImageColourAndEquipment) {
     state.code.assign(limits::kCodeBufferSize, 0);
     state.code[0] = 0xFF;
     state.code_position = 1;
-    RunResult run = capture_run([&] { write_robot_file(state); });
+    RobotFileImage written;
+    RunResult run = capture_run([&] { written = write_robot_file(state); });
     ASSERT_EQ(run.status, -1) << run.output;
 
     // Code offset 22 + 3 + 32 + 2 = 59. Sum from offset 5: 03 + "ZAP" 235 + 05 + 01 + 01
@@ -118,8 +121,8 @@ TEST(RobotFile, FullImageColourAndEquipment) {
     add_bytes(expected, {0, 0});
     add_bytes(expected, {0xFF});
     EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
-    EXPECT_EQ(state.checksum, 0x0619);
-    EXPECT_EQ(state.code_offset, 59);
+    EXPECT_EQ(written.checksum, 0x0619);
+    EXPECT_EQ(written.code_offset, 59);
 }
 
 TEST(RobotFile, RobotWithoutCode) {
@@ -146,7 +149,7 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     TempDir dir;
     CompileState state{test_disk()};
     set_minimal_robot(state, dir);
-    state.options.include_debug_info = 1;
+    state.options.debug_info = true;
     file_name_list_add(state, "INC.ZQ1");
     enter_predefined_names(state.symbols);
     symbol_add(state.symbols, "START", kLabel, 0);
@@ -162,7 +165,8 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     add_line(state, "GOTO START", 1, 7, 1);
     add_line(state, "__END: END", 0, 0, 2);
     add_line(state, "END", 0, 300, 2);
-    RunResult run = capture_run([&] { write_robot_file(state); });
+    RobotFileImage written;
+    RunResult run = capture_run([&] { written = write_robot_file(state); });
     ASSERT_EQ(run.status, -1) << run.output;
 
     Bytes expected = minimal_header(0, 0);
@@ -189,8 +193,8 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     expected[1] = static_cast<std::uint8_t>(sum & 0xFF);
     expected[2] = static_cast<std::uint8_t>((sum >> 8) & 0xFF);
     EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
-    EXPECT_EQ(state.code_offset, 24);
-    EXPECT_EQ(state.checksum, sum & 0xFFFF);
+    EXPECT_EQ(written.code_offset, 24);
+    EXPECT_EQ(written.checksum, sum & 0xFFFF);
 }
 
 TEST(RobotFile, DebugLinesBlockStart) {
@@ -215,7 +219,7 @@ TEST(RobotFile, DebugLinesBlockStart) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         CompileState state{test_disk()};
-        state.options.include_debug_info = 1;
+        state.options.debug_info = true;
         state.names.robot_file_name = dir.file("R.ZQ0");
         if (!c.lines.empty()) state.preprocessed_lines = textlist_create();
         for (const Line& line : c.lines) add_line(state, "L", line.file, line.line, line.value);
@@ -249,7 +253,7 @@ TEST(RobotFile, DebugFileIndexLimit) {
             CompileState state{test_disk()};
             set_minimal_robot(state, dir);
             for (int i = 1; i < files; ++i) file_name_list_add(state, "I.ZQ1");
-            state.options.include_debug_info = debug;
+            state.options.debug_info = debug != 0;
             write_file(state.names.robot_file_name, "earlier robot");
             RunResult run = capture_run([&] { write_robot_file(state); });
             bool refused = debug && files == 256;

@@ -1,4 +1,4 @@
-// The preprocessor's lists as the error reporter, the robot file and the listing use them.
+// The source file names by file index, and the release of the preprocessor's lists.
 #include "preproc/file_name_list.h"
 
 namespace zq1c {
@@ -9,23 +9,6 @@ TextNode* file_name_list_add(CompileState& state, const char* name) {
     TextNode* node = textlist_append(lists.file_names, name);
     lists.file_by_index.push_back(node);
     return node;
-}
-
-void write_file_names(const CompileState& state, std::vector<std::uint8_t>& out) {
-    if (!state.preproc.file_names) return;
-    for (const TextNode* node = state.preproc.file_names->first; node; node = node->next) {
-        std::string_view name = node->text;
-        out.insert(out.end(), name.begin(), name.end());
-        out.push_back(0);
-    }
-}
-
-void write_macros(const CompileState& state, std::string& out) {
-    if (!state.preproc.macros) return;
-    for (const TextNode* node = state.preproc.macros->first; node; node = node->next) {
-        out.append(node->text);
-        out.push_back('\n');
-    }
 }
 
 void preprocessor_free(CompileState& state) {

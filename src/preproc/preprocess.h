@@ -8,7 +8,8 @@ namespace zq1c {
 
 // Turns state.source_lines into state.preprocessed_lines, using the file names in
 // state.names (base_name, source_dir, program_dir). Creates the file name list and the
-// macro list in state.preproc. Errors are reported and end the run. Returns 1.
-int preprocess(CompileState& state);
+// macro list in state.preproc. Returns the line START:, which ends the header lines and
+// begins the code. Errors are reported and end the run.
+TextNode* preprocess(CompileState& state);
 
 }  // namespace zq1c

@@ -33,21 +33,10 @@ struct TextList {
     TextArena arena;  // the nodes and texts of the list
 };
 
+// The store's fatal errors, by the number the run ends with.
 enum TextError : unsigned {
     kTextOutOfMemory = 1,
-    kTextIndexError = 2,
     kTextFileError = 3,
-    kTextWrongField = 4,
-};
-
-enum SortField : int {
-    kSortNone = 0,
-    kSortText = 1,
-    kSortType = 2,
-    kSortFile = 3,
-    kSortLine = 4,
-    kSortValue = 5,
-    kSortSize = 6,
 };
 
 TextList* textlist_create();
@@ -63,17 +52,6 @@ inline TextNode* textlist_append(TextList* list, std::string_view text);
 inline void textlist_prefetch_ahead(const TextNode* node) {
     __builtin_prefetch(reinterpret_cast<const char*>(node) + 512);
 }
-TextNode* textlist_insert(TextList* list, int position, const char* text);
-// Links a new line directly behind `after` (a node of `list`): the constant-time form
-// of textlist_insert.
-TextNode* textlist_insert_after(TextList* list, TextNode* after, const char* text);
-TextNode* textlist_at(const TextList* list, int position);
-int textlist_index_of(const TextList* list, const TextNode* node);
-int textlist_sort(TextList* list, int field);
-// Replaces the list's lines by the lines of a text file's content, which the list
-// keeps: the lines are views into it. A line longer than kMaxLine characters is cut
-// into pieces of that length.
-void textlist_load(TextList* list, std::string content);
 // Writes every line and a line feed behind it to `file`, in large parts: the content of
 // the saved file. False when a write failed.
 bool textlist_save(const TextList* list, zq1c::OutputFile& file);
