@@ -65,7 +65,7 @@ struct Request {
 enum class ErrorKind {
     kNone,
     kCompile,  // a numbered compile error, ERROR 0 to 39
-    kText,     // a failure of the line store, TextError 1 to 4
+    kText,     // a failure of the line store: TextError 1 (out of memory) or 3 (file error)
 };
 
 // The first error of a compile, as the report prints it.
