@@ -10,7 +10,7 @@ namespace zq1c {
 namespace {
 
 void collect_file_names(const CompileState& state, zq1c::Result& result) {
-    for (const TextNode* file : state.preproc.file_by_index) result.file_names.push_back(file->text);
+    result.file_names = state.preproc.file_names;
 }
 
 void collect_names(const CompileState& state, zq1c::Result& result) {

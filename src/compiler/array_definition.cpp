@@ -63,8 +63,8 @@ std::vector<std::uint16_t> read_elements(CompileState& state, const std::string&
         const char* start = cursor;
         while (*cursor && *cursor != ',' && !is_blank(*cursor)) ++cursor;
         std::string element(start, cursor);
-        const char* end = parse_operand(state, element.c_str(), 3);
-        const OperandSlot& slot = state.operands.slot[3];
+        OperandSlot slot;
+        const char* end = read_operand(state, element.c_str(), slot);
         if (!end || *end || slot.length != 3 || slot.bytes[0] != kImmediate)
             report_error(state, kErrInvalidArray, line);
         values.push_back(operand_word(slot));

@@ -41,10 +41,7 @@ void emit_expression(CompileState& state, const char* text, bool result_to_l,
                                     result_to_l, state.pass == 2);
     if (length == kExprCodeTooLong || length > limits::kMaxExpressionCode)
         report_error(state, kErrTooBigCode, line);
-    if (length < 1) {
-        state.expr_error = length;
-        report_error(state, kErrBadExpression, line);
-    }
+    if (length < 1) report_bad_expression(state, length, line);
     code_reserve(state, length + 2, line);
     code_put_byte(state, code_byte::kExpression);
     code_put_byte(state, static_cast<std::uint8_t>(length));

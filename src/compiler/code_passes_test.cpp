@@ -348,7 +348,7 @@ TEST(CodePasses, ExpressionCodeFitsItsLengthByte) {
     RunResult result = program.run();
     EXPECT_EQ(result.output,
               error_report("Pass 1\n", 2, "V = 1" + terms, "ERROR 36: Too big code"));
-    EXPECT_EQ(program.state.expr_error, 0);
+    EXPECT_EQ(program.state.error.expr_error, 0);
 }
 
 }  // namespace

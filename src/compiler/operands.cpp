@@ -79,7 +79,10 @@ bool valid_slot(int slot) { return slot >= 1 && slot <= 3; }
 
 const char* parse_operand(CompileState& state, const char* text, int slot) {
     if (!valid_slot(slot)) return nullptr;
-    OperandSlot& out = state.operands.slot[slot];
+    return read_operand(state, text, state.operands.slot[slot]);
+}
+
+const char* read_operand(CompileState& state, const char* text, OperandSlot& out) {
     ZInt number = 0;
     const char* end = nullptr;
     switch (parse_number(text, &number, &end)) {

@@ -22,6 +22,9 @@ const std::uint8_t* find_command(CompileState& state, const char* line);
 bool match_template(CompileState& state, const char* template_text, const char* line);
 // Each returns the position just after the operand, or nullptr when it does not match.
 const char* parse_operand(CompileState& state, const char* text, int slot);
+// The same into `out`, for an operand that is part of another one or of a DEF's
+// initialiser rather than one of the command's operands.
+const char* read_operand(CompileState& state, const char* text, OperandSlot& out);
 const char* parse_byte_operand(CompileState& state, const char* text, int slot);
 const char* parse_string_operand(CompileState& state, const char* text, int slot);
 

@@ -47,12 +47,13 @@ const char* parse_string_operand(CompileState& state, const char* text, int slot
             continue;
         }
         upper_case_reference(line, ++pos);
-        const char* stop = parse_operand(state, line.c_str() + pos, 3);
+        OperandSlot reference;
+        const char* stop = read_operand(state, line.c_str() + pos, reference);
         if (!stop) return nullptr;
         pos = static_cast<std::size_t>(stop - line.c_str());
         char form[16];
         std::size_t length = static_cast<std::size_t>(
-            reference_text(state.operands.slot[3], form, sizeof form));
+            reference_text(reference, form, sizeof form));
         if (stored + length >= full) return nullptr;
         std::memcpy(buffer + stored, form, length);
         stored += length;

@@ -11,7 +11,6 @@ CompileState::~CompileState() {
     textlist_free(preprocessed_lines);
     textlist_free(symbols.list);
     textlist_free(preproc.macros);
-    textlist_free(preproc.file_names);
 }
 
 void console_printf(CompileState& state, const char* format, ...) {
@@ -40,10 +39,9 @@ void console_printf(CompileState& state, const char* format, ...) {
 }
 
 const char* source_file_name(const CompileState& state, int index, const char* default_name) {
-    const auto& files = state.preproc.file_by_index;
-    if (!state.preproc.file_names || index < 0 || index >= static_cast<int>(files.size()))
-        return default_name;
-    return files[static_cast<std::size_t>(index)]->text;
+    const std::vector<std::string>& files = state.preproc.file_names;
+    if (index < 0 || index >= static_cast<int>(files.size())) return default_name;
+    return files[static_cast<std::size_t>(index)].c_str();
 }
 
 }  // namespace zq1c

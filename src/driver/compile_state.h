@@ -58,12 +58,12 @@ struct SymbolTable {
     std::size_t next_label = 0;
 };
 
-// The lists the preprocessor keeps for the later phases (source file names by file
-// index, macros in definition order), with their lookup indexes.
+// The lists the preprocessor keeps for the later phases: the source file names by file
+// index (the main source, then each include file as it was met) and the macros in
+// definition order, with their lookup index.
 struct PreprocessorLists {
-    TextList* file_names = nullptr;
+    std::vector<std::string> file_names;
     TextList* macros = nullptr;
-    std::vector<const TextNode*> file_by_index;
     NameIndex macro_by_name;
     ZInt file_counter = 0;
 };
@@ -95,7 +95,6 @@ struct CompileState {
     ZInt pass = 0;
     ZInt code_position = 0;
     ZInt variable_count = 0;
-    int expr_error = 0;
 
     SourceLines* source_lines = nullptr;
     TextList* preprocessed_lines = nullptr;

@@ -66,11 +66,12 @@ const ExprErrorText kExprReasons[] = {
     {kExprCodeError, "CODE ERROR"},
 };
 
-void record_error(CompileState& state, unsigned code, const TextNode* line, const char* file) {
+void record_error(CompileState& state, unsigned code, int expr_error, const TextNode* line,
+                  const char* file) {
     ReportedError& error = state.error;
     error.reported = true;
     error.code = code;
-    error.expr_error = state.expr_error;
+    error.expr_error = expr_error;
     error.has_line = line != nullptr;
     if (!line) return;
     error.file = line->file;
@@ -93,17 +94,28 @@ const char* expr_error_reason(int expr_error) {
     return nullptr;
 }
 
-void report_error(CompileState& state, unsigned code, const TextNode* line) {
+namespace {
+
+[[noreturn]] void report(CompileState& state, unsigned code, int expr_error, const TextNode* line) {
     const char* file = line ? source_file_name(state, line->file, state.names.base_name.c_str())
                             : "";
-    record_error(state, code, line, file);
+    record_error(state, code, expr_error, line, file);
     console_printf(state, "\n");
     if (line) console_printf(state, "%s(%i): %s\n", file, static_cast<int>(line->line), line->text);
     console_printf(state, "\nERROR %u: %s\n", code, error_message(code));
-    if (const char* reason = expr_error_reason(state.expr_error))
-        console_printf(state, "\t%s\n", reason);
+    if (const char* reason = expr_error_reason(expr_error)) console_printf(state, "\t%s\n", reason);
     console_printf(state, "\nSorry !\n\n");
     throw CompileStop{1};
+}
+
+}  // namespace
+
+void report_error(CompileState& state, unsigned code, const TextNode* line) {
+    report(state, code, 0, line);
+}
+
+void report_bad_expression(CompileState& state, int expr_error, const TextNode* line) {
+    report(state, kErrBadExpression, expr_error, line);
 }
 
 void report_text_error(CompileState& state, unsigned code) {

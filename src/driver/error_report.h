@@ -65,6 +65,9 @@ const char* expr_error_reason(int expr_error);
 // `line` is the line to blame, or nullptr. Writing the error into the listing is the
 // compile's business, with the other outputs.
 [[noreturn]] void report_error(CompileState& state, unsigned code, const TextNode* line);
+// The same for "Bad expression", with the expression compiler's reason (an ExprError).
+[[noreturn]] void report_bad_expression(CompileState& state, int expr_error,
+                                        const TextNode* line);
 // Prints "TextError %u: %s !!!" for a failure of the line store.
 void report_text_error(CompileState& state, unsigned code);
 

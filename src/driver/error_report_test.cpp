@@ -90,8 +90,7 @@ TEST_F(ReportFixture, ExpressionErrorsAddTheirSubCodeLine) {
     };
     TextNode* bad = line("U=V+W", 0, 12);
     for (const Case& c : cases) {
-        state.expr_error = c.expr_error;
-        RunResult run = capture_run([&] { report_error(state, kErrBadExpression, bad); });
+        RunResult run = capture_run([&] { report_bad_expression(state, c.expr_error, bad); });
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(state.error.expr_error, c.expr_error);
         EXPECT_EQ(run.output, std::string("\nROBOT.ZQ1(12): U=V+W\n\nERROR 33: Bad expression\n") +

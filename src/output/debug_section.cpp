@@ -13,7 +13,7 @@ constexpr std::uint8_t kLinesEnd = 255;
 
 // Every file name, NUL-terminated, in file index order.
 void append_file_names(const CompileState& state, ByteBuffer& out) {
-    for (const TextNode* name : state.preproc.file_by_index) put_text(out, name->text);
+    for (const std::string& name : state.preproc.file_names) put_text(out, name);
     put_byte(out, 0);  // an empty name ends the block
 }
 

@@ -3,12 +3,8 @@
 
 namespace zq1c {
 
-TextNode* file_name_list_add(CompileState& state, const char* name) {
-    PreprocessorLists& lists = state.preproc;
-    if (!lists.file_names) lists.file_names = textlist_create();
-    TextNode* node = textlist_append(lists.file_names, name);
-    lists.file_by_index.push_back(node);
-    return node;
+void file_name_list_add(CompileState& state, std::string_view name) {
+    state.preproc.file_names.emplace_back(name);
 }
 
 void preprocessor_free(CompileState& state) {
@@ -16,9 +12,7 @@ void preprocessor_free(CompileState& state) {
     textlist_free(lists.macros);
     lists.macros = nullptr;
     lists.macro_by_name.clear();
-    textlist_free(lists.file_names);
-    lists.file_names = nullptr;
-    lists.file_by_index.clear();
+    lists.file_names.clear();
 }
 
 }  // namespace zq1c

@@ -1,16 +1,14 @@
 // The source file names by file index, and the release of the preprocessor's lists.
 #pragma once
 
-#include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
 
 #include "driver/compile_state.h"
 
 namespace zq1c {
 
 // Appends a source file name; its position is the file index of the lines it gives.
-TextNode* file_name_list_add(CompileState& state, const char* name);
+void file_name_list_add(CompileState& state, std::string_view name);
 // Frees the macro list, then the file name list.
 void preprocessor_free(CompileState& state);
 

@@ -86,7 +86,7 @@ TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
     };
     EXPECT_EQ(placed_lines(run.state), expected);
     EXPECT_EQ(texts_of(run.state.preproc.macros), std::vector<std::string>{"TWO=2"});
-    EXPECT_EQ(texts_of(run.state.preproc.file_names), std::vector<std::string>{"T.ZQ1"});
+    EXPECT_EQ(run.state.preproc.file_names, std::vector<std::string>{"T.ZQ1"});
 }
 
 TEST(Preprocess, SourceErrorsBeforeTheCode) {
@@ -127,7 +127,7 @@ TEST(Preprocess, IncludedFilesFromSourceThenProgramFolder) {
         {"B=2", 3, 3},         {"Y=2", 0, 7},          {"__END: END", 0, 0},
     };
     EXPECT_EQ(placed_lines(p.state), expected);
-    EXPECT_EQ(texts_of(p.state.preproc.file_names),
+    EXPECT_EQ(p.state.preproc.file_names,
               (std::vector<std::string>{"ROBOT.ZQ1", "head.inc", "both.inc", "nested.inc",
                                         "inner.inc"}));
     EXPECT_EQ(p.state.preproc.file_counter, 4);
