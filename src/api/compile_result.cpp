@@ -3,7 +3,6 @@
 #include "api/compile_result.h"
 
 #include "driver/error_report.h"
-#include "preproc/macros.h"
 
 namespace zq1c {
 
@@ -31,15 +30,13 @@ void collect_names(const CompileState& state, zq1c::Result& result) {
 }
 
 void collect_macros(const CompileState& state, zq1c::Result& result) {
-    const TextList* macros = state.preproc.macros;
-    for (const TextNode* entry = macros ? macros->first : nullptr; entry; entry = entry->next) {
+    for (const MacroDefinition& definition : state.preproc.macros.in_order()) {
         zq1c::Macro macro;
-        macro.name = macro_name(*entry);
-        macro.body = macro_body(*entry);
-        macro.parameter_count = macro_parameter_count(*entry);
-        SourcePosition origin = macro_origin(*entry);
-        macro.file_index = origin.file;
-        macro.line = origin.line;
+        macro.name = definition.name;
+        macro.body = definition.body;
+        macro.parameter_count = definition.parameter_count;
+        macro.file_index = definition.origin.file;
+        macro.line = definition.origin.line;
         result.macros.push_back(std::move(macro));
     }
 }

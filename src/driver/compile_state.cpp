@@ -10,7 +10,6 @@ CompileState::~CompileState() {
     source_lines_free(source_lines);
     textlist_free(preprocessed_lines);
     textlist_free(symbols.list);
-    textlist_free(preproc.macros);
 }
 
 void console_printf(CompileState& state, const char* format, ...) {

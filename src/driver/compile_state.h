@@ -12,6 +12,7 @@
 #include "base/limits.h"
 #include "base/operand_slot.h"
 #include "base/options.h"
+#include "driver/macro_list.h"
 #include "textlist/name_index.h"
 #include "textlist/source_lines.h"
 #include "textlist/textlist.h"
@@ -37,12 +38,6 @@ struct RobotHeader {
     ZInt image_count = 0;
 };
 
-// Where a name was defined: the file index and line of its defining line.
-struct SourcePosition {
-    ZInt file = 0;
-    ZInt line = 0;
-};
-
 // Names known to the compiler, in order of entry. The index finds a name without
 // walking the list; both always hold the same entries. `origins` remembers where each
 // label, variable and array was defined, for the tools built on the compiler; a compile
@@ -59,12 +54,10 @@ struct SymbolTable {
 };
 
 // The lists the preprocessor keeps for the later phases: the source file names by file
-// index (the main source, then each include file as it was met) and the macros in
-// definition order, with their lookup index.
+// index (the main source, then each include file as it was met) and the macros.
 struct PreprocessorLists {
     std::vector<std::string> file_names;
-    TextList* macros = nullptr;
-    NameIndex macro_by_name;
+    MacroList macros;
     ZInt file_counter = 0;
 };
 

@@ -67,9 +67,10 @@ void write_labels(CompileState& state, BufferedOutput& listing) {
 
 // Every macro as "NAME=BODY", one line each, in definition order.
 void write_macros(const CompileState& state, BufferedOutput& listing) {
-    if (!state.preproc.macros) return;
-    for (const TextNode* node = state.preproc.macros->first; node; node = node->next) {
-        listing.append(node->text);
+    for (const MacroDefinition& macro : state.preproc.macros.in_order()) {
+        listing.append(macro.name);
+        listing.put('=');
+        listing.append(macro.body);
         listing.put('\n');
     }
 }

@@ -275,9 +275,8 @@ TEST_F(ListingTest, LinesAfterTheLastByteAreLeftOut) {
 TEST_F(ListingTest, MacrosNamesAndLabels) {
     usual_program("");
     code({});
-    state.preproc.macros = textlist_create();
-    textlist_append(state.preproc.macros, "SPEED=5");
-    textlist_append(state.preproc.macros, "TWICE=@1*2");
+    state.preproc.macros.add({"SPEED", "5", 0, {0, 1}});
+    state.preproc.macros.add({"TWICE", "@1*2", 1, {0, 2}});
     symbol_add(state.symbols, "V", kVariable, 0);
     symbol_add(state.symbols, "T", kArray, 1, 10);
     symbol_add(state.symbols, "LOOP", kLabel, 0x1A2);

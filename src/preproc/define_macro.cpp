@@ -21,21 +21,6 @@ bool parameter_count(const std::string& name_part, std::size_t open, int* count)
 
 }  // namespace
 
-std::string_view macro_name(const TextNode& macro) {
-    std::string_view text = macro.text;
-    return text.substr(0, text.find('='));
-}
-
-std::string_view macro_body(const TextNode& macro) {
-    std::string_view text = macro.text;
-    std::size_t equals = text.find('=');
-    return equals == std::string_view::npos ? std::string_view() : text.substr(equals + 1);
-}
-
-int macro_parameter_count(const TextNode& macro) { return macro.line; }
-
-SourcePosition macro_origin(const TextNode& macro) { return {macro.file, macro.type}; }
-
 void define_macro(CompileState& state, const TextNode* line) {
     std::string_view text = line->text;
     std::size_t at = skip_blanks(text);
@@ -53,14 +38,9 @@ void define_macro(CompileState& state, const TextNode* line) {
         if (!parameter_count(name, open, &count)) report_error(state, kErrBadMacroDefinition, line);
         name.resize(open);
     }
-    PreprocessorLists& lists = state.preproc;
-    if (lists.macro_by_name.find(name)) report_error(state, kErrDuplicateMacro, line);
-    if (!lists.macros) lists.macros = textlist_create();
-    TextNode* entry = textlist_append(lists.macros, (name + "=" + std::string(body)).c_str());
-    entry->line = static_cast<ZInt>(count);
-    entry->file = line->file;
-    entry->type = line->line;
-    lists.macro_by_name.insert(entry, name.size());
+    MacroList& macros = state.preproc.macros;
+    if (macros.find(name)) report_error(state, kErrDuplicateMacro, line);
+    macros.add({std::move(name), std::string(body), count, {line->file, line->line}});
 }
 
 }  // namespace zq1c

@@ -70,14 +70,14 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
                 report_error(state, kErrUnknownMacro, line);
     }
 
-    const TextNode* macro = state.preproc.macro_by_name.find(name);
+    const MacroDefinition* macro = state.preproc.macros.find(name);
     if (!macro) report_error(state, kErrUnknownMacro, line);
-    if (static_cast<std::int64_t>(macro_parameter_count(*macro)) !=
+    if (static_cast<std::int64_t>(macro->parameter_count) !=
         static_cast<std::int64_t>(arguments.size()))
         report_error(state, kErrUnknownMacro, line);
 
     std::string expanded = text.substr(0, at);
-    std::string body(macro_body(*macro));
+    std::string body(macro->body);
     if (!substitute_arguments(body, arguments, expanded))
         report_error(state, kErrUnknownMacro, line);
     expanded.append(text, end, std::string::npos);

@@ -9,9 +9,7 @@ void file_name_list_add(CompileState& state, std::string_view name) {
 
 void preprocessor_free(CompileState& state) {
     PreprocessorLists& lists = state.preproc;
-    textlist_free(lists.macros);
-    lists.macros = nullptr;
-    lists.macro_by_name.clear();
+    lists.macros.clear();
     lists.file_names.clear();
 }
 

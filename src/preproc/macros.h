@@ -7,13 +7,6 @@
 
 namespace zq1c {
 
-// A macro entry's text is "NAME=BODY"; its `line` field holds the parameter count, and
-// its `file` and `type` fields the file index and line of its definition.
-std::string_view macro_name(const TextNode& macro);
-std::string_view macro_body(const TextNode& macro);
-int macro_parameter_count(const TextNode& macro);
-SourcePosition macro_origin(const TextNode& macro);
-
 // Reads the definition that the whole text of `line` holds and adds it to the macro
 // list. A malformed definition is error 23, a name defined before error 24.
 void define_macro(CompileState& state, const TextNode* line);

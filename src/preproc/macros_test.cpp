@@ -23,6 +23,14 @@ RunResult define_all(CompileState& state, const std::vector<std::string>& defini
     });
 }
 
+// Each macro as the listing shows it, NAME=BODY.
+std::vector<std::string> macro_texts(const CompileState& state) {
+    std::vector<std::string> texts;
+    for (const MacroDefinition& macro : state.preproc.macros.in_order())
+        texts.push_back(macro.name + "=" + macro.body);
+    return texts;
+}
+
 }  // namespace
 
 TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
@@ -47,8 +55,9 @@ TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
         CompileState state{test_disk()};
         RunResult run = define_all(state, {c.definition});
         ASSERT_EQ(run.status, -1) << c.definition << run.output;
-        ASSERT_EQ(texts_of(state.preproc.macros), std::vector<std::string>{c.entry});
-        EXPECT_EQ(state.preproc.macros->first->line, c.count) << c.definition;
+        ASSERT_EQ(macro_texts(state), std::vector<std::string>{c.entry});
+        EXPECT_EQ(state.preproc.macros.in_order().front().parameter_count, c.count)
+            << c.definition;
     }
 }
 

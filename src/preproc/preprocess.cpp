@@ -14,7 +14,6 @@ TextNode* preprocess(CompileState& state) {
     preprocessor_free(state);
     state.preproc.file_counter = 0;
     file_name_list_add(state, state.names.base_name.c_str());
-    state.preproc.macros = textlist_create();
     if (!state.source_lines) state.source_lines = source_lines_create();
     if (!state.preprocessed_lines) state.preprocessed_lines = textlist_create();
 

@@ -85,7 +85,9 @@ TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
         {"__END: END", 0, 0},
     };
     EXPECT_EQ(placed_lines(run.state), expected);
-    EXPECT_EQ(texts_of(run.state.preproc.macros), std::vector<std::string>{"TWO=2"});
+    ASSERT_EQ(run.state.preproc.macros.in_order().size(), 1u);
+    EXPECT_EQ(run.state.preproc.macros.in_order()[0].name, "TWO");
+    EXPECT_EQ(run.state.preproc.macros.in_order()[0].body, "2");
     EXPECT_EQ(run.state.preproc.file_names, std::vector<std::string>{"T.ZQ1"});
 }
 
