@@ -11,13 +11,31 @@ set(ZQ1C_NVIM_DIR ${CMAKE_INSTALL_DATADIR}/nvim/site CACHE STRING
 
 install(TARGETS zq1c zq1c16 zq1c-inspect zq1c-lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# The library: the 32-bit compiler, zq1c::zq1c. Its header includes base/environment.h,
-# so both live in a folder of their own, which is the one include folder a client needs.
+# The library: the 32-bit compiler, zq1c::zq1c. Its header includes headers of base/,
+# so all live in a folder of their own, which is the one include folder a client needs.
 set_target_properties(zq1c_core PROPERTIES OUTPUT_NAME zq1c EXPORT_NAME zq1c)
 target_include_directories(zq1c_core INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/zq1c>)
 install(TARGETS zq1c_core EXPORT zq1cTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(FILES src/zq1c.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zq1c)
-install(FILES src/base/environment.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zq1c/base)
+# zq1c.h and every project header it includes, directly or through another, each in
+# its folder; a change of those includes configures the build again.
+set(public_headers zq1c.h)
+set(pending zq1c.h)
+while(pending)
+  list(POP_FRONT pending header)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${header})
+  file(STRINGS ${PROJECT_SOURCE_DIR}/src/${header} include_lines REGEX "^#include \"")
+  foreach(line ${include_lines})
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    if(EXISTS ${PROJECT_SOURCE_DIR}/src/${included} AND NOT included IN_LIST public_headers)
+      list(APPEND public_headers ${included})
+      list(APPEND pending ${included})
+    endif()
+  endforeach()
+endwhile()
+foreach(header ${public_headers})
+  get_filename_component(header_dir ${header} DIRECTORY)
+  install(FILES src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zq1c/${header_dir})
+endforeach()
 set(cmake_package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/zq1c)
 install(EXPORT zq1cTargets NAMESPACE zq1c:: DESTINATION ${cmake_package_dir})
 configure_package_config_file(cmake/zq1cConfig.cmake.in ${PROJECT_BINARY_DIR}/zq1cConfig.cmake
