@@ -7,6 +7,7 @@
 #include "compiler/statements.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
+#include "textlist/line_walk.h"
 
 namespace zq1c {
 
@@ -98,16 +99,11 @@ void run_code_pass(CompileState& state, TextNode* start_line, int pass) {
     if (pass == 1) state.symbols.labels_in_order.clear();
     state.symbols.next_label = 0;
     state.code_position = 0;
-    const TextNode* ahead = start_line;
-    for (int i = 0; i < kLabelLookAhead && ahead; ++i) ahead = ahead->next;
-    for (TextNode* line = start_line; line; line = line->next) {
-        textlist_prefetch_ahead(line);
-        if (pass == 1 && ahead) {
-            prefetch_label_entry(state, *ahead);
-            ahead = ahead->next;
-        }
-        compile_line(state, line, line == start_line);
-    }
+    auto scout = [&state, pass](const TextNode& ahead) {
+        if (pass == 1) prefetch_label_entry(state, ahead);
+    };
+    for (TextNode& line : lines_from(start_line).scouting(kLabelLookAhead, scout))
+        compile_line(state, &line, &line == start_line);
 }
 
 }  // namespace zq1c

@@ -6,7 +6,7 @@
 
 #include "base/char_class.h"
 #include "driver/error_report.h"
-#include "textlist/textlist.h"
+#include "textlist/line_walk.h"
 
 namespace zq1c {
 
@@ -134,15 +134,13 @@ int hex_digit_value(char c) {
 }
 
 TextNode* read_header_section(CompileState& state) {
-    TextNode* line = state.preprocessed_lines ? state.preprocessed_lines->first : nullptr;
-    for (; line; line = line->next) {
-        textlist_prefetch_ahead(line);
-        const char* text = skip_blanks(line->text);
+    for (TextNode& line : lines_of(state.preprocessed_lines)) {
+        const char* text = skip_blanks(line.text);
         if (text[0] == 'S' && std::strcmp(text, "START:") == 0) {
-            check_header_at_start(state, line);
-            return line;
+            check_header_at_start(state, &line);
+            return &line;
         }
-        read_header_line(state, line, text);
+        read_header_line(state, &line, text);
     }
     report_error(state, kErrSyntax, nullptr);
 }

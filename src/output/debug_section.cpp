@@ -2,7 +2,7 @@
 #include "output/debug_section.h"
 
 #include "compiler/symbol_table.h"
-#include "textlist/textlist.h"
+#include "textlist/line_walk.h"
 
 namespace zq1c {
 
@@ -32,23 +32,20 @@ void append_names(const CompileState& state, ByteBuffer& out) {
 // The header lines, START: and the first code lines all stand at address 0; the lines
 // block starts at the last of that leading run.
 const TextNode* first_code_line(const TextList* lines) {
-    const TextNode* line = lines ? lines->first : nullptr;
-    if (!line || line->value != 0) return nullptr;
-    while (line->next && line->next->value == 0) {
-        textlist_prefetch_ahead(line);
-        line = line->next;
+    const TextNode* last_at_zero = nullptr;
+    for (const TextNode& line : lines_of(lines)) {
+        if (line.value != 0) break;
+        last_at_zero = &line;
     }
-    return line;
+    return last_at_zero;
 }
 
 void append_lines(const CompileState& state, ByteBuffer& out) {
-    for (const TextNode* line = first_code_line(state.preprocessed_lines); line;
-         line = line->next) {
-        textlist_prefetch_ahead(line);
-        if (line->line == 0) continue;  // added by the translator, no source position
-        put_byte(out, static_cast<ZUInt>(line->file));
-        put_word(out, static_cast<ZUInt>(line->line));
-        put_word(out, line->value);
+    for (const TextNode& line : lines_from(first_code_line(state.preprocessed_lines))) {
+        if (line.line == 0) continue;  // added by the translator, no source position
+        put_byte(out, static_cast<ZUInt>(line.file));
+        put_word(out, static_cast<ZUInt>(line.line));
+        put_word(out, line.value);
     }
     put_byte(out, kLinesEnd);
 }

@@ -13,10 +13,9 @@ namespace zq1c {
 
 SourceCursor pass_header_lines(CompileState& state) {
     SourceCursor at;
-    bool more = source_lines_first(state.source_lines, at);
+    // The lines behind are done with: the translator goes on from START: forwards.
+    bool more = source_lines_first(state.source_lines, at, SourceWalk::kOneWay);
     for (; more; more = source_lines_next(state.source_lines, at)) {
-        // The lines behind are done with: the translator goes on from START: forwards.
-        source_lines_forget_before(state.source_lines, at);
         TextNode* node = &at.line;
         // The blanks in front stay in the source line, the comment goes.
         char* rest = skip_blanks(node->text);

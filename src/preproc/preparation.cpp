@@ -58,10 +58,9 @@ void prepare_source_lines(CompileState& state) {
     SourceCursor at;
     bool more = source_lines_first(state.source_lines, at);
     count_new_file_braces(state.source_lines, braces);
-    bool counted = false;  // the braces of the line's file were counted as it came in
     for (; more; more = source_lines_next(state.source_lines, at)) {
-        // Only a step into another block may go into another file.
-        if (!at.within_block) counted = source_lines_in_plain_file(state.source_lines, at);
+        // The braces of the line's file were counted as it came in.
+        bool counted = at.in_plain_file();
         if (is_include_line(at.line.text)) {
             // The inclusion cuts the line's comment off: what it cuts is not counted.
             BraceCount before;

@@ -24,7 +24,6 @@ namespace {
 bool advance_to_text(Translator& t) {
     while (t.pos >= t.scan_size) {
         if (!source_lines_next(t.state.source_lines, t.at)) return false;
-        source_lines_forget_before(t.state.source_lines, t.at);
         std::size_t length = strip_comment(t.line->text);
         fold_case(t.line->text, length);
         scan_in(t, t.line->text, length);

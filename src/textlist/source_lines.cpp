@@ -73,38 +73,6 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
 }
 
 
-// Fills in the line the cursor now stands on.
-void show_line(SourceLines* lines, SourceCursor& cursor) {
-    const Run& run = lines->runs[cursor.run];
-    File& file = *lines->files[run.file];
-    cursor.starts = file.start_blocks[cursor.index / SourceLines::kBlockLines].get();
-    cursor.bytes = file.bytes.data();
-    cursor.within_block = false;
-    std::uint32_t start = start_of(file, cursor.index);
-    cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
-                                       : file.bytes.data() + start;
-    cursor.line.file = run.file_index;
-    if (run.file_index == 0) {
-        cursor.main_line = zint_add(cursor.main_line, 1);
-        cursor.line.line = cursor.main_line;
-    } else {
-        cursor.line.line = zint_wrap(static_cast<std::int64_t>(cursor.index) + 1);
-    }
-}
-
-// Moves the cursor to the first line of the first run from `run` on that has one; leaves
-// it as it is when there is none.
-bool enter_run(SourceLines* lines, std::uint32_t run, SourceCursor& cursor) {
-    for (; run != kNoRun; run = lines->runs[run].next) {
-        if (lines->runs[run].from == lines->runs[run].to) continue;  // an empty file
-        cursor.run = run;
-        cursor.index = lines->runs[run].from;
-        show_line(lines, cursor);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 SourceLines* source_lines_create() {
@@ -133,35 +101,11 @@ void source_lines_load(SourceLines* lines, std::string content) {
 
 void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
                               ZInt file_index) {
-    if (!lines) return;
-    try {
-        lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
-            return split_included_lines(bytes, take);
-        }));
-        auto file = static_cast<std::uint32_t>(lines->files.size() - 1);
-        Run before = lines->runs[at.run];
-        // The run of `at` ends behind it; its rest, if any, follows the included file.
-        std::uint32_t after = before.next;
-        if (at.index + 1 < before.to) {
-            after = static_cast<std::uint32_t>(lines->runs.size());
-            lines->runs.push_back(Run{before.file, at.index + 1, before.to, before.file_index, before.next});
-        }
-        auto included = static_cast<std::uint32_t>(lines->runs.size());
-        lines->runs.push_back(Run{file, 0, lines->files[file]->line_count, file_index, after});
-        lines->runs[at.run].to = at.index + 1;
-        lines->runs[at.run].next = included;
-    } catch (const std::bad_alloc&) {
-        text_error(kTextOutOfMemory);
-    }
+    SourceCursorSteps::insert_file(lines, at, std::move(content), file_index);
 }
 
-bool source_lines_first(SourceLines* lines, SourceCursor& cursor) {
-    cursor = SourceCursor{};
-    return lines && !lines->runs.empty() && enter_run(lines, 0, cursor);
-}
-
-bool source_lines_in_plain_file(const SourceLines* lines, const SourceCursor& cursor) {
-    return lines->files[lines->runs[cursor.run].file]->plain;
+bool source_lines_first(SourceLines* lines, SourceCursor& cursor, SourceWalk walk) {
+    return SourceCursorSteps::first(lines, cursor, walk);
 }
 
 std::string_view source_lines_last_plain_bytes(const SourceLines* lines) {
@@ -169,20 +113,85 @@ std::string_view source_lines_last_plain_bytes(const SourceLines* lines) {
     return lines->files.back()->bytes;
 }
 
-bool source_lines_next_across(SourceLines* lines, SourceCursor& cursor) {
-    if (cursor.line.file == 0) cursor.main_line = cursor.line.line;  // the steps within the block
-    const Run& run = lines->runs[cursor.run];
-    if (cursor.index + 1 < run.to) {
-        ++cursor.index;
+void SourceCursorSteps::insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
+                                    ZInt file_index) {
+    if (!lines) return;
+    try {
+        lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
+            return split_included_lines(bytes, take);
+        }));
+        auto file = static_cast<std::uint32_t>(lines->files.size() - 1);
+        Run before = lines->runs[at.run_];
+        // The run of `at` ends behind it; its rest, if any, follows the included file.
+        std::uint32_t after = before.next;
+        if (at.index_ + 1 < before.to) {
+            after = static_cast<std::uint32_t>(lines->runs.size());
+            lines->runs.push_back(Run{before.file, at.index_ + 1, before.to, before.file_index, before.next});
+        }
+        auto included = static_cast<std::uint32_t>(lines->runs.size());
+        lines->runs.push_back(Run{file, 0, lines->files[file]->line_count, file_index, after});
+        lines->runs[at.run_].to = at.index_ + 1;
+        lines->runs[at.run_].next = included;
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+bool SourceCursorSteps::first(SourceLines* lines, SourceCursor& cursor, SourceWalk walk) {
+    cursor = SourceCursor{};
+    cursor.walk_ = walk;
+    return lines && !lines->runs.empty() && enter_run(lines, 0, cursor);
+}
+
+bool SourceCursorSteps::next_across(SourceLines* lines, SourceCursor& cursor) {
+    if (cursor.line.file == 0) cursor.main_line_ = cursor.line.line;  // the steps within the block
+    const Run& run = lines->runs[cursor.run_];
+    if (cursor.index_ + 1 < run.to) {
+        ++cursor.index_;
         show_line(lines, cursor);
         return true;
     }
     return enter_run(lines, run.next, cursor);
 }
 
-void source_lines_forget_blocks_before(SourceLines* lines, const SourceCursor& cursor) {
-    File& file = *lines->files[lines->runs[cursor.run].file];
-    for (; file.forgotten_blocks < cursor.index / SourceLines::kBlockLines; ++file.forgotten_blocks)
+// Fills in the line the cursor now stands on, in another block than before.
+void SourceCursorSteps::show_line(SourceLines* lines, SourceCursor& cursor) {
+    const Run& run = lines->runs[cursor.run_];
+    File& file = *lines->files[run.file];
+    cursor.starts_ = file.start_blocks[cursor.index_ / SourceLines::kBlockLines].get();
+    cursor.bytes_ = file.bytes.data();
+    cursor.plain_file_ = file.plain;
+    std::uint32_t start = start_of(file, cursor.index_);
+    cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
+                                       : file.bytes.data() + start;
+    cursor.line.file = run.file_index;
+    if (run.file_index == 0) {
+        cursor.main_line_ = zint_add(cursor.main_line_, 1);
+        cursor.line.line = cursor.main_line_;
+    } else {
+        cursor.line.line = zint_wrap(static_cast<std::int64_t>(cursor.index_) + 1);
+    }
+    if (cursor.walk_ == SourceWalk::kOneWay) forget_blocks_before(lines, cursor);
+}
+
+// Moves the cursor to the first line of the first run from `run` on that has one; leaves
+// it as it is when there is none.
+bool SourceCursorSteps::enter_run(SourceLines* lines, std::uint32_t run, SourceCursor& cursor) {
+    for (; run != kNoRun; run = lines->runs[run].next) {
+        if (lines->runs[run].from == lines->runs[run].to) continue;  // an empty file
+        cursor.run_ = run;
+        cursor.index_ = lines->runs[run].from;
+        show_line(lines, cursor);
+        return true;
+    }
+    return false;
+}
+
+// A step within a block has nothing behind it to let go; only a step into another
+// block may leave one behind.
+void SourceCursorSteps::forget_blocks_before(SourceLines* lines, const SourceCursor& cursor) {
+    File& file = *lines->files[lines->runs[cursor.run_].file];
+    for (; file.forgotten_blocks < cursor.index_ / SourceLines::kBlockLines; ++file.forgotten_blocks)
         file.start_blocks[file.forgotten_blocks].reset();
 }
 

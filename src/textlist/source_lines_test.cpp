@@ -145,8 +145,8 @@ TEST(SourceLines, AWalkThatForgetsWhatIsBehindItSeesEverythingAhead) {
 
     std::vector<Shown> seen;
     SourceCursor at;
-    for (bool more = source_lines_first(h.lines, at); more; more = source_lines_next(h.lines, at)) {
-        source_lines_forget_before(h.lines, at);
+    for (bool more = source_lines_first(h.lines, at, SourceWalk::kOneWay); more;
+         more = source_lines_next(h.lines, at)) {
         seen.push_back({at.line.text, at.line.file, at.line.line});
     }
     EXPECT_EQ(seen, expected);
@@ -192,9 +192,9 @@ TEST(SourceLines, PlainBytesOnlyWithoutNulOrCarriageReturn) {
         EXPECT_EQ(included, expected) << c.bytes.size();
         SourceCursor at;
         source_lines_first(h.lines, at);
-        EXPECT_TRUE(source_lines_in_plain_file(h.lines, at));
+        EXPECT_TRUE(at.in_plain_file());
         if (source_lines_next(h.lines, at)) {
-            EXPECT_EQ(source_lines_in_plain_file(h.lines, at), c.plain);
+            EXPECT_EQ(at.in_plain_file(), c.plain);
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "base/buffered_output.h"
+#include "textlist/line_walk.h"
 
 namespace zq1c {
 
@@ -68,9 +69,8 @@ bool textlist_save(const TextList* list, zq1c::OutputFile& file) {
     if (!list) return true;
     try {
         BufferedOutput out(file);
-        for (const TextNode* node = list->first; node; node = node->next) {
-            textlist_prefetch_ahead(node);
-            out.append(node->text);
+        for (const TextNode& node : lines_of(list)) {
+            out.append(node.text);
             out.put('\n');
         }
         return out.flush();
