@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -100,6 +101,84 @@ TEST(BufferedOutput, AFailedWriteIsKeptAndStopsTheRest) {
     out.append("more");
     EXPECT_FALSE(out.flush());
     ASSERT_EQ(file.parts.size(), 1u);
+}
+
+// Pieces written in place come out in order; a text left unfinished leaves nothing.
+TEST(BufferedOutput, TextsPutTogetherInPlace) {
+    PartsFile file;
+    BufferedOutput out(file);
+    out.append("<");
+    InPlaceText(out, 64).hex(0x1F, 4).put(' ').decimal(-42).text(" end").put('\n').done();
+    InPlaceText dropped(out, 64);
+    dropped.text("dropped");
+    EXPECT_FALSE(dropped.piece([](char*) -> char* { return nullptr; }));
+    InPlaceText(out, 64).text("ab").piece([](char* at) { return std::copy_n("cd", 2, at); });
+    InPlaceText kept(out, 64);
+    EXPECT_TRUE(kept.text("ab").piece([](char* at) { return std::copy_n("cd", 2, at); }));
+    kept.done();
+    EXPECT_TRUE(out.flush());
+    EXPECT_EQ(file.whole(), "<001F -42 end\nabcd");
+}
+
+// Short texts and long ones alike, and a long one after a short one.
+TEST(BufferedOutput, ReusedTextsOfAnyLength) {
+    const std::string long_text(ReusedText::kRoom + 10, 'L');
+    const std::string fits(ReusedText::kRoom, 'F');
+    for (const std::string& text : {std::string("FILE("), fits, long_text, std::string()}) {
+        PartsFile file;
+        BufferedOutput out(file);
+        ReusedText reused;
+        reused.set("previous text, longer than the next");
+        reused.set(text);
+        for (int i = 0; i < 3; ++i) {
+            InPlaceText line(out, ReusedText::kRoom + text.size() + 1);
+            reused.put(line);
+            line.put('|').done();
+        }
+        out.flush();
+        EXPECT_EQ(file.whole(), text + "|" + text + "|" + text + "|") << text.size();
+    }
+}
+
+// Numbers that follow one another are counted up in the text, also where a digit more
+// is needed; any other number is written anew, negative ones too.
+TEST(BufferedOutput, CountedNumbersAsDecimalWritesThem) {
+    const long long numbers[] = {8, 9, 10, 11, 99, 100, 101, 999, 1000, 5, 3, 4, -1, 0, 0, 1,
+                                 2147483646, 2147483647, -32768, -32767, 19, 20};
+    PartsFile file;
+    BufferedOutput out(file);
+    CountedNumber counted(">>>>(", ") ");
+    std::string expected;
+    for (long long n : numbers) {
+        InPlaceText line(out, CountedNumber::kRoom);
+        counted.put(line, n);
+        line.done();
+        expected += ">>>>(" + std::to_string(n) + ") ";
+    }
+    out.flush();
+    EXPECT_EQ(file.whole(), expected);
+}
+
+// Only the digits, and only of the number put last.
+TEST(BufferedOutput, DigitsOfTheLastCountedNumber) {
+    PartsFile file;
+    BufferedOutput out(file);
+    CountedNumber counted("(", ")");
+    InPlaceText none(out, CountedNumber::kRoom);
+    EXPECT_FALSE(counted.put_digits_of_last(none, 0));  // nothing put yet
+    for (long long n : {99, 100}) {
+        InPlaceText line(out, CountedNumber::kRoom);
+        counted.put(line, n);
+        line.put(' ').done();
+    }
+    InPlaceText last(out, CountedNumber::kRoom);
+    EXPECT_TRUE(counted.put_digits_of_last(last, 100));
+    last.put('|').done();
+    InPlaceText other(out, CountedNumber::kRoom);
+    EXPECT_FALSE(counted.put_digits_of_last(other, 99));
+    other.put('!').done();
+    out.flush();
+    EXPECT_EQ(file.whole(), "(99) (100) 100|!");
 }
 
 }  // namespace

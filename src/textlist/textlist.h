@@ -46,12 +46,6 @@ TextNode* textlist_append(TextList* list, const char* text);
 // The same for a text of known length, which need not be NUL-terminated (inline below).
 inline TextNode* textlist_append(TextList* list, std::string_view text);
 
-// A list's texts and nodes lie one after another in its blocks, in the order they were
-// appended. A walk over a long list asks for the memory a little ahead of the node it
-// stands on, which the processor does not do by itself for a chain of pointers.
-inline void textlist_prefetch_ahead(const TextNode* node) {
-    __builtin_prefetch(reinterpret_cast<const char*>(node) + 512);
-}
 // Writes every line and a line feed behind it to `file`, in large parts: the content of
 // the saved file. False when a write failed.
 bool textlist_save(const TextList* list, zq1c::OutputFile& file);
