@@ -5,7 +5,8 @@
 //
 //   node playground/tests/same_output.cjs BUILD_DIR WASM_DIR [--count N] [--seed S]
 // BUILD_DIR holds the native zq1c and zq1c16, WASM_DIR the modules zq1c.js and zq1c16.js.
-// The generator is ../shared/tools/gen_programs.py beside the project, or $ZQ1C_GEN_PROGRAMS.
+// The generator is ../shared/tools/gen_programs.py beside the project, or $ZQ1C_GEN_PROGRAMS;
+// without one, only the examples are compared.
 'use strict';
 const assert = require('node:assert');
 const fs = require('node:fs');
@@ -32,7 +33,11 @@ function parseArguments(argv) {
 function generateCases(seed, count) {
   const generator = process.env.ZQ1C_GEN_PROGRAMS ||
       path.resolve(root, '..', 'shared', 'tools', 'gen_programs.py');
-  assert.ok(fs.existsSync(generator), `the program generator is missing: ${generator}`);
+  if (!fs.existsSync(generator)) {
+    // A clone without the generator beside it still compares every example.
+    console.log(`no program generator at ${generator}: comparing the examples only`);
+    return { programDir: [], cases: [] };
+  }
   const script = `
 import base64, json, sys
 sys.path.insert(0, sys.argv[1])
