@@ -131,6 +131,7 @@ async function main() {
   const { programDir, cases } = generateCases(options.seed, options.count);
   const all = [...cases, ...bundledExamples()];
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zq1c-same-output-'));
+  fs.mkdirSync(path.join(work, 'bin'));
   writeFiles(path.join(work, 'bin'), programDir);
   let failed = 0;
   try {
