@@ -10,10 +10,10 @@ using namespace zq1c;
 namespace {
 
 inspect::AllocationNotes notes_for(const Bytes& code, std::uint16_t variables) {
-    inspect_test::RobotSpec spec;
-    spec.code = code;
-    spec.variables = variables;
-    Bytes file = inspect_test::build_robot(spec);
+    inspect_test::RobotFields fields;
+    fields.code = code;
+    fields.variables = variables;
+    Bytes file = inspect_test::build_robot(fields);
     inspect::Inspection inspection = inspect::inspect_robot_file(file);
     EXPECT_FALSE(inspection.refusal);
     return inspect::check_allocation(inspection);

@@ -51,16 +51,16 @@ Bytes picture() {
 }
 
 Bytes hand_made(bool with_debug) {
-    inspect_test::RobotSpec spec;
-    spec.name = "T";
-    spec.author = "Me";
-    spec.variables = 5;
-    spec.color[0] = 0x10, spec.color[1] = 0x20, spec.color[2] = 0x30;
-    spec.parts[0] = 2, spec.parts[2] = 1;
-    spec.picture = picture();
-    spec.code = kCode;
-    if (with_debug) spec.debug = debug_section();
-    return inspect_test::build_robot(spec);
+    inspect_test::RobotFields fields;
+    fields.name = "T";
+    fields.author = "Me";
+    fields.variables = 5;
+    fields.color[0] = 0x10, fields.color[1] = 0x20, fields.color[2] = 0x30;
+    fields.parts[0] = 2, fields.parts[2] = 1;
+    fields.picture = picture();
+    fields.code = kCode;
+    if (with_debug) fields.debug = debug_section();
+    return inspect_test::build_robot(fields);
 }
 
 // A code line of the report: "  ", the address, two blanks, the bytes in a column of
@@ -194,9 +194,9 @@ TEST(InspectReport, SourceCompilesBackToTheSameCode) {
 
 TEST(InspectReport, SourceMarksWhatItCannotStateExactly) {
     TempDir dir;
-    inspect_test::RobotSpec spec;
-    spec.code = {0x60, 0x01, 0x00, 0xFF, 0x36};  // SHOT X, RIGHT: a register as aVar, no END
-    inspect_test::write_bytes(dir.file("ODD.ZQ0"), inspect_test::build_robot(spec));
+    inspect_test::RobotFields fields;
+    fields.code = {0x60, 0x01, 0x00, 0xFF, 0x36};  // SHOT X, RIGHT: a register as aVar, no END
+    inspect_test::write_bytes(dir.file("ODD.ZQ0"), inspect_test::build_robot(fields));
     inspect_test::ProgramRun run = run_inspect({"--source", "ODD.ZQ0"}, dir.path());
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,

@@ -14,7 +14,7 @@
 
 namespace inspect_test {
 
-struct RobotSpec {
+struct RobotFields {
     std::string name = "R";
     std::string author = "A";
     std::uint16_t variables = 0;
@@ -39,21 +39,21 @@ inline unsigned sum_from_5(const Bytes& bytes) {
 
 // Mark, checksum, code offset, name, counts, colour, equipment, picture, author,
 // reserved word, code, debug section; the checksum and code offset filled in last.
-inline Bytes build_robot(const RobotSpec& spec) {
+inline Bytes build_robot(const RobotFields& fields) {
     Bytes out = {2, 0, 0, 0, 0};
-    out.push_back(static_cast<std::uint8_t>(spec.name.size()));
-    add_text(out, spec.name);
-    put_word(out, spec.variables);
-    put_word(out, static_cast<unsigned>(spec.code.size()));
-    out.insert(out.end(), spec.color, spec.color + 3);
-    out.insert(out.end(), spec.parts, spec.parts + 4);
-    out.push_back(static_cast<std::uint8_t>(spec.picture.size()));
-    out.insert(out.end(), spec.picture.begin(), spec.picture.end());
-    add_text(out, spec.author);
+    out.push_back(static_cast<std::uint8_t>(fields.name.size()));
+    add_text(out, fields.name);
+    put_word(out, fields.variables);
+    put_word(out, static_cast<unsigned>(fields.code.size()));
+    out.insert(out.end(), fields.color, fields.color + 3);
+    out.insert(out.end(), fields.parts, fields.parts + 4);
+    out.push_back(static_cast<std::uint8_t>(fields.picture.size()));
+    out.insert(out.end(), fields.picture.begin(), fields.picture.end());
+    add_text(out, fields.author);
     put_word(out, 0);
     unsigned code_offset = static_cast<unsigned>(out.size());
-    out.insert(out.end(), spec.code.begin(), spec.code.end());
-    if (spec.debug) out.insert(out.end(), spec.debug->begin(), spec.debug->end());
+    out.insert(out.end(), fields.code.begin(), fields.code.end());
+    if (fields.debug) out.insert(out.end(), fields.debug->begin(), fields.debug->end());
     unsigned sum = sum_from_5(out);
     out[1] = static_cast<std::uint8_t>(sum & 0xFF);
     out[2] = static_cast<std::uint8_t>(sum >> 8);

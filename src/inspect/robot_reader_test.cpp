@@ -12,29 +12,29 @@ using namespace zq1c;
 namespace {
 
 using inspect_test::build_robot;
-using inspect_test::RobotSpec;
+using inspect_test::RobotFields;
 
 // ROBOT "R", AUTHOR "A", code END: the header is 22 + 1 + 0 + 1 = 24 bytes, so the code
 // byte FF stands at 24 and the file is 25 bytes long. Offsets: 5 name length, 6 'R',
 // 7 NUL, 8 variables, 10 code length, 12 colour, 15 equipment, 19 picture length,
 // 20 'A', 21 NUL, 22 reserved word, 24 code.
 Bytes end_only() {
-    RobotSpec spec;
-    spec.code = {0xFF};
-    return build_robot(spec);
+    RobotFields fields;
+    fields.code = {0xFF};
+    return build_robot(fields);
 }
 
 Bytes with_code(Bytes code) {
-    RobotSpec spec;
-    spec.code = std::move(code);
-    return build_robot(spec);
+    RobotFields fields;
+    fields.code = std::move(code);
+    return build_robot(fields);
 }
 
 Bytes with_debug(const std::string& debug) {
-    RobotSpec spec;
-    spec.code = {0xFF};
-    spec.debug = Bytes(debug.begin(), debug.end());
-    return build_robot(spec);
+    RobotFields fields;
+    fields.code = {0xFF};
+    fields.debug = Bytes(debug.begin(), debug.end());
+    return build_robot(fields);
 }
 
 Bytes changed(Bytes bytes, std::size_t at, std::uint8_t value) {
@@ -53,15 +53,15 @@ std::string refusal_of(const Bytes& bytes) {
 }
 
 TEST(RobotReader, ReadsEveryHeaderFieldOfAHandMadeFile) {
-    RobotSpec spec;
-    spec.name = "Tank";
-    spec.author = "Ann";
-    spec.variables = 7;
-    spec.color[0] = 0x12, spec.color[1] = 0x34, spec.color[2] = 0x56;
-    spec.parts[0] = 2, spec.parts[3] = 1;
-    spec.picture = Bytes(32, 0xAA);
-    spec.code = {0x34, 0xFF};  // STEP, END
-    Bytes bytes = build_robot(spec);
+    RobotFields fields;
+    fields.name = "Tank";
+    fields.author = "Ann";
+    fields.variables = 7;
+    fields.color[0] = 0x12, fields.color[1] = 0x34, fields.color[2] = 0x56;
+    fields.parts[0] = 2, fields.parts[3] = 1;
+    fields.picture = Bytes(32, 0xAA);
+    fields.code = {0x34, 0xFF};  // STEP, END
+    Bytes bytes = build_robot(fields);
     // 22 + 4 + 32 + 3 = 61 header bytes, then 2 code bytes.
     ASSERT_EQ(bytes.size(), 63u);
     inspect::Reading reading = inspect::read_robot_file(bytes);

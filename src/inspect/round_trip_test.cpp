@@ -270,19 +270,19 @@ std::vector<std::string> disassembly(const TempDir& dir, const std::string& robo
 // disassemblies agree.
 TEST(RoundTrip, WhereTheBytesCannotComeBackTheDisassembliesAgree) {
     TempDir dir;
-    inspect_test::RobotSpec spec;
-    spec.variables = 5;
-    spec.code = {0x01, 0x00, 0x00, 0x04, 0x00,                                // DEF ARR_0000[4]
+    inspect_test::RobotFields fields;
+    fields.variables = 5;
+    fields.code = {0x01, 0x00, 0x00, 0x04, 0x00,                                // DEF ARR_0000[4]
                  0x40, 0x08, 0xF5, 0x04, 0x00, 0xF5, 0x02, 0x00, 0xF3, 0xF4,  // VAR_0004 = word 2
                  0xFF};
-    inspect_test::write_bytes(dir.file("ODD.ZQ0"), inspect_test::build_robot(spec));
+    inspect_test::write_bytes(dir.file("ODD.ZQ0"), inspect_test::build_robot(fields));
     inspect_test::ProgramRun back = run_inspect({"--source", "ODD.ZQ0"}, dir.path());
     EXPECT_NE(back.out.find("// zq1c-inspect: not exact: the address ARR_0000[2] has no name of its own\n"),
               std::string::npos) << back.out;
     write_file(dir.file("BACK.ZQ1"), back.out);
     RunResult compiled = run_compiler({"BACK.ZQ1"}, dir.path());
     ASSERT_EQ(compiled.status, 0) << compiled.output;
-    EXPECT_NE(code_of(read_bytes(dir.file("BACK.ZQ0"))), spec.code);
+    EXPECT_NE(code_of(read_bytes(dir.file("BACK.ZQ0"))), fields.code);
     std::vector<std::string> expected = {"DEF ARR_0000[4]", "VAR_0004 = (ARR_0000[2])", "END"};
     EXPECT_EQ(disassembly(dir, "ODD.ZQ0"), expected);
     EXPECT_EQ(disassembly(dir, "BACK.ZQ0"), expected);

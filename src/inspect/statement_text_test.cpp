@@ -17,9 +17,9 @@ struct CodeCase {
 };
 
 std::vector<std::string> texts_of(const Bytes& code, std::vector<std::string>* notes = nullptr) {
-    inspect_test::RobotSpec spec;
-    spec.code = code;
-    Bytes file = inspect_test::build_robot(spec);
+    inspect_test::RobotFields fields;
+    fields.code = code;
+    Bytes file = inspect_test::build_robot(fields);
     inspect::Inspection inspection = inspect::inspect_robot_file(file);
     if (inspection.refusal) return {inspect::problem_text(*inspection.refusal)};
     std::vector<std::string> texts;
