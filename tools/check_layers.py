@@ -1,17 +1,39 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a project header of a higher layer. Layers, lowest first:
-base, text store, compile state and errors (driver/), phases (preproc/, compiler/,
-output/), the library's interface (zq1c.h, api/), tools (driver/main.cpp and every
-other folder). Tests may include anything."""
+"""Fails when a file includes a project header it may not. Two tables say what may be
+included: LAYERS, lowest first (base, the language's facts, text store, compile state
+and errors (driver/), phases (preproc/, compiler/, output/), the library's interface
+(zq1c.h, api/), tools), where a file may include its own layer and those below it; and
+TOOL_INCLUDES, the only headers that a tool folder may include. Tests may include
+anything."""
 import pathlib, re, sys
 
-LAYERS = [("base/", 0), ("textlist/", 1), ("driver/main.cpp", 5), ("driver/", 2),
-          ("preproc/", 3), ("compiler/", 3), ("output/", 3), ("zq1c.h", 4), ("api/", 4)]
-NAMES = ["base", "text store", "compile state", "phases", "library interface", "tools"]
+# Path prefix -> layer; the first prefix that matches decides, anything else is a tool.
+LAYERS = [("base/", 0), ("language/", 1), ("textlist/", 2), ("driver/main.cpp", 6),
+          ("driver/", 3), ("preproc/", 4), ("compiler/", 4), ("output/", 4), ("zq1c.h", 5),
+          ("api/", 5)]
+NAMES = ["base", "language", "text store", "compile state", "phases", "library interface",
+         "tools"]
+
+# Tool folder -> the header prefixes it may include besides its own folder.
+TOOL_INCLUDES = {}
 
 
 def layer(path):
-    return next((level for prefix, level in LAYERS if path.startswith(prefix)), 5)
+    return next((level for prefix, level in LAYERS if path.startswith(prefix)), len(NAMES) - 1)
+
+
+def layer_problem(path, included):
+    if layer(included) > layer(path):
+        return f"({NAMES[layer(path)]}) includes {included} ({NAMES[layer(included)]})"
+    return None
+
+
+def tool_problem(path, included):
+    folder = path.split("/")[0] + "/"
+    allowed = TOOL_INCLUDES.get(folder)
+    if allowed is None or included.startswith(folder) or included.startswith(tuple(allowed)):
+        return None
+    return f"includes {included}; {folder} may include only " + ", ".join(allowed)
 
 
 src = pathlib.Path(__file__).resolve().parent.parent / "src"
@@ -21,8 +43,10 @@ for file in sorted(src.rglob("*")):
     if file.suffix not in (".h", ".cpp") or path.endswith("_test.cpp") or "test" in file.stem:
         continue
     for included in re.findall(r'^#include "([^"]+)"', file.read_text(), re.M):
-        if (src / included).exists() and layer(included) > layer(path):
-            wrong.append(f"{path} ({NAMES[layer(path)]}) includes {included} "
-                         f"({NAMES[layer(included)]})")
+        if not (src / included).exists():
+            continue
+        for check in (layer_problem, tool_problem):
+            if problem := check(path, included):
+                wrong.append(f"{path} {problem}")
 print("\n".join(wrong) or "Layers point one way.")
 sys.exit(1 if wrong else 0)

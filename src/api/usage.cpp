@@ -5,20 +5,24 @@
 #include "base/limits.h"
 #include "base/text_format.h"
 #include "compiler/command_table.h"
+#include "language/version.h"
 #include "zq1c.h"
 
 namespace zq1c {
 
-
 namespace {
 
 // The banner's first line: the compiler's name and the version of the language it reads.
-constexpr std::string_view kTitle = "ZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)";
+std::string title() {
+    return std::string("ZQ1 Preprocessor & Compiler v") + kCompilerVersion + " (" + kCompilerDate + ")";
+}
 
 }  // namespace
 
 void print_banner(Environment& environment) {
-    environment.print("\n" + std::string(kTitle) + "\n"
+    environment.print("
+" + title() + "
+"
                       "Compiles ZQ1 robot programs into robot files for the arena\n"
                       "Free software: use it, study it, share it\n\n");
 }
@@ -52,7 +56,7 @@ void print_usage(Environment& environment, bool with_commands) {
 
 void print_version(Environment& environment) {
     const char* program = limits::kInt16Build ? "zq1c16" : "zq1c";
-    environment.print(std::string(kTitle) + "\n" + program + " " + version() + "\n");
+    environment.print(title() + "\n" + program + " " + version() + "\n");
 }
 
 }  // namespace zq1c

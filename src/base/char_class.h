@@ -8,7 +8,7 @@
 namespace zq1c {
 
 // A blank is a space or a TAB.
-inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
+inline constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 // An identifier character is an ASCII letter, a digit, '_' or '$'. Looked up in a table:
 // names are scanned a character at a time wherever statements are read.

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 
-#include "base/code_bytes.h"
 #include "base/limits.h"
 
 namespace zq1c {

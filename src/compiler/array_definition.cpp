@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "base/code_bytes.h"
 #include "compiler/code_emit.h"
 #include "compiler/operands.h"
 #include "compiler/semicolon_label_split.h"
@@ -12,6 +11,7 @@
 #include "compiler/string_initialiser.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 

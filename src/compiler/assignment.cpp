@@ -2,13 +2,13 @@
 // whose first operand is the target. A new plain name on the left becomes a variable.
 #include <cstdint>
 
-#include "base/code_bytes.h"
 #include "compiler/code_emit.h"
 #include "compiler/operands.h"
 #include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 

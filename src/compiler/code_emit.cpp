@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "base/code_bytes.h"
 #include "compiler/expression.h"
 #include "driver/error_report.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 

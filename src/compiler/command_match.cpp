@@ -5,6 +5,7 @@
 #include "base/char_class.h"
 #include "compiler/command_table.h"
 #include "compiler/operands.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 

@@ -5,10 +5,10 @@
 #include <array>
 #include <string_view>
 
-#include "base/code_bytes.h"
 #include "compiler/expression_operators.h"
 #include "compiler/operands.h"
 #include "compiler/symbol_table.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 
@@ -25,7 +25,6 @@ enum class ScanState {
 
 constexpr int kContinue = 0;
 constexpr int kFinished = 1;
-constexpr std::uint16_t kRegisterL = register_page::kFirst + 14;  // a condition's value goes there
 
 bool is_marker(std::uint8_t code) { return code == kParenMarker || code == kBracketMarker; }
 
@@ -39,7 +38,7 @@ public:
     int run(bool result_to_l) {
         assigning_ = result_to_l;
         if (result_to_l) {
-            if (int error = emit_push(kRegisterL)) return error;
+            if (int error = emit_push(register_page::kL)) return error;
             if (int error = push_operator(kAssign)) return error;
         }
         for (int steps = 1;; ++steps) {
@@ -182,7 +181,7 @@ private:
             pos_ += static_cast<std::size_t>(token.length);
         }
         if (depth_ > 0 &&
-            (ended || operator_class(stack_[depth_ - 1]) >= operator_class(token.code))) {
+            (ended || operator_precedence(stack_[depth_ - 1]) >= operator_precedence(token.code))) {
             std::uint8_t top = stack_[--depth_];
             if (is_marker(top)) return kExprEmptyStack;  // a bracket never closed
             if (int error = write_operator(top)) return error;

@@ -1,25 +1,12 @@
-// The codes of the robot's stack machine that expressions compile to, the operator
-// codes of the expression compiler, and the readers of operators and names.
+// The readers of operators and names of the expression compiler, over the operator
+// table of the language.
 #pragma once
 
 #include <cstdint>
 
-#include "base/code_bytes.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
-
-// Operator stack entries that never reach the code as they are.
-namespace operator_code {
-inline constexpr std::uint8_t kAssign = 0x60;     // "=", written as SAVE
-inline constexpr std::uint8_t kQuestion = 0xFF;   // "?", never stacked
-inline constexpr std::uint8_t kAddressOf = 0xE3;  // unary "&": takes back the LOAD before it
-inline constexpr std::uint8_t kUnaryPlus = 0xEF;  // dropped
-inline constexpr std::uint8_t kParenMarker = 0x02;
-inline constexpr std::uint8_t kBracketMarker = 0x04;
-}  // namespace operator_code
-
-// The high four bits of an operator code are its precedence: larger binds tighter.
-inline int operator_class(std::uint8_t code) { return code >> 4; }
 
 struct OperatorToken {
     std::uint8_t code = 0;

@@ -6,6 +6,7 @@
 
 #include "base/char_class.h"
 #include "driver/error_report.h"
+#include "language/robot_format.h"
 #include "textlist/line_walk.h"
 
 namespace zq1c {
@@ -57,12 +58,12 @@ void read_image(CompileState& state, const TextNode* line, const char* rest) {
         // A picture with a stray letter is a typing error, not a dark pixel.
         if (!is_hex_digit(*c)) report_error(state, kErrImageNotFull, line);
         int digit = hex_digit_value(*c);
-        bool stored = header.image_count < limits::kImageBytes;
+        bool stored = header.image_count < robot_format::kPictureBytes;
         if (!high_digit_read) {
             if (stored) header.image[header.image_count] = static_cast<std::uint8_t>(digit << 4);
         } else {
             if (stored) header.image[header.image_count] |= static_cast<std::uint8_t>(digit);
-            if (header.image_count <= limits::kImageBytes) ++header.image_count;
+            if (header.image_count <= robot_format::kPictureBytes) ++header.image_count;
         }
         high_digit_read = !high_digit_read;
     }
@@ -71,11 +72,11 @@ void read_image(CompileState& state, const TextNode* line, const char* rest) {
 
 void read_side(CompileState& state, const TextNode* line, const char* rest, int side) {
     rest = skip_blanks(rest);
-    std::uint8_t part = 0;
-    if (std::strcmp(rest, "EYE") == 0)
-        part = 1;
-    else if (std::strcmp(rest, "GUN") == 0)
-        part = 2;
+    std::uint8_t part = robot_format::kNothing;
+    if (std::strcmp(rest, robot_format::kPartNames[robot_format::kEye]) == 0)
+        part = robot_format::kEye;
+    else if (std::strcmp(rest, robot_format::kPartNames[robot_format::kGun]) == 0)
+        part = robot_format::kGun;
     else
         report_error(state, kErrSyntax, line);
     state.header.parts[side] = part;
@@ -113,7 +114,7 @@ void check_header_at_start(CompileState& state, const TextNode* start_line) {
     const RobotHeader& header = state.header;
     if (header.robot_name.empty()) report_error(state, kErrRobotNameNeeded, start_line);
     if (header.author_name.empty()) report_error(state, kErrAuthorNameNeeded, start_line);
-    if (header.image_count != 0 && header.image_count != limits::kImageBytes)
+    if (header.image_count != 0 && header.image_count != robot_format::kPictureBytes)
         report_error(state, kErrImageNotFull, start_line);
 }
 

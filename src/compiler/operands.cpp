@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "compiler/symbol_table.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 

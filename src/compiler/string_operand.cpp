@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compiler/operands.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <set>
 
-#include "base/code_bytes.h"
 #include "inspect/hex_text.h"
 #include "inspect/stack_tree.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 
@@ -102,7 +102,7 @@ public:
 
 private:
     bool is_variable(std::uint16_t address) const {
-        return (address >> 8) != register_page::kHighByte && !names_.array_at(address);
+        return !in_register_page(address) && !names_.array_at(address);
     }
 
     const NameBook& names_;

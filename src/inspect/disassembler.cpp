@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "base/code_bytes.h"
 #include "inspect/byte_cursor.h"
 #include "inspect/hex_text.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 
@@ -159,11 +159,7 @@ Statement read_statement(ByteCursor& in) {
 }  // namespace
 
 bool is_stack_code(std::uint8_t byte) {
-    for (const stack_code::Name& name : stack_code::kNames)
-        if (name.code == byte) return true;
-    for (const OperatorCode& op : kOperatorCodes)
-        if (op.code == byte) return true;
-    return false;
+    return stack_code::name_of(byte) || operator_text(byte);
 }
 
 std::optional<Problem> disassemble(ByteSpan code, std::size_t code_offset,

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "base/char_class.h"
-#include "base/code_bytes.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 
@@ -24,10 +24,9 @@ struct Piece {
     std::vector<std::uint8_t> pending;
 };
 
-const char* operator_text(std::uint8_t code) {
-    for (const OperatorCode& op : kOperatorCodes)
-        if (op.code == code) return op.text;
-    return "?";
+const char* operator_shown(std::uint8_t code) {
+    const char* text = operator_text(code);
+    return text ? text : "?";
 }
 
 // Reading the operator `op` after `left` with `context` on the stack beneath: the
@@ -102,7 +101,7 @@ private:
     Piece unary(const ExprNode& node) {
         int operand = node.children[0];
         Piece inner = is_atom(at(operand)) ? *piece(operand, kPrefixClass) : parenthesised(operand);
-        return {operator_text(node.op) + inner.text, {kPrefixClass}};
+        return {operator_shown(node.op) + inner.text, {kPrefixClass}};
     }
 
     // The reader's table: a looser left operand, or a right operand that is not tighter,
@@ -132,7 +131,7 @@ private:
         // "& &X" would close up to "&&" once the blanks are gone.
         if (node.op == kBitwiseAnd && right.text[0] == '&') right = parenthesised(right_index);
         // A "%" behind a blank starts a comment.
-        std::string op = node.op == kRemainder ? "%" : std::string(" ") + operator_text(node.op) + " ";
+        std::string op = node.op == kRemainder ? "%" : std::string(" ") + operator_shown(node.op) + " ";
         Piece result{left.text + op + right.text, {op_class}};
         result.pending.insert(result.pending.end(), right.pending.begin(), right.pending.end());
         return result;

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "base/char_class.h"
-#include "base/code_bytes.h"
 #include "inspect/hex_text.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 
@@ -47,10 +47,7 @@ NameBook::NameBook(const std::optional<DebugSection>& debug,
     for (const char* name : kReservedNames) taken_.insert(name);
     if (debug)
         for (const DebugName& entry : debug->names) add_known(entry.address, entry.name);
-    for (const char* r = register_page::kNames; *r; ++r)
-        add_known(static_cast<std::uint16_t>(register_page::kFirst + (r - register_page::kNames)),
-                  std::string(1, *r));
-    add_known(register_page::kH, "H");
+    for (const Register& entry : kRegisters) add_known(entry.address, std::string(1, entry.name));
     add_arrays(statements);
     add_labels(statements, code_length);
 }
@@ -108,8 +105,8 @@ Named NameBook::word_name(std::uint16_t address) {
     if (made == made_up_.end())
         made = made_up_.emplace(address, unique("VAR_" + hex4(address))).first;
     // An address in the register page that no register has cannot be given a name.
-    bool in_register_page = (address >> 8) == register_page::kHighByte;
-    return {made->second, !in_register_page};
+    bool in_page = in_register_page(address);
+    return {made->second, !in_page};
 }
 
 Named NameBook::operand_name(std::uint16_t address) {

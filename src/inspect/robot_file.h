@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "language/robot_format.h"
+
 namespace inspect {
 
 using ByteSpan = std::span<const std::uint8_t>;
@@ -19,11 +21,11 @@ struct Problem {
     std::string message;
 };
 
-// What is mounted on a side: 0 nothing, 1 EYE, 2 GUN.
-inline constexpr int kSideCount = 4;
-inline constexpr const char* kSideNames[kSideCount] = {"FRONT", "RIGHT", "BACK", "LEFT"};
-inline constexpr const char* kPartNames[] = {"nothing", "EYE", "GUN"};
-inline constexpr std::uint8_t kLastPart = 2;
+// The sides and what is mounted on them, as the robot file codes them.
+using zq1c::robot_format::kLastPart;
+using zq1c::robot_format::kPartNames;
+using zq1c::robot_format::kSideCount;
+using zq1c::robot_format::kSideNames;
 
 struct Header {
     std::string robot_name;

@@ -10,19 +10,10 @@
 namespace inspect {
 namespace {
 
-constexpr std::uint8_t kFormatMark = 2;
-constexpr std::size_t kChecksumFrom = 5;  // the mark, checksum and code offset are not summed
-constexpr std::size_t kCodeOffsetField = 3;
-constexpr std::size_t kPictureBytes = 32;
-constexpr std::string_view kDebugMark("DEBUG\0", 6);
-constexpr std::uint8_t kLinesEnd = 255;
+using namespace zq1c::robot_format;
 
-std::uint16_t checksum_of(ByteSpan bytes) {
-    std::uint16_t sum = 0;
-    for (std::size_t i = kChecksumFrom; i < bytes.size(); ++i)
-        sum = static_cast<std::uint16_t>(sum + bytes[i]);
-    return sum;
-}
+// The mark as it stands in the file, with its NUL.
+constexpr std::string_view kDebugMarkBytes(kDebugMark.data(), kDebugMark.size() + 1);
 
 void read_name(ByteCursor& in, RobotFile& file) {
     std::uint8_t length = in.byte("the length of the robot name");
@@ -58,7 +49,7 @@ void read_picture(ByteCursor& in, Header& header) {
 // Everything in front of the code; returns the header's length.
 std::size_t read_header(ByteCursor& in, RobotFile& file) {
     file.format_mark = in.byte("the format mark");
-    if (file.format_mark != kFormatMark)
+    if (file.format_mark != kMark)
         refuse(0, "the format mark is " + std::to_string(file.format_mark) +
                       "; a robot file begins with 2");
     file.stored_checksum = in.word("the checksum");
@@ -136,11 +127,11 @@ void read_debug_section(ByteSpan bytes, std::size_t start, RobotFile& file) {
     in.seek(start);
     ByteSpan rest = bytes.subspan(start);
     std::string_view head(reinterpret_cast<const char*>(rest.data()),
-                          std::min(rest.size(), kDebugMark.size()));
-    if (head != kDebugMark.substr(0, head.size()))
+                          std::min(rest.size(), kDebugMarkBytes.size()));
+    if (head != kDebugMarkBytes.substr(0, head.size()))
         refuse(start, counted(rest.size(), "byte") +
                           " after the code, but they do not begin with the DEBUG mark");
-    in.take(kDebugMark.size(), "the DEBUG mark");
+    in.take(kDebugMarkBytes.size(), "the DEBUG mark");
     DebugSection debug;
     debug.offset = start;
     read_debug_names(in, debug);
@@ -178,9 +169,9 @@ Reading read_robot_file(ByteSpan bytes) {
         ByteCursor in(bytes, 0, "file");
         std::size_t header_length = read_header(in, file);
         std::size_t name_length = file.header.robot_name.size();
-        check_code_bounds(file, header_length, 9 + name_length);
+        check_code_bounds(file, header_length, code_length_field(name_length));
         file.code = bytes.subspan(file.code_offset, file.header.code_length);
-        file.computed_checksum = checksum_of(bytes);
+        file.computed_checksum = checksum(bytes);
         std::size_t code_end = std::size_t{file.code_offset} + file.header.code_length;
         if (code_end < bytes.size()) read_debug_section(bytes, code_end, file);
         state_checks(file, header_length);

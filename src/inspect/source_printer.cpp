@@ -6,6 +6,7 @@
 #include "inspect/allocation_check.h"
 #include "inspect/hex_text.h"
 #include "inspect/text_printer.h"
+#include "language/comment_rule.h"
 
 using namespace zq1c;
 
@@ -43,8 +44,7 @@ private:
                           " characters; source allows 1 to 31");
         for (std::size_t i = 0; i < text.size(); ++i) {
             unsigned char c = static_cast<unsigned char>(text[i]);
-            bool comment = (c == '/' && i + 1 < text.size() && text[i + 1] == '/') ||
-                           (c == '%' && i > 0 && (text[i - 1] == ' ' || text[i - 1] == '\t'));
+            bool comment = i + 1 < text.size() && opens_comment(text[i], text[i + 1]);
             if (c == '"' || c == '\n' || c == '\r' || comment) {
                 why.push_back(std::string(word) + " text holds what a quoted header text cannot hold");
                 break;

@@ -3,22 +3,14 @@
 
 #include <string>
 
-#include "base/code_bytes.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 
 namespace inspect {
 namespace {
 
-bool is_prefix(std::uint8_t code) {
-    return code >= kFirstPrefixOperator && code <= kLastPrefixOperator;
-}
-
-bool is_operator(std::uint8_t code) {
-    for (const OperatorCode& op : kOperatorCodes)
-        if (op.code == code) return true;
-    return false;
-}
+bool is_operator(std::uint8_t code) { return operator_text(code) != nullptr; }
 
 class TreeBuilder {
 public:
@@ -63,7 +55,7 @@ private:
         if (byte == stack_code::kLoad) return load();
         if (byte == stack_code::kIndex) return index();
         if (byte == stack_code::kChoose) return operation(ExprNode::kChoose, byte, 3);
-        if (is_prefix(byte)) return operation(ExprNode::kUnary, byte, 1);
+        if (is_prefix_operator(byte)) return operation(ExprNode::kUnary, byte, 1);
         if (is_operator(byte)) return operation(ExprNode::kBinary, byte, 2);
         return false;  // DUP, ROL: no source writes them
     }
@@ -125,10 +117,9 @@ private:
 };
 
 std::string operation_name(std::uint8_t byte) {
-    for (const stack_code::Name& name : stack_code::kNames)
-        if (name.code == byte) return name.text;
-    for (const OperatorCode& op : kOperatorCodes)
-        if (op.code == byte) return is_prefix(byte) ? std::string("(") + op.text + ")" : op.text;
+    if (const char* name = stack_code::name_of(byte)) return name;
+    if (const char* text = operator_text(byte))
+        return is_prefix_operator(byte) ? std::string("(") + text + ")" : text;
     return "?";
 }
 

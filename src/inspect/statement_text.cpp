@@ -3,11 +3,11 @@
 
 #include <string_view>
 
-#include "base/code_bytes.h"
 #include "inspect/expression_printer.h"
 #include "inspect/hex_text.h"
 #include "inspect/stack_tree.h"
 #include "inspect/string_text.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 
@@ -72,7 +72,7 @@ private:
         case OperandKind::kImmediate:
             return jump ? jump_target(operand.value) : operand_number(operand.value);
         case OperandKind::kDirect:
-            if (marker == 'a' && (operand.value >> 8) == register_page::kHighByte)
+            if (marker == 'a' && in_register_page(operand.value))
                 note("a register stands where the command takes no register");
             return direct(operand.value);
         case OperandKind::kIndexed: return indexed(operand);
@@ -114,8 +114,9 @@ private:
         std::string right = operand(statement_.operands[1], 'm', false);
         const Operand& target = statement_.operands[0];
         if (left == right) note("a copy of a word to itself, which source compiles to nothing");
-        if (target.kind == OperandKind::kDirect && register_name(target.value) &&
-            std::string_view("ABC").find(register_name(target.value)) == std::string_view::npos)
+        const Register* target_register =
+            target.kind == OperandKind::kDirect ? register_at(target.value) : nullptr;
+        if (target_register && !is_assignable(*target_register))
             note("the register " + left + " is read-only");
         out_.text = assignment(left, right);
     }

@@ -5,6 +5,7 @@
 
 #include "inspect/hex_text.h"
 #include "inspect/statement_text.h"
+#include "language/comment_rule.h"
 
 using namespace zq1c;
 
@@ -38,10 +39,9 @@ void note_unwritable(const std::string& text, std::vector<std::string>& notes) {
             what = std::string("'") + c + "'";
         else if (code == '\n' || code == '\r')
             what = "a line break";
-        else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/')
-            what = "\"//\", which starts a comment";
-        else if (c == '%' && i > 0 && (text[i - 1] == ' ' || text[i - 1] == '\t'))
-            what = "a blank and \"%\", which start a comment";
+        else if (i + 1 < text.size() && opens_comment(c, text[i + 1]))
+            what = c == '/' ? "\"//\", which starts a comment"
+                            : "a blank and \"%\", which start a comment";
         if (!what.empty()) notes.push_back("the text holds " + what);
     }
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "base/char_class.h"
+#include "language/comment_rule.h"
 #include "lsp/include_line.h"
-#include "preproc/comments.h"
 
 using namespace zq1c;
 
@@ -44,8 +44,7 @@ CursorWord word_at(std::string_view line, std::size_t at) {
         found = {WordKind::kInclude, name, begin, begin + name.size()};
         return found;
     }
-    std::string code(line);
-    code.resize(strip_comment(code.data()));
+    std::string_view code = code_of_line(line);
     std::size_t begin = at, end = at;
     while (begin > 0 && is_identifier_char(line[begin - 1])) --begin;
     while (end < line.size() && is_identifier_char(line[end])) ++end;
@@ -66,8 +65,7 @@ CursorWord word_at(std::string_view line, std::size_t at) {
 }
 
 bool in_comment(std::string_view line, std::size_t at) {
-    std::string code(line);
-    code.resize(strip_comment(code.data()));
+    std::string_view code = code_of_line(line);
     // Only blanks stand between the code and its comment.
     std::size_t comment = skip_blanks(line, code.size());
     return comment < line.size() && at > comment;

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include "language/include_rule.h"
+
 #include "lsp/cursor_word.h"
 #include "lsp/diagnostics.h"
 #include "lsp/program_names.h"
@@ -52,8 +54,8 @@ json included_file(const Document& document, int editor_line, const std::string&
         }
     }
     std::string source_dir = folder_of(analysis ? analysis->program_path : document.path);
-    for (const std::string& folder : {source_dir, program_dir})
-        if (file_exists(documents, folder + name)) return location(documents, folder + name, file_start());
+    for (const std::string& path : include_paths(name, source_dir, program_dir))
+        if (file_exists(documents, path)) return location(documents, path, file_start());
     return nullptr;
 }
 

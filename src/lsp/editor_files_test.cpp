@@ -8,7 +8,7 @@
 #include <set>
 #include <sstream>
 
-#include "base/code_bytes.h"
+#include "language/code_bytes.h"
 #include "lsp/json_rpc.h"
 #include "lsp/language_facts.h"
 
@@ -46,8 +46,7 @@ std::set<std::string> table_commands() {
 
 std::set<std::string> page_registers() {
     std::set<std::string> names;
-    for (const char* c = register_page::kNames; *c; ++c) names.insert(std::string(1, *c));
-    names.insert(std::string(1, register_name(register_page::kH)));
+    for (const Register& entry : kRegisters) names.insert(std::string(1, entry.name));
     return names;
 }
 

@@ -2,7 +2,7 @@
 #include "lsp/include_line.h"
 
 #include "base/char_class.h"
-#include "preproc/comments.h"
+#include "language/comment_rule.h"
 
 using namespace zq1c;
 
@@ -11,9 +11,8 @@ namespace lsp {
 bool include_line_name(std::string_view text, std::string& name) {
     std::size_t plus = skip_blanks(text);
     if (plus >= text.size() || text[plus] != '+') return false;
-    std::string line(text);
-    line.resize(strip_comment(line.data()));
-    name = line.size() > plus ? line.substr(plus + 1) : std::string();
+    std::string_view line = code_of_line(text);
+    name = line.size() > plus ? std::string(line.substr(plus + 1)) : std::string();
     return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "base/code_bytes.h"
 #include "compiler/command_table.h"
+#include "language/code_bytes.h"
 
 using namespace zq1c;
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "base/limits.h"
 
 using namespace zq1c;
 
@@ -26,17 +25,6 @@ std::size_t sequence_length(std::string_view text, std::size_t i, int& units) {
     return length;
 }
 
-// The compiler's lines that one physical line of `length` characters gives (a carriage
-// return before its line feed counted among them).
-int pieces(std::size_t length, bool ends_in_cr_lf, LineReading reading) {
-    constexpr std::size_t kPiece = limits::kMaxLine;
-    if (reading == LineReading::kInclude) return static_cast<int>(length / kPiece) + 1;
-    if (length == 0) return 1;
-    if (ends_in_cr_lf && length - 1 > 0 && (length - 1) % kPiece == 0)
-        return static_cast<int>((length - 1) / kPiece);
-    return static_cast<int>((length + kPiece - 1) / kPiece);
-}
-
 }  // namespace
 
 TextLines::TextLines(std::string_view text, LineReading reading) : text_(text) {
@@ -50,7 +38,7 @@ TextLines::TextLines(std::string_view text, LineReading reading) : text_(text) {
         std::size_t end = last ? text.size() : starts_[k + 1] - 1;
         std::size_t length = end - starts_[k];
         bool cr_lf = !last && length > 0 && text[end - 1] == '\r';
-        number += pieces(length, cr_lf, reading);
+        number += numbered_lines(length, cr_lf, reading);
     }
     end_compiler_line_ = number;
 }
@@ -80,7 +68,7 @@ bool TextLines::compiler_line(int number, int& editor_line, std::size_t& byte) c
     std::size_t piece = static_cast<std::size_t>(number - first_compiler_line_[index]);
     if (index + 1 == first_compiler_line_.size() && number >= end_compiler_line_) return false;
     editor_line = static_cast<int>(index);
-    byte = piece * limits::kMaxLine;
+    byte = piece * kPieceLength;
     return true;
 }
 

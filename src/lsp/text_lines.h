@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "language/line_numbering.h"
+
 namespace lsp {
 
-// How the compiler cut a file into numbered lines: both read at most 1023 characters
-// at a time, and differ only when a line holds a multiple of that.
-enum class LineReading {
-    kSource,   // the program: a line end right behind a full piece belongs to it
-    kInclude,  // an include file, read as fgets reads: that line end is a piece of its own
-};
+// How the compiler cut a file into numbered lines: the program's rule or the include
+// files' rule.
+using zq1c::LineReading;
 
 // The editor's lines of a text: split at line feeds, a carriage return before a line
 // feed left out. The views point into the text, which must outlive this.

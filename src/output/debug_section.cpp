@@ -2,14 +2,12 @@
 #include "output/debug_section.h"
 
 #include "compiler/symbol_table.h"
+#include "language/robot_format.h"
 #include "textlist/line_walk.h"
 
 namespace zq1c {
 
 namespace {
-
-constexpr std::string_view kDebugMark = "DEBUG";
-constexpr std::uint8_t kLinesEnd = 255;
 
 // Every file name, NUL-terminated, in file index order.
 void append_file_names(const CompileState& state, ByteBuffer& out) {
@@ -47,13 +45,13 @@ void append_lines(const CompileState& state, ByteBuffer& out) {
         put_word(out, static_cast<ZUInt>(line.line));
         put_word(out, line.value);
     }
-    put_byte(out, kLinesEnd);
+    put_byte(out, robot_format::kLinesEnd);
 }
 
 }  // namespace
 
 void append_debug_section(const CompileState& state, ByteBuffer& out) {
-    put_text(out, kDebugMark);
+    put_text(out, robot_format::kDebugMark);
     append_file_names(state, out);
     append_names(state, out);
     append_lines(state, out);

@@ -1,22 +1,12 @@
-// The notes of the listing as tables: operator and stack-machine codes, and the
-// register names that a pushed address stands for.
+// The notes of the listing, read from the language's tables: operator and stack-machine
+// codes, and the register names that a pushed address stands for.
 #include "output/listing_notes.h"
 
-#include "base/code_bytes.h"
+#include "language/code_bytes.h"
 
 namespace zq1c {
 
 namespace {
-
-// Codes of the stack machine that the operator table does not hold.
-struct ByteNote {
-    std::uint8_t code;
-    const char* note;
-};
-const ByteNote kStackNotes[] = {
-    {stack_code::kChoose, "?:"}, {stack_code::kDup, "DUP"},  {stack_code::kRol, "ROL"},
-    {stack_code::kLoad, "LOAD"}, {stack_code::kSave, "SAVE"}, {stack_code::kIndex, "[]"},
-};
 
 // Words below this are shown as pushed numbers; the registers sit at FF00 and up.
 constexpr std::uint16_t kPushNoteLimit = 4096;
@@ -29,11 +19,10 @@ std::string push_note(std::uint16_t word) {
 
 // The prefix operators are noted in parentheses, "(-)", to tell them from the binary
 // ones; the bitwise or (C1) has no note.
-std::string operator_note(const OperatorCode& entry) {
-    if (entry.code == 0xC1) return "";
-    if (entry.code >= kFirstPrefixOperator && entry.code <= kLastPrefixOperator)
-        return std::string("(") + entry.text + ")";
-    return entry.text;
+std::string operator_note(std::uint8_t code, const char* text) {
+    if (code == 0xC1) return "";
+    if (is_prefix_operator(code)) return std::string("(") + text + ")";
+    return text;
 }
 
 }  // namespace
@@ -42,10 +31,8 @@ bool is_text_kind(int kind) { return kind == code_byte::kSay || kind == code_byt
 
 std::string expression_byte_note(std::uint8_t byte, std::uint16_t word) {
     if (byte == stack_code::kPush) return push_note(word);
-    for (const OperatorCode& entry : kOperatorCodes)
-        if (entry.code == byte) return operator_note(entry);
-    for (const ByteNote& entry : kStackNotes)
-        if (entry.code == byte) return entry.note;
+    if (const char* text = operator_text(byte)) return operator_note(byte, text);
+    if (const char* name = stack_code::name_of(byte)) return name;
     return "";
 }
 

@@ -4,25 +4,22 @@
 
 #include <algorithm>
 
+#include "language/robot_format.h"
 #include "output/debug_section.h"
 
 namespace zq1c {
 
 namespace {
 
-constexpr std::uint8_t kFormatMark = 2;
-constexpr std::size_t kChecksumOffset = 1;
-constexpr std::size_t kCodeOffsetOffset = 3;
-constexpr std::size_t kChecksumFrom = 5;  // the mark, checksum and code offset are not summed
-
 // The header has checked that the picture is empty or full; never read past it.
 std::size_t image_length(const RobotHeader& header) {
-    return static_cast<std::size_t>(std::clamp<int>(header.image_count, 0, limits::kImageBytes));
+    return static_cast<std::size_t>(
+        std::clamp<int>(header.image_count, 0, robot_format::kPictureBytes));
 }
 
 void append_header(const CompileState& state, ByteBuffer& out) {
     const RobotHeader& header = state.header;
-    put_byte(out, kFormatMark);
+    put_byte(out, robot_format::kMark);
     put_word(out, 0);  // checksum, filled in last
     put_word(out, 0);  // code offset, filled in last
     put_byte(out, static_cast<unsigned>(header.robot_name.size()));
@@ -51,13 +48,6 @@ void patch_word(ByteBuffer& bytes, std::size_t offset, std::uint16_t value) {
 
 }  // namespace
 
-std::uint16_t robot_file_checksum(const ByteBuffer& bytes) {
-    std::uint16_t sum = 0;
-    for (std::size_t i = kChecksumFrom; i < bytes.size(); ++i)
-        sum = static_cast<std::uint16_t>(sum + bytes[i]);
-    return sum;
-}
-
 RobotFileImage build_robot_file(const CompileState& state) {
     RobotFileImage file;
     // Room for most files at once: the debug section's lines block takes five bytes a
@@ -71,9 +61,9 @@ RobotFileImage build_robot_file(const CompileState& state) {
     file.code_offset = static_cast<std::uint16_t>(file.bytes.size());
     append_code(state, file.bytes);
     if (state.options.debug_info) append_debug_section(state, file.bytes);
-    file.checksum = robot_file_checksum(file.bytes);
-    patch_word(file.bytes, kChecksumOffset, file.checksum);
-    patch_word(file.bytes, kCodeOffsetOffset, file.code_offset);
+    file.checksum = robot_format::checksum(file.bytes);
+    patch_word(file.bytes, robot_format::kChecksumField, file.checksum);
+    patch_word(file.bytes, robot_format::kCodeOffsetField, file.code_offset);
     return file;
 }
 

@@ -15,8 +15,6 @@ struct RobotFileImage {
     std::uint16_t code_offset = 0;
 };
 
-// The 16-bit sum, wrapping, of every byte from offset 5 on.
-std::uint16_t robot_file_checksum(const ByteBuffer& bytes);
 RobotFileImage build_robot_file(const CompileState& state);
 
 }  // namespace zq1c

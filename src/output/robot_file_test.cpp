@@ -234,15 +234,6 @@ TEST(RobotFile, DebugLinesBlockStart) {
     }
 }
 
-TEST(RobotFile, ChecksumWrapsAt16Bits) {
-    EXPECT_EQ(robot_file_checksum({2, 0, 0, 0, 0, 0x01, 0x02, 0xFF}), 0x0102);
-    Bytes many(5 + 300, 0xFF);
-    many[0] = 2;
-    // 300 * 255 = 76500 = 65536 + 10964.
-    EXPECT_EQ(robot_file_checksum(many), 10964);
-    EXPECT_EQ(robot_file_checksum({2, 0xFF, 0xFF, 0xFF, 0xFF}), 0);
-}
-
 // The lines block keeps a file index in one byte and 255 ends it: with -d, index 254 is
 // the last one a robot file can carry.
 TEST(RobotFile, DebugFileIndexLimit) {

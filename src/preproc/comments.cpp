@@ -41,7 +41,7 @@ std::size_t strip_comment_behind_start(char* text) {
             end = i;
             break;
         }
-        if (i > 0 && ((c == '/' && text[i - 1] == '/') || (c == '%' && is_blank(text[i - 1])))) {
+        if (i > 0 && opens_comment(text[i - 1], c)) {
             end = i - 1;
             break;
         }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/char_class.h"
+#include "language/include_rule.h"
 #include "preproc/comments.h"
 #include "preproc/file_name_list.h"
 
@@ -37,10 +38,12 @@ int include_file(CompileState& state, OpenFiles& open, SourceCursor& at) {
     std::string_view text(line->text, strip_comment(line->text));
     std::size_t plus = skip_blanks(text);
     std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
-    std::string path = state.names.source_dir + name;
+    std::array<std::string, 2> paths =
+        include_paths(name, state.names.source_dir, state.names.program_dir);
+    std::string path = paths[0];
     std::string content;
     if (!state.env->read_file(path, content)) {
-        path = state.names.program_dir + name;
+        path = paths[1];
         if (!state.env->read_file(path, content)) return 0;
     }
     leave_finished_files(open, *line);

@@ -1,6 +1,6 @@
 // Where the lines of a file's bytes begin and end, by the two reading rules of the
-// compiler: the whole-file rule of the line store, and the piece-by-piece rule of
-// included files. Both hand each line over as a span of the bytes, so that the caller
+// language's line numbering: the whole-file rule of the line store, and the
+// piece-by-piece rule of included files. Both hand each line over as a span of the bytes, so that the caller
 // can keep it in place.
 #pragma once
 
@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "base/limits.h"
+#include "language/line_numbering.h"
 
 namespace zq1c {
 
@@ -94,21 +95,6 @@ std::size_t take_plain_lines(const char* data, std::size_t size, std::size_t pos
     return start;
 }
 
-// The piece that starts at `pos`: up to the first line feed among the next kMaxLine
-// bytes, or all of them (or what is left) when none is there. `line_feed` tells which.
-struct Piece {
-    std::size_t length;
-    bool line_feed;
-};
-
-inline Piece find_piece(const char* data, std::size_t size, std::size_t pos) {
-    const std::size_t max_line = static_cast<std::size_t>(limits::kMaxLine);
-    std::size_t room = size - pos < max_line ? size - pos : max_line;
-    const void* lf = std::memchr(data + pos, '\n', room);
-    if (!lf) return Piece{room, false};
-    return Piece{static_cast<std::size_t>(static_cast<const char*>(lf) - data) - pos, true};
-}
-
 }  // namespace line_split
 
 // The line store's rule. Pieces of up to kMaxLine characters, each up to a line feed;
@@ -134,7 +120,7 @@ bool split_loaded_lines(std::string_view bytes, Take take) {
             }
         }
         std::size_t start = pos;
-        line_split::Piece found = line_split::find_piece(data, size, pos);
+        Piece found = find_piece(data, size, pos);
         std::size_t piece = found.length;
         bool at_end = false;
         bool owns_end = true;
@@ -175,7 +161,7 @@ bool split_included_lines(std::string_view bytes, Take take) {
     while (pos < size) {
         std::size_t start = pos;
         marks.cover(start);
-        line_split::Piece found = line_split::find_piece(data, size, pos);
+        Piece found = find_piece(data, size, pos);
         std::size_t piece = found.length;
         pos += found.line_feed ? piece + 1 : piece;
         std::size_t length = line_split::text_length(data + start, piece, marks);
