@@ -20,9 +20,7 @@ std::string title() {
 }  // namespace
 
 void print_banner(Environment& environment) {
-    environment.print("
-" + title() + "
-"
+    environment.print("\n" + title() + "\n"
                       "Compiles ZQ1 robot programs into robot files for the arena\n"
                       "Free software: use it, study it, share it\n\n");
 }
