@@ -9,9 +9,9 @@ namespace {
 
 void open_block(Translator& t, TranslatorStatement& s) {
     ConstructLevel& owner = current_level(t);
-    if (owner.kind < kHeaderWaiting) translator_error(t, kErrSyntax);
+    if (!owner.waits_for_brace) translator_error(t, kErrSyntax);
     if (t.depth >= limits::kMaxOpenBlocks) translator_error(t, kErrPreprocessor);
-    owner.kind = static_cast<std::uint8_t>(owner.kind - kHeaderWaiting);
+    owner.waits_for_brace = false;
     ++t.depth;
     current_level(t).step.reset();
     s.emit = false;

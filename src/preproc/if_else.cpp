@@ -59,7 +59,7 @@ bool step_plain_else(Translator& t, TranslatorStatement& s) {
     if (!kPlainElse.matches(s.text)) return false;
     if (t.if_state == IfState::kIdle) translator_error(t, kErrBadElse);
     s.text = else_jump(t);
-    current_level(t).kind = kElseBlock + kHeaderWaiting;
+    await_block(t, kElseBlock);
     s.handled = true;
     return true;
 }
@@ -100,7 +100,7 @@ bool step_if(Translator& t, TranslatorStatement& s) {
     const std::string& text = s.text;
     if (text.size() < 3 || (text[2] != '(' && !is_blank(text[2]))) return false;
     int label = take_label(t);
-    current_level(t).kind = kIfBlock + kHeaderWaiting;
+    await_block(t, kIfBlock);
     current_level(t).label = label;
     if (text[2] == '(' && text.back() == ')') {
         s.text = text.substr(2) + ";IFN L " + label_name(label);

@@ -25,10 +25,10 @@ const ConstructLevel* enclosing_loop_or_function(const Translator& t) {
     return nullptr;
 }
 
-void start_function(Translator& t, std::uint8_t kind, const std::string& name) {
+void start_function(Translator& t, ConstructKind kind, const std::string& name) {
     if (name.size() > static_cast<std::size_t>(limits::kMaxFunctionName))
         translator_error(t, kErrTooBigName);
-    current_level(t).kind = kind + kHeaderWaiting;
+    await_block(t, kind);
     t.function_name = name;
 }
 

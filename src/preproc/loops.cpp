@@ -42,7 +42,7 @@ bool step_while(Translator& t, TranslatorStatement& s) {
     std::string condition = s.text.substr(5);
     if (!ends_with_paren(condition)) translator_error(t, kErrPreprocessor);
     int label = take_label(t);
-    current_level(t).kind = kWhileBlock + kHeaderWaiting;
+    await_block(t, kWhileBlock);
     current_level(t).label = label;
     s.text = label_name(label) + ": " + condition + ";IFN L " + label_name(label + 1);
     s.handled = true;
@@ -51,7 +51,7 @@ bool step_while(Translator& t, TranslatorStatement& s) {
 
 bool step_do(Translator& t, TranslatorStatement& s) {
     int label = take_label(t);
-    current_level(t).kind = kDoBlock + kHeaderWaiting;
+    await_block(t, kDoBlock);
     current_level(t).label = label;
     s.text = label_name(label) + ":";
     s.handled = true;
@@ -74,7 +74,7 @@ bool step_for(Translator& t, TranslatorStatement& s) {
     std::string header = s.text.substr(skip_blanks(s.text, 4));
     if (!ends_with_paren(header)) translator_error(t, kErrPreprocessor);
     header.pop_back();
-    current_level(t).kind = kForBlock + kHeaderWaiting;
+    await_block(t, kForBlock);
     std::vector<std::string> parts = for_parts(header);
     if (parts.size() != 3) translator_error(t, kErrPreprocessor);
     int label = take_label(t);

@@ -12,8 +12,8 @@
 
 namespace zq1c {
 
-// The construct that owns a level. A header stores its kind plus kHeaderWaiting; the
-// '{' that follows takes it away, and the block is then open.
+// The construct that owns a level. A header notes its kind with the level waiting for
+// its '{'; the '{' that follows opens the block.
 enum ConstructKind : std::uint8_t {
     kNoConstruct = 0,
     kMainBlock = 1,
@@ -24,7 +24,6 @@ enum ConstructKind : std::uint8_t {
     kDoBlock = 21,
     kForBlock = 22,
 };
-inline constexpr std::uint8_t kHeaderWaiting = 100;
 
 // What the previous statement left for the next one.
 enum class IfState {
@@ -36,7 +35,8 @@ enum class IfState {
 };
 
 struct ConstructLevel {
-    std::uint8_t kind = kNoConstruct;
+    ConstructKind kind = kNoConstruct;
+    bool waits_for_brace = false;     // a header stands here, its block not yet opened
     int label = 0;                    // the first of the construct's two labels
     std::optional<std::string> step;  // a FOR's increment
 };
@@ -83,6 +83,12 @@ inline ConstructLevel& current_level(Translator& t) {
     return t.levels[static_cast<std::size_t>(t.depth)];
 }
 inline int current_label(Translator& t) { return current_level(t).label; }
+// A header of `kind` at the current level: its block opens with the next '{'.
+inline void await_block(Translator& t, ConstructKind kind) {
+    ConstructLevel& level = current_level(t);
+    level.kind = kind;
+    level.waits_for_brace = true;
+}
 inline std::string_view scan_text(const Translator& t) { return {t.scan, t.scan_size}; }
 // Makes the scan go on in `text` (NUL-terminated), from its start.
 inline void scan_in(Translator& t, char* text, std::size_t size) {
