@@ -38,7 +38,6 @@ void take_request(CompileState& state, const Request& request) {
 
 // Reads the source and preprocesses it; returns the line START:.
 TextNode* run_preprocessor(CompileState& state) {
-    state.symbols.list = textlist_create();
     state.source_lines = source_lines_create();
     state.preprocessed_lines = textlist_create();
     std::string source;

@@ -13,17 +13,15 @@ void collect_file_names(const CompileState& state, zq1c::Result& result) {
 }
 
 void collect_names(const CompileState& state, zq1c::Result& result) {
-    const TextList* table = state.symbols.list;
-    for (const TextNode* entry = table ? table->first : nullptr; entry; entry = entry->next) {
+    for (const Symbol* symbol : state.symbols.in_order) {
         zq1c::Name name;
-        name.name = entry->text;
-        name.kind = static_cast<zq1c::NameKind>(entry->type);
-        name.value = entry->value;
-        name.size = entry->size;
-        auto origin = state.symbols.origins.find(entry);
-        if (origin != state.symbols.origins.end()) {
-            name.file_index = origin->second.file;
-            name.line = origin->second.line;
+        name.name = symbol->name;
+        name.kind = static_cast<zq1c::NameKind>(symbol->kind);
+        name.value = symbol->value;
+        name.size = symbol->size;
+        if (symbol->has_origin) {
+            name.file_index = symbol->origin.file;
+            name.line = symbol->origin.line;
         }
         result.names.push_back(std::move(name));
     }

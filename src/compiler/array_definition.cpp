@@ -35,12 +35,12 @@ ZInt read_size(const char* text) {
 }
 
 // Pass 1 enters the name, which must be new; pass 2 finds it again.
-TextNode* define_array(CompileState& state, std::string_view name, const TextNode* line) {
-    TextNode* entry = symbol_find(state.symbols, name);
+Symbol* define_array(CompileState& state, std::string_view name, const TextNode* line) {
+    Symbol* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
         if (entry) report_error(state, kErrDuplicateDefinition, line);
-        TextNode* added = symbol_add(state.symbols, name, kArray,
-                                     static_cast<std::uint16_t>(state.variable_count));
+        Symbol* added = symbol_add(state.symbols, name, kArray,
+                                   static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);
         return added;
     }
@@ -110,7 +110,7 @@ void compile_array_definition(CompileState& state, std::string_view found,
     std::string_view statement(statement_text(found, text), found.size());
     std::size_t open = statement.find('[', kNameStart);
     if (open == std::string_view::npos) report_error(state, kErrInvalidArray, line);
-    TextNode* entry = define_array(state, statement.substr(kNameStart, open - kNameStart), line);
+    Symbol* entry = define_array(state, statement.substr(kNameStart, open - kNameStart), line);
     std::size_t close = statement.find(']', open);
     if (close == std::string_view::npos) report_error(state, kErrInvalidArray, line);
     ZInt size = read_size(std::string(statement.substr(open + 1, close - open - 1)).c_str());

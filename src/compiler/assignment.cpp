@@ -28,14 +28,14 @@ bool is_whole_operand(CompileState& state, std::string_view side, int slot) {
 void check_target(CompileState& state, std::string_view left, const TextNode* line) {
     std::size_t bracket = left.find('[');
     std::string_view name = left.substr(0, bracket);
-    TextNode* entry = symbol_find(state.symbols, name);
+    Symbol* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (bracket != std::string_view::npos) report_error(state, kErrArrayNotDefined, line);
-        TextNode* added = symbol_add(state.symbols, name, kVariable,
-                                     static_cast<std::uint16_t>(state.variable_count));
+        Symbol* added = symbol_add(state.symbols, name, kVariable,
+                                   static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);
         state.variable_count = zint_add(state.variable_count, 1);
-    } else if (entry->type >= kReadOnly) {
+    } else if (entry->kind >= kReadOnly) {
         report_error(state, kErrReadOnly, line);
     }
 }

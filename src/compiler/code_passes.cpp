@@ -86,10 +86,9 @@ void prefetch_label_entry(const CompileState& state, const TextNode& line) {
 }  // namespace
 
 void check_unresolved_names(CompileState& state) {
-    if (!state.symbols.list) return;
-    for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
-        if (entry->type != kUnresolved) continue;
-        console_printf(state, "\n\tLabel %s ?\n", entry->text);
+    for (const Symbol* symbol : state.symbols.in_order) {
+        if (symbol->kind != kUnresolved) continue;
+        console_printf(state, "\n\tLabel %s ?\n", symbol->name);
         report_error(state, kErrUnknownLabel, nullptr);
     }
 }

@@ -161,13 +161,13 @@ TEST(CodePasses, LabelsVariablesAndLineAddresses) {
     for (const TextNode* line = program.start; line; line = line->next)
         values.push_back(line->value);
     EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 7, 0, 7, 8}));
-    const TextNode* start = symbol_find(program.state.symbols, "START");
+    const Symbol* start = symbol_find(program.state.symbols, "START");
     ASSERT_NE(start, nullptr);
-    EXPECT_EQ(start->type, kLabel);
+    EXPECT_EQ(start->kind, kLabel);
     EXPECT_EQ(start->value, 0);
-    const TextNode* label = symbol_find(program.state.symbols, "LBL");
+    const Symbol* label = symbol_find(program.state.symbols, "LBL");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->type, kLabel);
+    EXPECT_EQ(label->kind, kLabel);
     EXPECT_EQ(label->value, 7);
     EXPECT_EQ(symbol_find(program.state.symbols, "CNT"), nullptr);
 }

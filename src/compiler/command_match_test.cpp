@@ -170,12 +170,12 @@ TEST_F(Commands, LabelUsedBeforeItsDefinition) {
     const std::uint8_t* order = find_command(state, "GOTO AHEAD");
     ASSERT_NE(order, nullptr);
     EXPECT_EQ(expand(state, order), (Bytes{0x43, 0x00, 0x00, 0x00}));
-    TextNode* ahead = symbol_find(state.symbols, "AHEAD");
+    Symbol* ahead = symbol_find(state.symbols, "AHEAD");
     ASSERT_NE(ahead, nullptr);
-    EXPECT_EQ(ahead->type, kUnresolved);
+    EXPECT_EQ(ahead->kind, kUnresolved);
 
     // The code pass defines the label further down; pass 2 then writes its address.
-    ahead->type = kLabel;
+    ahead->kind = kLabel;
     ahead->value = 0x0234;
     state.pass = 2;
     order = find_command(state, "GOTO AHEAD");

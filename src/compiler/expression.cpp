@@ -119,13 +119,13 @@ private:
         if (length > limits::kMaxName) return kExprInvalidSymbol;
         std::string_view name(text_ + pos_, static_cast<std::size_t>(length));
         pos_ += static_cast<std::size_t>(length);
-        TextNode* entry = symbol_find(symbols_, name);
+        Symbol* entry = symbol_find(symbols_, name);
         if (!entry) {
             if (second_pass_) return kExprUnknownVariable;
             entry = symbol_add(symbols_, name, kUnresolved, 0);  // perhaps a label further down
         }
         if (int error = emit_push(entry->value)) return error;
-        bool addressed = entry->type < kLabel;
+        bool addressed = entry->kind < kLabel;
         state_ = addressed ? ScanState::kAfterVariable : ScanState::kAfterValue;
         if (addressed && (depth_ > 0 || assigning_) && text_[pos_] != '[') return emit_load();
         return kContinue;

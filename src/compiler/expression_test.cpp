@@ -188,9 +188,9 @@ TEST_F(Expressions, MalformedTextGivesItsExprError) {
 TEST_F(Expressions, UnknownNameIsEnteredInPassOneAndRefusedInPassTwo) {
     ASSERT_EQ(compile("U=Q+1"), 11);
     EXPECT_EQ(out, (Bytes{0xF5, 0x00, 0x00, 0xF5, 0x00, 0x00, 0xF5, 0x01, 0x00, 0xA0, 0xF4}));
-    const TextNode* q = symbol_find(symbols(), "Q");
+    const Symbol* q = symbol_find(symbols(), "Q");
     ASSERT_NE(q, nullptr);
-    EXPECT_EQ(q->type, kUnresolved);
+    EXPECT_EQ(q->kind, kUnresolved);
     EXPECT_EQ(q->value, 0);
 
     ASSERT_EQ(compile("U=@A1", false, false), 7);  // "@" belongs to names here

@@ -11,11 +11,11 @@ namespace {
 
 // The entry of the label `name`: in pass 2 the next one in pass 1's order, when it is
 // that name (it always is, but a lookup by name stays the rule).
-TextNode* find_label(CompileState& state, std::string_view name) {
+Symbol* find_label(CompileState& state, std::string_view name) {
     SymbolTable& table = state.symbols;
     if (state.pass != 1 && table.next_label < table.labels_in_order.size()) {
-        TextNode* entry = table.labels_in_order[table.next_label];
-        if (std::string_view(entry->text) == name) {
+        Symbol* entry = table.labels_in_order[table.next_label];
+        if (std::string_view(entry->name) == name) {
             ++table.next_label;
             return entry;
         }
@@ -28,12 +28,12 @@ TextNode* find_label(CompileState& state, std::string_view name) {
 void compile_label_definition(CompileState& state, std::string_view statement,
                               const TextNode* line) {
     std::string_view name = statement.substr(0, statement.size() - 1);
-    TextNode* entry = find_label(state, name);
+    Symbol* entry = find_label(state, name);
     // Pass 2 meets every label a second time and only sets its address again.
-    if (entry && entry->type == kLabel && state.pass == 1)
+    if (entry && entry->kind == kLabel && state.pass == 1)
         report_error(state, kErrDuplicatedLabel, line);
     if (!entry) entry = symbol_add(state.symbols, name, kLabel);
-    entry->type = kLabel;
+    entry->kind = kLabel;
     // Pass 2 meets the same definitions as pass 1, which noted where they are.
     if (state.pass == 1) {
         symbol_note_origin(state.symbols, entry, line);

@@ -37,12 +37,12 @@ void set_indexed(OperandSlot& slot, std::uint16_t array, std::uint16_t index) {
 // A plain name: registers and variables are addressed, labels and names not yet
 // defined (pass 1 enters them) stand for their value.
 bool encode_name(CompileState& state, std::string_view name, OperandSlot& slot) {
-    TextNode* entry = symbol_find(state.symbols, name);
+    Symbol* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (state.pass != 1) return false;
         entry = symbol_add(state.symbols, name, kUnresolved, 0);
     }
-    switch (entry->type) {
+    switch (entry->kind) {
     case kVariable:
     case kReadOnly: set_address(slot, kDirect, entry->value); return true;
     case kLabel:
@@ -55,8 +55,8 @@ bool encode_name(CompileState& state, std::string_view name, OperandSlot& slot) 
 // index leaves the addition to the robot. The index is not checked against the size.
 bool encode_element(CompileState& state, std::string_view name, std::string_view index,
                     OperandSlot& slot) {
-    const TextNode* array = symbol_find(state.symbols, name);
-    if (!array || array->type != kArray) return false;
+    const Symbol* array = symbol_find(state.symbols, name);
+    if (!array || array->kind != kArray) return false;
     ZInt number = 0;
     const char* end = nullptr;
     switch (parse_number(index.data(), &number, &end)) {
@@ -68,8 +68,8 @@ bool encode_element(CompileState& state, std::string_view name, std::string_view
     case NumberResult::kTooBig: return false;
     case NumberResult::kNone: break;
     }
-    const TextNode* by = symbol_find(state.symbols, index);
-    if (!by || (by->type != kVariable && by->type != kReadOnly)) return false;
+    const Symbol* by = symbol_find(state.symbols, index);
+    if (!by || (by->kind != kVariable && by->kind != kReadOnly)) return false;
     set_indexed(slot, array->value, by->value);
     return true;
 }

@@ -121,9 +121,9 @@ TEST_F(Operands, UnknownNameIsEnteredInPassOneOnly) {
     const char* text = "AHEAD";
     ASSERT_NE(parse_operand(state, text, 1), nullptr);
     EXPECT_EQ(slot_bytes(1), (Bytes{0x00, 0x00, 0x00}));
-    const TextNode* entry = symbol_find(state.symbols, "AHEAD");
+    const Symbol* entry = symbol_find(state.symbols, "AHEAD");
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(entry->type, kUnresolved);
+    EXPECT_EQ(entry->kind, kUnresolved);
     EXPECT_EQ(entry->value, 0);
 
     // A name as long as the operand buffer holds is entered, one character more is no
@@ -218,9 +218,9 @@ TEST_F(Operands, StringOperandStoresTextWithReferences) {
         EXPECT_EQ(state.operands.slot[1].length, 0);
         EXPECT_EQ(std::string(state.operands.string_buffer), c.stored);
     }
-    const TextNode* empty = symbol_find(state.symbols, "");
+    const Symbol* empty = symbol_find(state.symbols, "");
     ASSERT_NE(empty, nullptr);
-    EXPECT_EQ(empty->type, kUnresolved);
+    EXPECT_EQ(empty->kind, kUnresolved);
 }
 
 }  // namespace

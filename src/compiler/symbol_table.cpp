@@ -1,13 +1,15 @@
 // Symbol table entries and the names every robot program knows.
 #include "compiler/symbol_table.h"
 
+#include <new>
+
 #include "language/predefined_names.h"
 
 namespace zq1c {
 
 namespace {
 
-int symbol_kind_of(PredefinedKind kind) {
+SymbolKind symbol_kind_of(PredefinedKind kind) {
     switch (kind) {
     case PredefinedKind::kReadOnly: return kReadOnly;
     case PredefinedKind::kVariable: return kVariable;
@@ -18,26 +20,29 @@ int symbol_kind_of(PredefinedKind kind) {
 
 }  // namespace
 
-TextNode* symbol_find(const SymbolTable& table, std::string_view name) {
-    return table.index.find(name);
+Symbol* symbol_add(SymbolTable& table, std::string_view name, SymbolKind kind,
+                   std::uint16_t value, std::uint16_t size) {
+    Symbol* symbol;
+    try {
+        const char* copy = table.arena.copy_text(name.data(), name.size());
+        symbol = new (table.arena.allocate_aligned(sizeof(Symbol))) Symbol;
+        symbol->name = copy;
+        table.in_order.push_back(symbol);
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+    symbol->kind = kind;
+    symbol->value = value;
+    symbol->size = size;
+    table.index.insert(symbol, name.size());
+    return symbol;
 }
 
-void symbol_prefetch(const SymbolTable& table, std::string_view name) { table.index.prefetch(name); }
-
-TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind, std::uint16_t value,
-                     std::uint16_t size) {
-    if (!table.list) table.list = textlist_create();
-    TextNode* node = textlist_append(table.list, name);
-    node->type = static_cast<ZInt>(kind);
-    node->value = value;
-    node->size = size;
-    table.index.insert(node, name.size());
-    return node;
-}
-
-void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNode* line) {
-    if (entry && line && table.note_origins)
-        table.origins.try_emplace(entry, SourcePosition{line->file, line->line});
+void symbol_note_origin(SymbolTable& table, Symbol* symbol, const TextNode* line) {
+    if (symbol && line && table.note_origins && !symbol->has_origin) {
+        symbol->origin = SourcePosition{line->file, line->line};
+        symbol->has_origin = true;
+    }
 }
 
 void enter_predefined_names(SymbolTable& table) {
@@ -47,10 +52,9 @@ void enter_predefined_names(SymbolTable& table) {
 }
 
 void symbol_table_free(SymbolTable& table) {
-    textlist_free(table.list);
-    table.list = nullptr;
+    table.in_order.clear();
     table.index.clear();
-    table.origins.clear();
+    table.arena.release();
     table.labels_in_order.clear();
     table.next_label = 0;
 }

@@ -5,27 +5,24 @@
 #include <cstdint>
 #include <string_view>
 
-#include "driver/compile_state.h"
+#include "driver/symbols.h"
+#include "textlist/textlist.h"
 
 namespace zq1c {
 
-enum SymbolKind : int {
-    kArray = 1,
-    kVariable = 2,
-    kReadOnly = 3,
-    kLabel = 10,
-    kUnresolved = 11,
-};
-
-// The entry of that exact name, or nullptr.
-TextNode* symbol_find(const SymbolTable& table, std::string_view name);
+// The symbol of that exact name, or nullptr.
+inline Symbol* symbol_find(const SymbolTable& table, std::string_view name) {
+    return table.index.find(name);
+}
 // Readies the memory that symbol_find(table, name) looks at first.
-void symbol_prefetch(const SymbolTable& table, std::string_view name);
-// Appends a new entry; the caller has made sure that the name is not there yet.
-TextNode* symbol_add(SymbolTable& table, std::string_view name, int kind,
-                     std::uint16_t value = 0, std::uint16_t size = 0);
-// Remembers `line` as the place where `entry` is defined, unless one is known.
-void symbol_note_origin(SymbolTable& table, const TextNode* entry, const TextNode* line);
+inline void symbol_prefetch(const SymbolTable& table, std::string_view name) {
+    table.index.prefetch(name);
+}
+// Appends a new symbol; the caller has made sure that the name is not there yet.
+Symbol* symbol_add(SymbolTable& table, std::string_view name, SymbolKind kind,
+                   std::uint16_t value = 0, std::uint16_t size = 0);
+// Remembers `line` as the place where `symbol` is defined, unless one is known.
+void symbol_note_origin(SymbolTable& table, Symbol* symbol, const TextNode* line);
 // Enters the registers X to H and the side constants FRONT to LEFT.
 void enter_predefined_names(SymbolTable& table);
 void symbol_table_free(SymbolTable& table);

@@ -19,10 +19,9 @@ struct Entry {
 
 std::vector<Entry> entries_of(const SymbolTable& table) {
     std::vector<Entry> entries;
-    for (const TextNode* node = table.list ? table.list->first : nullptr; node; node = node->next) {
-        entries.push_back({node->text, node->type, node->value, node->size});
-        EXPECT_EQ(node->file, 0) << node->text;
-        EXPECT_EQ(node->line, 0) << node->text;
+    for (const Symbol* symbol : table.in_order) {
+        entries.push_back({symbol->name, symbol->kind, symbol->value, symbol->size});
+        EXPECT_FALSE(symbol->has_origin) << symbol->name;  // no line defines them
     }
     return entries;
 }
@@ -47,34 +46,35 @@ TEST(SymbolTable, PredefinedNamesInOrder) {
         {"LEFT", 10, 3, 1},
     };
     EXPECT_EQ(entries_of(table), expected);
-    EXPECT_EQ(table.list->count, 21);
+    EXPECT_EQ(table.index.size(), 21u);
     symbol_table_free(table);
 }
 
 TEST(SymbolTable, FindsExactNamesOnly) {
     SymbolTable table;
     enter_predefined_names(table);
-    TextNode* counter = symbol_add(table, "CNT", kVariable, 4);
-    TextNode* label = symbol_add(table, "LOOP", kLabel);
+    Symbol* counter = symbol_add(table, "CNT", kVariable, 4);
+    Symbol* label = symbol_add(table, "LOOP", kLabel);
 
     EXPECT_EQ(symbol_find(table, "CNT"), counter);
     EXPECT_EQ(symbol_find(table, "LOOP"), label);
-    const TextNode* twenty_first = table.list->first;
-    for (int i = 0; i < 20; ++i) twenty_first = twenty_first->next;
-    EXPECT_EQ(std::string_view(twenty_first->text), "LEFT");
+    const Symbol* twenty_first = table.in_order.at(20);
+    EXPECT_EQ(std::string_view(twenty_first->name), "LEFT");
     EXPECT_EQ(symbol_find(table, "LEFT"), twenty_first);
     for (const char* absent : {"cnt", "CN", "CNT ", "LOOP1", "x", "", "FRON", "START"})
         EXPECT_EQ(symbol_find(table, absent), nullptr) << absent;
 
-    // New entries go to the tail, with type, value and size as given or 0.
-    EXPECT_EQ(table.list->last, label);
-    EXPECT_EQ(twenty_first->next, counter);
-    EXPECT_EQ(label->type, kLabel);
+    // New entries go to the tail, with kind, value and size as given or 0.
+    ASSERT_EQ(table.in_order.size(), 23u);
+    EXPECT_EQ(table.in_order[21], counter);
+    EXPECT_EQ(table.in_order[22], label);
+    EXPECT_EQ(label->kind, kLabel);
     EXPECT_EQ(label->value, 0);
     EXPECT_EQ(label->size, 0);
     EXPECT_EQ(counter->value, 4);
     symbol_table_free(table);
     EXPECT_EQ(symbol_find(table, "CNT"), nullptr);
+    EXPECT_TRUE(table.in_order.empty());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace zq1c {
 CompileState::~CompileState() {
     source_lines_free(source_lines);
     textlist_free(preprocessed_lines);
-    textlist_free(symbols.list);
 }
 
 void console_printf(CompileState& state, const char* format, ...) {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "base/environment.h"
@@ -13,7 +12,7 @@
 #include "base/operand_slot.h"
 #include "base/options.h"
 #include "driver/macro_list.h"
-#include "textlist/name_index.h"
+#include "driver/symbols.h"
 #include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
@@ -36,21 +35,6 @@ struct RobotHeader {
     std::uint8_t parts[4] = {0, 0, 0, 0};  // FRONT, RIGHT, BACK, LEFT: 0 none, 1 EYE, 2 GUN
     std::uint8_t image[limits::kImageBytes] = {};
     ZInt image_count = 0;
-};
-
-// Names known to the compiler, in order of entry. The index finds a name without
-// walking the list; both always hold the same entries. `origins` remembers where each
-// label, variable and array was defined, for the tools built on the compiler; a compile
-// whose program nobody asks for (the command line's) notes none.
-struct SymbolTable {
-    TextList* list = nullptr;
-    NameIndex index;
-    std::unordered_map<const TextNode*, SourcePosition> origins;
-    bool note_origins = true;
-    // The labels in the order pass 1 defined them: pass 2 meets them in that order
-    // again and takes them from here, rather than looking each up by name.
-    std::vector<TextNode*> labels_in_order;
-    std::size_t next_label = 0;
 };
 
 // The lists the preprocessor keeps for the later phases: the source file names by file

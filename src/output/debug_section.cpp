@@ -1,7 +1,6 @@
 // The debug section: "DEBUG", the file names block, the names block and the lines block.
 #include "output/debug_section.h"
 
-#include "compiler/symbol_table.h"
 #include "language/robot_format.h"
 #include "textlist/line_walk.h"
 
@@ -17,12 +16,11 @@ void append_file_names(const CompileState& state, ByteBuffer& out) {
 
 // Only what a program can read at run time: registers and variables, in table order.
 void append_names(const CompileState& state, ByteBuffer& out) {
-    const TextList* table = state.symbols.list;
-    for (const TextNode* entry = table ? table->first : nullptr; entry; entry = entry->next) {
-        if (entry->type != kVariable && entry->type != kReadOnly) continue;
-        put_text(out, entry->text);
-        put_word(out, entry->size == 0 ? 1u : entry->size);
-        put_word(out, entry->value);
+    for (const Symbol* symbol : state.symbols.in_order) {
+        if (symbol->kind != kVariable && symbol->kind != kReadOnly) continue;
+        put_text(out, symbol->name);
+        put_word(out, symbol->size == 0 ? 1u : symbol->size);
+        put_word(out, symbol->value);
     }
     put_byte(out, 0);  // an empty name ends the block
 }

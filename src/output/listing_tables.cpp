@@ -6,14 +6,13 @@
 #include <string>
 
 #include "base/text_format.h"
-#include "compiler/symbol_table.h"
 
 namespace zq1c {
 
 namespace {
 
 // A label of size 1 is a number constant (FRONT, RIGHT, BACK, LEFT), not a code address.
-bool is_code_label(const TextNode& entry) { return entry.type == kLabel && entry.size != 1; }
+bool is_code_label(const Symbol& symbol) { return symbol.kind == kLabel && symbol.size != 1; }
 
 constexpr std::size_t kRowTailRoom = 48;  // a tab, the kind, a tab, the value, a line feed
 
@@ -22,8 +21,8 @@ char* put_text(char* out, std::string_view text) {
     return out + text.size();
 }
 
-char* put_kind(const TextNode& entry, char* out) {
-    switch (entry.type) {
+char* put_kind(const Symbol& entry, char* out) {
+    switch (entry.kind) {
     case kArray:
         out = put_decimal(put_text(out, "array["), static_cast<int>(entry.size));
         *out++ = ']';
@@ -37,9 +36,8 @@ char* put_kind(const TextNode& entry, char* out) {
 
 void write_names(CompileState& state, BufferedOutput& listing) {
     listing.append("\n\n>>> NAMES <<<\n\n");
-    if (!state.symbols.list) return;
-    for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next) {
-        listing.append(entry->text);
+    for (const Symbol* entry : state.symbols.in_order) {
+        listing.append(entry->name);
         char* at = listing.room(kRowTailRoom);
         *at++ = '\t';
         at = put_kind(*entry, at);
@@ -53,14 +51,13 @@ void write_names(CompileState& state, BufferedOutput& listing) {
 // The code labels in their order of entry.
 void write_labels(CompileState& state, BufferedOutput& listing) {
     listing.append("\n\n>>> LABELS <<<\n\n");
-    if (!state.symbols.list) return;
-    for (const TextNode* entry = state.symbols.list->first; entry; entry = entry->next)
+    for (const Symbol* entry : state.symbols.in_order)
         if (is_code_label(*entry)) {
             char* at = listing.room(kRowTailRoom);
             at = put_hex(at, entry->value, 4);
             *at++ = ' ';
             listing.take_to(at);
-            listing.append(entry->text);
+            listing.append(entry->name);
             listing.put('\n');
         }
 }

@@ -282,7 +282,7 @@ TEST_F(ListingTest, MacrosNamesAndLabels) {
     symbol_add(state.symbols, "LOOP", kLabel, 0x1A2);
     symbol_add(state.symbols, "W", kVariable, 11);
     symbol_add(state.symbols, "AIM", kLabel, 0x20);
-    TextNode* loop = symbol_find(state.symbols, "LOOP");
+    Symbol* loop = symbol_find(state.symbols, "LOOP");
     EXPECT_EQ(listing(), "\n\n>>> MACROS <<<\n\n"
                          "SPEED=5\n"
                          "TWICE=@1*2\n"
@@ -299,8 +299,8 @@ TEST_F(ListingTest, MacrosNamesAndLabels) {
                          "0020 AIM\n");
     // The sorts keep the table whole: the index still finds the same entries.
     EXPECT_EQ(symbol_find(state.symbols, "LOOP"), loop);
-    EXPECT_EQ(state.symbols.list->count, 21 + 1 + 5);
-    EXPECT_STREQ(state.symbols.list->last->text, "AIM");
+    EXPECT_EQ(state.symbols.in_order.size(), 21u + 1 + 5);
+    EXPECT_STREQ(state.symbols.in_order.back()->name, "AIM");
 }
 
 // A long source: every line is echoed with its number, also where the number gains a

@@ -18,7 +18,7 @@ struct ListHolder {
 
 TEST(NameIndex, FindsEveryEntryByItsWholeName) {
     ListHolder h;
-    NameIndex index;
+    NameIndex<TextNode> index;
     EXPECT_EQ(index.find("A"), nullptr);  // an empty index
     // Enough names to grow the table many times; the prefixes and near misses must
     // never be taken for one another.
@@ -37,7 +37,7 @@ TEST(NameIndex, FindsEveryEntryByItsWholeName) {
 
 TEST(NameIndex, NameIsAPrefixOfTheEntryText) {
     ListHolder h;
-    NameIndex index;
+    NameIndex<TextNode> index;
     // A macro entry holds "NAME=BODY" and is found by NAME alone.
     TextNode* macro = textlist_append(h.list, "SPEED=5");
     index.insert(macro, 5);
