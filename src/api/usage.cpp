@@ -4,7 +4,7 @@
 
 #include "base/limits.h"
 #include "base/text_format.h"
-#include "compiler/command_table.h"
+#include "language/command_table.h"
 #include "language/version.h"
 #include "zq1c.h"
 

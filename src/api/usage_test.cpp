@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/command_table.h"
+#include "language/command_table.h"
 #include "test_support.h"
 
 using namespace zq1c;
@@ -66,9 +66,10 @@ TEST(Usage, WithAllThirtySevenCommands) {
     EXPECT_EQ(run.output.substr(run.output.size() - 6), "\tEND\n\n");
 }
 
-TEST(Usage, UnknownMarkerBecomesATabAlone) {
-    CommandRow row{"ZAP %q %m", {0x00, 0xFF}};
-    EXPECT_EQ(command_usage_text(row), "ZAP \t \tVar");
+TEST(Usage, ImpliedOperandsAreNotShown) {
+    CommandRow row{"ZAP", 0x00, {OperandKind::kZeroByte, OperandKind::kAVar}};
+    EXPECT_EQ(command_usage_text(row), "ZAP \taVar");
+    EXPECT_EQ(command_form_text(row), "ZAP aVar");
 }
 
 }  // namespace

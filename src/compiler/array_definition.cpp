@@ -63,11 +63,11 @@ std::vector<std::uint16_t> read_elements(CompileState& state, const std::string&
         const char* start = cursor;
         while (*cursor && *cursor != ',' && !is_blank(*cursor)) ++cursor;
         std::string element(start, cursor);
-        OperandSlot slot;
-        const char* end = read_operand(state, element.c_str(), slot);
-        if (!end || *end || slot.length != 3 || slot.bytes[0] != kImmediate)
+        Operand value;
+        const char* end = read_var_operand(state, element.c_str(), value);
+        if (!end || *end || value.encoding != OperandEncoding::kImmediate)
             report_error(state, kErrInvalidArray, line);
-        values.push_back(operand_word(slot));
+        values.push_back(value.value);
         // Elements are separated by commas only: "{1 2}" is refused, not read as {1}.
         cursor = skip_blanks(cursor);
         if (i + 1 < count) {

@@ -16,12 +16,12 @@ namespace {
 
 constexpr std::uint8_t kCopyOpcode = code_byte::kAssign;
 
-// True when the whole of `side` (a C string) reads as one operand into `slot`. A side
+// True when the whole of `side` (a C string) reads as one operand into `out`. A side
 // too long for the operand buffer is none (read as empty text, it would be taken for
 // the empty name).
-bool is_whole_operand(CompileState& state, std::string_view side, int slot) {
+bool is_whole_operand(CompileState& state, std::string_view side, Operand& out) {
     if (side.size() > static_cast<std::size_t>(limits::kMaxAssignmentSide)) return false;
-    const char* end = parse_operand(state, side.data(), slot);
+    const char* end = read_var_operand(state, side.data(), out);
     return end && *end == '\0';
 }
 
@@ -40,8 +40,8 @@ void check_target(CompileState& state, std::string_view left, const TextNode* li
     }
 }
 
-void emit_slot(CompileState& state, const OperandSlot& slot) {
-    for (int i = 0; i < slot.length; ++i) code_put_byte(state, slot.bytes[i]);
+void emit_operand(CompileState& state, const Operand& operand) {
+    encode_operand(operand, [&](std::uint8_t byte) { code_put_byte(state, byte); });
 }
 
 }  // namespace
@@ -56,15 +56,16 @@ void compile_assignment(CompileState& state, std::string_view statement, const T
     check_target(state, left, line);
     // The left side is read as a text of its own while the '=' gives way to a NUL.
     text[equals] = '\0';
-    bool copy = is_whole_operand(state, left, 1) && is_whole_operand(state, right, 2);
+    Operand target;
+    Operand source;
+    bool copy = is_whole_operand(state, left, target) && is_whole_operand(state, right, source);
     text[equals] = '=';
     if (copy) {
-        const OperandSlot& target = state.operands.slot[1];
-        const OperandSlot& source = state.operands.slot[2];
-        code_reserve(state, 1 + target.length + source.length, line);
+        code_reserve(state, static_cast<int>(1 + encoded_size(target) + encoded_size(source)),
+                     line);
         code_put_byte(state, kCopyOpcode);
-        emit_slot(state, target);
-        emit_slot(state, source);
+        emit_operand(state, target);
+        emit_operand(state, source);
         return;
     }
     emit_expression(state, text, false, line);

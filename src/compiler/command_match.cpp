@@ -1,71 +1,65 @@
-// Matching a code line against the command table: the first row whose template
-// consumes the whole line wins, and its operands are then in the slots.
+// Matching a code line against the command table: the first row whose form takes the
+// whole line wins, and its operands are then in the match.
+#include "compiler/command_match.h"
+
 #include <cstring>
 
 #include "base/char_class.h"
-#include "compiler/command_table.h"
 #include "compiler/operands.h"
-#include "language/code_bytes.h"
 
 namespace zq1c {
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // An aVar is any Var but a register: a Direct address in the page FF00..FFFF.
-bool is_register(const OperandSlot& slot) {
-    return slot.length == 3 && slot.bytes[0] == kDirect && slot.bytes[2] == 0xFF;
+bool is_register(const Operand& operand) {
+    return operand.encoding == OperandEncoding::kDirect && (operand.value >> 8) == 0xFF;
 }
 
-// Reads operand k for the marker letter; returns where the line goes on, or nullptr.
-const char* read_marker(CompileState& state, char marker, const char* line, int k) {
-    switch (marker) {
-    case 'm': return parse_operand(state, line, k);
-    case 'a': {
-        const char* end = parse_operand(state, line, k);
-        return end && !is_register(state.operands.slot[k]) ? end : nullptr;
+// Reads one operand the row asks for; returns where the line goes on, or nullptr.
+const char* read_operand_of_kind(CompileState& state, OperandKind kind, const char* line,
+                                 Operand& out) {
+    switch (kind) {
+    case OperandKind::kVar: return read_var_operand(state, line, out);
+    case OperandKind::kAVar: {
+        const char* end = read_var_operand(state, line, out);
+        return end && !is_register(out) ? end : nullptr;
     }
-    case 'b': return parse_byte_operand(state, line, k);
-    case 's': return parse_string_operand(state, line, k);
-    default: return nullptr;
+    case OperandKind::kByte: return read_byte_operand(line, out);
+    case OperandKind::kStr: return read_string_operand(state, line, out);
+    case OperandKind::kZeroByte:
+    case OperandKind::kZeroVar: break;
     }
+    return line;  // implied: nothing to read
+}
+
+// The command word, then each written operand after one or more blanks, then the end.
+bool match_row(CompileState& state, const CommandRow& row, const char* line,
+               CommandMatch& match) {
+    std::size_t name_length = std::strlen(row.name);
+    if (std::strncmp(row.name, line, name_length) != 0) return false;
+    const char* at = line + name_length;
+    int written = 0;
+    for (OperandKind kind : row.operands) {
+        if (!is_written(kind)) continue;
+        if (!is_blank(*at)) return false;
+        at = read_operand_of_kind(state, kind, skip_blanks(at), match.operands[written++]);
+        if (!at) return false;
+    }
+    return *at == '\0';
 }
 
 }  // namespace
 
-bool match_template(CompileState& state, const char* template_text, const char* line) {
-    if (!std::strchr(template_text, '%')) return std::strcmp(template_text, line) == 0;
-    const char* t = template_text;
-    const char* l = line;
-    int k = 0;
-    while (*t) {
-        if (*t == ' ') {  // one blank in the template takes one or more in the line
-            if (!is_blank(*l)) return false;
-            while (is_blank(*l)) ++l;
-            ++t;
-        } else if (*t == '%' && is_letter(t[1])) {
-            l = read_marker(state, t[1], l, ++k);
-            if (!l) return false;
-            t += 2;
-        } else {
-            if (*t != *l) return false;
-            ++t;
-            ++l;
+bool find_command(CompileState& state, const char* line, CommandMatch& match) {
+    for (const CommandRow& row : kCommandTable) {
+        // A row of another first letter fails before it reads any operand.
+        if (row.name[0] == line[0] && match_row(state, row, line, match)) {
+            match.row = &row;
+            return true;
         }
     }
-    return *l == '\0';
-}
-
-// The rows are tried in order; END, the last, ends the table.
-const std::uint8_t* find_command(CompileState& state, const char* line) {
-    for (const CommandRow& row : kCommandTable) {
-        // A template begins with its command word, which a matching line begins with
-        // too: a row of another first letter fails before it reads any operand.
-        if (row.template_text[0] == line[0] && match_template(state, row.template_text, line))
-            return row.order;
-    }
-    return nullptr;
+    return false;
 }
 
 }  // namespace zq1c

@@ -1,4 +1,4 @@
-// Command lines: the row that matches and the bytes its order list gives, or no match.
+// Command lines: the bytes of the row that matches, or no match.
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/operands.h"
+#include "compiler/command_match.h"
 #include "compiler/symbol_table.h"
 
 using namespace zq1c;
@@ -15,24 +15,14 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// The bytes of a matched command, as the code pass writes them from the order list.
-Bytes expand(const CompileState& state, const std::uint8_t* order) {
-    if (order[0] == 0xFF) return {0xFF};
+// The bytes of a matched command as the code pass writes them; empty when no row
+// matches the line.
+Bytes compile_line(CompileState& state, const char* line) {
+    CommandMatch match;
+    if (!find_command(state, line, match)) return {};
     Bytes out;
-    for (const std::uint8_t* p = order; *p != 0xFF; ++p) {
-        if (*p != 1 && *p != 2) {
-            out.push_back(*p);
-            continue;
-        }
-        const OperandSlot& slot = state.operands.slot[*p];
-        if (slot.length == 0) {
-            for (const char* c = state.operands.string_buffer; *c; ++c)
-                out.push_back(static_cast<std::uint8_t>(*c));
-            out.push_back(0x00);
-        } else {
-            out.insert(out.end(), slot.bytes, slot.bytes + slot.length);
-        }
-    }
+    encode_command(match, [&](std::uint8_t byte) { out.push_back(byte); });
+    EXPECT_EQ(out.size(), command_size(match));
     return out;
 }
 
@@ -96,9 +86,7 @@ TEST_F(Commands, EachFormEmitsItsOpcodeAndOperands) {
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.line);
-        const std::uint8_t* order = find_command(state, c.line.c_str());
-        ASSERT_NE(order, nullptr);
-        EXPECT_EQ(expand(state, order), c.bytes);
+        EXPECT_EQ(compile_line(state, c.line.c_str()), c.bytes);
     }
 }
 
@@ -146,30 +134,17 @@ TEST_F(Commands, OperandsAndBlanksDecideTheMatch) {
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.line);
-        const std::uint8_t* order = find_command(state, c.line.c_str());
-        if (c.bytes.empty()) {
-            EXPECT_EQ(order, nullptr);
-            continue;
-        }
-        ASSERT_NE(order, nullptr);
-        EXPECT_EQ(expand(state, order), c.bytes);
+        EXPECT_EQ(compile_line(state, c.line.c_str()), c.bytes);
     }
 }
 
 TEST_F(Commands, ByteOperandWrapsToTheBuildsInt) {
-    const std::uint8_t* order = find_command(state, "DUMP 65537");
-    if (limits::kInt16Build) {
-        ASSERT_NE(order, nullptr);
-        EXPECT_EQ(expand(state, order), (Bytes{0x3F, 0x00, 0x01}));
-    } else {
-        EXPECT_EQ(order, nullptr);
-    }
+    EXPECT_EQ(compile_line(state, "DUMP 65537"),
+              limits::kInt16Build ? (Bytes{0x3F, 0x00, 0x01}) : Bytes{});
 }
 
 TEST_F(Commands, LabelUsedBeforeItsDefinition) {
-    const std::uint8_t* order = find_command(state, "GOTO AHEAD");
-    ASSERT_NE(order, nullptr);
-    EXPECT_EQ(expand(state, order), (Bytes{0x43, 0x00, 0x00, 0x00}));
+    EXPECT_EQ(compile_line(state, "GOTO AHEAD"), (Bytes{0x43, 0x00, 0x00, 0x00}));
     Symbol* ahead = symbol_find(state.symbols, "AHEAD");
     ASSERT_NE(ahead, nullptr);
     EXPECT_EQ(ahead->kind, kUnresolved);
@@ -178,10 +153,8 @@ TEST_F(Commands, LabelUsedBeforeItsDefinition) {
     ahead->kind = kLabel;
     ahead->value = 0x0234;
     state.pass = 2;
-    order = find_command(state, "GOTO AHEAD");
-    ASSERT_NE(order, nullptr);
-    EXPECT_EQ(expand(state, order), (Bytes{0x43, 0x00, 0x34, 0x02}));
-    EXPECT_EQ(find_command(state, "GOTO NOWHERE"), nullptr);
+    EXPECT_EQ(compile_line(state, "GOTO AHEAD"), (Bytes{0x43, 0x00, 0x34, 0x02}));
+    EXPECT_EQ(compile_line(state, "GOTO NOWHERE"), Bytes{});
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Var, aVar and Byte operands of commands: a literal, a name or an array element read
-// into one operand slot as the bytes that the robot program carries.
+// as the operand that the robot program carries.
 #include "compiler/operands.h"
 
 #include <string_view>
@@ -20,23 +20,9 @@ bool is_operand_char(char c) {
     return is_letter(c) || is_digit(c) || c == '_' || c == '$' || c == '[' || c == ']';
 }
 
-void set_address(OperandSlot& slot, OperandType type, std::uint16_t value) {
-    slot.length = 3;
-    slot.bytes[0] = type;
-    slot.bytes[1] = static_cast<std::uint8_t>(value & 0xFF);
-    slot.bytes[2] = static_cast<std::uint8_t>(value >> 8);
-}
-
-void set_indexed(OperandSlot& slot, std::uint16_t array, std::uint16_t index) {
-    set_address(slot, kIndexed, array);
-    slot.length = 5;
-    slot.bytes[3] = static_cast<std::uint8_t>(index & 0xFF);
-    slot.bytes[4] = static_cast<std::uint8_t>(index >> 8);
-}
-
 // A plain name: registers and variables are addressed, labels and names not yet
 // defined (pass 1 enters them) stand for their value.
-bool encode_name(CompileState& state, std::string_view name, OperandSlot& slot) {
+bool encode_name(CompileState& state, std::string_view name, Operand& out) {
     Symbol* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (state.pass != 1) return false;
@@ -44,9 +30,9 @@ bool encode_name(CompileState& state, std::string_view name, OperandSlot& slot) 
     }
     switch (entry->kind) {
     case kVariable:
-    case kReadOnly: set_address(slot, kDirect, entry->value); return true;
+    case kReadOnly: out = direct_operand(entry->value); return true;
     case kLabel:
-    case kUnresolved: set_address(slot, kImmediate, entry->value); return true;
+    case kUnresolved: out = immediate_operand(entry->value); return true;
     default: return false;  // an array needs an index
     }
 }
@@ -54,7 +40,7 @@ bool encode_name(CompileState& state, std::string_view name, OperandSlot& slot) 
 // NAME[index]: a literal index gives the element's own address, a variable or register
 // index leaves the addition to the robot. The index is not checked against the size.
 bool encode_element(CompileState& state, std::string_view name, std::string_view index,
-                    OperandSlot& slot) {
+                    Operand& out) {
     const Symbol* array = symbol_find(state.symbols, name);
     if (!array || array->kind != kArray) return false;
     ZInt number = 0;
@@ -62,33 +48,26 @@ bool encode_element(CompileState& state, std::string_view name, std::string_view
     switch (parse_number(index.data(), &number, &end)) {
     case NumberResult::kOk:
         if (end != index.data() + index.size()) return false;
-        set_address(slot, kDirect,
-                    static_cast<std::uint16_t>(array->value + static_cast<std::uint16_t>(number)));
+        out = direct_operand(
+            static_cast<std::uint16_t>(array->value + static_cast<std::uint16_t>(number)));
         return true;
     case NumberResult::kTooBig: return false;
     case NumberResult::kNone: break;
     }
     const Symbol* by = symbol_find(state.symbols, index);
     if (!by || (by->kind != kVariable && by->kind != kReadOnly)) return false;
-    set_indexed(slot, array->value, by->value);
+    out = indexed_operand(array->value, by->value);
     return true;
 }
 
-bool valid_slot(int slot) { return slot >= 1 && slot <= 3; }
-
 }  // namespace
 
-const char* parse_operand(CompileState& state, const char* text, int slot) {
-    if (!valid_slot(slot)) return nullptr;
-    return read_operand(state, text, state.operands.slot[slot]);
-}
-
-const char* read_operand(CompileState& state, const char* text, OperandSlot& out) {
+const char* read_var_operand(CompileState& state, const char* text, Operand& out) {
     ZInt number = 0;
     const char* end = nullptr;
     switch (parse_number(text, &number, &end)) {
     case NumberResult::kOk:
-        set_address(out, kImmediate, static_cast<std::uint16_t>(number));
+        out = immediate_operand(static_cast<std::uint16_t>(number));
         return end;  // what follows the literal is the template's business
     case NumberResult::kTooBig: return nullptr;
     case NumberResult::kNone: break;
@@ -113,15 +92,12 @@ const char* read_operand(CompileState& state, const char* text, OperandSlot& out
     return ok ? text + length : nullptr;
 }
 
-const char* parse_byte_operand(CompileState& state, const char* text, int slot) {
-    if (!valid_slot(slot)) return nullptr;
+const char* read_byte_operand(const char* text, Operand& out) {
     ZInt number = 0;
     const char* end = nullptr;
     if (parse_number(text, &number, &end) != NumberResult::kOk) return nullptr;
     if (number < 0 || number > 255) return nullptr;
-    OperandSlot& out = state.operands.slot[slot];
-    out.length = 1;
-    out.bytes[0] = static_cast<std::uint8_t>(number);
+    out = {OperandEncoding::kByte, static_cast<std::uint16_t>(number), 0, {}};
     return end;
 }
 

@@ -1,9 +1,11 @@
-// Matching code lines against the command table and reading their operands.
+// Reading the operands of commands and copies: literals, names and array elements as the
+// robot code holds them.
 #pragma once
 
 #include <cstdint>
 
 #include "driver/compile_state.h"
+#include "language/operand.h"
 
 namespace zq1c {
 
@@ -16,16 +18,13 @@ enum class NumberResult {
 // Reads a character, hexadecimal or decimal literal at the very start of `text`.
 NumberResult parse_number(const char* text, ZInt* value, const char** end);
 
-// The order list of the first row whose template matches the whole line, or nullptr.
-// Fills state.operands; in pass 1 may append Unresolved names to the symbol table.
-const std::uint8_t* find_command(CompileState& state, const char* line);
-bool match_template(CompileState& state, const char* template_text, const char* line);
-// Each returns the position just after the operand, or nullptr when it does not match.
-const char* parse_operand(CompileState& state, const char* text, int slot);
-// The same into `out`, for an operand that is part of another one or of a DEF's
-// initialiser rather than one of the command's operands.
-const char* read_operand(CompileState& state, const char* text, OperandSlot& out);
-const char* parse_byte_operand(CompileState& state, const char* text, int slot);
-const char* parse_string_operand(CompileState& state, const char* text, int slot);
+// Each reads one operand at the start of `text` into `out` and returns the position
+// just after it, or nullptr when the text holds no such operand. A Var names a value or
+// a word; in pass 1 a name not yet known is entered as Unresolved.
+const char* read_var_operand(CompileState& state, const char* text, Operand& out);
+// A number from 0 to 255.
+const char* read_byte_operand(const char* text, Operand& out);
+// A quoted text; each &reference in it becomes the text form of its operand.
+const char* read_string_operand(CompileState& state, const char* text, Operand& out);
 
 }  // namespace zq1c

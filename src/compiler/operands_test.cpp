@@ -1,4 +1,5 @@
-// Operand readers: a Var, Byte or Str operand text into slot bytes, or no match.
+// Operand readers: a Var, Byte or Str operand text into the operand's code bytes, or no
+// match.
 #include <gtest/gtest.h>
 
 #include "test_support.h"
@@ -28,10 +29,13 @@ protected:
         symbol_add(state.symbols, "LOOP", kLabel, 0x0123);
         state.pass = 1;
     }
-    Bytes slot_bytes(int k) const {
-        const OperandSlot& slot = state.operands.slot[k];
-        return Bytes(slot.bytes, slot.bytes + slot.length);
+    static Bytes bytes_of(const Operand& operand) {
+        Bytes out;
+        encode_operand(operand, [&](std::uint8_t byte) { out.push_back(byte); });
+        return out;
     }
+    const char* read_var(const char* text) { return read_var_operand(state, text, operand); }
+    Operand operand;
     CompileState state{test_disk()};
 };
 
@@ -41,7 +45,7 @@ struct OperandCase {
     int length;   // characters read when it matches
 };
 
-TEST_F(Operands, VarOperandTextGivesSlotBytes) {
+TEST_F(Operands, VarOperandTextGivesItsCodeBytes) {
     // Names run to the operand buffer's 255 characters: an array of 120 with a variable
     // of 130 as its index, a label of 255.
     const std::string long_array(120, 'R');
@@ -102,14 +106,14 @@ TEST_F(Operands, VarOperandTextGivesSlotBytes) {
     };
     for (const OperandCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const char* end = parse_operand(state, c.text.c_str(), 2);
+        const char* end = read_var(c.text.c_str());
         if (c.bytes.empty()) {
             EXPECT_EQ(end, nullptr);
             continue;
         }
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end - c.text.c_str(), c.length);
-        EXPECT_EQ(slot_bytes(2), c.bytes);
+        EXPECT_EQ(bytes_of(operand), c.bytes);
     }
     // Refused names are not entered.
     EXPECT_EQ(symbol_find(state.symbols, long_name), nullptr);
@@ -119,8 +123,8 @@ TEST_F(Operands, VarOperandTextGivesSlotBytes) {
 
 TEST_F(Operands, UnknownNameIsEnteredInPassOneOnly) {
     const char* text = "AHEAD";
-    ASSERT_NE(parse_operand(state, text, 1), nullptr);
-    EXPECT_EQ(slot_bytes(1), (Bytes{0x00, 0x00, 0x00}));
+    ASSERT_NE(read_var(text), nullptr);
+    EXPECT_EQ(bytes_of(operand), (Bytes{0x00, 0x00, 0x00}));
     const Symbol* entry = symbol_find(state.symbols, "AHEAD");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->kind, kUnresolved);
@@ -129,19 +133,19 @@ TEST_F(Operands, UnknownNameIsEnteredInPassOneOnly) {
     // A name as long as the operand buffer holds is entered, one character more is no
     // operand; an unknown name with an index is never entered.
     std::string longest(limits::kMaxOperand, 'N');
-    EXPECT_NE(parse_operand(state, longest.c_str(), 1), nullptr);
+    EXPECT_NE(read_var(longest.c_str()), nullptr);
     EXPECT_NE(symbol_find(state.symbols, longest), nullptr);
     std::string too_long(limits::kMaxOperand + 1, 'M');
-    EXPECT_EQ(parse_operand(state, too_long.c_str(), 1), nullptr);
+    EXPECT_EQ(read_var(too_long.c_str()), nullptr);
     EXPECT_EQ(symbol_find(state.symbols, too_long), nullptr);
-    EXPECT_EQ(parse_operand(state, "Q[1]", 1), nullptr);
+    EXPECT_EQ(read_var("Q[1]"), nullptr);
     EXPECT_EQ(symbol_find(state.symbols, "Q"), nullptr);
 
     state.pass = 2;
-    EXPECT_EQ(parse_operand(state, "NOWHERE", 1), nullptr);
+    EXPECT_EQ(read_var("NOWHERE"), nullptr);
     EXPECT_EQ(symbol_find(state.symbols, "NOWHERE"), nullptr);
-    EXPECT_NE(parse_operand(state, "AHEAD", 1), nullptr);  // still Unresolved: value 0
-    EXPECT_EQ(slot_bytes(1), (Bytes{0x00, 0x00, 0x00}));
+    EXPECT_NE(read_var("AHEAD"), nullptr);  // still Unresolved: value 0
+    EXPECT_EQ(bytes_of(operand), (Bytes{0x00, 0x00, 0x00}));
 }
 
 TEST_F(Operands, ByteOperandTakesLiteralsFrom0To255) {
@@ -162,14 +166,14 @@ TEST_F(Operands, ByteOperandTakesLiteralsFrom0To255) {
     };
     for (const OperandCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const char* end = parse_byte_operand(state, c.text.c_str(), 1);
+        const char* end = read_byte_operand(c.text.c_str(), operand);
         if (c.bytes.empty()) {
             EXPECT_EQ(end, nullptr);
             continue;
         }
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end - c.text.c_str(), c.length);
-        EXPECT_EQ(slot_bytes(1), c.bytes);
+        EXPECT_EQ(bytes_of(operand), c.bytes);
     }
 }
 
@@ -208,15 +212,18 @@ TEST_F(Operands, StringOperandStoresTextWithReferences) {
     };
     for (const StringCase& c : cases) {
         SCOPED_TRACE(c.text);
-        const char* end = parse_string_operand(state, c.text.c_str(), 1);
+        const char* end = read_string_operand(state, c.text.c_str(), operand);
         if (!c.matches) {
             EXPECT_EQ(end, nullptr);
             continue;
         }
         ASSERT_NE(end, nullptr);
         EXPECT_EQ(end - c.text.c_str(), c.length);
-        EXPECT_EQ(state.operands.slot[1].length, 0);
-        EXPECT_EQ(std::string(state.operands.string_buffer), c.stored);
+        EXPECT_EQ(operand.encoding, OperandEncoding::kString);
+        EXPECT_EQ(operand.text, c.stored);
+        Bytes code(c.stored.begin(), c.stored.end());
+        code.push_back(0x00);
+        EXPECT_EQ(bytes_of(operand), code);
     }
     const Symbol* empty = symbol_find(state.symbols, "");
     ASSERT_NE(empty, nullptr);

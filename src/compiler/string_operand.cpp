@@ -1,11 +1,10 @@
-// The quoted text operand of SAY, TEST and TEXT: its characters go to the string
-// buffer, and each &reference in it is replaced by the text form of its operand.
+// The quoted text operand of SAY, TEST and TEXT: its characters are kept, and each
+// &reference in it is replaced by the text form of its operand.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "compiler/operands.h"
-#include "language/code_bytes.h"
 
 namespace zq1c {
 
@@ -19,23 +18,23 @@ void upper_case_reference(std::string& line, std::size_t from) {
 }
 
 // "#0005" for a value, "&FF00" for an address, "&0010,FF09" for an indexed element.
-int reference_text(const OperandSlot& slot, char* form, std::size_t size) {
-    unsigned first = operand_word(slot);
-    switch (slot.bytes[0]) {
-    case kImmediate: return std::snprintf(form, size, "#%4.4X", first);
-    case kDirect: return std::snprintf(form, size, "&%4.4X", first);
+int reference_text(const Operand& reference, char* form, std::size_t size) {
+    unsigned first = reference.value;
+    switch (reference.encoding) {
+    case OperandEncoding::kImmediate: return std::snprintf(form, size, "#%4.4X", first);
+    case OperandEncoding::kDirect: return std::snprintf(form, size, "&%4.4X", first);
     default:
         return std::snprintf(form, size, "&%4.4X,%4.4X", first,
-                             static_cast<unsigned>(operand_index_word(slot)));
+                             static_cast<unsigned>(reference.index));
     }
 }
 
 }  // namespace
 
-const char* parse_string_operand(CompileState& state, const char* text, int slot) {
-    if (slot < 1 || slot > 3 || text[0] != '"') return nullptr;
+const char* read_string_operand(CompileState& state, const char* text, Operand& out) {
+    if (text[0] != '"') return nullptr;
     std::string line(text);  // a copy, because references are upper-cased in place
-    char* buffer = state.operands.string_buffer;
+    char buffer[limits::kMaxStringOperand + 2];
     // A string reaches its limit when it holds one character more than it may store.
     const std::size_t full = limits::kMaxStringOperand + 1;
     std::size_t stored = 0;
@@ -48,8 +47,8 @@ const char* parse_string_operand(CompileState& state, const char* text, int slot
             continue;
         }
         upper_case_reference(line, ++pos);
-        OperandSlot reference;
-        const char* stop = read_operand(state, line.c_str() + pos, reference);
+        Operand reference;
+        const char* stop = read_var_operand(state, line.c_str() + pos, reference);
         if (!stop) return nullptr;
         pos = static_cast<std::size_t>(stop - line.c_str());
         char form[16];
@@ -59,8 +58,8 @@ const char* parse_string_operand(CompileState& state, const char* text, int slot
         std::memcpy(buffer + stored, form, length);
         stored += length;
     }
-    buffer[stored] = '\0';
-    state.operands.slot[slot].length = 0;
+    out.encoding = OperandEncoding::kString;
+    out.text.assign(buffer, stored);
     return text + pos + 1;
 }
 

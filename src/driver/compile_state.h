@@ -9,7 +9,6 @@
 
 #include "base/environment.h"
 #include "base/limits.h"
-#include "base/operand_slot.h"
 #include "base/options.h"
 #include "driver/macro_list.h"
 #include "driver/symbols.h"
@@ -77,7 +76,6 @@ struct CompileState {
     TextList* preprocessed_lines = nullptr;
     SymbolTable symbols;
     PreprocessorLists preproc;
-    OperandSlots operands;
     std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
     RobotHeader header;
 

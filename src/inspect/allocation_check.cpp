@@ -44,15 +44,15 @@ void string_reads(const std::string& text, Uses& uses) {
 }
 
 void operand_reads(const Operand& operand, Uses& uses) {
-    if (operand.kind == OperandKind::kDirect) uses.read.push_back(operand.value);
-    if (operand.kind == OperandKind::kIndexed) uses.read.push_back(operand.index);
-    if (operand.kind == OperandKind::kString) string_reads(operand.text, uses);
+    if (operand.encoding == OperandEncoding::kDirect) uses.read.push_back(operand.value);
+    if (operand.encoding == OperandEncoding::kIndexed) uses.read.push_back(operand.index);
+    if (operand.encoding == OperandEncoding::kString) string_reads(operand.text, uses);
 }
 
 Uses uses_of(const Statement& statement) {
     Uses uses;
     std::size_t first_read = 0;
-    if (statement.kind == StatementKind::kCopy && statement.operands[0].kind == OperandKind::kDirect) {
+    if (statement.kind == StatementKind::kCopy && statement.operands[0].encoding == OperandEncoding::kDirect) {
         uses.assigned = statement.operands[0].value;
         first_read = 1;
     }
@@ -82,7 +82,7 @@ public:
             return notes;
         }
         Uses uses = uses_of(s);
-        if (s.kind == StatementKind::kCopy && s.operands[0].kind == OperandKind::kImmediate &&
+        if (s.kind == StatementKind::kCopy && s.operands[0].encoding == OperandEncoding::kImmediate &&
             numbers_named_.insert(s.operands[0].value).second)
             ++next_;  // the number becomes the name of a new variable
         if (uses.assigned && is_variable(*uses.assigned) && assigned_.insert(*uses.assigned).second) {

@@ -7,76 +7,76 @@
 #include "inspect/byte_cursor.h"
 #include "inspect/hex_text.h"
 #include "language/code_bytes.h"
+#include "language/operand.h"
 
 using namespace zq1c;
 
 namespace inspect {
 namespace {
 
-// The operand markers of a template in order: 'm', 'a', 'b' or 's'.
-std::string markers_of(const CommandRow& row) {
-    std::string markers;
-    for (const char* p = row.template_text; *p; ++p)
-        if (p[0] == '%' && p[1]) markers += *++p;
-    return markers;
-}
-
 Operand read_var(ByteCursor& in) {
     std::size_t at = in.offset();
     Operand operand;
     std::uint8_t type = in.byte("an operand");
     switch (type) {
-    case kImmediate: operand.kind = OperandKind::kImmediate; break;
-    case kDirect: operand.kind = OperandKind::kDirect; break;
-    case kIndexed: operand.kind = OperandKind::kIndexed; break;
+    case kImmediate: operand.encoding = OperandEncoding::kImmediate; break;
+    case kDirect: operand.encoding = OperandEncoding::kDirect; break;
+    case kIndexed: operand.encoding = OperandEncoding::kIndexed; break;
     default: refuse(at, "unknown code byte " + hex2(type) + " where an operand type belongs");
     }
     operand.value = in.word("an operand");
-    if (operand.kind == OperandKind::kIndexed) operand.index = in.word("an operand");
+    if (operand.encoding == OperandEncoding::kIndexed) operand.index = in.word("an operand");
     return operand;
 }
 
-Operand read_operand(ByteCursor& in, char marker) {
+Operand read_operand(ByteCursor& in, OperandKind kind) {
     Operand operand;
-    switch (marker) {
-    case 'b':
-        operand.kind = OperandKind::kByte;
+    switch (kind) {
+    case OperandKind::kByte:
+        operand.encoding = OperandEncoding::kByte;
         operand.value = in.byte("a Byte operand");
         return operand;
-    case 's':
-        operand.kind = OperandKind::kString;
+    case OperandKind::kStr:
+        operand.encoding = OperandEncoding::kString;
         operand.text = in.text("the text of a Str operand");
         return operand;
     default: return read_var(in);
     }
 }
 
-// Decodes the bytes behind the opcode by one row; false when a literal byte of the row
-// does not match.
+// True when the next bytes are `expected`, taken one at a time.
+bool read_literal(ByteCursor& in, const Operand& expected) {
+    bool same = true;
+    encode_operand(expected, [&](std::uint8_t byte) {
+        if (same && (in.at_end() || in.byte("a command") != byte)) same = false;
+    });
+    return same;
+}
+
+// Decodes the bytes behind the opcode by one row; false when an implied operand of the
+// row is not the 0 it stands for.
 bool read_by_row(ByteCursor& in, const CommandRow& row, Statement& statement) {
-    std::string markers = markers_of(row);
     statement.operands.clear();
-    if (row.order[0] == kOrderEnd) return true;  // END: the opcode is the whole command
-    for (const std::uint8_t* order = row.order + 1; *order != kOrderEnd; ++order) {
-        if (*order == 1 || *order == 2) {
-            statement.operands.push_back(read_operand(in, markers[*order - 1u]));
-        } else if (in.at_end() || in.byte("a command") != *order) {
-            return false;
+    for (OperandKind kind : row.operands) {
+        if (kind == OperandKind::kZeroByte) {
+            if (!read_literal(in, {OperandEncoding::kByte, 0, 0, {}})) return false;
+        } else if (kind == OperandKind::kZeroVar) {
+            if (!read_literal(in, immediate_operand(0))) return false;
+        } else {
+            statement.operands.push_back(read_operand(in, kind));
         }
     }
     return true;
 }
-
-int operand_count(const CommandRow& row) { return static_cast<int>(markers_of(row).size()); }
 
 // The rows that begin with `opcode`, fewest operands first: SEND X 0 is shown as the
 // SEND X that writes the same bytes.
 std::vector<const CommandRow*> rows_for(std::uint8_t opcode) {
     std::vector<const CommandRow*> rows;
     for (const CommandRow& row : kCommandTable)
-        if (row.order[0] == opcode) rows.push_back(&row);
+        if (row.opcode == opcode) rows.push_back(&row);
     std::stable_sort(rows.begin(), rows.end(), [](const CommandRow* a, const CommandRow* b) {
-        return operand_count(*a) < operand_count(*b);
+        return written_operand_count(*a) < written_operand_count(*b);
     });
     return rows;
 }

@@ -14,7 +14,7 @@ namespace {
 void drop_appended_end_position(Inspection& inspection) {
     if (!inspection.file.debug || inspection.statements.empty()) return;
     StatementView& last = inspection.statements.back();
-    if (!last.statement.row || last.statement.row->order[0] != kOrderEnd) return;
+    if (!last.statement.row || !is_end(*last.statement.row)) return;
     for (const DebugLine& line : inspection.file.debug->lines)
         if (line.address == last.statement.address) return;
     last.source.reset();

@@ -28,15 +28,10 @@ bool is_usable_name(std::string_view name) {
     return !name.empty() && all_identifier_chars(name) && !(name[0] >= '0' && name[0] <= '9');
 }
 
-std::string command_word(const CommandRow& row) {
-    std::string_view text = row.template_text;
-    return std::string(text.substr(0, text.find(' ')));
-}
-
 }  // namespace
 
 int jump_operand(const CommandRow& row) {
-    std::string word = command_word(row);
+    std::string_view word = row.name;
     for (const JumpOperand& jump : kJumpOperands)
         if (word == jump.word) return jump.operand;
     return -1;
@@ -83,7 +78,7 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
         int jump = jump_operand(*s.row);
         if (jump < 0 || static_cast<std::size_t>(jump) >= s.operands.size()) continue;
         const Operand& target = s.operands[static_cast<std::size_t>(jump)];
-        if (target.kind != OperandKind::kImmediate || !starts.count(target.value)) continue;
+        if (target.encoding != OperandEncoding::kImmediate || !starts.count(target.value)) continue;
         if (labels_.count(target.value)) continue;
         labels_[target.value] = target.value == 0 ? "START" : unique("L_" + hex4(target.value));
     }

@@ -8,7 +8,7 @@
 #include <random>
 #include <sstream>
 
-#include "compiler/command_table.h"
+#include "language/command_table.h"
 #include "inspect/inspect_test_support.h"
 
 using namespace zq1c;
@@ -96,7 +96,7 @@ public:
     std::string every_command() {
         std::ostringstream out;
         for (const CommandRow& row : kCommandTable) {
-            if (std::string(row.template_text) == "END") continue;
+            if (is_end(row)) continue;
             out << command(row) << "\n";
         }
         return out.str();
@@ -159,16 +159,14 @@ private:
     }
 
     std::string command(const CommandRow& row) {
-        std::string out;
-        for (const char* p = row.template_text; *p; ++p) {
-            if (p[0] != '%' || !p[1]) {
-                out += *p;
-                continue;
-            }
-            switch (*++p) {
-            case 'm': out += var(); break;
-            case 'a': out += var(false); break;
-            case 'b': out += std::to_string(pick(256)); break;
+        std::string out = row.name;
+        for (OperandKind kind : row.operands) {
+            if (!is_written(kind)) continue;
+            out += ' ';
+            switch (kind) {
+            case OperandKind::kVar: out += var(); break;
+            case OperandKind::kAVar: out += var(false); break;
+            case OperandKind::kByte: out += std::to_string(pick(256)); break;
             default: out += text(); break;
             }
         }

@@ -75,7 +75,7 @@ private:
         int ends = 0;
         for (const StatementView& view : inspection_.statements)
             if (view.statement.kind == StatementKind::kCommand && view.statement.row &&
-                view.statement.row->order[0] == kOrderEnd)
+                is_end(*view.statement.row))
                 ++ends;
         if (ends == 1) return {};
         if (ends == 0) return {"the code holds no END; the compiler appends one"};

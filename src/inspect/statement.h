@@ -6,24 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "compiler/command_table.h"
+#include "language/command_table.h"
+#include "language/operand.h"
 
 namespace inspect {
-
-enum class OperandKind {
-    kImmediate,  // a 16-bit value
-    kDirect,     // the word at an address
-    kIndexed,    // an element of the array at `value`, indexed by the word at `index`
-    kByte,       // a number from 0 to 255
-    kString,     // text, with references written into it as #hhhh, &hhhh, &hhhh,hhhh
-};
-
-struct Operand {
-    OperandKind kind = OperandKind::kImmediate;
-    std::uint16_t value = 0;
-    std::uint16_t index = 0;
-    std::string text;
-};
 
 enum class StatementKind {
     kCommand,            // a row of the command table (END included)
@@ -39,7 +25,7 @@ struct Statement {
     std::vector<std::uint8_t> raw;  // the statement's bytes
     StatementKind kind = StatementKind::kCommand;
     const zq1c::CommandRow* row = nullptr;  // for commands: the shortest form that writes these bytes
-    std::vector<Operand> operands;    // commands and copies, in template order
+    std::vector<zq1c::Operand> operands;  // commands and copies: those the source writes
     std::uint16_t array_address = 0;  // DEF
     std::uint16_t array_size = 0;
     std::vector<std::uint16_t> values;   // the initialiser of a DEF

@@ -67,34 +67,32 @@ private:
         return "#" + hex4(value);
     }
 
-    std::string operand(const Operand& operand, char marker, bool jump) {
-        switch (operand.kind) {
-        case OperandKind::kImmediate:
+    std::string operand(const Operand& operand, OperandKind kind, bool jump) {
+        switch (operand.encoding) {
+        case OperandEncoding::kImmediate:
             return jump ? jump_target(operand.value) : operand_number(operand.value);
-        case OperandKind::kDirect:
-            if (marker == 'a' && in_register_page(operand.value))
+        case OperandEncoding::kDirect:
+            if (kind == OperandKind::kAVar && in_register_page(operand.value))
                 note("a register stands where the command takes no register");
             return direct(operand.value);
-        case OperandKind::kIndexed: return indexed(operand);
-        case OperandKind::kByte: return std::to_string(operand.value);
-        case OperandKind::kString: return quoted_operand(operand.text, names_, out_.notes);
+        case OperandEncoding::kIndexed: return indexed(operand);
+        case OperandEncoding::kByte: return std::to_string(operand.value);
+        case OperandEncoding::kString: return quoted_operand(operand.text, names_, out_.notes);
         }
         return "";
     }
 
-    // The template with each marker replaced by its operand.
+    // The command word, then each operand the source writes, set off by a blank.
     void command() {
         const CommandRow& row = *statement_.row;
         int jump = jump_operand(row);
+        out_.text = row.name;
         std::size_t k = 0;
-        for (const char* p = row.template_text; *p; ++p) {
-            if (p[0] == '%' && p[1] && k < statement_.operands.size()) {
-                out_.text += operand(statement_.operands[k], p[1], static_cast<int>(k) == jump);
-                ++k;
-                ++p;
-            } else {
-                out_.text += *p;
-            }
+        for (OperandKind kind : row.operands) {
+            if (!is_written(kind) || k >= statement_.operands.size()) continue;
+            out_.text += ' ';
+            out_.text += operand(statement_.operands[k], kind, static_cast<int>(k) == jump);
+            ++k;
         }
     }
 
@@ -110,12 +108,12 @@ private:
     }
 
     void copy() {
-        std::string left = operand(statement_.operands[0], 'm', false);
-        std::string right = operand(statement_.operands[1], 'm', false);
+        std::string left = operand(statement_.operands[0], OperandKind::kVar, false);
+        std::string right = operand(statement_.operands[1], OperandKind::kVar, false);
         const Operand& target = statement_.operands[0];
         if (left == right) note("a copy of a word to itself, which source compiles to nothing");
         const Register* target_register =
-            target.kind == OperandKind::kDirect ? register_at(target.value) : nullptr;
+            target.encoding == OperandEncoding::kDirect ? register_at(target.value) : nullptr;
         if (target_register && !is_assignable(*target_register))
             note("the register " + left + " is read-only");
         out_.text = assignment(left, right);

@@ -4,18 +4,13 @@
 
 #include <algorithm>
 
-#include "compiler/command_table.h"
+#include "language/command_table.h"
 #include "language/code_bytes.h"
 
 using namespace zq1c;
 
 namespace lsp {
 namespace {
-
-std::string_view command_word(const CommandRow& row) {
-    std::string_view text = row.template_text;
-    return text.substr(0, text.find(' '));
-}
 
 std::vector<zq1c::Name> names_before_any_line() {
     zq1c::MemoryEnvironment environment;
@@ -34,15 +29,7 @@ std::vector<zq1c::Name> names_before_any_line() {
 std::vector<std::string> command_forms(std::string_view word) {
     std::vector<std::string> forms;
     for (const CommandRow& row : kCommandTable) {
-        if (command_word(row) != word) continue;
-        // The usage text sets operands off with a blank and a TAB; one space reads better.
-        std::string form;
-        for (char c : command_usage_text(row)) {
-            bool blank = c == ' ' || c == '\t';
-            if (blank && !form.empty() && form.back() == ' ') continue;
-            form += blank ? ' ' : c;
-        }
-        forms.push_back(form);
+        if (row.name == word) forms.push_back(command_form_text(row));
     }
     return forms;
 }
@@ -50,7 +37,7 @@ std::vector<std::string> command_forms(std::string_view word) {
 std::vector<std::string> command_words() {
     std::vector<std::string> words;
     for (const CommandRow& row : kCommandTable) {
-        std::string word(command_word(row));
+        std::string word(row.name);
         if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
     return words;

@@ -2,7 +2,7 @@
 // a CALL.
 #include "preproc/calls.h"
 
-#include "compiler/command_table.h"
+#include "language/command_table.h"
 #include "driver/error_report.h"
 #include "base/char_class.h"
 #include "preproc/statement_steps.h"
