@@ -80,11 +80,17 @@ constexpr std::size_t kEchoRoom = 1 + CountedNumber::kRoom + TextReader::kCopyRo
 }
 
 // Echoes source lines while their number is at most `last`; the first one echoed
-// (`echoed` counts them) gets an empty line in front.
+// (`echoed` counts them) gets an empty line in front, so the loop itself asks nothing.
 [[gnu::always_inline]] inline void echo_run(CodeWalk& walk, std::int64_t last, int& echoed) {
     ZInt number = walk.next_source_line;
+    if (echoed == 0 && number <= last && echo_line(walk, number, true)) {
+        ++echoed;
+        number = zint_add(number, 1);
+    } else if (echoed == 0) {
+        return;
+    }
     for (; number <= last; number = zint_add(number, 1)) {
-        if (!echo_line(walk, number, echoed == 0)) break;
+        if (!echo_line(walk, number, false)) break;
         ++echoed;
     }
     walk.next_source_line = number;
