@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
-"""Fails when a file includes a project header it may not. Two tables say what may be
-included: LAYERS, lowest first (base, the language's facts, text store, compile state
-and errors (driver/), phases (preproc/, compiler/, output/), the library's interface
-(zq1c.h, api/), tools), where a file may include its own layer and those below it; and
-TOOL_INCLUDES, the only headers that a tool folder may include. Tests may include
-anything."""
+"""Fails when a file includes a project header it may not. Three tables say what may be
+included:
+- LAYERS, lowest first: base, the language's facts, the text store, the compile state and
+  errors (driver/), the phases, the library's interface (zq1c.h, api/), tools. A file may
+  include its own layer and those below it.
+- PHASES: the phases sit side by side and never include each other, except for the
+  headers in RESULT_TYPES, through which a later phase takes an earlier one's result.
+- TOOL_INCLUDES: the only folders a tool folder may include besides its own.
+Tests may include anything."""
 import pathlib, re, sys
 
 # Path prefix -> layer; the first prefix that matches decides, anything else is a tool.
@@ -14,8 +17,17 @@ LAYERS = [("base/", 0), ("language/", 1), ("textlist/", 2), ("driver/main.cpp", 
 NAMES = ["base", "language", "text store", "compile state", "phases", "library interface",
          "tools"]
 
+PHASES = ("preproc/", "compiler/", "output/")
+# Phase -> the headers of other phases it may include: the types of their results.
+RESULT_TYPES = {
+    "output/": ("compiler/symbol_table.h",),
+}
+
 # Tool folder -> the header prefixes it may include besides its own folder.
-TOOL_INCLUDES = {}
+TOOL_INCLUDES = {
+    "inspect/": ("zq1c.h", "language/", "base/"),
+    "lsp/": ("zq1c.h", "language/", "base/"),
+}
 
 
 def layer(path):
@@ -28,10 +40,18 @@ def layer_problem(path, included):
     return None
 
 
+def phase_problem(path, included):
+    phase = next((p for p in PHASES if path.startswith(p)), None)
+    other = next((p for p in PHASES if included.startswith(p)), None)
+    if not phase or not other or other == phase or included in RESULT_TYPES.get(phase, ()):
+        return None
+    return f"includes {included}: phases do not include each other"
+
+
 def tool_problem(path, included):
     folder = path.split("/")[0] + "/"
     allowed = TOOL_INCLUDES.get(folder)
-    if allowed is None or included.startswith(folder) or included.startswith(tuple(allowed)):
+    if allowed is None or included.startswith(folder) or included.startswith(allowed):
         return None
     return f"includes {included}; {folder} may include only " + ", ".join(allowed)
 
@@ -45,7 +65,7 @@ for file in sorted(src.rglob("*")):
     for included in re.findall(r'^#include "([^"]+)"', file.read_text(), re.M):
         if not (src / included).exists():
             continue
-        for check in (layer_problem, tool_problem):
+        for check in (layer_problem, phase_problem, tool_problem):
             if problem := check(path, included):
                 wrong.append(f"{path} {problem}")
 print("\n".join(wrong) or "Layers point one way.")
