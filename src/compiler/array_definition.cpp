@@ -28,7 +28,7 @@ ZInt read_size(const char* text) {
     bool negative = *text == '-';
     if (*text == '-' || *text == '+') ++text;
     std::uint64_t value = 0;
-    for (; *text >= '0' && *text <= '9'; ++text)
+    for (; is_ascii_digit(*text); ++text)
         value = static_cast<ZUInt>(value * 10u + static_cast<unsigned>(*text - '0'));
     std::int64_t magnitude = static_cast<std::int64_t>(value);
     return zint_wrap(negative ? -magnitude : magnitude);

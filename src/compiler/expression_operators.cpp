@@ -3,12 +3,14 @@
 
 #include <cstring>
 
+#include "base/char_class.h"
+
 namespace zq1c {
 
 namespace {
 
 bool is_name_start(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '$' || c == '@';
+    return is_ascii_letter(c) || c == '_' || c == '$' || c == '@';
 }
 
 }  // namespace
@@ -37,7 +39,7 @@ bool read_unary_operator(const char* text, std::uint8_t* code) {
 int scan_name(const char* text) {
     if (!is_name_start(text[0])) return 0;
     int length = 1;
-    while (is_name_start(text[length]) || (text[length] >= '0' && text[length] <= '9')) ++length;
+    while (is_name_start(text[length]) || is_ascii_digit(text[length])) ++length;
     return length;
 }
 

@@ -2,6 +2,7 @@
 // the RobotHeader, line by line up to START:, and checks what a robot must have there.
 #include "compiler/header_section.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/char_class.h"
@@ -12,10 +13,6 @@
 namespace zq1c {
 
 namespace {
-
-bool is_hex_digit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
 
 // ROBOT and AUTHOR: one double-quoted text that ends the line, no escapes.
 std::string read_quoted_text(CompileState& state, const TextNode* line, const char* rest) {
@@ -43,8 +40,8 @@ void read_color(CompileState& state, const TextNode* line, const char* rest) {
     rest = skip_blanks(rest);
     if (std::strlen(rest) != 6) report_error(state, kErrSyntax, line);
     for (int i = 0; i < 3; ++i)
-        state.header.color[i] = static_cast<std::uint8_t>(hex_digit_value(rest[2 * i]) << 4 |
-                                                          hex_digit_value(rest[2 * i + 1]));
+        state.header.color[i] = static_cast<std::uint8_t>(
+            lenient_hex_digit_value(rest[2 * i]) << 4 | lenient_hex_digit_value(rest[2 * i + 1]));
 }
 
 // Pairs of digits, blanks allowed anywhere, continuing where the last IMAGE line
@@ -127,12 +124,7 @@ const char* match_keyword(const char* keyword, const char* line) {
     return is_blank(*line) ? line : nullptr;
 }
 
-int hex_digit_value(char c) {
-    if (c >= '1' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return 0;
-}
+int lenient_hex_digit_value(char c) { return std::max(hex_digit_value(c), 0); }
 
 TextNode* read_header_section(CompileState& state) {
     for (TextNode& line : lines_of(state.preprocessed_lines)) {

@@ -9,8 +9,9 @@ namespace zq1c {
 // The position just after `keyword` when `line` begins with it and a blank follows,
 // else nullptr.
 const char* match_keyword(const char* keyword, const char* line);
-// 1 to 9 and A to F (either case) give their values; every other character gives 0.
-int hex_digit_value(char c);
+// A hexadecimal digit's value, 0 for any other character: COLOR and "\xHH" read a
+// stray character as 0.
+int lenient_hex_digit_value(char c);
 // Reads the header lines of state.preprocessed_lines into state.header and returns
 // the line START:. The predefined names must be entered before.
 TextNode* read_header_section(CompileState& state);

@@ -235,13 +235,13 @@ TEST(HeaderSection, MatchKeyword) {
     }
 }
 
-TEST(HeaderSection, HexDigitValue) {
+TEST(HeaderSection, LenientHexDigitValue) {
     const std::string digits = "0123456789ABCDEFabcdef";
     const int values[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 10, 11, 12, 13, 14, 15};
     for (std::size_t i = 0; i < digits.size(); ++i)
-        EXPECT_EQ(hex_digit_value(digits[i]), values[i]) << digits[i];
+        EXPECT_EQ(lenient_hex_digit_value(digits[i]), values[i]) << digits[i];
     for (char other : std::string("GgZz/:@`-. \t\"\x7f\x80"))
-        EXPECT_EQ(hex_digit_value(other), 0) << static_cast<int>(other);
+        EXPECT_EQ(lenient_hex_digit_value(other), 0) << static_cast<int>(other);
 }
 
 }  // namespace

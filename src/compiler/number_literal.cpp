@@ -2,6 +2,7 @@
 // ('A', '\n'), hexadecimal (#1F, 0x1F) and decimal numbers with an optional sign.
 #include <cstdint>
 
+#include "base/char_class.h"
 #include "compiler/operands.h"
 
 namespace zq1c {
@@ -9,15 +10,6 @@ namespace zq1c {
 namespace {
 
 constexpr std::uint64_t kMax32 = 0xFFFFFFFFu;
-
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // 'c' gives the code of c; '\c' gives 10, 13 or 9 for n, r and t and 0 for any other c.
 // The plain form is tried first, so '\' is the backslash and '\'' is a backslash with a
@@ -47,9 +39,9 @@ NumberResult read_hexadecimal(const char* digits, ZInt* value, const char** end)
     std::uint64_t total = 0;
     bool too_big = false;
     const char* p = digits;
-    for (; hex_value(*p) >= 0; ++p) {
+    for (; is_hex_digit(*p); ++p) {
         if (too_big) continue;
-        total = total * 16 + static_cast<std::uint64_t>(hex_value(*p));
+        total = total * 16 + static_cast<std::uint64_t>(hex_digit_value(*p));
         too_big = total > kMax32;
     }
     *end = p;
@@ -63,11 +55,11 @@ NumberResult read_decimal(const char* text, ZInt* value, const char** end) {
     const char* p = text;
     bool negative = false;
     if (*p == '-' || *p == '+') negative = *p++ == '-';
-    if (!is_digit(*p)) return NumberResult::kNone;
+    if (!is_ascii_digit(*p)) return NumberResult::kNone;
     std::uint64_t total = 0;
     int digits = 0;
     bool too_big = false;
-    for (; is_digit(*p); ++p) {
+    for (; is_ascii_digit(*p); ++p) {
         if (++digits > limits::kMaxDecimalDigits) too_big = true;
         if (too_big) continue;
         total = total * 10 + static_cast<std::uint64_t>(*p - '0');

@@ -21,8 +21,8 @@ bool read_character_codes(const std::string& inside, std::vector<std::uint8_t>& 
             continue;
         }
         if (i + 3 >= inside.size() || inside[i + 1] != 'x') return false;
-        codes.push_back(static_cast<std::uint8_t>(hex_digit_value(inside[i + 2]) * 16 +
-                                                  hex_digit_value(inside[i + 3])));
+        codes.push_back(static_cast<std::uint8_t>(lenient_hex_digit_value(inside[i + 2]) * 16 +
+                                                  lenient_hex_digit_value(inside[i + 3])));
         i += 3;
     }
     return true;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "base/char_class.h"
 #include "inspect/hex_text.h"
 #include "inspect/stack_tree.h"
 #include "language/code_bytes.h"
@@ -33,9 +34,9 @@ void string_reads(const std::string& text, Uses& uses) {
         for (std::size_t from = at + 1; from + 4 <= text.size(); from += 5) {
             unsigned value = 0;
             for (std::size_t i = from; i < from + 4; ++i) {
-                char c = text[i];
-                if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return;
-                value = value * 16 + static_cast<unsigned>(c <= '9' ? c - '0' : c - 'A' + 10);
+                int digit = upper_hex_digit_value(text[i]);
+                if (digit < 0) return;
+                value = value * 16 + static_cast<unsigned>(digit);
             }
             uses.read.push_back(static_cast<std::uint16_t>(value));
             if (from + 4 >= text.size() || text[from + 4] != ',') break;

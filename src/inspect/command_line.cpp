@@ -1,6 +1,8 @@
 // Reading the inspector's arguments.
 #include "inspect/command_line.h"
 
+#include "base/char_class.h"
+
 namespace inspect {
 
 const char* const kInspectUsage =
@@ -26,12 +28,8 @@ std::optional<std::uint16_t> parse_address(const std::string& text) {
     if (from >= text.size()) return std::nullopt;
     unsigned long value = 0;
     for (std::size_t i = from; i < text.size(); ++i) {
-        char c = text[i];
-        int digit = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                                           : 99;
-        if (static_cast<unsigned>(digit) >= base) return std::nullopt;
+        int digit = zq1c::hex_digit_value(text[i]);
+        if (digit < 0 || static_cast<unsigned>(digit) >= base) return std::nullopt;
         value = value * base + static_cast<unsigned>(digit);
         if (value > 0xFFFF) return std::nullopt;
     }

@@ -167,7 +167,7 @@ bool reads_as_operand(const std::string& text) {
     for (char c : text)
         if (c != ' ') bare += c;
     std::size_t from = (bare.size() > 1 && (bare[0] == '-' || bare[0] == '+') &&
-                        bare[1] >= '0' && bare[1] <= '9')
+                        is_ascii_digit(bare[1]))
                            ? 1
                            : 0;
     for (std::size_t i = from; i < bare.size(); ++i)

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "base/char_class.h"
 #include "inspect/hex_text.h"
 #include "inspect/statement_text.h"
 #include "language/comment_rule.h"
@@ -19,8 +20,7 @@ std::optional<std::uint16_t> hex_word_at(const std::string& text, std::size_t at
     if (text.size() < at + kWordDigits) return std::nullopt;
     unsigned value = 0;
     for (std::size_t i = at; i < at + kWordDigits; ++i) {
-        char c = text[i];
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int digit = upper_hex_digit_value(text[i]);
         if (digit < 0) return std::nullopt;
         value = value * 16 + static_cast<unsigned>(digit);
     }
@@ -78,8 +78,7 @@ bool restore_value(const std::string& stored, std::size_t& i, std::string& out) 
     std::optional<std::uint16_t> value = hex_word_at(stored, i + 1);
     if (!value) return false;
     std::size_t end = i + 1 + kWordDigits;
-    if (end < stored.size() && ((stored[end] >= '0' && stored[end] <= '9') ||
-                                (stored[end] >= 'a' && stored[end] <= 'z')))
+    if (end < stored.size() && (is_ascii_digit(stored[end]) || is_ascii_lower(stored[end])))
         return false;
     out += "&" + std::to_string(*value);
     i = end;

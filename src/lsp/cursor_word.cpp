@@ -26,13 +26,6 @@ Quoting quoting_at(std::string_view line, std::size_t at) {
     return in_double ? Quoting::kDouble : in_single ? Quoting::kSingle : Quoting::kNone;
 }
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 }  // namespace
 
 CursorWord word_at(std::string_view line, std::size_t at) {
@@ -58,7 +51,7 @@ CursorWord word_at(std::string_view line, std::size_t at) {
     if (quoting == Quoting::kSingle) return found;
     if (quoting == Quoting::kDouble && before != '&') return found;
     found.kind = before == '@' && quoting == Quoting::kNone ? WordKind::kMacro : WordKind::kName;
-    found.word = upper(line.substr(begin, end - begin));
+    found.word = upper_cased(line.substr(begin, end - begin));
     found.begin = begin;
     found.end = end;
     return found;

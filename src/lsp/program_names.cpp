@@ -6,11 +6,6 @@
 using namespace zq1c;
 
 namespace lsp {
-namespace {
-
-char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
 
 FoundName find_name(const Analysis* latest, const Analysis* last_good, std::string_view name) {
     for (const Analysis* analysis : {latest, last_good}) {
@@ -54,7 +49,7 @@ bool is_function(const Analysis& analysis, const zq1c::Name& name) {
     std::string header = name.name == "START" ? "MAIN()" : name.name + "()";
     if (line.size() - at < header.size()) return false;
     for (std::size_t i = 0; i < header.size(); ++i)
-        if (upper(line[at + i]) != header[i]) return false;
+        if (ascii_upper(line[at + i]) != header[i]) return false;
     return true;
 }
 
@@ -67,7 +62,8 @@ bool find_word(std::string_view line, std::string_view word, std::size_t& begin,
         std::size_t j = i;
         while (j < line.size() && is_identifier_char(line[j])) ++j;
         bool same = j - i == word.size();
-        for (std::size_t k = 0; same && k < word.size(); ++k) same = upper(line[i + k]) == word[k];
+        for (std::size_t k = 0; same && k < word.size(); ++k)
+            same = ascii_upper(line[i + k]) == word[k];
         if (same) {
             begin = i;
             end = j;

@@ -3,21 +3,17 @@
 
 #include <cctype>
 
+#include "base/char_class.h"
+
 namespace lsp {
 namespace {
 
-int hex_value(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // Characters that stand for themselves in a URI path.
 bool is_unreserved(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' ||
-           c == '~' || c == '/' || c == ':' || c == '$' || c == '+' || c == ',' || c == ';' ||
-           c == '=' || c == '@' || c == '!' || c == '*' || c == '(' || c == ')' || c == '\'';
+    if (zq1c::is_ascii_letter(c) || zq1c::is_ascii_digit(c)) return true;
+    return c == '-' || c == '.' || c == '_' || c == '~' || c == '/' || c == ':' || c == '$' ||
+           c == '+' || c == ',' || c == ';' || c == '=' || c == '@' || c == '!' || c == '*' ||
+           c == '(' || c == ')' || c == '\'';
 }
 
 }  // namespace
@@ -35,7 +31,8 @@ std::string path_of_uri(std::string_view uri) {
     for (std::size_t i = 0; i < rest.size(); ++i) {
         if (rest[i] == '?' || rest[i] == '#') break;
         if (rest[i] == '%' && i + 2 < rest.size()) {
-            int high = hex_value(rest[i + 1]), low = hex_value(rest[i + 2]);
+            int high = zq1c::hex_digit_value(rest[i + 1]);
+            int low = zq1c::hex_digit_value(rest[i + 2]);
             if (high >= 0 && low >= 0) {
                 path += static_cast<char>(high * 16 + low);
                 i += 2;
@@ -45,7 +42,7 @@ std::string path_of_uri(std::string_view uri) {
         path += rest[i];
     }
     // Windows drive letters: file:///c:/robots gives c:/robots.
-    if (path.size() >= 3 && path[0] == '/' && std::isalpha(static_cast<unsigned char>(path[1])) &&
+    if (path.size() >= 3 && path[0] == '/' && zq1c::is_ascii_letter(path[1]) &&
         path[2] == ':')
         path.erase(0, 1);
     return path;

@@ -1,6 +1,7 @@
 // Keeping the compiles of the open programs current and their diagnostics published.
 #include "lsp/workspace.h"
 
+#include "base/char_class.h"
 #include "lsp/diagnostics.h"
 
 using namespace zq1c;
@@ -10,10 +11,7 @@ namespace {
 
 bool ends_with_zq1(const std::string& path) {
     if (path.size() < 4) return false;
-    std::string tail = path.substr(path.size() - 4);
-    for (char& c : tail)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return tail == ".ZQ1";
+    return upper_cased(std::string_view(path).substr(path.size() - 4)) == ".ZQ1";
 }
 
 }  // namespace

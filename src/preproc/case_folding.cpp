@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/byte_words.h"
+#include "base/char_class.h"
 
 namespace zq1c {
 
@@ -55,8 +56,8 @@ void fold_quoted(char* text, std::size_t length) {
             in_double = !in_double;
         } else if (c == '\'' && !in_double) {
             in_single = !in_single;
-        } else if (!in_double && !in_single && c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
+        } else if (!in_double && !in_single) {
+            c = ascii_upper(c);
         }
     }
 }
@@ -67,7 +68,7 @@ void fold_case_of_some(char* text, std::size_t length) {
     std::size_t done = fold_plain_words(text, length);
     // Up to the first quote (all of most short texts) a letter is simply folded.
     for (; done < length && text[done] != '"' && text[done] != '\''; ++done)
-        if (text[done] >= 'a' && text[done] <= 'z') text[done] = static_cast<char>(text[done] - 'a' + 'A');
+        text[done] = ascii_upper(text[done]);
     // Nothing before `done` is quoted, so the rules start afresh there.
     if (done < length) fold_quoted(text + done, length - done);
 }
