@@ -129,6 +129,11 @@ struct Result {
 
 Result compile(const Request& request, Environment& environment);
 
+// The names every program knows before its first line, the registers X to H and the
+// side constants FRONT to LEFT, as a compile's result lists them (in order of entry,
+// with no source position).
+const std::vector<Name>& predefined_names();
+
 // ---- The command line ---------------------------------------------------------------
 
 enum class CommandLineAction {

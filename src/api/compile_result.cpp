@@ -1,12 +1,27 @@
 // The result of a compile, read out of the compile state: the lists as the tools want
-// them, and the first error as the report printed it.
+// them, and the first error as the report printed it; and the predefined names as a
+// result lists them.
 #include "api/compile_result.h"
 
+#include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 
 namespace zq1c {
 
 namespace {
+
+// The public kinds are numbered for the library's clients, the symbol kinds for the
+// compiler; neither follows the other.
+NameKind name_kind_of(SymbolKind kind) {
+    switch (kind) {
+    case kArray: return NameKind::kArray;
+    case kVariable: return NameKind::kVariable;
+    case kReadOnly: return NameKind::kReadOnly;
+    case kLabel: return NameKind::kLabel;
+    case kUnresolved: return NameKind::kUnresolved;
+    }
+    return NameKind::kUnresolved;
+}
 
 void collect_file_names(const CompileState& state, zq1c::Result& result) {
     result.file_names = state.preproc.file_names;
@@ -16,7 +31,7 @@ void collect_names(const CompileState& state, zq1c::Result& result) {
     for (const Symbol* symbol : state.symbols.in_order) {
         zq1c::Name name;
         name.name = symbol->name;
-        name.kind = static_cast<zq1c::NameKind>(symbol->kind);
+        name.kind = name_kind_of(symbol->kind);
         name.value = symbol->value;
         name.size = symbol->size;
         if (symbol->has_origin) {
@@ -73,6 +88,22 @@ void collect_program(const CompileState& state, const TextNode* start_line, zq1c
     std::size_t length = state.code_position > 0 ? static_cast<std::size_t>(state.code_position) : 0;
     if (length > state.code.size()) length = state.code.size();
     result.code.assign(state.code.begin(), state.code.begin() + static_cast<long>(length));
+}
+
+const std::vector<Name>& predefined_names() {
+    static const std::vector<Name> names = [] {
+        std::vector<Name> out;
+        for (const PredefinedName& entry : kPredefinedNames) {
+            Name name;
+            name.name = entry.name();
+            name.kind = name_kind_of(symbol_kind_of(entry.kind));
+            name.value = entry.value;
+            name.size = entry.size;
+            out.push_back(std::move(name));
+        }
+        return out;
+    }();
+    return names;
 }
 
 void collect_error(const CompileState& state, unsigned text_failure, zq1c::CompileError& error) {

@@ -189,6 +189,64 @@ TEST(CompileInMemory, NamesAndMacrosWithWhereTheyAreDefined) {
     EXPECT_EQ(steps.line, 1);
 }
 
+TEST(CompileInMemory, ANameThatNothingDefinesStaysUnresolved) {
+    MemoryRun run = compile_in_memory({{"R.ZQ1", std::string(kHead) + "START:\nV=NOWHERE+1\nEND\n"}});
+    ASSERT_NE(run.result.status, 0);
+    const zq1c::Name* nowhere = nullptr;
+    for (const zq1c::Name& name : run.result.names)
+        if (name.name == "NOWHERE") nowhere = &name;
+    ASSERT_TRUE(nowhere) << run.env.printed;
+    EXPECT_EQ(nowhere->kind, zq1c::NameKind::kUnresolved);
+}
+
+// The library's list of predefined names is what a compile enters before the first line:
+// seventeen registers, A to C the only assignable ones, then the four sides as labels of
+// their codes.
+TEST(PredefinedNames, AreWhatACompileReportsBeforeItsOwnNames) {
+    const std::vector<zq1c::Name>& listed = zq1c::predefined_names();
+    ASSERT_EQ(listed.size(), 21u);
+    struct Expected {
+        std::size_t at;
+        const char* name;
+        zq1c::NameKind kind;
+        std::uint16_t value, size;
+    } expected[] = {
+        {0, "X", zq1c::NameKind::kReadOnly, 0xFF00, 0},
+        {10, "A", zq1c::NameKind::kVariable, 0xFF0A, 0},
+        {12, "C", zq1c::NameKind::kVariable, 0xFF0C, 0},
+        {14, "L", zq1c::NameKind::kReadOnly, 0xFF0E, 0},
+        {16, "H", zq1c::NameKind::kReadOnly, 0xFF1E, 0},
+        {17, "FRONT", zq1c::NameKind::kLabel, 0, 1},
+        {20, "LEFT", zq1c::NameKind::kLabel, 3, 1},
+    };
+    for (const Expected& e : expected) {
+        const zq1c::Name& name = listed[e.at];
+        EXPECT_EQ(name.name, e.name) << e.at;
+        EXPECT_EQ(name.kind, e.kind) << e.name;
+        EXPECT_EQ(name.value, e.value) << e.name;
+        EXPECT_EQ(name.size, e.size) << e.name;
+    }
+
+    MemoryRun run = compile_in_memory(
+        {{"R.ZQ1", std::string(kHead) + "START:\nDEF TAB[2]\nV=A+FRONT\nAGAIN: GOTO AGAIN\n"}});
+    ASSERT_EQ(run.result.status, 0) << run.env.printed;
+    std::vector<zq1c::Name> compiled;
+    for (const zq1c::Name& name : run.result.names)
+        if (name.file_index < 0) compiled.push_back(name);
+    ASSERT_EQ(compiled.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_EQ(compiled[i].name, listed[i].name) << i;
+        EXPECT_EQ(compiled[i].kind, listed[i].kind) << listed[i].name;
+        EXPECT_EQ(compiled[i].value, listed[i].value) << listed[i].name;
+        EXPECT_EQ(compiled[i].size, listed[i].size) << listed[i].name;
+        EXPECT_EQ(compiled[i].line, 0) << listed[i].name;
+        EXPECT_EQ(listed[i].file_index, -1) << listed[i].name;
+        EXPECT_EQ(listed[i].line, 0) << listed[i].name;
+    }
+    // They come first, before anything the program defines.
+    EXPECT_EQ(run.result.names[listed.size() - 1].name, "LEFT");
+}
+
 TEST(CompileInMemory, OutputsGoThroughTheEnvironment) {
     zq1c::Options all;
     all.preprocessed_file = all.listing_file = all.debug_info = true;

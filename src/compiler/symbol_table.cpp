@@ -7,8 +7,6 @@
 
 namespace zq1c {
 
-namespace {
-
 SymbolKind symbol_kind_of(PredefinedKind kind) {
     switch (kind) {
     case PredefinedKind::kReadOnly: return kReadOnly;
@@ -17,8 +15,6 @@ SymbolKind symbol_kind_of(PredefinedKind kind) {
     }
     return kLabel;
 }
-
-}  // namespace
 
 Symbol* symbol_add(SymbolTable& table, std::string_view name, SymbolKind kind,
                    std::uint16_t value, std::uint16_t size) {

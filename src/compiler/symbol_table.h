@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "driver/symbols.h"
+#include "language/predefined_names.h"
 #include "textlist/textlist.h"
 
 namespace zq1c {
@@ -23,6 +24,8 @@ Symbol* symbol_add(SymbolTable& table, std::string_view name, SymbolKind kind,
                    std::uint16_t value = 0, std::uint16_t size = 0);
 // Remembers `line` as the place where `symbol` is defined, unless one is known.
 void symbol_note_origin(SymbolTable& table, Symbol* symbol, const TextNode* line);
+// The kind under which a predefined name is entered: the side constants are labels.
+SymbolKind symbol_kind_of(PredefinedKind kind);
 // Enters the registers X to H and the side constants FRONT to LEFT.
 void enter_predefined_names(SymbolTable& table);
 void symbol_table_free(SymbolTable& table);

@@ -13,7 +13,12 @@ namespace {
 struct ErrorText {
     unsigned code;
     const char* message;
+    bool reserved = false;
 };
+
+// A reserved code keeps its number and message, so that the numbering of the others
+// stays, but no path of the compiler raises it.
+constexpr bool kReserved = true;
 
 const ErrorText kMessages[] = {
     {kErrOutOfMemory, "Out of memory"},
@@ -25,14 +30,14 @@ const ErrorText kMessages[] = {
     {kErrDuplicateDefinition, "Duplicate definition"},
     {kErrUnknownCommandAfterStart, "Unknown command after START"},
     {kErrUnknownCommandBeforeStart, "Unknown command before START"},
-    {kErrTooManyVars, "Too many vars"},
-    {kErrUnknownName, "Unknown name"},
-    {kErrOutOfIndex, "Out of index"},
+    {kErrTooManyVars, "Too many vars", kReserved},
+    {kErrUnknownName, "Unknown name", kReserved},
+    {kErrOutOfIndex, "Out of index", kReserved},
     {kErrReadOnly, "Variable is read only"},
-    {kErrCommandAfterEnd, "Command after END"},
-    {kErrEndExpected, "END is expected"},
-    {kErrBadFileFormat, "Bad file format"},
-    {kErrTooManyLines, "Too many lines"},
+    {kErrCommandAfterEnd, "Command after END", kReserved},
+    {kErrEndExpected, "END is expected", kReserved},
+    {kErrBadFileFormat, "Bad file format", kReserved},
+    {kErrTooManyLines, "Too many lines", kReserved},
     {kErrUnknownLabel, "Unknown label"},
     {kErrBadInclude, "Bad including file"},
     {kErrBadMacroDefinition, "Bad macro definition"},
@@ -86,6 +91,12 @@ const char* error_message(unsigned code) {
     for (const ErrorText& entry : kMessages)
         if (entry.code == code) return entry.message;
     return "Unknown error";
+}
+
+bool is_reserved_error(unsigned code) {
+    for (const ErrorText& entry : kMessages)
+        if (entry.code == code) return entry.reserved;
+    return false;
 }
 
 const char* expr_error_reason(int expr_error) {

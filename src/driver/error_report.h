@@ -16,14 +16,14 @@ enum ErrorCode : unsigned {
     kErrDuplicateDefinition = 6,
     kErrUnknownCommandAfterStart = 7,
     kErrUnknownCommandBeforeStart = 8,
-    kErrTooManyVars = 9,
-    kErrUnknownName = 10,
-    kErrOutOfIndex = 11,
+    kErrTooManyVars = 9,         // reserved
+    kErrUnknownName = 10,        // reserved
+    kErrOutOfIndex = 11,         // reserved
     kErrReadOnly = 12,
-    kErrCommandAfterEnd = 13,
-    kErrEndExpected = 14,
-    kErrBadFileFormat = 15,
-    kErrTooManyLines = 16,
+    kErrCommandAfterEnd = 13,    // reserved
+    kErrEndExpected = 14,        // reserved
+    kErrBadFileFormat = 15,      // reserved
+    kErrTooManyLines = 16,       // reserved
     kErrUnknownLabel = 17,
     kErrBadInclude = 22,
     kErrBadMacroDefinition = 23,
@@ -58,6 +58,8 @@ enum ExprError : int {
 
 // The message of an ErrorCode, "Unknown error" for a number that is none.
 const char* error_message(unsigned code);
+// True for the codes that have a message but that nothing raises: 9, 10, 11 and 13 to 16.
+bool is_reserved_error(unsigned code);
 // The reason of an expression sub-code ("OPERATOR" ... "CODE ERROR"), or nullptr.
 const char* expr_error_reason(int expr_error);
 

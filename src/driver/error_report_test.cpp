@@ -2,6 +2,7 @@
 // sub-code lines.
 #include "driver/error_report.h"
 
+#include <set>
 #include <string>
 
 #include "preproc/file_name_list.h"
@@ -45,6 +46,14 @@ TEST(ErrorMessages, EveryCodeHasItsMessage) {
         EXPECT_STREQ(error_message(code), expected[code]) << code;
     for (unsigned code : {40u, 41u, 1000u, 0xFFFFFFFFu})
         EXPECT_STREQ(error_message(code), "Unknown error") << code;
+}
+
+// The codes that keep a message but that no path raises; every one that a path raises
+// (3, 12 and 17 sit between them) is not reserved, nor is a number without a message.
+TEST(ErrorMessages, ReservedCodesAreTheSevenThatNothingRaises) {
+    const std::set<unsigned> reserved = {9, 10, 11, 13, 14, 15, 16};
+    for (unsigned code = 0; code <= 41; ++code)
+        EXPECT_EQ(is_reserved_error(code), reserved.count(code) == 1) << code;
 }
 
 TEST_F(ReportFixture, ReportWithoutALine) {

@@ -1,5 +1,5 @@
-// Command forms from the one command table; registers and constants from a compile of
-// the smallest robot, so that nothing here repeats the compiler's own lists.
+// Command forms from the one command table; registers and constants from the library's
+// predefined names, so that nothing here repeats the compiler's own lists.
 #include "lsp/language_facts.h"
 
 #include <algorithm>
@@ -10,21 +10,6 @@
 using namespace zq1c;
 
 namespace lsp {
-namespace {
-
-std::vector<zq1c::Name> names_before_any_line() {
-    zq1c::MemoryEnvironment environment;
-    environment.files["R.ZQ1"] = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nEND\n";
-    zq1c::Request request;
-    request.source_name = "R.ZQ1";
-    zq1c::Result result = zq1c::compile(request, environment);
-    std::vector<zq1c::Name> out;
-    for (const zq1c::Name& name : result.names)
-        if (name.file_index < 0) out.push_back(name);
-    return out;
-}
-
-}  // namespace
 
 std::vector<std::string> command_forms(std::string_view word) {
     std::vector<std::string> forms;
@@ -43,10 +28,7 @@ std::vector<std::string> command_words() {
     return words;
 }
 
-const std::vector<zq1c::Name>& predefined_names() {
-    static const std::vector<zq1c::Name> names = names_before_any_line();
-    return names;
-}
+const std::vector<zq1c::Name>& predefined_names() { return zq1c::predefined_names(); }
 
 const zq1c::Name* predefined_name(std::string_view name) {
     for (const zq1c::Name& entry : predefined_names())
