@@ -15,12 +15,8 @@ enum SplitClass : unsigned char { kOther = 0, kIdentifier = 1, kSemicolon = 2, k
 
 constexpr std::array<unsigned char, 256> kSplitClasses = [] {
     std::array<unsigned char, 256> classes{};
-    // The identifier characters of is_identifier_char.
-    for (int c = 'A'; c <= 'Z'; ++c) classes[static_cast<std::size_t>(c)] = kIdentifier;
-    for (int c = 'a'; c <= 'z'; ++c) classes[static_cast<std::size_t>(c)] = kIdentifier;
-    for (int c = '0'; c <= '9'; ++c) classes[static_cast<std::size_t>(c)] = kIdentifier;
-    classes['_'] = kIdentifier;
-    classes['$'] = kIdentifier;
+    for (std::size_t c = 0; c < classes.size(); ++c)
+        if (kIdentifierChars.member[c]) classes[c] = kIdentifier;
     classes[';'] = kSemicolon;
     classes['{'] = kBrace;
     classes['}'] = kBrace;
