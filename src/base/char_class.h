@@ -13,7 +13,7 @@ inline constexpr bool is_blank(char c) { return c == ' ' || c == '\t'; }
 // The language's letters and digits are ASCII only: a byte from 0x80 on is neither.
 inline constexpr bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
 inline constexpr bool is_ascii_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || is_ascii_lower(c);
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 inline constexpr bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
 
