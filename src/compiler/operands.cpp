@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/char_class.h"
 #include "compiler/symbol_table.h"
 #include "language/code_bytes.h"
 
@@ -11,13 +12,11 @@ namespace zq1c {
 
 namespace {
 
-bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
 // A name operand may hold brackets for its index, but no other punctuation; a TAB ends
 // nothing here, so it makes the operand fail.
 bool is_operand_char(char c) {
-    return is_letter(c) || is_digit(c) || c == '_' || c == '$' || c == '[' || c == ']';
+    return is_ascii_letter(c) || is_ascii_digit(c) || c == '_' || c == '$' || c == '[' ||
+           c == ']';
 }
 
 // A plain name: registers and variables are addressed, labels and names not yet

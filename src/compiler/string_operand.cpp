@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/char_class.h"
 #include "compiler/operands.h"
 
 namespace zq1c {
@@ -14,7 +15,7 @@ namespace {
 // reference may be written in lower case inside the quotes.
 void upper_case_reference(std::string& line, std::size_t from) {
     for (std::size_t p = from; p < line.size() && line[p] != ' ' && line[p] != ','; ++p)
-        if (line[p] >= 'a' && line[p] <= 'z') line[p] = static_cast<char>(line[p] - 'a' + 'A');
+        line[p] = ascii_upper(line[p]);
 }
 
 // "#0005" for a value, "&FF00" for an address, "&0010,FF09" for an indexed element.
