@@ -25,7 +25,7 @@ constexpr const char* kReservedNames[] = {"FRONT", "RIGHT", "BACK", "LEFT", "STA
 
 // A name that the operand reader and the expression reader both take as a name.
 bool is_usable_name(std::string_view name) {
-    return !name.empty() && all_identifier_chars(name) && !(name[0] >= '0' && name[0] <= '9');
+    return !name.empty() && all_identifier_chars(name) && !is_ascii_digit(name[0]);
 }
 
 }  // namespace
