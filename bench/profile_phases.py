@@ -28,11 +28,10 @@ PHASE_STARTS = [
     ("textlist_save", "save the .ZQ!"),
     ("enter_predefined_names", "predefined names"),
     ("read_header_section", "header section"),
-    ("run_code_passes", "code passes 1 and 2"),
+    ("start_code_passes", "code passes 1 and 2"),
     ("write_robot_file", "robot file with debug section"),
     ("write_listing_file", "listing"),
     ("symbol_table_free", "freeing the symbol table"),
-    ("preprocessor_free", "freeing the macro and file name lists"),
 ]
 STACK_FRAMES = re.compile(r"\(below main\)|:main |__libc_start_main|run_zq1c|::compile\(|:0x[0-9a-f]+ ")
 ALLOCATORS = {"malloc", "calloc", "realloc"}

@@ -1,6 +1,7 @@
 // A compile through the library: the phases in their order with their progress lines,
 // the outputs written through the environment, and the run's end turned into a result.
-// Read compile() for the pipeline: request, preprocessor, compiler, outputs.
+// Read compile() for the pipeline: request, preprocessor, header section, code passes,
+// outputs.
 #include <memory>
 #include <new>
 #include <string>
@@ -36,58 +37,40 @@ void take_request(CompileState& state, const Request& request) {
     state.options = request.options;
 }
 
-// Reads the source and preprocesses it; returns the line START:.
-TextNode* run_preprocessor(CompileState& state) {
-    state.source_lines = source_lines_create();
-    state.preprocessed_lines = textlist_create();
+// Reads the source and preprocesses it into `program`.
+void run_preprocessor(CompileState& state, PreprocessedProgram& program) {
     std::string source;
     if (!state.env->read_file(state.names.source_name, source)) text_error(kTextFileError);
-    source_lines_load(state.source_lines, std::move(source));
-    TextNode* start_line = preprocess(state);
-    source_lines_free(state.source_lines);
-    state.source_lines = nullptr;
-    return start_line;
+    preprocess(state, std::move(source), program);
 }
 
 // The .ZQ!: the preprocessed lines as they are.
-void save_preprocessed(CompileState& state) {
+void save_preprocessed(CompileState& state, const TextList* lines) {
     state.names.preprocessed_name = replace_last_character(state.names.source_name, '!');
     progress(state, "<" + state.names.preprocessed_name + ">");
     std::unique_ptr<OutputFile> file = state.env->open_output(state.names.preprocessed_name);
-    if (!file || !textlist_save(state.preprocessed_lines, *file) || !file->close())
-        text_error(kTextFileError);
+    if (!file || !textlist_save(lines, *file) || !file->close()) text_error(kTextFileError);
 }
 
-// The header section into state.header, then the code passes into state.code.
-void run_compiler(CompileState& state, TextNode* start_line) {
-    state.code_position = 0;
-    state.variable_count = 0;
-    state.header = RobotHeader{};
-    enter_predefined_names(state.symbols);
-    read_header_section(state);
-    try {
-        state.code.assign(limits::kCodeBufferSize, 0);
-    } catch (const std::bad_alloc&) {
-        report_error(state, kErrOutOfMemory, start_line);
-    }
+// The two code passes over the code from START: on, each announced.
+CompiledCode run_code_passes(CompileState& state, TextNode* start_line) {
+    start_code_passes(state, start_line);
     for (int pass = 1; pass <= 2; ++pass) {
         progress(state, "Pass " + std::to_string(pass));
         run_code_pass(state, start_line, pass);
     }
-    check_unresolved_names(state);
+    return finish_code_passes(state);
 }
 
-void write_outputs(CompileState& state, const TextNode* start_line) {
+void write_outputs(CompileState& state, const CompiledProgram& program) {
     state.names.robot_file_name = replace_last_character(state.names.source_name, '0');
     progress(state, "<" + state.names.robot_file_name + ">");
-    RobotFileImage robot = write_robot_file(state);
+    RobotFileImage robot = write_robot_file(state, program);
     if (!state.options.listing_file) return;
     progress(state, "<" + state.names.list_name + ">");
-    ListingInput listing;
-    listing.robot_header = std::string_view(reinterpret_cast<const char*>(robot.bytes.data()),
-                                            robot.code_offset);
-    listing.start_line = start_line;
-    write_listing_file(state, listing);
+    write_listing_file(state, program,
+                       std::string_view(reinterpret_cast<const char*>(robot.bytes.data()),
+                                        robot.code_offset));
 }
 
 // With -l, a compile that stopped at an error leaves the error as its listing.
@@ -106,18 +89,22 @@ Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
     state.symbols.note_origins = request.collect_program;
-    TextNode* start_line = nullptr;
+    PreprocessedProgram preprocessed;
+    RobotHeader header;
+    CompiledCode code;
     unsigned text_failure = 0;
     try {
         take_request(state, request);
-        start_line = run_preprocessor(state);
+        run_preprocessor(state, preprocessed);
         progress(state, "Preprocessor");
-        if (state.options.preprocessed_file) save_preprocessed(state);
-        run_compiler(state, start_line);
+        if (state.options.preprocessed_file) save_preprocessed(state, preprocessed.lines);
+        enter_predefined_names(state.symbols);
+        header = read_header_section(state, preprocessed);
+        code = run_code_passes(state, preprocessed.start_line);
         progress(state, "Ok!");
-        write_outputs(state, start_line);
-        if (request.collect_program) collect_program(state, start_line, result);
-        state.code.clear();
+        CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names};
+        write_outputs(state, program);
+        if (request.collect_program) collect_program(state, preprocessed, code, result);
         progress(state, "Good Luck !\n");
     } catch (const CompileStop& stop) {
         result.status = stop.status;
@@ -134,7 +121,9 @@ Result compile(const Request& request, Environment& environment) {
     }
     if (result.status != 0 && request.collect_program) {
         try {
-            collect_program(state, start_line, result);
+            // Where the passes stopped, their code is still theirs to hand on.
+            if (code.buffer.empty()) code = take_code(state);
+            collect_program(state, preprocessed, code, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must
         }

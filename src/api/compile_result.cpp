@@ -24,7 +24,7 @@ NameKind name_kind_of(SymbolKind kind) {
 }
 
 void collect_file_names(const CompileState& state, zq1c::Result& result) {
-    result.file_names = state.preproc.file_names;
+    result.file_names = state.file_names;
 }
 
 void collect_names(const CompileState& state, zq1c::Result& result) {
@@ -42,8 +42,8 @@ void collect_names(const CompileState& state, zq1c::Result& result) {
     }
 }
 
-void collect_macros(const CompileState& state, zq1c::Result& result) {
-    for (const MacroDefinition& definition : state.preproc.macros.in_order()) {
+void collect_macros(const MacroList& macros, zq1c::Result& result) {
+    for (const MacroDefinition& definition : macros.in_order()) {
         zq1c::Macro macro;
         macro.name = definition.name;
         macro.body = definition.body;
@@ -55,15 +55,8 @@ void collect_macros(const CompileState& state, zq1c::Result& result) {
 }
 
 // The code section's lines, from START: on, with the address their code starts at.
-void collect_statements(const CompileState& state, const TextNode* start_line,
-                        zq1c::Result& result) {
-    const TextNode* line = start_line;
-    if (!line) {
-        const TextList* lines = state.preprocessed_lines;
-        line = lines ? lines->first : nullptr;
-        while (line && std::string_view(line->text) != "START:") line = line->next;
-    }
-    for (; line; line = line->next) {
+void collect_statements(const TextNode* start_line, zq1c::Result& result) {
+    for (const TextNode* line = start_line; line; line = line->next) {
         zq1c::Statement statement;
         statement.address = line->value;
         statement.file_index = line->file;
@@ -75,7 +68,8 @@ void collect_statements(const CompileState& state, const TextNode* start_line,
 
 }  // namespace
 
-void collect_program(const CompileState& state, const TextNode* start_line, zq1c::Result& result) {
+void collect_program(const CompileState& state, const PreprocessedProgram& program,
+                     const CompiledCode& code, zq1c::Result& result) {
     result.file_names.clear();
     result.names.clear();
     result.macros.clear();
@@ -83,11 +77,11 @@ void collect_program(const CompileState& state, const TextNode* start_line, zq1c
     result.code.clear();
     collect_file_names(state, result);
     collect_names(state, result);
-    collect_macros(state, result);
-    collect_statements(state, start_line, result);
-    std::size_t length = state.code_position > 0 ? static_cast<std::size_t>(state.code_position) : 0;
-    if (length > state.code.size()) length = state.code.size();
-    result.code.assign(state.code.begin(), state.code.begin() + static_cast<long>(length));
+    collect_macros(program.macros, result);
+    collect_statements(program.start_line, result);
+    std::size_t length = code.size > 0 ? static_cast<std::size_t>(code.size) : 0;
+    if (length > code.buffer.size()) length = code.buffer.size();
+    result.code.assign(code.buffer.begin(), code.buffer.begin() + static_cast<long>(length));
 }
 
 const std::vector<Name>& predefined_names() {

@@ -124,6 +124,40 @@ TEST(CompileInMemory, CodeBytesAndWhereEachStatementStarts) {
     EXPECT_EQ(run.result.statements[2].line, 5);
 }
 
+// A compile that stops at an error still hands on what it learnt up to there: the
+// statements the preprocessor wrote from START: on, the macros, and the code that the
+// passes wrote before they stopped.
+TEST(CompileInMemory, FailedCompileKeepsWhatItLearnt) {
+    struct Case {
+        const char* what;
+        const char* source;
+        int number;
+        std::vector<std::string> statements;
+        std::vector<std::uint8_t> code;
+    } cases[] = {
+        // The translator stops at the open WHILE: no code yet.
+        {"in the translator", "@M=1\nSTART:\nSTEP\nWHILE(X\n", 26, {"START:", "STEP"}, {}},
+        // Pass 1 wrote STEP before it met the unknown command.
+        {"in pass 1", "@M=1\nSTART:\nSTEP\nJUMP\n", 7, {"START:", "STEP", "JUMP", "__END: END"},
+         {0x34}},
+        // Pass 2 ran to its end: GOTO with the name's value 0, and the END added.
+        {"after pass 2", "@M=1\nSTART:\nSTEP\nGOTO NOWHERE\n", 17,
+         {"START:", "STEP", "GOTO NOWHERE", "__END: END"}, {0x34, 0x43, 0x00, 0x00, 0x00, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        MemoryRun run = compile_in_memory({{"R.ZQ1", std::string(kHead) + c.source}});
+        EXPECT_EQ(run.result.status, 1) << c.what;
+        EXPECT_EQ(run.result.error.number, c.number) << c.what;
+        std::vector<std::string> statements;
+        for (const zq1c::Statement& s : run.result.statements) statements.push_back(s.text);
+        EXPECT_EQ(statements, c.statements) << c.what;
+        EXPECT_EQ(run.result.code, c.code) << c.what;
+        ASSERT_EQ(run.result.macros.size(), 1u) << c.what;
+        EXPECT_EQ(run.result.macros[0].name, "M") << c.what;
+        EXPECT_EQ(run.result.file_names, std::vector<std::string>{"R.ZQ1"}) << c.what;
+    }
+}
+
 // The command line needs the status alone: a compile that is not asked for the program
 // leaves it out of the result, and writes and prints all the same.
 TEST(CompileInMemory, StatusAloneWhenTheProgramIsNotWanted) {

@@ -1,6 +1,7 @@
 // The code passes over the lines from START: on: each statement sorted to its compiler.
 #include "compiler/code_passes.h"
 
+#include <new>
 #include <string_view>
 
 #include "compiler/semicolon_label_split.h"
@@ -85,18 +86,38 @@ void prefetch_label_entry(const CompileState& state, const TextNode& line) {
 
 }  // namespace
 
-void check_unresolved_names(CompileState& state) {
+void start_code_passes(CompileState& state, const TextNode* start_line) {
+    state.code_position = 0;
+    state.variable_count = 0;
+    try {
+        state.code.assign(limits::kCodeBufferSize, 0);
+    } catch (const std::bad_alloc&) {
+        report_error(state, kErrOutOfMemory, start_line);
+    }
+}
+
+CompiledCode finish_code_passes(CompileState& state) {
     for (const Symbol* symbol : state.symbols.in_order) {
         if (symbol->kind != kUnresolved) continue;
         console_printf(state, "\n\tLabel %s ?\n", symbol->name);
         report_error(state, kErrUnknownLabel, nullptr);
     }
+    return take_code(state);
+}
+
+CompiledCode take_code(CompileState& state) {
+    CompiledCode code;
+    code.buffer = std::move(state.code);
+    state.code.clear();
+    code.size = state.code_position;
+    code.variable_count = state.variable_count;
+    return code;
 }
 
 void run_code_pass(CompileState& state, TextNode* start_line, int pass) {
     state.pass = static_cast<ZInt>(pass);
-    if (pass == 1) state.symbols.labels_in_order.clear();
-    state.symbols.next_label = 0;
+    if (pass == 1) state.labels_in_order.clear();
+    state.next_label = 0;
     state.code_position = 0;
     auto scout = [&state, pass](const TextNode& ahead) {
         if (pass == 1) prefetch_label_entry(state, ahead);

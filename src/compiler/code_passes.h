@@ -5,11 +5,17 @@
 
 namespace zq1c {
 
+// Readies the code passes' working data: an empty code buffer of kCodeBufferSize bytes
+// (no memory for it is "Out of memory" for `start_line`) and no variables yet.
+void start_code_passes(CompileState& state, const TextNode* start_line);
 // Compiles the lines from START: on once. Pass 1 learns the address of every label,
 // variable and array; pass 2 writes the same code again with all of them known.
-// state.code must hold kCodeBufferSize bytes. Errors end the run.
+// Errors end the run.
 void run_code_pass(CompileState& state, TextNode* start_line, int pass);
-// Reports "Unknown label" for a name used but never defined, once pass 2 is done.
-void check_unresolved_names(CompileState& state);
+// Once pass 2 is done: reports "Unknown label" for a name used but never defined, else
+// hands on the code. The symbols stay in state.symbols.
+CompiledCode finish_code_passes(CompileState& state);
+// Hands on the code the passes have written so far, also where an error stopped them.
+CompiledCode take_code(CompileState& state);
 
 }  // namespace zq1c

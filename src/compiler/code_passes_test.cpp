@@ -20,34 +20,38 @@ namespace {
 // over, with the predefined names entered.
 struct Program {
     CompileState state{test_disk()};
+    PreprocessedProgram preprocessed;
     TextNode* start = nullptr;
+    CompiledCode compiled;  // after run(): the code, as far as the passes got
 
     explicit Program(const std::vector<std::string>& code) {
         state.names.base_name = "ROBOT.ZQ1";
-        state.preprocessed_lines = textlist_create();
+        preprocessed.lines = textlist_create();
         enter_predefined_names(state.symbols);
-        state.code.assign(limits::kCodeBufferSize, 0);
         start = add_line("START:");
         for (const std::string& text : code) add_line(text);
     }
     TextNode* add_line(const std::string& text) {
-        TextNode* node = textlist_append(state.preprocessed_lines, text.c_str());
-        node->line = state.preprocessed_lines->count;
+        TextNode* node = textlist_append(preprocessed.lines, text.c_str());
+        node->line = preprocessed.lines->count;
         return node;
     }
     RunResult run() {
         // Each pass is marked in the output as the compile marks it, so that a test
         // sees in which pass an error stops the run.
-        return capture_run([this] {
+        RunResult result = capture_run([this] {
+            start_code_passes(state, start);
             for (int pass = 1; pass <= 2; ++pass) {
                 state.env->print("Pass " + std::to_string(pass) + "\n");
                 run_code_pass(state, start, pass);
             }
-            check_unresolved_names(state);
+            compiled = finish_code_passes(state);
         });
+        if (compiled.buffer.empty()) compiled = take_code(state);
+        return result;
     }
     std::vector<std::uint8_t> code() const {
-        return {state.code.begin(), state.code.begin() + state.code_position};
+        return {compiled.buffer.begin(), compiled.buffer.begin() + compiled.size};
     }
 };
 
@@ -114,7 +118,7 @@ TEST(CodePasses, StatementsGiveTheirBytes) {
         EXPECT_EQ(result.output, kBothPasses) << name;
         EXPECT_EQ(result.status, -1) << name;
         EXPECT_EQ(program.code(), hex_bytes(c.bytes)) << name;
-        EXPECT_EQ(program.state.variable_count, c.variables) << name;
+        EXPECT_EQ(program.compiled.variable_count, c.variables) << name;
         EXPECT_EQ(program.state.pass, 2) << name;
     }
 }
@@ -178,7 +182,7 @@ TEST(CodePasses, ArraySizeFitsTheSizeField) {
     Program most({"DEF BUF[32767]"});
     ASSERT_EQ(most.run().output, kBothPasses);
     EXPECT_EQ(most.code(), hex_bytes("01 0000 FF7F"));
-    EXPECT_EQ(most.state.variable_count, 32767);
+    EXPECT_EQ(most.compiled.variable_count, 32767);
 
     Program widest({"DEF BUF[65535]"});
     RunResult result = widest.run();
@@ -188,7 +192,7 @@ TEST(CodePasses, ArraySizeFitsTheSizeField) {
     } else {
         EXPECT_EQ(result.output, kBothPasses);
         EXPECT_EQ(widest.code(), hex_bytes("01 0000 FFFF"));
-        EXPECT_EQ(widest.state.variable_count, 65535);
+        EXPECT_EQ(widest.compiled.variable_count, 65535);
     }
 
     // Sizes that the field cannot hold, or that would move the next address backwards.
@@ -327,15 +331,15 @@ TEST(CodePasses, CodeStaysBelow32000Bytes) {
             RunResult result = program.run();
             if (extra == 0) {
                 EXPECT_EQ(result.output, kBothPasses) << c.statement;
-                EXPECT_EQ(program.state.code_position, 31999) << c.statement;
+                EXPECT_EQ(program.compiled.size, 31999) << c.statement;
                 continue;
             }
-            int line = static_cast<int>(program.state.preprocessed_lines->count);
+            int line = static_cast<int>(program.preprocessed.lines->count);
             EXPECT_EQ(result.output, error_report("Pass 1\n", line, c.statement,
                                                   "ERROR 36: Too big code"))
                 << c.statement;
-            EXPECT_EQ(program.state.code_position, filler + 1) << c.statement;
-            EXPECT_EQ(program.state.code[filler + 1], 0) << c.statement;
+            EXPECT_EQ(program.compiled.size, filler + 1) << c.statement;
+            EXPECT_EQ(program.compiled.buffer[filler + 1], 0) << c.statement;
         }
     }
 }

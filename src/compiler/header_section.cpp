@@ -27,28 +27,31 @@ std::string read_quoted_text(CompileState& state, const TextNode* line, const ch
     return text;
 }
 
-void read_robot(CompileState& state, const TextNode* line, const char* rest) {
-    state.header.robot_name = read_quoted_text(state, line, rest);
+void read_robot(CompileState& state, RobotHeader& header, const TextNode* line,
+                const char* rest) {
+    header.robot_name = read_quoted_text(state, line, rest);
 }
 
-void read_author(CompileState& state, const TextNode* line, const char* rest) {
-    state.header.author_name = read_quoted_text(state, line, rest);
+void read_author(CompileState& state, RobotHeader& header, const TextNode* line,
+                 const char* rest) {
+    header.author_name = read_quoted_text(state, line, rest);
 }
 
 // Six digits, read as three bytes in text order; a non-digit reads as 0.
-void read_color(CompileState& state, const TextNode* line, const char* rest) {
+void read_color(CompileState& state, RobotHeader& header, const TextNode* line,
+                const char* rest) {
     rest = skip_blanks(rest);
     if (std::strlen(rest) != 6) report_error(state, kErrSyntax, line);
     for (int i = 0; i < 3; ++i)
-        state.header.color[i] = static_cast<std::uint8_t>(
+        header.color[i] = static_cast<std::uint8_t>(
             lenient_hex_digit_value(rest[2 * i]) << 4 | lenient_hex_digit_value(rest[2 * i + 1]));
 }
 
 // Pairs of digits, blanks allowed anywhere, continuing where the last IMAGE line
 // stopped. Bytes past the picture are counted (START: refuses them) but not stored;
 // the count stops one past the picture so that it cannot wrap back to a full one.
-void read_image(CompileState& state, const TextNode* line, const char* rest) {
-    RobotHeader& header = state.header;
+void read_image(CompileState& state, RobotHeader& header, const TextNode* line,
+                const char* rest) {
     bool high_digit_read = false;
     for (const char* c = skip_blanks(rest); *c; ++c) {
         if (is_blank(*c)) continue;
@@ -67,7 +70,8 @@ void read_image(CompileState& state, const TextNode* line, const char* rest) {
     if (high_digit_read) report_error(state, kErrImageNotFull, line);
 }
 
-void read_side(CompileState& state, const TextNode* line, const char* rest, int side) {
+void read_side(CompileState& state, RobotHeader& header, const TextNode* line, const char* rest,
+               int side) {
     rest = skip_blanks(rest);
     std::uint8_t part = robot_format::kNothing;
     if (std::strcmp(rest, robot_format::kPartNames[robot_format::kEye]) == 0)
@@ -76,39 +80,42 @@ void read_side(CompileState& state, const TextNode* line, const char* rest, int 
         part = robot_format::kGun;
     else
         report_error(state, kErrSyntax, line);
-    state.header.parts[side] = part;
+    header.parts[side] = part;
 }
 
-void read_front(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 0); }
-void read_right(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 1); }
-void read_back(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 2); }
-void read_left(CompileState& s, const TextNode* l, const char* r) { read_side(s, l, r, 3); }
+template <int side>
+void read_side_of(CompileState& state, RobotHeader& header, const TextNode* line,
+                  const char* rest) {
+    read_side(state, header, line, rest, side);
+}
 
 struct HeaderDirective {
     const char* keyword;
-    void (*read)(CompileState& state, const TextNode* line, const char* rest);
+    void (*read)(CompileState& state, RobotHeader& header, const TextNode* line,
+                 const char* rest);
 };
 
 // Tried in this order; the first word that matches decides the line.
 const HeaderDirective kHeaderDirectives[] = {
-    {"ROBOT", read_robot}, {"AUTHOR", read_author}, {"COLOR", read_color},
-    {"IMAGE", read_image}, {"FRONT", read_front},   {"RIGHT", read_right},
-    {"BACK", read_back},   {"LEFT", read_left},
+    {"ROBOT", read_robot},         {"AUTHOR", read_author},       {"COLOR", read_color},
+    {"IMAGE", read_image},         {"FRONT", read_side_of<0>},    {"RIGHT", read_side_of<1>},
+    {"BACK", read_side_of<2>},     {"LEFT", read_side_of<3>},
 };
 
-void read_header_line(CompileState& state, const TextNode* line, const char* text) {
+void read_header_line(CompileState& state, RobotHeader& header, const TextNode* line,
+                      const char* text) {
     for (const HeaderDirective& directive : kHeaderDirectives) {
         if (directive.keyword[0] != text[0]) continue;  // a quick look before the whole word
         if (const char* rest = match_keyword(directive.keyword, text)) {
-            directive.read(state, line, rest);
+            directive.read(state, header, line, rest);
             return;
         }
     }
     report_error(state, kErrUnknownCommandBeforeStart, line);
 }
 
-void check_header_at_start(CompileState& state, const TextNode* start_line) {
-    const RobotHeader& header = state.header;
+void check_header_at_start(CompileState& state, const RobotHeader& header,
+                           const TextNode* start_line) {
     if (header.robot_name.empty()) report_error(state, kErrRobotNameNeeded, start_line);
     if (header.author_name.empty()) report_error(state, kErrAuthorNameNeeded, start_line);
     if (header.image_count != 0 && header.image_count != robot_format::kPictureBytes)
@@ -126,14 +133,14 @@ const char* match_keyword(const char* keyword, const char* line) {
 
 int lenient_hex_digit_value(char c) { return std::max(hex_digit_value(c), 0); }
 
-TextNode* read_header_section(CompileState& state) {
-    for (TextNode& line : lines_of(state.preprocessed_lines)) {
-        const char* text = skip_blanks(line.text);
-        if (text[0] == 'S' && std::strcmp(text, "START:") == 0) {
-            check_header_at_start(state, &line);
-            return &line;
+RobotHeader read_header_section(CompileState& state, const PreprocessedProgram& program) {
+    RobotHeader header;
+    for (const TextNode& line : lines_of(program.lines)) {
+        if (&line == program.start_line) {
+            check_header_at_start(state, header, &line);
+            return header;
         }
-        read_header_line(state, &line, text);
+        read_header_line(state, header, &line, skip_blanks(line.text));
     }
     report_error(state, kErrSyntax, nullptr);
 }

@@ -12,8 +12,8 @@ const char* match_keyword(const char* keyword, const char* line);
 // A hexadecimal digit's value, 0 for any other character: COLOR and "\xHH" read a
 // stray character as 0.
 int lenient_hex_digit_value(char c);
-// Reads the header lines of state.preprocessed_lines into state.header and returns
-// the line START:. The predefined names must be entered before.
-TextNode* read_header_section(CompileState& state);
+// Reads the header lines of the program, the lines in front of its START:, into the
+// robot header and checks what a robot must have at START:. Errors end the run.
+RobotHeader read_header_section(CompileState& state, const PreprocessedProgram& program);
 
 }  // namespace zq1c

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "compiler/symbol_table.h"
+#include "base/char_class.h"
 #include "preproc/file_name_list.h"
 #include "test_support.h"
 
@@ -19,23 +19,27 @@ namespace {
 const std::string kDigits32 = "000102030405060708090A0B0C0D0E0F";  // 16 bytes
 const std::string kDigits32b = "101112131415161718191A1B1C1D1E1F";  // 16 more
 
-// A compile state whose preprocessed lines are `lines`, numbered from 1 in the main file.
+// A preprocessed program of `lines`, numbered from 1 in the main file, whose code
+// begins at its first line START: (blanks in front allowed), if any.
 struct HeaderFixture {
     CompileState state{test_disk()};
+    PreprocessedProgram program;
     explicit HeaderFixture(const std::vector<std::string>& lines) {
         state.names.base_name = "BOT.ZQ1";
         file_name_list_add(state, "BOT.ZQ1");
         file_name_list_add(state, "PARTS.ZQ1");
-        state.preprocessed_lines = textlist_create();
+        program.lines = textlist_create();
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            TextNode* node = textlist_append(state.preprocessed_lines, lines[i].c_str());
+            TextNode* node = textlist_append(program.lines, lines[i].c_str());
             node->file = 0;
             node->line = static_cast<ZInt>(i + 1);
+            if (!program.start_line && std::string_view(skip_blanks(node->text)) == "START:")
+                program.start_line = node;
         }
-        enter_predefined_names(state.symbols);
     }
+    RobotHeader read() { return read_header_section(state, program); }
     TextNode* line(int number) {
-        TextNode* node = state.preprocessed_lines->first;
+        TextNode* node = program.lines->first;
         while (--number > 0) node = node->next;
         return node;
     }
@@ -104,12 +108,10 @@ TEST(HeaderSection, ReadsDirectives) {
     for (const HeaderCase& c : kHeaderCases) {
         SCOPED_TRACE(c.what);
         HeaderFixture fixture(c.lines);
-        TextNode* start = nullptr;
-        RunResult run = capture_run([&] { start = read_header_section(fixture.state); });
+        RobotHeader header;
+        RunResult run = capture_run([&] { header = fixture.read(); });
         ASSERT_EQ(run.status, -1) << run.output;
         EXPECT_EQ(run.output, "");
-        EXPECT_EQ(start, fixture.line(static_cast<int>(c.lines.size())));
-        const RobotHeader& header = fixture.state.header;
         EXPECT_EQ(header.robot_name, c.robot);
         EXPECT_EQ(header.author_name, c.author);
         EXPECT_EQ(std::vector<int>(header.color, header.color + 3),
@@ -186,7 +188,7 @@ TEST(HeaderSection, ReportsErrors) {
     for (const HeaderErrorCase& c : kHeaderErrorCases) {
         SCOPED_TRACE(c.what);
         HeaderFixture fixture(c.lines);
-        RunResult run = capture_run([&] { read_header_section(fixture.state); });
+        RunResult run = capture_run([&] { fixture.read(); });
         std::string location;
         if (c.blamed_line)
             location = "BOT.ZQ1(" + std::to_string(c.blamed_line) + "): " + c.lines[c.blamed_line - 1];
@@ -201,7 +203,7 @@ TEST(HeaderSection, BlamesTheIncludedFileOfALine) {
     fixture.line(2)->line = 1;
     fixture.line(3)->file = 1;
     fixture.line(3)->line = 2;
-    RunResult run = capture_run([&] { read_header_section(fixture.state); });
+    RunResult run = capture_run([&] { fixture.read(); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, error_output("PARTS.ZQ1(2): AUTHOR \"A\" ", 5, "Quotation is expected"));
 }
@@ -213,7 +215,7 @@ TEST(HeaderSection, HugePictureIsNeverFull) {
     lines.insert(lines.end(), 65536 / 16 + 2, "IMAGE " + kDigits32);
     lines.push_back("START:");
     HeaderFixture fixture(lines);
-    RunResult run = capture_run([&] { read_header_section(fixture.state); });
+    RunResult run = capture_run([&] { fixture.read(); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, error_output("BOT.ZQ1(" + std::to_string(lines.size()) + "): START:", 32,
                                        "IMAGE is not full"));

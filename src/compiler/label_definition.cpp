@@ -12,15 +12,14 @@ namespace {
 // The entry of the label `name`: in pass 2 the next one in pass 1's order, when it is
 // that name (it always is, but a lookup by name stays the rule).
 Symbol* find_label(CompileState& state, std::string_view name) {
-    SymbolTable& table = state.symbols;
-    if (state.pass != 1 && table.next_label < table.labels_in_order.size()) {
-        Symbol* entry = table.labels_in_order[table.next_label];
+    if (state.pass != 1 && state.next_label < state.labels_in_order.size()) {
+        Symbol* entry = state.labels_in_order[state.next_label];
         if (std::string_view(entry->name) == name) {
-            ++table.next_label;
+            ++state.next_label;
             return entry;
         }
     }
-    return symbol_find(table, name);
+    return symbol_find(state.symbols, name);
 }
 
 }  // namespace
@@ -37,7 +36,7 @@ void compile_label_definition(CompileState& state, std::string_view statement,
     // Pass 2 meets the same definitions as pass 1, which noted where they are.
     if (state.pass == 1) {
         symbol_note_origin(state.symbols, entry, line);
-        state.symbols.labels_in_order.push_back(entry);
+        state.labels_in_order.push_back(entry);
     }
     entry->value = static_cast<std::uint16_t>(state.code_position);
 }

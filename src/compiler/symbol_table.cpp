@@ -51,8 +51,6 @@ void symbol_table_free(SymbolTable& table) {
     table.in_order.clear();
     table.index.clear();
     table.arena.release();
-    table.labels_in_order.clear();
-    table.next_label = 0;
 }
 
 }  // namespace zq1c

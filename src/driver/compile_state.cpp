@@ -1,15 +1,10 @@
-// Releasing the compile state, printing through its environment and naming its files.
+// Printing through the run's environment and naming its source files.
 #include "driver/compile_state.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 namespace zq1c {
-
-CompileState::~CompileState() {
-    source_lines_free(source_lines);
-    textlist_free(preprocessed_lines);
-}
 
 void console_printf(CompileState& state, const char* format, ...) {
     // Most lines fit the stack buffer; a longer one (a 1023-character line in a report)
@@ -37,7 +32,7 @@ void console_printf(CompileState& state, const char* format, ...) {
 }
 
 const char* source_file_name(const CompileState& state, int index, const char* default_name) {
-    const std::vector<std::string>& files = state.preproc.file_names;
+    const std::vector<std::string>& files = state.file_names;
     if (index < 0 || index >= static_cast<int>(files.size())) return default_name;
     return files[static_cast<std::size_t>(index)].c_str();
 }

@@ -1,5 +1,5 @@
-// The state of one compile run: options, file names, the lists, the code buffer and the
-// robot header. The driver owns it and hands it to every phase.
+// The context of one compile run and the results that pass from phase to phase: the
+// preprocessed program, the robot header, the compiled code and the symbols.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,6 @@
 #include "base/options.h"
 #include "driver/macro_list.h"
 #include "driver/symbols.h"
-#include "textlist/source_lines.h"
 #include "textlist/textlist.h"
 
 namespace zq1c {
@@ -36,12 +35,35 @@ struct RobotHeader {
     ZInt image_count = 0;
 };
 
-// The lists the preprocessor keeps for the later phases: the source file names by file
-// index (the main source, then each include file as it was met) and the macros.
-struct PreprocessorLists {
-    std::vector<std::string> file_names;
+// The preprocessor's result: the lines the compiler reads (the header lines, then the
+// code from START: on) and the macros they were made with. The preprocessor fills it as
+// it goes, so that a run that stops at an error keeps what was made up to there.
+struct PreprocessedProgram {
+    PreprocessedProgram() = default;
+    PreprocessedProgram(const PreprocessedProgram&) = delete;
+    PreprocessedProgram& operator=(const PreprocessedProgram&) = delete;
+    ~PreprocessedProgram() { textlist_free(lines); }
+
+    TextList* lines = nullptr;
+    TextNode* start_line = nullptr;  // START:, the first line of the code, once written
     MacroList macros;
-    ZInt file_counter = 0;
+};
+
+// The code passes' result: the code buffer (kCodeBufferSize bytes, of which the code
+// fills the first `size`) and the number of variable words the code defines.
+struct CompiledCode {
+    std::vector<std::uint8_t> buffer;
+    ZInt size = 0;
+    ZInt variable_count = 0;
+};
+
+// Everything a finished compile hands to its outputs.
+struct CompiledProgram {
+    const PreprocessedProgram& preprocessed;
+    const RobotHeader& header;
+    const CompiledCode& code;
+    const SymbolTable& symbols;
+    const std::vector<std::string>& file_names;
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -56,30 +78,34 @@ struct ReportedError {
     std::string text;
 };
 
+// The context every phase runs in: the environment, the options, the run's file names,
+// the source file names that reports and outputs name lines by, and the first error.
+// Besides, the symbols and the working data of the code passes, which the statement
+// compilers reach through the state.
 struct CompileState {
     // Every file the run reads or writes and every text it prints goes through `env`.
     explicit CompileState(zq1c::Environment& environment) : env(&environment) {}
     CompileState(const CompileState&) = delete;
     CompileState& operator=(const CompileState&) = delete;
-    // Releases whatever the run still holds, also when an error ended it early.
-    ~CompileState();
 
     zq1c::Environment* env;
     Options options;
     FileNames names;
+    // The source file names by file index: the main source, then each include file as
+    // the preprocessor met it.
+    std::vector<std::string> file_names;
+    ReportedError error;
 
+    // The code passes' working data.
     ZInt pass = 0;
     ZInt code_position = 0;
     ZInt variable_count = 0;
-
-    SourceLines* source_lines = nullptr;
-    TextList* preprocessed_lines = nullptr;
-    SymbolTable symbols;
-    PreprocessorLists preproc;
     std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
-    RobotHeader header;
-
-    ReportedError error;
+    SymbolTable symbols;
+    // The labels in the order pass 1 defined them: pass 2 meets them in that order
+    // again and takes them from here, rather than looking each up by name.
+    std::vector<Symbol*> labels_in_order;
+    std::size_t next_label = 0;
 };
 
 // Prints through the run's environment, printf style.

@@ -48,10 +48,6 @@ struct SymbolTable {
     NameIndex<Symbol> index;
     TextArena arena;
     bool note_origins = true;
-    // The labels in the order pass 1 defined them: pass 2 meets them in that order
-    // again and takes them from here, rather than looking each up by name.
-    std::vector<Symbol*> labels_in_order;
-    std::size_t next_label = 0;
 };
 
 }  // namespace zq1c

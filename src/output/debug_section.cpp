@@ -9,14 +9,14 @@ namespace zq1c {
 namespace {
 
 // Every file name, NUL-terminated, in file index order.
-void append_file_names(const CompileState& state, ByteBuffer& out) {
-    for (const std::string& name : state.preproc.file_names) put_text(out, name);
+void append_file_names(const std::vector<std::string>& file_names, ByteBuffer& out) {
+    for (const std::string& name : file_names) put_text(out, name);
     put_byte(out, 0);  // an empty name ends the block
 }
 
 // Only what a program can read at run time: registers and variables, in table order.
-void append_names(const CompileState& state, ByteBuffer& out) {
-    for (const Symbol* symbol : state.symbols.in_order) {
+void append_names(const SymbolTable& symbols, ByteBuffer& out) {
+    for (const Symbol* symbol : symbols.in_order) {
         if (symbol->kind != kVariable && symbol->kind != kReadOnly) continue;
         put_text(out, symbol->name);
         put_word(out, symbol->size == 0 ? 1u : symbol->size);
@@ -36,8 +36,8 @@ const TextNode* first_code_line(const TextList* lines) {
     return last_at_zero;
 }
 
-void append_lines(const CompileState& state, ByteBuffer& out) {
-    for (const TextNode& line : lines_from(first_code_line(state.preprocessed_lines))) {
+void append_lines(const TextList* lines, ByteBuffer& out) {
+    for (const TextNode& line : lines_from(first_code_line(lines))) {
         if (line.line == 0) continue;  // added by the translator, no source position
         put_byte(out, static_cast<ZUInt>(line.file));
         put_word(out, static_cast<ZUInt>(line.line));
@@ -48,11 +48,11 @@ void append_lines(const CompileState& state, ByteBuffer& out) {
 
 }  // namespace
 
-void append_debug_section(const CompileState& state, ByteBuffer& out) {
+void append_debug_section(const CompiledProgram& program, ByteBuffer& out) {
     put_text(out, robot_format::kDebugMark);
-    append_file_names(state, out);
-    append_names(state, out);
-    append_lines(state, out);
+    append_file_names(program.file_names, out);
+    append_names(program.symbols, out);
+    append_lines(program.preprocessed.lines, out);
 }
 
 }  // namespace zq1c

@@ -7,6 +7,6 @@
 
 namespace zq1c {
 
-void append_debug_section(const CompileState& state, ByteBuffer& out);
+void append_debug_section(const CompiledProgram& program, ByteBuffer& out);
 
 }  // namespace zq1c

@@ -39,13 +39,13 @@ void write_hex_dump(std::string_view in, long count, std::string& out) {
     if (used > 0) end_dump_row(row, used, out);
 }
 
-void write_header_block(const CompileState& state, std::string_view robot_header,
-                        std::string& listing) {
+void write_header_block(const RobotHeader& header, const CompiledCode& code,
+                        std::string_view robot_header, std::string& listing) {
     append_format(listing, "\n// HEADER OF ROBOT\n\n");
-    append_format(listing, "// Robot '%s'\n", state.header.robot_name.c_str());
-    append_format(listing, "// %i variables\n", static_cast<int>(state.variable_count));
-    append_format(listing, "// %i bytes of code\n", static_cast<int>(state.code_position));
-    append_format(listing, "// %i bytes of image\n\n", static_cast<int>(state.header.image_count));
+    append_format(listing, "// Robot '%s'\n", header.robot_name.c_str());
+    append_format(listing, "// %i variables\n", static_cast<int>(code.variable_count));
+    append_format(listing, "// %i bytes of code\n", static_cast<int>(code.size));
+    append_format(listing, "// %i bytes of image\n\n", static_cast<int>(header.image_count));
     write_hex_dump(robot_header, static_cast<long>(robot_header.size()), listing);
     append_format(listing, "\n// CODE OF ROBOT\n\n");
 }

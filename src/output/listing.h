@@ -8,17 +8,14 @@
 
 namespace zq1c {
 
-// What the listing is handed besides the compile state.
-struct ListingInput {
-    std::string_view robot_header;        // the robot file's bytes before its code, as written
-    const TextNode* start_line = nullptr;  // the preprocessed line START:, where the code begins
-};
-
-// Writes the listing file through the environment, part by part as it grows. The main
-// source is echoed as it stands in the environment; a source or listing file that
-// cannot be read or written is "Can't open file".
-void write_listing_file(CompileState& state, const ListingInput& input);
+// Writes the listing of `program` as state.names.list_name, part by part as it grows.
+// `robot_header` is the robot file's bytes before its code, as written. The main source
+// is echoed as it stands in the environment; a source or listing file that cannot be
+// read or written is "Can't open file".
+void write_listing_file(CompileState& state, const CompiledProgram& program,
+                        std::string_view robot_header);
 // Appends to `listing` what write_listing_file writes.
-void write_listing(CompileState& state, const ListingInput& input, std::string& listing);
+void write_listing(CompileState& state, const CompiledProgram& program,
+                   std::string_view robot_header, std::string& listing);
 
 }  // namespace zq1c

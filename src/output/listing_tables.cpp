@@ -34,9 +34,9 @@ char* put_kind(const Symbol& entry, char* out) {
     }
 }
 
-void write_names(CompileState& state, BufferedOutput& listing) {
+void write_names(const SymbolTable& symbols, BufferedOutput& listing) {
     listing.append("\n\n>>> NAMES <<<\n\n");
-    for (const Symbol* entry : state.symbols.in_order) {
+    for (const Symbol* entry : symbols.in_order) {
         listing.append(entry->name);
         char* at = listing.room(kRowTailRoom);
         *at++ = '\t';
@@ -49,9 +49,9 @@ void write_names(CompileState& state, BufferedOutput& listing) {
 }
 
 // The code labels in their order of entry.
-void write_labels(CompileState& state, BufferedOutput& listing) {
+void write_labels(const SymbolTable& symbols, BufferedOutput& listing) {
     listing.append("\n\n>>> LABELS <<<\n\n");
-    for (const Symbol* entry : state.symbols.in_order)
+    for (const Symbol* entry : symbols.in_order)
         if (is_code_label(*entry)) {
             char* at = listing.room(kRowTailRoom);
             at = put_hex(at, entry->value, 4);
@@ -63,8 +63,8 @@ void write_labels(CompileState& state, BufferedOutput& listing) {
 }
 
 // Every macro as "NAME=BODY", one line each, in definition order.
-void write_macros(const CompileState& state, BufferedOutput& listing) {
-    for (const MacroDefinition& macro : state.preproc.macros.in_order()) {
+void write_macros(const MacroList& macros, BufferedOutput& listing) {
+    for (const MacroDefinition& macro : macros.in_order()) {
         listing.append(macro.name);
         listing.put('=');
         listing.append(macro.body);
@@ -74,11 +74,12 @@ void write_macros(const CompileState& state, BufferedOutput& listing) {
 
 }  // namespace
 
-void write_closing_sections(CompileState& state, BufferedOutput& listing) {
+void write_closing_sections(const MacroList& macros, const SymbolTable& symbols,
+                            BufferedOutput& listing) {
     listing.append("\n\n>>> MACROS <<<\n\n");
-    write_macros(state, listing);
-    write_names(state, listing);
-    write_labels(state, listing);
+    write_macros(macros, listing);
+    write_names(symbols, listing);
+    write_labels(symbols, listing);
 }
 
 }  // namespace zq1c

@@ -6,6 +6,7 @@
 
 namespace zq1c {
 
-void write_closing_sections(CompileState& state, BufferedOutput& listing);
+void write_closing_sections(const MacroList& macros, const SymbolTable& symbols,
+                            BufferedOutput& listing);
 
 }  // namespace zq1c

@@ -52,11 +52,11 @@ std::string usual_start(int code, const std::string& dump = kShortHeaderDump) {
 class ListingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.preprocessed_lines = textlist_create();
+        preprocessed.lines = textlist_create();
         enter_predefined_names(state.symbols);
         state.names.base_name = "R.ZQ1";
         state.names.list_name = dir.file("R.lst");
-        state.header.robot_name = "R";
+        header.robot_name = "R";
         file_name_list_add(state, "R.ZQ1");
     }
 
@@ -66,16 +66,16 @@ protected:
     }
     void robot_header(const Bytes& bytes) { header_bytes.assign(bytes.begin(), bytes.end()); }
     void line(const char* text, int number, std::uint16_t address, int file = 0) {
-        TextNode* node = textlist_append(state.preprocessed_lines, text);
-        if (std::string_view(text) == "START:") start_line = node;
+        TextNode* node = textlist_append(preprocessed.lines, text);
+        if (std::string_view(text) == "START:") preprocessed.start_line = node;
         node->file = static_cast<ZInt>(file);
         node->line = static_cast<ZInt>(number);
         node->value = address;
     }
     void code(const Bytes& bytes) {
-        state.code.assign(limits::kCodeBufferSize, 0);
-        std::copy(bytes.begin(), bytes.end(), state.code.begin());
-        state.code_position = static_cast<ZInt>(bytes.size());
+        compiled.buffer.assign(limits::kCodeBufferSize, 0);
+        std::copy(bytes.begin(), bytes.end(), compiled.buffer.begin());
+        compiled.size = static_cast<ZInt>(bytes.size());
     }
     // The header lines and START: of the usual test program.
     void usual_program(const std::string& code_lines) {
@@ -87,18 +87,15 @@ protected:
         symbol_add(state.symbols, "START", kLabel, 0);
     }
 
-    // Writes the listing as the driver does and returns it without its two opening
-    // lines, after checking them.
-    ListingInput input() const {
-        ListingInput in;
-        in.robot_header = header_bytes;
-        in.start_line = start_line;
-        return in;
+    CompiledProgram program() const {
+        return {preprocessed, header, compiled, state.symbols, state.file_names};
     }
 
+    // Writes the listing as the driver does and returns it without its two opening
+    // lines, after checking them.
     std::string listing() {
         std::string text;
-        write_listing(state, input(), text);
+        write_listing(state, program(), header_bytes, text);
         EXPECT_EQ(text.substr(0, text.find('\n') + 1), kFirstLine);
         std::size_t credit = text.find('\n') + 1;
         EXPECT_EQ(text.substr(credit, 3), "// ");
@@ -107,8 +104,10 @@ protected:
 
     TempDir dir;
     CompileState state{test_disk()};
+    PreprocessedProgram preprocessed;
+    RobotHeader header;
+    CompiledCode compiled;
     std::string header_bytes;  // the robot file's header, as written
-    const TextNode* start_line = nullptr;
 };
 
 TEST_F(ListingTest, EndOnlyProgram) {
@@ -275,8 +274,8 @@ TEST_F(ListingTest, LinesAfterTheLastByteAreLeftOut) {
 TEST_F(ListingTest, MacrosNamesAndLabels) {
     usual_program("");
     code({});
-    state.preproc.macros.add({"SPEED", "5", 0, {0, 1}});
-    state.preproc.macros.add({"TWICE", "@1*2", 1, {0, 2}});
+    preprocessed.macros.add({"SPEED", "5", 0, {0, 1}});
+    preprocessed.macros.add({"TWICE", "@1*2", 1, {0, 2}});
     symbol_add(state.symbols, "V", kVariable, 0);
     symbol_add(state.symbols, "T", kArray, 1, 10);
     symbol_add(state.symbols, "LOOP", kLabel, 0x1A2);
@@ -324,12 +323,12 @@ TEST_F(ListingTest, LongSourceEchoesEveryLineInEveryPart) {
         kStartOnlyClosing;
     EXPECT_EQ(listing(), expected);
 
-    RunResult run = capture_run([&] { write_listing_file(state, input()); });
+    RunResult run = capture_run([&] { write_listing_file(state, program(), header_bytes); });
     ASSERT_EQ(run.status, -1) << run.output;
     std::string written = read_file(state.names.list_name);
     EXPECT_GT(written.size(), 600000u);
     std::string in_one_piece;
-    write_listing(state, input(), in_one_piece);
+    write_listing(state, program(), header_bytes, in_one_piece);
     EXPECT_EQ(written, in_one_piece);
 }
 
@@ -340,16 +339,15 @@ TEST(ListingFailure, UnreadableSourceIsCantOpenFile) {
     run.names.list_name = other.file("R.lst");
     run.names.base_name = "R.ZQ1";
     run.names.source_name = other.file("R.ZQ1");
-    run.preprocessed_lines = textlist_create();
-    TextNode* start = textlist_append(run.preprocessed_lines, "START:");
-    start->line = 1;
-    run.code.assign(limits::kCodeBufferSize, 0xFF);
-    run.code_position = 1;
-    ListingInput input;
-    input.robot_header = "\x02";
-    input.start_line = start;
+    PreprocessedProgram preprocessed;
+    preprocessed.lines = textlist_create();
+    preprocessed.start_line = textlist_append(preprocessed.lines, "START:");
+    preprocessed.start_line->line = 1;
+    RobotHeader header;
+    CompiledCode code{std::vector<std::uint8_t>(limits::kCodeBufferSize, 0xFF), 1, 0};
+    const CompiledProgram program{preprocessed, header, code, run.symbols, run.file_names};
     std::string listing;
-    RunResult result = capture_run([&] { write_listing(run, input, listing); });
+    RunResult result = capture_run([&] { write_listing(run, program, "\x02", listing); });
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n");
     EXPECT_EQ(run.error.code, static_cast<unsigned>(kErrCantOpenFile));

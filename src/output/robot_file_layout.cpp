@@ -17,15 +17,14 @@ std::size_t image_length(const RobotHeader& header) {
         std::clamp<int>(header.image_count, 0, robot_format::kPictureBytes));
 }
 
-void append_header(const CompileState& state, ByteBuffer& out) {
-    const RobotHeader& header = state.header;
+void append_header(const RobotHeader& header, const CompiledCode& code, ByteBuffer& out) {
     put_byte(out, robot_format::kMark);
     put_word(out, 0);  // checksum, filled in last
     put_word(out, 0);  // code offset, filled in last
     put_byte(out, static_cast<unsigned>(header.robot_name.size()));
     put_text(out, header.robot_name);
-    put_word(out, static_cast<ZUInt>(state.variable_count));
-    put_word(out, static_cast<ZUInt>(state.code_position));
+    put_word(out, static_cast<ZUInt>(code.variable_count));
+    put_word(out, static_cast<ZUInt>(code.size));
     out.insert(out.end(), std::begin(header.color), std::end(header.color));
     out.insert(out.end(), std::begin(header.parts), std::end(header.parts));
     std::size_t image_bytes = image_length(header);
@@ -35,10 +34,10 @@ void append_header(const CompileState& state, ByteBuffer& out) {
     put_word(out, 0);  // reserved
 }
 
-void append_code(const CompileState& state, ByteBuffer& out) {
-    std::size_t length = std::min(static_cast<std::size_t>(std::max<int>(state.code_position, 0)),
-                                  state.code.size());
-    out.insert(out.end(), state.code.begin(), state.code.begin() + length);
+void append_code(const CompiledCode& code, ByteBuffer& out) {
+    std::size_t length = std::min(static_cast<std::size_t>(std::max<int>(code.size, 0)),
+                                  code.buffer.size());
+    out.insert(out.end(), code.buffer.begin(), code.buffer.begin() + length);
 }
 
 void patch_word(ByteBuffer& bytes, std::size_t offset, std::uint16_t value) {
@@ -48,19 +47,19 @@ void patch_word(ByteBuffer& bytes, std::size_t offset, std::uint16_t value) {
 
 }  // namespace
 
-RobotFileImage build_robot_file(const CompileState& state) {
+RobotFileImage build_robot_file(const CompiledProgram& program, bool debug_info) {
     RobotFileImage file;
     // Room for most files at once: the debug section's lines block takes five bytes a
     // line (the line count, which wraps in the 16-bit build, is only a hint).
-    std::size_t lines = state.preprocessed_lines
-                            ? static_cast<std::size_t>(std::max<int>(state.preprocessed_lines->count, 0))
-                            : 0;
-    file.bytes.reserve(256 + static_cast<std::size_t>(std::max<int>(state.code_position, 0)) +
-                       (state.options.debug_info ? 5 * lines : 0));
-    append_header(state, file.bytes);
+    const TextList* preprocessed = program.preprocessed.lines;
+    std::size_t lines =
+        preprocessed ? static_cast<std::size_t>(std::max<int>(preprocessed->count, 0)) : 0;
+    file.bytes.reserve(256 + static_cast<std::size_t>(std::max<int>(program.code.size, 0)) +
+                       (debug_info ? 5 * lines : 0));
+    append_header(program.header, program.code, file.bytes);
     file.code_offset = static_cast<std::uint16_t>(file.bytes.size());
-    append_code(state, file.bytes);
-    if (state.options.debug_info) append_debug_section(state, file.bytes);
+    append_code(program.code, file.bytes);
+    if (debug_info) append_debug_section(program, file.bytes);
     file.checksum = robot_format::checksum(file.bytes);
     patch_word(file.bytes, robot_format::kChecksumField, file.checksum);
     patch_word(file.bytes, robot_format::kCodeOffsetField, file.code_offset);

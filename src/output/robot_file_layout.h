@@ -15,6 +15,7 @@ struct RobotFileImage {
     std::uint16_t code_offset = 0;
 };
 
-RobotFileImage build_robot_file(const CompileState& state);
+// The bytes of `program`'s robot file, with the debug section when `debug_info`.
+RobotFileImage build_robot_file(const CompiledProgram& program, bool debug_info);
 
 }  // namespace zq1c

@@ -23,19 +23,31 @@ using namespace zq1c;
 
 namespace {
 
+// A robot file to write: the run's state and the parts of the program it holds.
+struct Robot {
+    CompileState state{test_disk()};
+    PreprocessedProgram preprocessed;
+    RobotHeader header;
+    CompiledCode code;
+    RobotFileImage write() {
+        return write_robot_file(state,
+                                {preprocessed, header, code, state.symbols, state.file_names});
+    }
+};
+
 // The robot of one-character name and author, two variables and three code bytes.
-void set_minimal_robot(CompileState& state, const TempDir& dir) {
-    state.names.base_name = "R.ZQ1";
-    state.names.robot_file_name = dir.file("R.ZQ0");
-    file_name_list_add(state, "R.ZQ1");
-    state.header.robot_name = "R";
-    state.header.author_name = "A";
-    state.variable_count = 2;
-    state.code.assign(limits::kCodeBufferSize, 0xEE);
-    state.code[0] = 0x10;
-    state.code[1] = 0x20;
-    state.code[2] = 0xFF;
-    state.code_position = 3;
+void set_minimal_robot(Robot& robot, const TempDir& dir) {
+    robot.state.names.base_name = "R.ZQ1";
+    robot.state.names.robot_file_name = dir.file("R.ZQ0");
+    file_name_list_add(robot.state, "R.ZQ1");
+    robot.header.robot_name = "R";
+    robot.header.author_name = "A";
+    robot.code.variable_count = 2;
+    robot.code.buffer.assign(limits::kCodeBufferSize, 0xEE);
+    robot.code.buffer[0] = 0x10;
+    robot.code.buffer[1] = 0x20;
+    robot.code.buffer[2] = 0xFF;
+    robot.code.size = 3;
 }
 
 // Its header, up to the code: 22 + 1 + 0 + 1 = 24 bytes.
@@ -66,17 +78,17 @@ std::vector<std::string> folder_entries(const std::string& folder) {
 
 TEST(RobotFile, MinimalRobot) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
+    Robot robot;
+    set_minimal_robot(robot, dir);
     RobotFileImage written;
-    RunResult run = capture_run([&] { written = write_robot_file(state); });
+    RunResult run = capture_run([&] { written = robot.write(); });
     ASSERT_EQ(run.status, -1) << run.output;
     EXPECT_EQ(run.output, "");
 
     // Sum from offset 5: 01 + 52 + 02 + 03 + 3 * FF + 41 + 10 + 20 + FF = 1221 = 0x04C5.
     Bytes expected = minimal_header(0xC5, 0x04);
     add_bytes(expected, {0x10, 0x20, 0xFF});
-    EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
+    EXPECT_EQ(read_bytes(robot.state.names.robot_file_name), expected);
     EXPECT_EQ(expected.size(), 27u);
     EXPECT_EQ(written.bytes, expected);
     EXPECT_EQ(written.checksum, 0x04C5);
@@ -86,9 +98,9 @@ TEST(RobotFile, MinimalRobot) {
 
 TEST(RobotFile, FullImageColourAndEquipment) {
     TempDir dir;
-    CompileState state{test_disk()};
-    state.names.robot_file_name = dir.file("ZAP.ZQ0");
-    RobotHeader& header = state.header;
+    Robot robot;
+    robot.state.names.robot_file_name = dir.file("ZAP.ZQ0");
+    RobotHeader& header = robot.header;
     header.robot_name = "ZAP";
     header.author_name = "ME";
     header.color[0] = 0x00;
@@ -99,12 +111,12 @@ TEST(RobotFile, FullImageColourAndEquipment) {
     header.parts[3] = 1;
     for (int i = 0; i < 32; ++i) header.image[i] = static_cast<std::uint8_t>(i);
     header.image_count = 32;
-    state.variable_count = 0x0105;
-    state.code.assign(limits::kCodeBufferSize, 0);
-    state.code[0] = 0xFF;
-    state.code_position = 1;
+    robot.code.variable_count = 0x0105;
+    robot.code.buffer.assign(limits::kCodeBufferSize, 0);
+    robot.code.buffer[0] = 0xFF;
+    robot.code.size = 1;
     RobotFileImage written;
-    RunResult run = capture_run([&] { written = write_robot_file(state); });
+    RunResult run = capture_run([&] { written = robot.write(); });
     ASSERT_EQ(run.status, -1) << run.output;
 
     // Code offset 22 + 3 + 32 + 2 = 59. Sum from offset 5: 03 + "ZAP" 235 + 05 + 01 + 01
@@ -120,26 +132,26 @@ TEST(RobotFile, FullImageColourAndEquipment) {
     add_text(expected, "ME");
     add_bytes(expected, {0, 0});
     add_bytes(expected, {0xFF});
-    EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
+    EXPECT_EQ(read_bytes(robot.state.names.robot_file_name), expected);
     EXPECT_EQ(written.checksum, 0x0619);
     EXPECT_EQ(written.code_offset, 59);
 }
 
 TEST(RobotFile, RobotWithoutCode) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
-    state.code_position = 0;
-    RunResult run = capture_run([&] { write_robot_file(state); });
+    Robot robot;
+    set_minimal_robot(robot, dir);
+    robot.code.size = 0;
+    RunResult run = capture_run([&] { robot.write(); });
     ASSERT_EQ(run.status, -1) << run.output;
     // 01 + 52 + 02 + 3 * FF + 41 = 915 = 0x0393; the code length word is 0.
     Bytes expected = minimal_header(0x93, 0x03);
     expected[10] = 0;
-    EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
+    EXPECT_EQ(read_bytes(robot.state.names.robot_file_name), expected);
 }
 
-void add_line(CompileState& state, const char* text, int file, int line, int value) {
-    TextNode* node = textlist_append(state.preprocessed_lines, text);
+void add_line(Robot& robot, const char* text, int file, int line, int value) {
+    TextNode* node = textlist_append(robot.preprocessed.lines, text);
     node->file = static_cast<ZInt>(file);
     node->line = static_cast<ZInt>(line);
     node->value = static_cast<std::uint16_t>(value);
@@ -147,26 +159,26 @@ void add_line(CompileState& state, const char* text, int file, int line, int val
 
 TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
-    state.options.debug_info = true;
-    file_name_list_add(state, "INC.ZQ1");
-    enter_predefined_names(state.symbols);
-    symbol_add(state.symbols, "START", kLabel, 0);
-    symbol_add(state.symbols, "CNT", kVariable, 0);
-    symbol_add(state.symbols, "ARR", kArray, 1, 3);
-    symbol_add(state.symbols, "GONE", kUnresolved);
-    symbol_add(state.symbols, "V2", kVariable, 4);
-    state.preprocessed_lines = textlist_create();
-    add_line(state, "ROBOT \"R\"", 0, 1, 0);
-    add_line(state, "AUTHOR \"A\"", 0, 2, 0);
-    add_line(state, "START:", 0, 4, 0);
-    add_line(state, "CNT=1", 1, 3, 0);
-    add_line(state, "GOTO START", 1, 7, 1);
-    add_line(state, "__END: END", 0, 0, 2);
-    add_line(state, "END", 0, 300, 2);
+    Robot robot;
+    set_minimal_robot(robot, dir);
+    robot.state.options.debug_info = true;
+    file_name_list_add(robot.state, "INC.ZQ1");
+    enter_predefined_names(robot.state.symbols);
+    symbol_add(robot.state.symbols, "START", kLabel, 0);
+    symbol_add(robot.state.symbols, "CNT", kVariable, 0);
+    symbol_add(robot.state.symbols, "ARR", kArray, 1, 3);
+    symbol_add(robot.state.symbols, "GONE", kUnresolved);
+    symbol_add(robot.state.symbols, "V2", kVariable, 4);
+    robot.preprocessed.lines = textlist_create();
+    add_line(robot, "ROBOT \"R\"", 0, 1, 0);
+    add_line(robot, "AUTHOR \"A\"", 0, 2, 0);
+    add_line(robot, "START:", 0, 4, 0);
+    add_line(robot, "CNT=1", 1, 3, 0);
+    add_line(robot, "GOTO START", 1, 7, 1);
+    add_line(robot, "__END: END", 0, 0, 2);
+    add_line(robot, "END", 0, 300, 2);
     RobotFileImage written;
-    RunResult run = capture_run([&] { written = write_robot_file(state); });
+    RunResult run = capture_run([&] { written = robot.write(); });
     ASSERT_EQ(run.status, -1) << run.output;
 
     Bytes expected = minimal_header(0, 0);
@@ -192,7 +204,7 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     for (std::size_t i = 5; i < expected.size(); ++i) sum += expected[i];
     expected[1] = static_cast<std::uint8_t>(sum & 0xFF);
     expected[2] = static_cast<std::uint8_t>((sum >> 8) & 0xFF);
-    EXPECT_EQ(read_bytes(state.names.robot_file_name), expected);
+    EXPECT_EQ(read_bytes(robot.state.names.robot_file_name), expected);
     EXPECT_EQ(written.code_offset, 24);
     EXPECT_EQ(written.checksum, sum & 0xFFFF);
 }
@@ -218,15 +230,15 @@ TEST(RobotFile, DebugLinesBlockStart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        CompileState state{test_disk()};
-        state.options.debug_info = true;
-        state.names.robot_file_name = dir.file("R.ZQ0");
-        if (!c.lines.empty()) state.preprocessed_lines = textlist_create();
-        for (const Line& line : c.lines) add_line(state, "L", line.file, line.line, line.value);
-        RunResult run = capture_run([&] { write_robot_file(state); });
+        Robot robot;
+        robot.state.options.debug_info = true;
+        robot.state.names.robot_file_name = dir.file("R.ZQ0");
+        if (!c.lines.empty()) robot.preprocessed.lines = textlist_create();
+        for (const Line& line : c.lines) add_line(robot, "L", line.file, line.line, line.value);
+        RunResult run = capture_run([&] { robot.write(); });
         ASSERT_EQ(run.status, -1) << run.output;
         // Empty header and no code: 22 bytes, then DEBUG, an empty file list and names.
-        Bytes bytes = read_bytes(state.names.robot_file_name);
+        Bytes bytes = read_bytes(robot.state.names.robot_file_name);
         ASSERT_GE(bytes.size(), 22u + 6 + 1 + 1);
         EXPECT_EQ(Bytes(bytes.begin() + 22, bytes.begin() + 30),
                   Bytes({'D', 'E', 'B', 'U', 'G', 0, 0, 0}));
@@ -241,17 +253,17 @@ TEST(RobotFile, DebugFileIndexLimit) {
         for (int debug : {0, 1}) {
             SCOPED_TRACE("files " + std::to_string(files) + " debug " + std::to_string(debug));
             TempDir dir;
-            CompileState state{test_disk()};
-            set_minimal_robot(state, dir);
-            for (int i = 1; i < files; ++i) file_name_list_add(state, "I.ZQ1");
-            state.options.debug_info = debug != 0;
-            write_file(state.names.robot_file_name, "earlier robot");
-            RunResult run = capture_run([&] { write_robot_file(state); });
+            Robot robot;
+            set_minimal_robot(robot, dir);
+            for (int i = 1; i < files; ++i) file_name_list_add(robot.state, "I.ZQ1");
+            robot.state.options.debug_info = debug != 0;
+            write_file(robot.state.names.robot_file_name, "earlier robot");
+            RunResult run = capture_run([&] { robot.write(); });
             bool refused = debug && files == 256;
             EXPECT_EQ(run.status, refused ? 1 : -1);
             EXPECT_EQ(run.output, refused ? error_output(22, "Bad including file") : "");
             if (refused) {
-                EXPECT_EQ(read_file(state.names.robot_file_name), "earlier robot");
+                EXPECT_EQ(read_file(robot.state.names.robot_file_name), "earlier robot");
             }
             EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{"R.ZQ0"});
         }
@@ -260,10 +272,10 @@ TEST(RobotFile, DebugFileIndexLimit) {
 
 TEST(RobotFile, MissingFolderIsCantOpenFile) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
-    state.names.robot_file_name = dir.file("absent/R.ZQ0");
-    RunResult run = capture_run([&] { write_robot_file(state); });
+    Robot robot;
+    set_minimal_robot(robot, dir);
+    robot.state.names.robot_file_name = dir.file("absent/R.ZQ0");
+    RunResult run = capture_run([&] { robot.write(); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, error_output(1, "Can't open file"));
     EXPECT_TRUE(folder_entries(dir.path()).empty());
@@ -271,15 +283,15 @@ TEST(RobotFile, MissingFolderIsCantOpenFile) {
 
 TEST(RobotFile, TargetThatCannotBeReplacedIsCantOpenFile) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
-    std::filesystem::create_directory(state.names.robot_file_name);
-    write_file(state.names.robot_file_name + "/keep", "x");
-    RunResult run = capture_run([&] { write_robot_file(state); });
+    Robot robot;
+    set_minimal_robot(robot, dir);
+    std::filesystem::create_directory(robot.state.names.robot_file_name);
+    write_file(robot.state.names.robot_file_name + "/keep", "x");
+    RunResult run = capture_run([&] { robot.write(); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, error_output(1, "Can't open file"));
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{"R.ZQ0"});
-    EXPECT_EQ(read_file(state.names.robot_file_name + "/keep"), "x");
+    EXPECT_EQ(read_file(robot.state.names.robot_file_name + "/keep"), "x");
 }
 
 // A device that fills up after 10 bytes: the write fails part way, the earlier robot file
@@ -287,10 +299,10 @@ TEST(RobotFile, TargetThatCannotBeReplacedIsCantOpenFile) {
 // file size limit plays the full disk.
 TEST(RobotFile, FailedWriteLeavesEarlierFileUntouched) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
+    Robot robot;
+    set_minimal_robot(robot, dir);
     const std::string earlier = "an earlier robot file of some length";
-    write_file(state.names.robot_file_name, earlier);
+    write_file(robot.state.names.robot_file_name, earlier);
     int pipe_fds[2];
     ASSERT_EQ(pipe(pipe_fds), 0);
     std::fflush(stdout);
@@ -303,7 +315,7 @@ TEST(RobotFile, FailedWriteLeavesEarlierFileUntouched) {
         setrlimit(RLIMIT_FSIZE, &limit);
         int status = 0;
         try {
-            write_robot_file(state);
+            robot.write();
         } catch (const CompileStop& exit) {
             status = exit.status;
         }
@@ -321,18 +333,18 @@ TEST(RobotFile, FailedWriteLeavesEarlierFileUntouched) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(output, error_output(1, "Can't open file"));
-    EXPECT_EQ(read_file(state.names.robot_file_name), earlier);
+    EXPECT_EQ(read_file(robot.state.names.robot_file_name), earlier);
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{"R.ZQ0"});
 }
 
 TEST(RobotFile, ReplacesAnEarlierFile) {
     TempDir dir;
-    CompileState state{test_disk()};
-    set_minimal_robot(state, dir);
-    write_file(state.names.robot_file_name, std::string(100, 'x'));
-    RunResult run = capture_run([&] { write_robot_file(state); });
+    Robot robot;
+    set_minimal_robot(robot, dir);
+    write_file(robot.state.names.robot_file_name, std::string(100, 'x'));
+    RunResult run = capture_run([&] { robot.write(); });
     ASSERT_EQ(run.status, -1) << run.output;
-    EXPECT_EQ(read_bytes(state.names.robot_file_name).size(), 27u);
+    EXPECT_EQ(read_bytes(robot.state.names.robot_file_name).size(), 27u);
     EXPECT_EQ(folder_entries(dir.path()), std::vector<std::string>{"R.ZQ0"});
 }
 

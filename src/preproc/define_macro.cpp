@@ -21,7 +21,7 @@ bool parameter_count(const std::string& name_part, std::size_t open, int* count)
 
 }  // namespace
 
-void define_macro(CompileState& state, const TextNode* line) {
+void define_macro(CompileState& state, MacroList& macros, const TextNode* line) {
     std::string_view text = line->text;
     std::size_t at = skip_blanks(text);
     if (at >= text.size() || text[at] != '@') report_error(state, kErrBadMacroDefinition, line);
@@ -38,7 +38,6 @@ void define_macro(CompileState& state, const TextNode* line) {
         if (!parameter_count(name, open, &count)) report_error(state, kErrBadMacroDefinition, line);
         name.resize(open);
     }
-    MacroList& macros = state.preproc.macros;
     if (macros.find(name)) report_error(state, kErrDuplicateMacro, line);
     macros.add({std::move(name), std::string(body), count, {line->file, line->line}});
 }

@@ -49,7 +49,8 @@ bool substitute_arguments(const std::string& body, const std::vector<std::string
 
 }  // namespace
 
-int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
+int expand_macro(CompileState& state, const MacroList& macros, const TextNode* line,
+                 std::string& text) {
     std::size_t at = text.find('@');
     if (at == std::string::npos) return 0;
     std::size_t end = at + 1;
@@ -70,7 +71,7 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
                 report_error(state, kErrUnknownMacro, line);
     }
 
-    const MacroDefinition* macro = state.preproc.macros.find(name);
+    const MacroDefinition* macro = macros.find(name);
     if (!macro) report_error(state, kErrUnknownMacro, line);
     if (static_cast<std::int64_t>(macro->parameter_count) !=
         static_cast<std::int64_t>(arguments.size()))
@@ -91,12 +92,13 @@ int expand_macro(CompileState& state, const TextNode* line, std::string& text) {
 // never run out must bring back a text seen before. Brent's method finds that repeat
 // with one saved text, which moves up to the current one whenever the steps since its
 // last move reach the next power of two; an expansion that ends is never cut short.
-void expand_all_macros(CompileState& state, const TextNode* line, std::string& text) {
+void expand_all_macros(CompileState& state, const MacroList& macros, const TextNode* line,
+                       std::string& text) {
     if (text.find('@') == std::string::npos) return;
     std::string saved = text;
     std::uint64_t power = 1;
     std::uint64_t steps = 0;
-    while (expand_macro(state, line, text)) {
+    while (expand_macro(state, macros, line, text)) {
         if (text == saved) report_error(state, kErrUnknownMacro, line);
         if (++steps == power) {
             saved = text;

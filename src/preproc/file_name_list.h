@@ -1,4 +1,4 @@
-// The source file names by file index, and the release of the preprocessor's lists.
+// The source file names by file index.
 #pragma once
 
 #include <string_view>
@@ -9,7 +9,5 @@ namespace zq1c {
 
 // Appends a source file name; its position is the file index of the lines it gives.
 void file_name_list_add(CompileState& state, std::string_view name);
-// Frees the macro list, then the file name list.
-void preprocessor_free(CompileState& state);
 
 }  // namespace zq1c

@@ -11,11 +11,11 @@
 
 namespace zq1c {
 
-SourceCursor pass_header_lines(CompileState& state) {
+SourceCursor pass_header_lines(Preprocessor& pre) {
     SourceCursor at;
     // The lines behind are done with: the translator goes on from START: forwards.
-    bool more = source_lines_first(state.source_lines, at, SourceWalk::kOneWay);
-    for (; more; more = source_lines_next(state.source_lines, at)) {
+    bool more = source_lines_first(pre.source, at, SourceWalk::kOneWay);
+    for (; more; more = source_lines_next(pre.source, at)) {
         TextNode* node = &at.line;
         // The blanks in front stay in the source line, the comment goes.
         char* rest = skip_blanks(node->text);
@@ -24,14 +24,14 @@ SourceCursor pass_header_lines(CompileState& state) {
         if (text.empty()) continue;
         if (text == "START:" || text == "MAIN()") return at;
         if (text[0] == '@') {
-            define_macro(state, node);
+            define_macro(pre.state, pre.program.macros, node);
             continue;
         }
-        TextNode* out = textlist_append(state.preprocessed_lines, text);
+        TextNode* out = textlist_append(pre.program.lines, text);
         out->file = node->file;
         out->line = node->line;
     }
-    report_error(state, kErrSyntax, nullptr);
+    report_error(pre.state, kErrSyntax, nullptr);
 }
 
 }  // namespace zq1c

@@ -25,29 +25,29 @@ void leave_finished_files(OpenFiles& open, const TextNode& line) {
 
 }  // namespace
 
-OpenFiles open_files_start(CompileState& state) {
+OpenFiles open_files_start(const Preprocessor& pre) {
     OpenFiles open;
-    std::string identity = state.env->file_identity(state.names.source_name);
+    std::string identity = pre.state.env->file_identity(pre.state.names.source_name);
     open.stack.push_back({0, identity});
     open.identities.insert(identity);
     return open;
 }
 
-int include_file(CompileState& state, OpenFiles& open, SourceCursor& at) {
+int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     TextNode* line = &at.line;
     std::string_view text(line->text, strip_comment(line->text));
     std::size_t plus = skip_blanks(text);
     std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
     std::array<std::string, 2> paths =
-        include_paths(name, state.names.source_dir, state.names.program_dir);
+        include_paths(name, pre.state.names.source_dir, pre.state.names.program_dir);
     std::string path = paths[0];
     std::string content;
-    if (!state.env->read_file(path, content)) {
+    if (!pre.state.env->read_file(path, content)) {
         path = paths[1];
-        if (!state.env->read_file(path, content)) return 0;
+        if (!pre.state.env->read_file(path, content)) return 0;
     }
     leave_finished_files(open, *line);
-    std::string identity = state.env->file_identity(path);
+    std::string identity = pre.state.env->file_identity(path);
     if (identity.empty() || open.identities.count(identity)) return 0;
     // Inclusion without a cycle still multiplies: a file included many times by each of
     // a chain of files. The total is bounded so that such a source ends in little time
@@ -57,12 +57,11 @@ int include_file(CompileState& state, OpenFiles& open, SourceCursor& at) {
     if (open.included_bytes > limits::kMaxIncludedBytes || open.included_lines > limits::kMaxIncludedLines)
         return 0;
     line->text[0] = '%';
-    state.preproc.file_counter = zint_add(state.preproc.file_counter, 1);
-    file_name_list_add(state, name.c_str());
-    open.stack.push_back({state.preproc.file_counter, identity});
+    pre.file_counter = zint_add(pre.file_counter, 1);
+    file_name_list_add(pre.state, name.c_str());
+    open.stack.push_back({pre.file_counter, identity});
     open.identities.insert(std::move(identity));
-    source_lines_insert_file(state.source_lines, at, std::move(content),
-                             state.preproc.file_counter);
+    source_lines_insert_file(pre.source, at, std::move(content), pre.file_counter);
     return 1;
 }
 

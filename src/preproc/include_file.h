@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/compile_state.h"
+#include "preproc/preprocessor.h"
 
 namespace zq1c {
 
@@ -25,13 +25,13 @@ struct OpenFiles {
 };
 
 // Opens the chain with the main source file as file index 0.
-OpenFiles open_files_start(CompileState& state);
+OpenFiles open_files_start(const Preprocessor& pre);
 
 // Reads the file named by the include line at `at` (a line whose first non-blank
-// character is '+'), trying state.names.source_dir and then state.names.program_dir,
+// character is '+'), trying the source's folder and then the compiler's (state.names),
 // inserts its lines behind the include line and turns the include line into a
 // comment. Returns 1 when the file was read, 0 when it cannot be read or is one of the
 // files open at that line (a file that includes itself, directly or through others).
-int include_file(CompileState& state, OpenFiles& open, SourceCursor& at);
+int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at);
 
 }  // namespace zq1c

@@ -9,24 +9,30 @@ using namespace zq1c;
 
 namespace {
 
+// A run that defines macros: its state reports errors, its list keeps the macros.
+struct MacroRun {
+    CompileState state{test_disk()};
+    MacroList macros;
+};
+
 // Defines each line of `definitions` as a source line of the main file.
-RunResult define_all(CompileState& state, const std::vector<std::string>& definitions) {
-    state.names.base_name = "T.ZQ1";
+RunResult define_all(MacroRun& run, const std::vector<std::string>& definitions) {
+    run.state.names.base_name = "T.ZQ1";
     return capture_run([&] {
         int number = 0;
         for (std::string text : definitions) {
             TextNode line;
             line.text = text.data();
             line.line = ++number;
-            define_macro(state, &line);
+            define_macro(run.state, run.macros, &line);
         }
     });
 }
 
 // Each macro as the listing shows it, NAME=BODY.
-std::vector<std::string> macro_texts(const CompileState& state) {
+std::vector<std::string> macro_texts(const MacroList& macros) {
     std::vector<std::string> texts;
-    for (const MacroDefinition& macro : state.preproc.macros.in_order())
+    for (const MacroDefinition& macro : macros.in_order())
         texts.push_back(macro.name + "=" + macro.body);
     return texts;
 }
@@ -52,11 +58,11 @@ TEST(DefineMacro, EntriesHoldNameBodyAndParameterCount) {
         {"@M(\xE9)=1", "M=1", 0xE9 - '0'},
     };
     for (const Case& c : cases) {
-        CompileState state{test_disk()};
-        RunResult run = define_all(state, {c.definition});
+        MacroRun macros;
+        RunResult run = define_all(macros, {c.definition});
         ASSERT_EQ(run.status, -1) << c.definition << run.output;
-        ASSERT_EQ(macro_texts(state), std::vector<std::string>{c.entry});
-        EXPECT_EQ(state.preproc.macros.in_order().front().parameter_count, c.count)
+        ASSERT_EQ(macro_texts(macros.macros), std::vector<std::string>{c.entry});
+        EXPECT_EQ(macros.macros.in_order().front().parameter_count, c.count)
             << c.definition;
     }
 }
@@ -78,8 +84,8 @@ TEST(DefineMacro, MalformedAndDuplicateDefinitionsAreRefused) {
         {{"@M=1", " @ M =2"}, "24: Duplicate macro definition"},
     };
     for (const Case& c : cases) {
-        CompileState state{test_disk()};
-        RunResult run = define_all(state, c.definitions);
+        MacroRun macros;
+        RunResult run = define_all(macros, c.definitions);
         int line = static_cast<int>(c.definitions.size());
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.output, located_error("T.ZQ1", line, c.definitions.back(), c.error));
@@ -168,11 +174,12 @@ TEST(ExpandMacro, UsesAreReplacedLeftmostFirst) {
         {"SAY " + repeated("@C1", 250), "SAY " + std::string(250, 'X')},
     };
     for (const Expansion& c : cases) {
-        CompileState state{test_disk()};
-        ASSERT_EQ(define_all(state, kDefinitions).status, -1);
+        MacroRun macros;
+        ASSERT_EQ(define_all(macros, kDefinitions).status, -1);
         std::string text = c.statement;
         TextNode line;
-        RunResult run = capture_run([&] { expand_all_macros(state, &line, text); });
+        RunResult run = capture_run(
+            [&] { expand_all_macros(macros.state, macros.macros, &line, text); });
         EXPECT_EQ(run.status, -1) << c.statement << run.output;
         EXPECT_EQ(text, c.result) << c.statement;
     }
@@ -205,14 +212,15 @@ TEST(ExpandMacro, BadUsesAreRefusedForTheirLine) {
         {"X=@LONG+" + std::string(1023 - 602, '1'), "26: Preprocessor error"},
     };
     for (const Expansion& c : cases) {
-        CompileState state{test_disk()};
-        ASSERT_EQ(define_all(state, kDefinitions).status, -1);
+        MacroRun macros;
+        ASSERT_EQ(define_all(macros, kDefinitions).status, -1);
         char line_text[] = "THE LINE";
         TextNode line;
         line.text = line_text;
         line.line = 12;
         std::string text = c.statement;
-        RunResult run = capture_run([&] { expand_all_macros(state, &line, text); });
+        RunResult run = capture_run(
+            [&] { expand_all_macros(macros.state, macros.macros, &line, text); });
         EXPECT_EQ(run.status, 1) << c.statement;
         EXPECT_EQ(run.output, located_error("T.ZQ1", 12, "THE LINE", c.result)) << c.statement;
     }

@@ -52,38 +52,38 @@ bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 
 }  // namespace
 
-void prepare_source_lines(CompileState& state) {
-    OpenFiles open = open_files_start(state);
+void prepare_source_lines(Preprocessor& pre) {
+    OpenFiles open = open_files_start(pre);
     BraceCount braces;
     SourceCursor at;
-    bool more = source_lines_first(state.source_lines, at);
-    count_new_file_braces(state.source_lines, braces);
-    for (; more; more = source_lines_next(state.source_lines, at)) {
+    bool more = source_lines_first(pre.source, at);
+    count_new_file_braces(pre.source, braces);
+    for (; more; more = source_lines_next(pre.source, at)) {
         // The braces of the line's file were counted as it came in.
         bool counted = at.in_plain_file();
         if (is_include_line(at.line.text)) {
             // The inclusion cuts the line's comment off: what it cuts is not counted.
             BraceCount before;
             if (counted) count_braces(at.line.text, before);
-            bool included = include_file(state, open, at);
+            bool included = include_file(pre, open, at);
             if (counted) {
                 braces.opened = zint_add(braces.opened, -static_cast<std::int64_t>(before.opened));
                 braces.closed = zint_add(braces.closed, -static_cast<std::int64_t>(before.closed));
                 count_braces(at.line.text, braces);
             }
             if (included)
-                count_new_file_braces(state.source_lines, braces);
+                count_new_file_braces(pre.source, braces);
             else
-                report_error(state, kErrBadInclude, &at.line);
+                report_error(pre.state, kErrBadInclude, &at.line);
         }
         if (!counted) count_braces(at.line.text, braces);
     }
     if (braces.opened != braces.closed) {
         // The report shows the first line folded, comment and all.
         SourceCursor first;
-        source_lines_first(state.source_lines, first);
+        source_lines_first(pre.source, first);
         fold_case(first.line.text, std::strlen(first.line.text));
-        report_error(state, kErrBraceCount, &first.line);
+        report_error(pre.state, kErrBraceCount, &first.line);
     }
 }
 

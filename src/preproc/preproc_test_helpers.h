@@ -1,5 +1,5 @@
-// Helpers for the preprocessor's tests: a compile state holding a source given as
-// text, the preprocessed lines as texts, and the error report as the user sees it.
+// Helpers for the preprocessor's tests: a preprocessor run on a source given as text,
+// the preprocessed lines as texts, and the error report as the user sees it.
 #pragma once
 
 #include <string>
@@ -11,14 +11,6 @@
 
 using namespace zq1c;
 
-// The source lines of `source`, loaded as the driver loads a source file.
-inline void set_source(CompileState& state, const std::string& source,
-                       const std::string& base_name = "T.ZQ1") {
-    state.names.base_name = base_name;
-    state.names.source_name = state.names.source_dir + base_name;
-    if (!state.source_lines) state.source_lines = source_lines_create();
-    source_lines_load(state.source_lines, source);
-}
 
 inline std::vector<std::string> texts_of(const TextList* list) {
     std::vector<std::string> texts;
@@ -40,17 +32,19 @@ inline std::vector<std::string> lines_of(const std::string& text) {
     return lines;
 }
 
-// Runs preprocess() on `source` in a fresh state.
+// Runs preprocess() on `source`, the main source T.ZQ1, in a fresh state.
 struct PreprocessRun {
     CompileState state{test_disk()};
+    PreprocessedProgram program;
     RunResult result;
     std::vector<std::string> lines;  // the preprocessed texts
 };
 
 inline void run_preprocess(PreprocessRun& run, const std::string& source) {
-    set_source(run.state, source);
-    run.result = capture_run([&] { preprocess(run.state); });
-    run.lines = texts_of(run.state.preprocessed_lines);
+    run.state.names.base_name = "T.ZQ1";
+    run.state.names.source_name = run.state.names.source_dir + "T.ZQ1";
+    run.result = capture_run([&] { preprocess(run.state, source, run.program); });
+    run.lines = texts_of(run.program.lines);
 }
 
 // The report of an error located in a line, as report_error prints it.

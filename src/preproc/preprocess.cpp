@@ -1,30 +1,48 @@
-// The preprocessor's entry: the lists it keeps, then its phases in order.
+// The preprocessor's entry: the source lines it works on, then its phases in order.
 #include "preproc/preprocess.h"
 
+#include <memory>
 #include <string_view>
 
 #include "preproc/file_name_list.h"
 #include "preproc/header_lines.h"
 #include "preproc/preparation.h"
+#include "preproc/preprocessor.h"
 #include "preproc/translate_code.h"
 
 namespace zq1c {
 
-TextNode* preprocess(CompileState& state) {
-    preprocessor_free(state);
-    state.preproc.file_counter = 0;
-    file_name_list_add(state, state.names.base_name.c_str());
-    if (!state.source_lines) state.source_lines = source_lines_create();
-    if (!state.preprocessed_lines) state.preprocessed_lines = textlist_create();
+namespace {
 
-    prepare_source_lines(state);
-    SourceCursor first_code_line = pass_header_lines(state);
-    TextNode* last_header_line = state.preprocessed_lines->last;
-    translate_code(state, first_code_line);
-    // The code begins with START:, the first line the translator writes.
-    TextNode* start = last_header_line ? last_header_line->next : state.preprocessed_lines->first;
+// The code begins with START:, the first line the translator writes behind the header
+// lines; nullptr while it has written none.
+TextNode* start_of_code(const TextList* lines, TextNode* last_header_line) {
+    TextNode* start = last_header_line ? last_header_line->next : lines->first;
     while (start && std::string_view(start->text) != "START:") start = start->next;
     return start;
+}
+
+}  // namespace
+
+void preprocess(CompileState& state, std::string source, PreprocessedProgram& program) {
+    std::unique_ptr<SourceLines, void (*)(SourceLines*)> lines(source_lines_create(),
+                                                               source_lines_free);
+    source_lines_load(lines.get(), std::move(source));
+    if (!program.lines) program.lines = textlist_create();
+    state.file_names.clear();
+    file_name_list_add(state, state.names.base_name.c_str());
+    Preprocessor pre{state, lines.get(), program};
+
+    prepare_source_lines(pre);
+    SourceCursor first_code_line = pass_header_lines(pre);
+    TextNode* last_header_line = program.lines->last;
+    try {
+        translate_code(pre, first_code_line);
+    } catch (...) {
+        program.start_line = start_of_code(program.lines, last_header_line);
+        throw;
+    }
+    program.start_line = start_of_code(program.lines, last_header_line);
 }
 
 }  // namespace zq1c

@@ -2,14 +2,18 @@
 // the translation of structured statements into flat lines.
 #pragma once
 
+#include <string>
+
 #include "driver/compile_state.h"
 
 namespace zq1c {
 
-// Turns state.source_lines into state.preprocessed_lines, using the file names in
-// state.names (base_name, source_dir, program_dir). Creates the file name list and the
-// macro list in state.preproc. Returns the line START:, which ends the header lines and
-// begins the code. Errors are reported and end the run.
-TextNode* preprocess(CompileState& state);
+// Preprocesses `source`, the text of the main source file, into `program`: the
+// preprocessed lines, the line START: that ends the header lines and begins the code,
+// and the macros. Includes are looked for by the file names in state.names (source_dir,
+// program_dir); state.file_names becomes the main source's base name, then each
+// included file's name. Errors are reported and end the run, leaving in `program` what
+// was made up to there.
+void preprocess(CompileState& state, std::string source, PreprocessedProgram& program);
 
 }  // namespace zq1c

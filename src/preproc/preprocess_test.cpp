@@ -25,9 +25,9 @@ std::ostream& operator<<(std::ostream& out, const Placed& p) {
     return out << p.text << " @" << p.file << ":" << p.line;
 }
 
-std::vector<Placed> placed_lines(const CompileState& state) {
+std::vector<Placed> placed_lines(const PreprocessedProgram& program) {
     std::vector<Placed> lines;
-    for (const TextNode* node = state.preprocessed_lines->first; node; node = node->next)
+    for (const TextNode* node = program.lines->first; node; node = node->next)
         lines.push_back({node->text, node->file, node->line});
     return lines;
 }
@@ -38,6 +38,7 @@ struct Project {
     std::string src = tmp.path() + "/src/";
     std::string prog = tmp.path() + "/prog/";
     CompileState state{test_disk()};
+    PreprocessedProgram program;
 
     Project() {
         std::filesystem::create_directories(src);
@@ -49,9 +50,7 @@ struct Project {
         state.names.program_dir = prog;
         state.names.base_name = "ROBOT.ZQ1";
         state.names.source_name = src + "ROBOT.ZQ1";
-        state.source_lines = source_lines_create();
-        source_lines_load(state.source_lines, main_source);
-        return capture_run([&] { preprocess(state); });
+        return capture_run([&] { preprocess(state, main_source, program); });
     }
 };
 
@@ -84,11 +83,16 @@ TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
         {"GOTO START", 0, 11},
         {"__END: END", 0, 0},
     };
-    EXPECT_EQ(placed_lines(run.state), expected);
-    ASSERT_EQ(run.state.preproc.macros.in_order().size(), 1u);
-    EXPECT_EQ(run.state.preproc.macros.in_order()[0].name, "TWO");
-    EXPECT_EQ(run.state.preproc.macros.in_order()[0].body, "2");
-    EXPECT_EQ(run.state.preproc.file_names, std::vector<std::string>{"T.ZQ1"});
+    EXPECT_EQ(placed_lines(run.program), expected);
+    // The code begins at the START: that MAIN() became, not at a header line.
+    ASSERT_NE(run.program.start_line, nullptr);
+    EXPECT_EQ((Placed{run.program.start_line->text, run.program.start_line->file,
+                      run.program.start_line->line}),
+              (Placed{"START:", 0, 8}));
+    ASSERT_EQ(run.program.macros.in_order().size(), 1u);
+    EXPECT_EQ(run.program.macros.in_order()[0].name, "TWO");
+    EXPECT_EQ(run.program.macros.in_order()[0].body, "2");
+    EXPECT_EQ(run.state.file_names, std::vector<std::string>{"T.ZQ1"});
 }
 
 TEST(Preprocess, SourceErrorsBeforeTheCode) {
@@ -128,11 +132,10 @@ TEST(Preprocess, IncludedFilesFromSourceThenProgramFolder) {
         {"X=1", 0, 5},         {"A=1", 3, 1},          {"C=3", 4, 1},
         {"B=2", 3, 3},         {"Y=2", 0, 7},          {"__END: END", 0, 0},
     };
-    EXPECT_EQ(placed_lines(p.state), expected);
-    EXPECT_EQ(p.state.preproc.file_names,
+    EXPECT_EQ(placed_lines(p.program), expected);
+    EXPECT_EQ(p.state.file_names,
               (std::vector<std::string>{"ROBOT.ZQ1", "head.inc", "both.inc", "nested.inc",
                                         "inner.inc"}));
-    EXPECT_EQ(p.state.preproc.file_counter, 4);
     EXPECT_STREQ(source_file_name(p.state, 3, "X"), "nested.inc");
 }
 
@@ -148,7 +151,7 @@ TEST(Preprocess, IncludedLinesAreReadInPiecesOf1023Characters) {
         {"START:", 0, 1},   {y, 1, 1}, {"Z=2", 1, 3}, {w.substr(0, 1023), 1, 4},
         {"3333333", 1, 5}, {"__END: END", 0, 0},
     };
-    EXPECT_EQ(placed_lines(p.state), expected);
+    EXPECT_EQ(placed_lines(p.program), expected);
 }
 
 TEST(Preprocess, ErrorsAreLocatedInTheirOwnFile) {
@@ -191,7 +194,7 @@ TEST(Preprocess, IncludeChainsOfAnyDepthOnlyCyclesAreRefused) {
                    k == kDepth ? "x=300\n" : "+d" + std::to_string(k + 1) + ".inc\n");
     RunResult run = chain.run("START:\n+d1.inc");
     ASSERT_EQ(run.status, -1) << run.output;
-    EXPECT_EQ(placed_lines(chain.state)[1], (Placed{"X=300", kDepth, 1}));
+    EXPECT_EQ(placed_lines(chain.program)[1], (Placed{"X=300", kDepth, 1}));
 
     Project again;  // the same file twice in a row, and below two others, is no cycle
     write_file(again.src + "leaf.inc", "x=1\n");
@@ -224,7 +227,7 @@ TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {
     run_preprocess(run, source);
     ASSERT_EQ(run.result.status, -1) << run.result.output;
     ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(kLines + 2));
-    const TextNode* last_statement = run.state.preprocessed_lines->last;
+    const TextNode* last_statement = run.program.lines->last;
     EXPECT_STREQ(last_statement->text, "__END: END");
     // Line numbers wrap in the 16-bit build.
     EXPECT_EQ(last_statement->line, zint_wrap(kMacros + kLines + 2));

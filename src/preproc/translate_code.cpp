@@ -23,7 +23,7 @@ namespace {
 // end of the source.
 bool advance_to_text(Translator& t) {
     while (t.pos >= t.scan_size) {
-        if (!source_lines_next(t.state.source_lines, t.at)) return false;
+        if (!source_lines_next(t.pre.source, t.at)) return false;
         std::size_t length = strip_comment(t.line->text);
         fold_case(t.line->text, length);
         scan_in(t, t.line->text, length);
@@ -36,19 +36,20 @@ bool advance_to_text(Translator& t) {
 // statement has its macro uses expanded.
 void step_macros(Translator& t, TranslatorStatement& s) {
     if (!s.text.empty() && s.text[0] == '@' && t.depth == 0) {
-        define_macro(t.state, t.line);
+        define_macro(t.pre.state, t.pre.program.macros, t.line);
         t.pos = t.scan_size;
         s.emit = false;
         return;
     }
     // Most statements use no macro.
-    if (s.text.find('@') != std::string::npos) expand_all_macros(t.state, t.line, s.text);
+    if (s.text.find('@') != std::string::npos)
+        expand_all_macros(t.pre.state, t.pre.program.macros, t.line, s.text);
 }
 
 void emit(Translator& t, const TranslatorStatement& s) {
     if (t.pending_prefix.empty() && t.pending_suffix.empty()) {  // the common case
         if (s.text.size() > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
-        TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(s.text));
+        TextNode* node = textlist_append(t.pre.program.lines, std::string_view(s.text));
         node->file = t.line->file;
         node->line = t.line->line;
         return;
@@ -61,7 +62,7 @@ void emit(Translator& t, const TranslatorStatement& s) {
     std::copy(t.pending_suffix.begin(), t.pending_suffix.end(), end);
     t.pending_prefix.clear();
     t.pending_suffix.clear();
-    TextNode* node = textlist_append(t.state.preprocessed_lines, std::string_view(out, length));
+    TextNode* node = textlist_append(t.pre.program.lines, std::string_view(out, length));
     node->file = t.line->file;
     node->line = t.line->line;
 }
@@ -103,15 +104,15 @@ void scan_code(Translator& t) {
 
 }  // namespace
 
-void translate_code(CompileState& state, const SourceCursor& first_code_line) {
-    Translator t(state, first_code_line);
+void translate_code(Preprocessor& pre, const SourceCursor& first_code_line) {
+    Translator t(pre, first_code_line);
     scan_in(t, t.line->text, std::strlen(t.line->text));
     try {
         scan_code(t);
     } catch (const std::bad_alloc&) {
         translator_error(t, kErrOutOfMemory);
     }
-    if (!t.end_seen) textlist_append(state.preprocessed_lines, "__END: END");
+    if (!t.end_seen) textlist_append(pre.program.lines, "__END: END");
 }
 
 }  // namespace zq1c

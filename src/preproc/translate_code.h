@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "driver/compile_state.h"
+#include "preproc/preprocessor.h"
 
 namespace zq1c {
 
 // Translates the source lines from `first_code_line` (START: or MAIN()) to the last
 // one into flat preprocessed lines, and appends "__END: END" when the code holds no
 // END statement. Errors are reported for the source line the scan stands in.
-void translate_code(CompileState& state, const SourceCursor& first_code_line);
+void translate_code(Preprocessor& pre, const SourceCursor& first_code_line);
 
 }  // namespace zq1c

@@ -170,7 +170,7 @@ TEST(TranslateCode, WorkedExampleLineForLine) {
     ASSERT_EQ(run.result.status, -1) << run.result.output;
     EXPECT_EQ(run.lines, expected);
     std::vector<int> lines;
-    for (const TextNode* node = run.state.preprocessed_lines->first; node; node = node->next) {
+    for (const TextNode* node = run.program.lines->first; node; node = node->next) {
         EXPECT_EQ(node->file, 0);
         lines.push_back(node->line);
     }

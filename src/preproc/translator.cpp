@@ -6,7 +6,7 @@
 
 namespace zq1c {
 
-void translator_error(Translator& t, unsigned code) { report_error(t.state, code, t.line); }
+void translator_error(Translator& t, unsigned code) { report_error(t.pre.state, code, t.line); }
 
 std::string label_name(int number) { return "_l" + std::to_string(number); }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/compile_state.h"
+#include "preproc/preprocessor.h"
 
 namespace zq1c {
 
@@ -42,12 +42,12 @@ struct ConstructLevel {
 };
 
 struct Translator {
-    Translator(CompileState& compile_state, const SourceCursor& start)
-        : state(compile_state), at(start) {}
+    Translator(Preprocessor& preprocessor, const SourceCursor& start)
+        : pre(preprocessor), at(start) {}
     Translator(const Translator&) = delete;
     Translator& operator=(const Translator&) = delete;
 
-    CompileState& state;
+    Preprocessor& pre;
     SourceCursor at;           // the source line the scan stands in
     TextNode* line = &at.line;
     char* scan = nullptr;      // its text, or that of rest_text
