@@ -1,8 +1,11 @@
 // The playground's speed and size (a benchmark, not a test): what the page transfers,
-// compressed; how soon it is usable; how long the worker takes for the typical and the
-// largest robot; the typical robot in WebAssembly (in Node) against the native compiler.
+// compressed; how soon it is usable; how soon the worker answers a compile of the typical
+// and of the largest robot (the result the editor shows, then the details the panels
+// show); and the compile in WebAssembly (in Node) against the library called in a native
+// process and against the native zq1c command as a user runs it.
 //
-//   node playground/bench/bench_page.mjs PAGE_DIR BUILD_DIR
+//   node playground/bench/bench_page.mjs PAGE_DIR BUILD_DIR [--rounds N]
+// BUILD_DIR is the native build: zq1c and libzq1c_core.a.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -12,41 +15,64 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
-const [pageDir, buildDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+const args = process.argv.slice(2);
+const roundsAt = args.indexOf('--rounds');
+const rounds = roundsAt >= 0 ? Number(args.splice(roundsAt, 2)[1]) : 200;
+const [pageDir, buildDir] = args.map((p) => path.resolve(p));
+const here = path.dirname(new URL(import.meta.url).pathname);
+const root = path.resolve(here, '..', '..');
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zq1c-playground-bench-'));
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value, digits = 3) => `${value.toFixed(digits)} ms`;
 
 spawnSync('python3', [path.join(root, 'bench', 'gen_sources.py'), work, '--only', 'TYPICAL.ZQ1', 'BIG.ZQ1'], { stdio: 'inherit' });
-const typical = fs.readFileSync(path.join(work, 'TYPICAL.ZQ1'), 'utf8');
-const big = fs.readFileSync(path.join(work, 'BIG.ZQ1'), 'utf8');
+const robots = ['TYPICAL.ZQ1', 'BIG.ZQ1'].map((name) => [name, fs.readFileSync(path.join(work, name), 'utf8')]);
+console.log(`load average before: ${os.loadavg().map((l) => l.toFixed(2)).join(' ')}`);
 
 // What a first visit transfers (the 32-bit module; the 16-bit one loads when asked for).
 let transferred = 0;
 for (const name of ['index.html', 'playground.css', 'playground.js', 'worker.js', 'zq1c.js', 'zq1c.wasm']) {
   transferred += zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), { level: 9 }).length;
 }
-console.log(`transferred on a first visit, gzip -9: ${(transferred / 1024).toFixed(0)} KiB`);
+const module16 = ['zq1c16.js', 'zq1c16.wasm'].reduce((sum, name) => sum + zlib.gzipSync(fs.readFileSync(path.join(pageDir, name)), { level: 9 }).length, 0);
+console.log(`transferred on a first visit, gzip -9: ${(transferred / 1024).toFixed(0)} KiB; the 16-bit module adds ${(module16 / 1024).toFixed(0)} KiB`);
 
-// The typical robot: the compile call in WebAssembly (Node) against a run of the native compiler.
+// The compile alone, as the module's compile call makes it (no -p, -l, -d), in WebAssembly
+// in Node; then the library in a native process on the same request, and the command.
 const require = createRequire(import.meta.url);
 const zq1c = await require(path.join(pageDir, 'zq1c.js'))({ wasmBinary: fs.readFileSync(path.join(pageDir, 'zq1c.wasm')) });
-const files = [['TYPICAL.ZQ1', Buffer.from(typical)]];
-for (let i = 0; i < 20; ++i) zq1c.compile(files, 'TYPICAL.ZQ1', false, false, false);
-const wasmTimes = [];
-for (let i = 0; i < 200; ++i) {
-  const started = process.hrtime.bigint();
-  zq1c.compile(files, 'TYPICAL.ZQ1', false, false, false);
-  wasmTimes.push(Number(process.hrtime.bigint() - started) / 1e6);
+const wasm = {};
+for (const [name, text] of robots) {
+  const files = [[name, text]];
+  const times = [];
+  for (let i = 0; i < rounds + rounds / 10; ++i) {
+    const started = process.hrtime.bigint();
+    const result = zq1c.compile(files, name);
+    if (result.status !== 0) throw new Error(`${name} does not compile in WebAssembly`);
+    if (i >= rounds / 10) times.push(Number(process.hrtime.bigint() - started) / 1e6);
+  }
+  const detailTimes = [];
+  for (let i = 0; i < 20; ++i) {
+    zq1c.compile(files, name, { preprocessed: true, listing: true });
+    const started = process.hrtime.bigint();
+    zq1c.details();
+    detailTimes.push(Number(process.hrtime.bigint() - started) / 1e6);
+  }
+  wasm[name] = { compile: median(times), details: median(detailTimes) };
 }
-const nativeTimes = [];
-for (let i = 0; i < 200; ++i) {
-  const started = process.hrtime.bigint();
-  spawnSync(path.join(buildDir, 'zq1c'), ['TYPICAL.ZQ1'], { cwd: work });
-  nativeTimes.push(Number(process.hrtime.bigint() - started) / 1e6);
+const harness = path.join(work, 'native_compile');
+const built = spawnSync(process.env.CXX || 'c++', ['-O2', '-std=c++20', '-I', path.join(root, 'src'), path.join(here, 'native_compile.cpp'),
+                                                   path.join(buildDir, 'libzq1c_core.a'), '-o', harness], { stdio: 'inherit' });
+if (built.status !== 0) throw new Error('the native harness did not build');
+const native = spawnSync(harness, [path.join(buildDir, 'zq1c'), String(rounds), ...robots.map(([name]) => name)], { cwd: work, encoding: 'utf8' });
+if (native.status !== 0) throw new Error(native.stderr);
+for (const line of native.stdout.trim().split('\n')) {
+  const [name, library, command] = line.split(' ');
+  const w = wasm[name];
+  console.log(`${name}: WebAssembly compile call ${ms(w.compile)}, native library in process ${ms(Number(library))} ` +
+              `(${(w.compile / Number(library)).toFixed(1)}x), native zq1c command ${ms(Number(command))} ` +
+              `(${(w.compile / Number(command)).toFixed(2)}x); details after -p -l ${ms(w.details)} (medians)`);
 }
-console.log(`typical robot: WebAssembly compile call ${median(wasmTimes).toFixed(3)} ms, ` +
-            `native zq1c run (process included) ${median(nativeTimes).toFixed(3)} ms (medians of 200)`);
 
 // The page in Chromium, opened on a share link that carries the robot.
 function shareLink(url, name, text) {
@@ -65,29 +91,39 @@ const browser = await puppeteer.launch({
          '--disable-background-networking', '--disable-component-update', '--disable-sync',
          `--user-data-dir=${path.join(work, 'profile')}`],
 });
+const timing = (page) => page.$eval('#status', (e) => [Number(e.dataset.answerMs), Number(e.dataset.detailsMs)]);
+const detailsShown = (page) => page.waitForFunction(() => document.querySelector('#status').dataset.details === 'shown', { timeout: 20000 });
 try {
   const url = `http://127.0.0.1:${port}/`;
-  for (const [name, text] of [['TYPICAL.ZQ1', typical], ['BIG.ZQ1', big]]) {
+  for (const [name, text] of robots) {
     const usable = [];
-    const compiles = [];
+    const panels = [];
+    const answers = [];
+    const details = [];
     for (let i = 0; i < 5; ++i) {
       const page = await browser.newPage();
       await page.goto(shareLink(url, name, text));
       await page.waitForFunction(() => document.querySelector('#status').className === 'ok', { timeout: 20000 });
       usable.push(await page.evaluate(() => performance.now()));
+      await detailsShown(page);
+      panels.push(await page.evaluate(() => performance.now()));
       // Later compiles of the same text, as typing makes them.
       for (let j = 0; j < 5; ++j) {
         await page.click('#debug');
-        await page.waitForFunction(() => document.querySelector('#status').className === 'ok', { timeout: 20000 });
-        compiles.push(Number(/compiled in ([\d.]+) ms/.exec(await page.$eval('#status', (e) => e.textContent))[1]));
+        await detailsShown(page);
+        const [answer, shown] = await timing(page);
+        answers.push(answer);
+        details.push(shown);
       }
       await page.close();
     }
-    console.log(`${name} (${text.length} bytes): page usable with its result after ${median(usable).toFixed(0)} ms, ` +
-                `compile in the worker ${median(compiles).toFixed(1)} ms (medians)`);
+    console.log(`${name} (${text.length} bytes): page usable with its diagnostics after ${ms(median(usable), 0)}, ` +
+                `panels filled after ${ms(median(panels), 0)}; in the worker, first answer ${ms(median(answers), 1)}, ` +
+                `details shown ${ms(median(details), 1)} (medians of 5 loads, 25 compiles)`);
   }
 } finally {
   await browser.close();
   server.kill();
   fs.rmSync(work, { recursive: true, force: true });
 }
+console.log(`load average after: ${os.loadavg().map((l) => l.toFixed(2)).join(' ')}`);

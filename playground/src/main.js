@@ -18,8 +18,9 @@ const page = {
   current: 0,
   width: 32,
   debug: false,
-  result: null,
+  result: null,        // the last compile's answer: its result, then its details
   requestId: 0,
+  sentAt: 0,
   timer: null,
 };
 
@@ -112,18 +113,32 @@ function compileNow() {
   page.requestId += 1;
   $('#status').textContent = 'compiling…';
   $('#status').className = 'busy';
+  $('#status').dataset.details = '';
+  page.sentAt = performance.now();
   worker.postMessage({ id: page.requestId, files: projectFiles(), source: page.tabs[0].name,
                        width: page.width, debug: page.debug });
 }
 
+// A compile's answer comes in two parts: the result, which the editor shows at once, then
+// the details (the inspection and the statements) for the panels.
 worker.onmessage = (event) => {
-  if (event.data.id !== page.requestId) return;  // a newer compile is on its way
-  if (event.data.failure) {
-    $('#status').textContent = 'the compiler failed: ' + event.data.failure;
+  const data = event.data;
+  if (data.id !== page.requestId) return;  // a newer compile is on its way
+  if (data.failure) {
+    $('#status').textContent = 'the compiler failed: ' + data.failure;
     return;
   }
-  page.result = event.data;
-  showResult();
+  if (data.part === 'result') {
+    page.result = { ...data, statements: [], inspection: null };
+    showResult();
+    // From the request to the diagnostics shown, for the benchmark.
+    $('#status').dataset.answerMs = (performance.now() - page.sentAt).toFixed(1);
+  } else if (data.part === 'details' && page.result && page.result.id === data.id) {
+    Object.assign(page.result, JSON.parse(data.details));
+    showDetails();
+    $('#status').dataset.detailsMs = (performance.now() - page.sentAt).toFixed(1);
+    $('#status').dataset.details = 'shown';
+  }
 };
 
 // The tab of a file the compile names; include files are named as the +FILE line wrote them.
@@ -165,10 +180,20 @@ function showResult() {
     error.dataset.line = result.error.hasLine ? String(result.error.line) : '';
   }
   showDiagnostics();
+  showDownloads();
+}
+
+// The panels: the robot, the code, the listing and the preprocessed text.
+function showDetails() {
+  const result = page.result;
   renderRobot(result.inspection);
   renderCode(result);
   $('#listing').textContent = result.outputs.listing ? new TextDecoder().decode(result.outputs.listing.bytes) : '';
   $('#preprocessed').textContent = result.outputs.preprocessed ? new TextDecoder().decode(result.outputs.preprocessed.bytes) : '';
+}
+
+function showDownloads() {
+  const result = page.result;
   for (const kind of ['robot', 'listing', 'preprocessed']) {
     const output = result.outputs[kind];
     const link = $(`#download-${kind}`);

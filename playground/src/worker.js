@@ -1,5 +1,10 @@
 // The compile runs here, away from the page, so that typing never waits on it. Each width
 // has its own WebAssembly module, loaded the first time a compile asks for it.
+//
+// A compile is answered in two messages: first what the editor needs at once (the status,
+// the printed text, the first error, the outputs), then what the panels show (the
+// inspection of the robot file and the program's statements), which takes longer to build
+// and to hand over for a large robot.
 /* global importScripts, createZq1c, createZq1c16 */
 
 const modules = {};
@@ -14,7 +19,6 @@ function moduleOf(width) {
   return modules[width];
 }
 
-const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 
 // The outputs by kind, found by the endings the compiler gives their names.
@@ -27,30 +31,31 @@ function outputsOf(written) {
   return outputs;
 }
 
-async function compileRequest({ files, source, width, debug }) {
+async function compileRequest({ id, files, source, width, debug }) {
   const zq1c = await moduleOf(width);
   const started = performance.now();
-  const result = zq1c.compile(files.map(([name, text]) => [name, encoder.encode(text)]), source, true, true, debug);
-  const compileMs = performance.now() - started;  // the compile and its outputs, not the inspection
+  const result = zq1c.compile(files, source, { preprocessed: true, listing: true, debug });
   const outputs = outputsOf(result.written);
-  const inspection = outputs.robot ? JSON.parse(zq1c.inspect(outputs.robot.bytes, outputs.robot.name)) : null;
-  const program = JSON.parse(result.program);
-  return {
+  const buffers = Object.values(outputs).map((output) => output.bytes.buffer);
+  self.postMessage({
+    id,
+    part: 'result',
     status: result.status,
     printed: decoder.decode(result.printed),
-    error: program.error,
-    fileNames: program.fileNames,
-    statements: program.statements,
+    error: result.error,
+    fileNames: result.fileNames,
     outputs,
-    inspection,
-    compileMs,
-  };
+    compileMs: performance.now() - started,  // the compile and its outputs, not the details
+  }, buffers);
+  // The details are handed over as JSON text: one string crosses faster than thousands
+  // of statement objects.
+  self.postMessage({ id, part: 'details', details: zq1c.details() });
 }
 
 self.onmessage = async (event) => {
   const { id } = event.data;
   try {
-    self.postMessage({ id, ...(await compileRequest(event.data)) });
+    await compileRequest(event.data);
   } catch (error) {
     self.postMessage({ id, failure: String(error) });
   }

@@ -55,9 +55,15 @@ function nativeCompile(name, source, files = []) {
   return { status: run.status, printed: run.stdout.toString(), robot: read(`${stem}.ZQ0`) };
 }
 
+// The compile's result (status, messages, diagnostics, downloads) arrives first...
 async function waitForCompile(page, what) {
   await page.waitForFunction((w) => document.querySelector('#status').className === w,
                              { timeout: 10000 }, what);
+}
+
+// ...then its details, which fill the robot and code panels.
+async function waitForDetails(page) {
+  await page.waitForFunction(() => document.querySelector('#status').dataset.details === 'shown', { timeout: 10000 });
 }
 
 // The text of every line of the editor, as CodeMirror shows them.
@@ -113,6 +119,7 @@ async function main() {
     const native = nativeCompile('SCOUT.ZQ1', scout);
     assert.equal(native.status, 0);
     assert.equal(await page.$eval('#messages', (e) => e.textContent), native.printed);
+    await waitForDetails(page);
     assert.match(await page.$eval('#robot', (e) => e.textContent), /NameScout.*Authorzq1c examples/);
 
     // An operator with nothing after it ends line 21's expression: the error is shown at 21,
@@ -153,6 +160,7 @@ async function main() {
     await moveToLineEnd(page, 3);
     await page.keyboard.type(' Shared.');
     await waitForCompile(page, 'ok');
+    await waitForDetails(page);
     const sharedLines = await editorLines(page);
     await page.click('#share');
     await page.waitForFunction(() => document.querySelector('#share-link').value.includes('#z='));
@@ -193,6 +201,7 @@ async function main() {
     await page.select('#examples', 'SCOUT.ZQ1');
     await page.waitForFunction(() => document.querySelector('#tabs .current').firstChild.textContent === 'SCOUT.ZQ1');
     await waitForCompile(page, 'ok');
+    await waitForDetails(page);
     await page.click('#panel-tabs button[data-panel="robot"]');
     fs.mkdirSync(path.dirname(screenshot), { recursive: true });
     await page.screenshot({ path: screenshot });

@@ -1,20 +1,27 @@
 // The compiler and the inspector as a WebAssembly module for the browser playground and
-// its tests. JavaScript hands in files as [name, Uint8Array] pairs and gets back what the
-// run printed, the files it wrote, and (for a compile) what it learnt about the program.
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+// its tests. A call hands its arguments over as one packed buffer in the module's memory
+// and gets one packed buffer back, which module_calls.js reads: no JavaScript object is
+// built or converted one property at a time on the way in or out.
+//
+// The packing: numbers are 32-bit little-endian; a piece of bytes (a name, a file, a text)
+// is its length, then its bytes.
+//   a compile in:       source name, flags (1: -p, 2: -l, 4: -d), file count, (name, bytes)...
+//   a command line in:  argument count, arguments..., file count, (name, bytes)...
+//   out:                status, printed text, written count, (name, bytes)..., and after
+//                       a compile the JSON of its first error and its file names
+#include <emscripten/emscripten.h>
 
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inspect/inspection.h"
 #include "inspect/json_printer.h"
 #include "nlohmann/json.hpp"
 #include "zq1c.h"
-
-using emscripten::val;
 
 namespace {
 
@@ -77,96 +84,181 @@ public:
     void print(std::string_view text) override { printed.append(text); }
 };
 
-val byte_array(const std::string& bytes) {
-    return val(emscripten::typed_memory_view(bytes.size(),
-                                             reinterpret_cast<const std::uint8_t*>(bytes.data())))
-        .call<val>("slice");
-}
-
-// `files`: an array of [name, Uint8Array or string].
-PlaygroundEnvironment environment_of(const val& files) {
-    PlaygroundEnvironment environment;
-    const unsigned count = files["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) {
-        val pair = files[i];
-        environment.files[normal_name(pair[0].as<std::string>())] = pair[1].as<std::string>();
+// Reads a packed buffer front to back. A buffer cut short reads as zeros and empty
+// pieces, and marks the reader as failed.
+class Unpacker {
+public:
+    Unpacker(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    std::uint32_t number() {
+        if (size_ - at_ < 4) return fail();
+        std::uint32_t value = data_[at_] | data_[at_ + 1] << 8 | data_[at_ + 2] << 16 |
+                              static_cast<std::uint32_t>(data_[at_ + 3]) << 24;
+        at_ += 4;
+        return value;
     }
-    return environment;
+    std::string piece() {
+        std::uint32_t length = number();
+        if (size_ - at_ < length) return fail(), std::string();
+        std::string bytes(reinterpret_cast<const char*>(data_ + at_), length);
+        at_ += length;
+        return bytes;
+    }
+    bool failed() const { return failed_; }
+
+private:
+    std::uint32_t fail() {
+        failed_ = true;
+        at_ = size_;
+        return 0;
+    }
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t at_ = 0;
+    bool failed_ = false;
+};
+
+void pack_number(std::string& out, std::uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value), static_cast<char>(value >> 8),
+                           static_cast<char>(value >> 16), static_cast<char>(value >> 24)};
+    out.append(bytes, 4);
 }
 
-val run_outputs(int status, const PlaygroundEnvironment& environment) {
-    val result = val::object();
-    result.set("status", status);
-    result.set("printed", byte_array(environment.printed));
-    val written = val::array();
+void pack_piece(std::string& out, std::string_view bytes) {
+    pack_number(out, static_cast<std::uint32_t>(bytes.size()));
+    out.append(bytes);
+}
+
+// The buffer JavaScript writes a call's arguments into, and the one it reads the answer
+// from; both live until the next call.
+std::vector<std::uint8_t> arguments;
+std::string answer;
+
+// The last compile's statements and robot file, for zq1_details.
+std::vector<zq1c::Statement> last_statements;
+std::string last_robot;
+std::string last_robot_name;
+
+void read_files(Unpacker& in, PlaygroundEnvironment& environment) {
+    std::uint32_t count = in.number();
+    for (std::uint32_t i = 0; i < count && !in.failed(); ++i) {
+        std::string name = in.piece();
+        environment.files[normal_name(name)] = in.piece();
+    }
+}
+
+void pack_run(int status, const PlaygroundEnvironment& environment) {
+    answer.clear();
+    std::size_t size = 16 + environment.printed.size();
+    for (const auto& [name, bytes] : environment.written) size += 8 + name.size() + bytes.size();
+    answer.reserve(size + 256);
+    pack_number(answer, static_cast<std::uint32_t>(status));
+    pack_piece(answer, environment.printed);
+    pack_number(answer, static_cast<std::uint32_t>(environment.written.size()));
     for (const auto& [name, bytes] : environment.written) {
-        val pair = val::array();
-        pair.call<void>("push", name, byte_array(bytes));
-        written.call<void>("push", pair);
+        pack_piece(answer, name);
+        pack_piece(answer, bytes);
     }
-    result.set("written", written);
-    return result;
 }
 
-// One run of the command line, as `zq1c args...` would do it in a folder holding `files`.
-val run_command_line(const val& args, const val& files) {
-    PlaygroundEnvironment environment = environment_of(files);
-    std::vector<std::string> strings = emscripten::vecFromJSArray<std::string>(args);
+bool ends_with_robot_ending(const std::string& name) {
+    if (name.size() < 4) return false;
+    std::string ending = name.substr(name.size() - 4);
+    for (char& c : ending) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
+    return ending == ".ZQ0";
+}
+
+}  // namespace
+
+extern "C" {
+
+// Room for `size` bytes of a call's arguments; the pointer holds until the next call.
+EMSCRIPTEN_KEEPALIVE std::uint8_t* zq1_arguments(std::uint32_t size) {
+    arguments.resize(size);
+    return arguments.data();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* zq1_answer() { return answer.data(); }
+EMSCRIPTEN_KEEPALIVE std::uint32_t zq1_answer_size() { return static_cast<std::uint32_t>(answer.size()); }
+
+// One run of the command line, as `zq1c args...` would do it in a folder holding the files.
+EMSCRIPTEN_KEEPALIVE void zq1_run_command_line() {
+    Unpacker in(arguments.data(), arguments.size());
+    std::vector<std::string> strings;
+    const std::uint32_t count = in.number();
+    for (std::uint32_t i = 0; i < count && !in.failed(); ++i) strings.push_back(in.piece());
+    PlaygroundEnvironment environment;
+    read_files(in, environment);
     std::vector<const char*> argv;
     for (const std::string& arg : strings) argv.push_back(arg.c_str());
     argv.push_back(nullptr);
     int status = zq1c::run_command_line(static_cast<int>(strings.size()), argv.data(), environment);
-    return run_outputs(status, environment);
+    pack_run(status, environment);
 }
 
-// What the compile learnt, as one JSON text: a JSON.parse in JavaScript is far quicker
-// than building thousands of statement objects one property at a time through embind.
-// Bytes that are not UTF-8 (a source may hold any) are shown as U+FFFD.
-std::string program_json(const zq1c::Result& result) {
-    const zq1c::CompileError& error = result.error;
-    nlohmann::json statements = nlohmann::json::array();
-    for (const zq1c::Statement& statement : result.statements) {
-        statements.push_back({{"address", statement.address}, {"fileIndex", statement.file_index},
-                              {"line", statement.line}, {"text", statement.text}});
-    }
+// A compile of the source with -p, -l and -d as the flags say: the banner and what the
+// compile printed, the files written, and as JSON the first error and the file names.
+// Bytes that are not UTF-8 (a source may hold any) are shown as U+FFFD. The statements
+// and the robot file are kept for zq1_details.
+EMSCRIPTEN_KEEPALIVE void zq1_compile() {
+    Unpacker in(arguments.data(), arguments.size());
+    zq1c::Request request;
+    request.source_name = in.piece();
+    std::uint32_t flags = in.number();
+    request.program_path = "zq1c";
+    request.options.preprocessed_file = flags & 1;
+    request.options.listing_file = flags & 2;
+    request.options.debug_info = flags & 4;
+    PlaygroundEnvironment environment;
+    read_files(in, environment);
+    zq1c::print_banner(environment);
+    zq1c::Result compiled = zq1c::compile(request, environment);
+    pack_run(compiled.status, environment);
+
+    const zq1c::CompileError& error = compiled.error;
     nlohmann::json program = {
         {"error", {{"kind", static_cast<int>(error.kind)}, {"number", error.number},
                    {"message", error.message}, {"exprReason", error.expr_reason},
                    {"hasLine", error.has_line}, {"fileIndex", error.file_index},
                    {"fileName", error.file_name}, {"line", error.line},
                    {"lineText", error.line_text}}},
-        {"fileNames", result.file_names},
-        {"statements", statements}};
-    return program.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        {"fileNames", compiled.file_names}};
+    pack_piece(answer, program.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+
+    last_statements = std::move(compiled.statements);
+    last_robot.clear();
+    last_robot_name.clear();
+    for (const auto& [name, bytes] : environment.written) {
+        if (ends_with_robot_ending(name)) {
+            last_robot_name = name;
+            last_robot = bytes;
+        }
+    }
 }
 
-// A compile of `source_name` with the options -p, -l and -d as the flags say: the banner
-// and what the compile printed, the files written, and as JSON the first error, the
-// file names and the statements.
-val compile_program(const val& files, const std::string& source_name, bool preprocessed,
-                    bool listing, bool debug) {
-    PlaygroundEnvironment environment = environment_of(files);
-    zq1c::Request request;
-    request.source_name = source_name;
-    request.program_path = "zq1c";
-    request.options.preprocessed_file = preprocessed;
-    request.options.listing_file = listing;
-    request.options.debug_info = debug;
-    zq1c::print_banner(environment);
-    zq1c::Result compiled = zq1c::compile(request, environment);
-    val result = run_outputs(compiled.status, environment);
-    result.set("program", program_json(compiled));
-    return result;
+// What the panels show of the last compile, as one JSON text (the answer, unpacked):
+// {"statements": [{address, fileIndex, line, text}...], "inspection": the inspector's
+// document of the robot file, or null when none was written}.
+EMSCRIPTEN_KEEPALIVE void zq1_details() {
+    nlohmann::json statements = nlohmann::json::array();
+    for (const zq1c::Statement& statement : last_statements) {
+        statements.push_back({{"address", statement.address}, {"fileIndex", statement.file_index},
+                              {"line", statement.line}, {"text", statement.text}});
+    }
+    answer = "{\"statements\":";
+    answer += statements.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    answer += ",\"inspection\":";
+    if (last_robot_name.empty()) {
+        answer += "null";
+    } else {
+        const auto* data = reinterpret_cast<const std::uint8_t*>(last_robot.data());
+        inspect::Inspection inspection =
+            inspect::inspect_robot_file(inspect::ByteSpan(data, last_robot.size()));
+        answer += inspect::json_report(inspection, last_robot_name);
+    }
+    answer += "}";
 }
 
-// The inspector's JSON document of a robot file.
-std::string inspect_robot(const std::string& bytes, const std::string& file_name) {
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    inspect::Inspection inspection = inspect::inspect_robot_file(inspect::ByteSpan(data, bytes.size()));
-    return inspect::json_report(inspection, file_name);
-}
-
-int int_width() {
+EMSCRIPTEN_KEEPALIVE int zq1_width() {
 #ifdef ZQ1C_INT16
     return 16;
 #else
@@ -174,11 +266,4 @@ int int_width() {
 #endif
 }
 
-}  // namespace
-
-EMSCRIPTEN_BINDINGS(zq1c_playground) {
-    emscripten::function("runCommandLine", &run_command_line);
-    emscripten::function("compile", &compile_program);
-    emscripten::function("inspect", &inspect_robot);
-    emscripten::function("width", &int_width);
-}
+}  // extern "C"
