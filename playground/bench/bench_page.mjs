@@ -5,7 +5,7 @@
 // process and against the native zq1c command as a user runs it.
 //
 //   node playground/bench/bench_page.mjs PAGE_DIR BUILD_DIR [--rounds N]
-// BUILD_DIR is the native build: zq1c and libzq1c_core.a.
+// BUILD_DIR is the native build: zq1c and libzq1c.a (the library).
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -62,7 +62,7 @@ for (const [name, text] of robots) {
 }
 const harness = path.join(work, 'native_compile');
 const built = spawnSync(process.env.CXX || 'c++', ['-O2', '-std=c++20', '-I', path.join(root, 'src'), path.join(here, 'native_compile.cpp'),
-                                                   path.join(buildDir, 'libzq1c_core.a'), '-o', harness], { stdio: 'inherit' });
+                                                   path.join(buildDir, 'libzq1c.a'), '-o', harness], { stdio: 'inherit' });
 if (built.status !== 0) throw new Error('the native harness did not build');
 const native = spawnSync(harness, [path.join(buildDir, 'zq1c'), String(rounds), ...robots.map(([name]) => name)], { cwd: work, encoding: 'utf8' });
 if (native.status !== 0) throw new Error(native.stderr);
