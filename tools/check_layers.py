@@ -4,8 +4,9 @@ included:
 - LAYERS, lowest first: base, the language's facts, the text store, the compile state and
   errors (driver/), the phases, the library's interface (zq1c.h, api/), tools. A file may
   include its own layer and those below it.
-- PHASES: the phases sit side by side and never include each other, except for the
-  headers in RESULT_TYPES, through which a later phase takes an earlier one's result.
+- PHASES: the phases sit side by side and never include each other; what one hands to
+  the next (the preprocessed program, the robot header, the compiled code, the symbols)
+  is declared below them, in driver/.
 - TOOL_INCLUDES: the only folders a tool folder may include besides its own.
 Tests may include anything."""
 import pathlib, re, sys
@@ -18,10 +19,6 @@ NAMES = ["base", "language", "text store", "compile state", "phases", "library i
          "tools"]
 
 PHASES = ("preproc/", "compiler/", "output/")
-# Phase -> the headers of other phases it may include: the types of their results.
-RESULT_TYPES = {
-    "output/": ("compiler/symbol_table.h",),
-}
 
 # Tool folder -> the header prefixes it may include besides its own folder.
 TOOL_INCLUDES = {
@@ -43,7 +40,7 @@ def layer_problem(path, included):
 def phase_problem(path, included):
     phase = next((p for p in PHASES if path.startswith(p)), None)
     other = next((p for p in PHASES if included.startswith(p)), None)
-    if not phase or not other or other == phase or included in RESULT_TYPES.get(phase, ()):
+    if not phase or not other or other == phase:
         return None
     return f"includes {included}: phases do not include each other"
 
