@@ -53,13 +53,13 @@ void save_preprocessed(CompileState& state, const TextList* lines) {
 }
 
 // The two code passes over the code from START: on, each announced.
-CompiledCode run_code_passes(CompileState& state, TextNode* start_line) {
-    start_code_passes(state, start_line);
+CompiledCode run_code_passes(CodePass& passes, TextNode* start_line) {
+    start_code_passes(passes, start_line);
     for (int pass = 1; pass <= 2; ++pass) {
-        progress(state, "Pass " + std::to_string(pass));
-        run_code_pass(state, start_line, pass);
+        progress(passes.run, "Pass " + std::to_string(pass));
+        run_code_pass(passes, start_line, pass);
     }
-    return finish_code_passes(state);
+    return finish_code_passes(passes);
 }
 
 void write_outputs(CompileState& state, const CompiledProgram& program) {
@@ -92,6 +92,7 @@ Result compile(const Request& request, Environment& environment) {
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
+    CodePass code_passes(state);
     unsigned text_failure = 0;
     try {
         take_request(state, request);
@@ -100,7 +101,7 @@ Result compile(const Request& request, Environment& environment) {
         if (state.options.preprocessed_file) save_preprocessed(state, preprocessed.lines);
         enter_predefined_names(state.symbols);
         header = read_header_section(state, preprocessed);
-        code = run_code_passes(state, preprocessed.start_line);
+        code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
         CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names};
         write_outputs(state, program);
@@ -122,7 +123,7 @@ Result compile(const Request& request, Environment& environment) {
     if (result.status != 0 && request.collect_program) {
         try {
             // Where the passes stopped, their code is still theirs to hand on.
-            if (code.buffer.empty()) code = take_code(state);
+            if (code.buffer.empty()) code = take_code(code_passes);
             collect_program(state, preprocessed, code, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must

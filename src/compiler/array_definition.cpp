@@ -35,7 +35,7 @@ ZInt read_size(const char* text) {
 }
 
 // Pass 1 enters the name, which must be new; pass 2 finds it again.
-Symbol* define_array(CompileState& state, std::string_view name, const TextNode* line) {
+Symbol* define_array(CodePass& state, std::string_view name, const TextNode* line) {
     Symbol* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
         if (entry) report_error(state, kErrDuplicateDefinition, line);
@@ -50,7 +50,7 @@ Symbol* define_array(CompileState& state, std::string_view name, const TextNode*
 
 // The element values between the braces of `list`: each element a number, a constant or
 // a label, separated by commas.
-std::vector<std::uint16_t> read_elements(CompileState& state, const std::string& list,
+std::vector<std::uint16_t> read_elements(CodePass& state, const std::string& list,
                                          ZInt size, const TextNode* line) {
     std::string inside = list.substr(1, list.size() - 2);
     std::size_t count = 1;
@@ -80,7 +80,7 @@ std::vector<std::uint16_t> read_elements(CompileState& state, const std::string&
 }
 
 // The initialiser from behind the ']' to the statement's end, as a list in braces.
-std::string read_initialiser(CompileState& state, const char* rest, const TextNode* line) {
+std::string read_initialiser(CodePass& state, const char* rest, const TextNode* line) {
     rest = skip_blanks(rest);
     if (*rest != '=') report_error(state, kErrInvalidArray, line);
     std::string list = skip_blanks(rest + 1);
@@ -95,7 +95,7 @@ std::string read_initialiser(CompileState& state, const char* rest, const TextNo
 }
 
 // Pass 2 leaves the address bytes as pass 1 wrote them.
-void emit_address(CompileState& state) {
+void emit_address(CodePass& state) {
     if (state.pass == 1)
         code_put_word(state, static_cast<std::uint16_t>(state.variable_count));
     else
@@ -104,7 +104,7 @@ void emit_address(CompileState& state) {
 
 }  // namespace
 
-void compile_array_definition(CompileState& state, std::string_view found,
+void compile_array_definition(CodePass& state, std::string_view found,
                               const TextNode* line) {
     char text[limits::kMaxLine + 1];
     std::string_view statement(statement_text(found, text), found.size());

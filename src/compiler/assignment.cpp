@@ -19,13 +19,13 @@ constexpr std::uint8_t kCopyOpcode = code_byte::kAssign;
 // True when the whole of `side` (a C string) reads as one operand into `out`. A side
 // too long for the operand buffer is none (read as empty text, it would be taken for
 // the empty name).
-bool is_whole_operand(CompileState& state, std::string_view side, Operand& out) {
+bool is_whole_operand(CodePass& state, std::string_view side, Operand& out) {
     if (side.size() > static_cast<std::size_t>(limits::kMaxAssignmentSide)) return false;
     const char* end = read_var_operand(state, side.data(), out);
     return end && *end == '\0';
 }
 
-void check_target(CompileState& state, std::string_view left, const TextNode* line) {
+void check_target(CodePass& state, std::string_view left, const TextNode* line) {
     std::size_t bracket = left.find('[');
     std::string_view name = left.substr(0, bracket);
     Symbol* entry = symbol_find(state.symbols, name);
@@ -40,13 +40,13 @@ void check_target(CompileState& state, std::string_view left, const TextNode* li
     }
 }
 
-void emit_operand(CompileState& state, const Operand& operand) {
+void emit_operand(CodePass& state, const Operand& operand) {
     encode_operand(operand, [&](std::uint8_t byte) { code_put_byte(state, byte); });
 }
 
 }  // namespace
 
-void compile_assignment(CompileState& state, std::string_view statement, const TextNode* line) {
+void compile_assignment(CodePass& state, std::string_view statement, const TextNode* line) {
     char text[limits::kMaxLine + 1];
     std::string_view whole(text, copy_without_blanks(statement, text));
     std::size_t equals = whole.find('=');

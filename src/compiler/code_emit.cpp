@@ -12,28 +12,28 @@ namespace zq1c {
 
 namespace {
 
-int code_limit(const CompileState& state) {
+int code_limit(const CodePass& state) {
     return std::min(limits::kCodeBufferSize, static_cast<int>(state.code.size()));
 }
 
 }  // namespace
 
-void code_reserve(CompileState& state, int count, const TextNode* line) {
+void code_reserve(CodePass& state, int count, const TextNode* line) {
     if (static_cast<int>(state.code_position) + count >= code_limit(state))
         report_error(state, kErrTooBigCode, line);
 }
 
-void code_put_byte(CompileState& state, std::uint8_t byte) {
+void code_put_byte(CodePass& state, std::uint8_t byte) {
     state.code[static_cast<std::size_t>(state.code_position)] = byte;
     state.code_position = zint_add(state.code_position, 1);
 }
 
-void code_put_word(CompileState& state, std::uint16_t word) {
+void code_put_word(CodePass& state, std::uint16_t word) {
     code_put_byte(state, static_cast<std::uint8_t>(word & 0xFF));
     code_put_byte(state, static_cast<std::uint8_t>(word >> 8));
 }
 
-void emit_expression(CompileState& state, const char* text, bool result_to_l,
+void emit_expression(CodePass& state, const char* text, bool result_to_l,
                      const TextNode* line) {
     // Compiled aside first: only code that fits its length byte and the buffer is copied.
     std::uint8_t scratch[limits::kMaxExpressionCode];

@@ -37,7 +37,7 @@ unsigned marks_of(std::string_view statement) {
 }
 
 // The first rule that applies decides what a statement is.
-void compile_statement(CompileState& state, std::string_view statement, unsigned marks,
+void compile_statement(CodePass& state, std::string_view statement, unsigned marks,
                        const TextNode* line) {
     bool definition = statement.starts_with("DEF ");
     if (statement.starts_with('('))
@@ -55,7 +55,7 @@ void compile_statement(CompileState& state, std::string_view statement, unsigned
 }
 
 // A line's value becomes the address of its first statement; the START: line keeps 0.
-void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
+void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
     const char* cursor = line->text;
     while (*cursor) {
         std::string_view found;
@@ -78,7 +78,7 @@ void compile_line(CompileState& state, TextNode* line, bool is_start_line) {
 // asked for early. A line that only looks like one costs a useless fetch.
 constexpr int kLabelLookAhead = 8;
 
-void prefetch_label_entry(const CompileState& state, const TextNode& line) {
+void prefetch_label_entry(const CodePass& state, const TextNode& line) {
     std::string_view text(line.text);
     if (text.size() > 1 && text.back() == ':')
         symbol_prefetch(state.symbols, text.substr(0, text.size() - 1));
@@ -86,7 +86,7 @@ void prefetch_label_entry(const CompileState& state, const TextNode& line) {
 
 }  // namespace
 
-void start_code_passes(CompileState& state, const TextNode* start_line) {
+void start_code_passes(CodePass& state, const TextNode* start_line) {
     state.code_position = 0;
     state.variable_count = 0;
     try {
@@ -96,7 +96,7 @@ void start_code_passes(CompileState& state, const TextNode* start_line) {
     }
 }
 
-CompiledCode finish_code_passes(CompileState& state) {
+CompiledCode finish_code_passes(CodePass& state) {
     for (const Symbol* symbol : state.symbols.in_order) {
         if (symbol->kind != kUnresolved) continue;
         console_printf(state, "\n\tLabel %s ?\n", symbol->name);
@@ -105,7 +105,7 @@ CompiledCode finish_code_passes(CompileState& state) {
     return take_code(state);
 }
 
-CompiledCode take_code(CompileState& state) {
+CompiledCode take_code(CodePass& state) {
     CompiledCode code;
     code.buffer = std::move(state.code);
     state.code.clear();
@@ -114,7 +114,7 @@ CompiledCode take_code(CompileState& state) {
     return code;
 }
 
-void run_code_pass(CompileState& state, TextNode* start_line, int pass) {
+void run_code_pass(CodePass& state, TextNode* start_line, int pass) {
     state.pass = static_cast<ZInt>(pass);
     if (pass == 1) state.labels_in_order.clear();
     state.next_label = 0;

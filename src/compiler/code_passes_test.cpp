@@ -20,6 +20,7 @@ namespace {
 // over, with the predefined names entered.
 struct Program {
     CompileState state{test_disk()};
+    CodePass passes{state};
     PreprocessedProgram preprocessed;
     TextNode* start = nullptr;
     CompiledCode compiled;  // after run(): the code, as far as the passes got
@@ -40,14 +41,14 @@ struct Program {
         // Each pass is marked in the output as the compile marks it, so that a test
         // sees in which pass an error stops the run.
         RunResult result = capture_run([this] {
-            start_code_passes(state, start);
+            start_code_passes(passes, start);
             for (int pass = 1; pass <= 2; ++pass) {
                 state.env->print("Pass " + std::to_string(pass) + "\n");
-                run_code_pass(state, start, pass);
+                run_code_pass(passes, start, pass);
             }
-            compiled = finish_code_passes(state);
+            compiled = finish_code_passes(passes);
         });
-        if (compiled.buffer.empty()) compiled = take_code(state);
+        if (compiled.buffer.empty()) compiled = take_code(passes);
         return result;
     }
     std::vector<std::uint8_t> code() const {
@@ -119,7 +120,7 @@ TEST(CodePasses, StatementsGiveTheirBytes) {
         EXPECT_EQ(result.status, -1) << name;
         EXPECT_EQ(program.code(), hex_bytes(c.bytes)) << name;
         EXPECT_EQ(program.compiled.variable_count, c.variables) << name;
-        EXPECT_EQ(program.state.pass, 2) << name;
+        EXPECT_EQ(program.passes.pass, 2) << name;
     }
 }
 

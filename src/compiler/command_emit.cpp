@@ -10,7 +10,7 @@
 
 namespace zq1c {
 
-void compile_command(CompileState& state, std::string_view statement, const TextNode* line) {
+void compile_command(CodePass& state, std::string_view statement, const TextNode* line) {
     char text[limits::kMaxLine + 1];
     CommandMatch match;
     if (!find_command(state, statement_text(statement, text), match))

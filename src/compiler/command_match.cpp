@@ -17,7 +17,7 @@ bool is_register(const Operand& operand) {
 }
 
 // Reads one operand the row asks for; returns where the line goes on, or nullptr.
-const char* read_operand_of_kind(CompileState& state, OperandKind kind, const char* line,
+const char* read_operand_of_kind(CodePass& state, OperandKind kind, const char* line,
                                  Operand& out) {
     switch (kind) {
     case OperandKind::kVar: return read_var_operand(state, line, out);
@@ -34,7 +34,7 @@ const char* read_operand_of_kind(CompileState& state, OperandKind kind, const ch
 }
 
 // The command word, then each written operand after one or more blanks, then the end.
-bool match_row(CompileState& state, const CommandRow& row, const char* line,
+bool match_row(CodePass& state, const CommandRow& row, const char* line,
                CommandMatch& match) {
     std::size_t name_length = std::strlen(row.name);
     if (std::strncmp(row.name, line, name_length) != 0) return false;
@@ -51,7 +51,7 @@ bool match_row(CompileState& state, const CommandRow& row, const char* line,
 
 }  // namespace
 
-bool find_command(CompileState& state, const char* line, CommandMatch& match) {
+bool find_command(CodePass& state, const char* line, CommandMatch& match) {
     for (const CommandRow& row : kCommandTable) {
         // A row of another first letter fails before it reads any operand.
         if (row.name[0] == line[0] && match_row(state, row, line, match)) {

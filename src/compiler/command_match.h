@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "driver/compile_state.h"
+#include "compiler/code_pass.h"
 #include "language/command_table.h"
 #include "language/operand.h"
 
@@ -16,7 +16,7 @@ struct CommandMatch {
 
 // The first row whose form takes the whole line, with its operands; false when none
 // does. In pass 1 the operands may enter Unresolved names into the symbol table.
-bool find_command(CompileState& state, const char* line, CommandMatch& match);
+bool find_command(CodePass& state, const char* line, CommandMatch& match);
 
 // The opcode, then each operand of the row: the line's own, or the implied 0.
 template <typename PutByte>

@@ -17,7 +17,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The bytes of a matched command as the code pass writes them; empty when no row
 // matches the line.
-Bytes compile_line(CompileState& state, const char* line) {
+Bytes compile_line(CodePass& state, const char* line) {
     CommandMatch match;
     if (!find_command(state, line, match)) return {};
     Bytes out;
@@ -36,7 +36,8 @@ protected:
         symbol_add(state.symbols, "V", kVariable, 0x0004);
         state.pass = 1;
     }
-    CompileState state{test_disk()};
+    CompileState run{test_disk()};
+    CodePass state{run};
 };
 
 struct CommandCase {

@@ -7,7 +7,7 @@
 
 namespace zq1c {
 
-void compile_condition(CompileState& state, std::string_view statement, const TextNode* line) {
+void compile_condition(CodePass& state, std::string_view statement, const TextNode* line) {
     if (statement.size() < 2 || statement.back() != ')')
         report_error(state, kErrSyntax, line);
     char inside[limits::kMaxLine + 1];

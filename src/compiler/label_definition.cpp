@@ -11,7 +11,7 @@ namespace {
 
 // The entry of the label `name`: in pass 2 the next one in pass 1's order, when it is
 // that name (it always is, but a lookup by name stays the rule).
-Symbol* find_label(CompileState& state, std::string_view name) {
+Symbol* find_label(CodePass& state, std::string_view name) {
     if (state.pass != 1 && state.next_label < state.labels_in_order.size()) {
         Symbol* entry = state.labels_in_order[state.next_label];
         if (std::string_view(entry->name) == name) {
@@ -24,7 +24,7 @@ Symbol* find_label(CompileState& state, std::string_view name) {
 
 }  // namespace
 
-void compile_label_definition(CompileState& state, std::string_view statement,
+void compile_label_definition(CodePass& state, std::string_view statement,
                               const TextNode* line) {
     std::string_view name = statement.substr(0, statement.size() - 1);
     Symbol* entry = find_label(state, name);

@@ -21,7 +21,7 @@ bool is_operand_char(char c) {
 
 // A plain name: registers and variables are addressed, labels and names not yet
 // defined (pass 1 enters them) stand for their value.
-bool encode_name(CompileState& state, std::string_view name, Operand& out) {
+bool encode_name(CodePass& state, std::string_view name, Operand& out) {
     Symbol* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (state.pass != 1) return false;
@@ -38,7 +38,7 @@ bool encode_name(CompileState& state, std::string_view name, Operand& out) {
 
 // NAME[index]: a literal index gives the element's own address, a variable or register
 // index leaves the addition to the robot. The index is not checked against the size.
-bool encode_element(CompileState& state, std::string_view name, std::string_view index,
+bool encode_element(CodePass& state, std::string_view name, std::string_view index,
                     Operand& out) {
     const Symbol* array = symbol_find(state.symbols, name);
     if (!array || array->kind != kArray) return false;
@@ -61,7 +61,7 @@ bool encode_element(CompileState& state, std::string_view name, std::string_view
 
 }  // namespace
 
-const char* read_var_operand(CompileState& state, const char* text, Operand& out) {
+const char* read_var_operand(CodePass& state, const char* text, Operand& out) {
     ZInt number = 0;
     const char* end = nullptr;
     switch (parse_number(text, &number, &end)) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "driver/compile_state.h"
+#include "compiler/code_pass.h"
 #include "language/operand.h"
 
 namespace zq1c {
@@ -21,10 +21,10 @@ NumberResult parse_number(const char* text, ZInt* value, const char** end);
 // Each reads one operand at the start of `text` into `out` and returns the position
 // just after it, or nullptr when the text holds no such operand. A Var names a value or
 // a word; in pass 1 a name not yet known is entered as Unresolved.
-const char* read_var_operand(CompileState& state, const char* text, Operand& out);
+const char* read_var_operand(CodePass& state, const char* text, Operand& out);
 // A number from 0 to 255.
 const char* read_byte_operand(const char* text, Operand& out);
 // A quoted text; each &reference in it becomes the text form of its operand.
-const char* read_string_operand(CompileState& state, const char* text, Operand& out);
+const char* read_string_operand(CodePass& state, const char* text, Operand& out);
 
 }  // namespace zq1c

@@ -36,7 +36,8 @@ protected:
     }
     const char* read_var(const char* text) { return read_var_operand(state, text, operand); }
     Operand operand;
-    CompileState state{test_disk()};
+    CompileState run{test_disk()};
+    CodePass state{run};
 };
 
 struct OperandCase {

@@ -32,7 +32,7 @@ int reference_text(const Operand& reference, char* form, std::size_t size) {
 
 }  // namespace
 
-const char* read_string_operand(CompileState& state, const char* text, Operand& out) {
+const char* read_string_operand(CodePass& state, const char* text, Operand& out) {
     if (text[0] != '"') return nullptr;
     std::string line(text);  // a copy, because references are upper-cased in place
     char buffer[limits::kMaxStringOperand + 2];

@@ -96,16 +96,9 @@ struct CompileState {
     std::vector<std::string> file_names;
     ReportedError error;
 
-    // The code passes' working data.
-    ZInt pass = 0;
-    ZInt code_position = 0;
-    ZInt variable_count = 0;
-    std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
+    // The names known to the compiler: the code passes enter them, the outputs and the
+    // result read them.
     SymbolTable symbols;
-    // The labels in the order pass 1 defined them: pass 2 meets them in that order
-    // again and takes them from here, rather than looking each up by name.
-    std::vector<Symbol*> labels_in_order;
-    std::size_t next_label = 0;
 };
 
 // Prints through the run's environment, printf style.

@@ -1,0 +1,36 @@
+// What the two code passes work on besides the run's context: which pass it is, the code
+// buffer and its position, the variable words counted, the labels in pass 1's order.
+// The statement compilers get it; nothing after the passes sees it but the code they
+// hand on.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "driver/compile_state.h"
+
+namespace zq1c {
+
+struct CodePass {
+    explicit CodePass(CompileState& run_state) : run(run_state), symbols(run_state.symbols) {}
+    CodePass(const CodePass&) = delete;
+    CodePass& operator=(const CodePass&) = delete;
+
+    // A statement reports its errors and prints through the run: a code pass stands for
+    // the run wherever the run is asked for.
+    operator CompileState&() { return run; }
+
+    CompileState& run;
+    SymbolTable& symbols;  // the run's: the outputs and the result read them after the passes
+    ZInt pass = 0;
+    ZInt code_position = 0;
+    ZInt variable_count = 0;
+    std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
+    // The labels in the order pass 1 defined them: pass 2 meets them in that order again
+    // and takes them from here, rather than looking each up by name.
+    std::vector<Symbol*> labels_in_order;
+    std::size_t next_label = 0;
+};
+
+}  // namespace zq1c
