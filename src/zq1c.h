@@ -60,12 +60,29 @@ struct Request {
     // Whether the result shall hold what the compile learnt about the program (file
     // names, names, macros, statements, code); the command line needs only the status.
     bool collect_program = true;
+    // Whether the compile prints its error report (the banner and progress lines are
+    // printed either way); a client that shows the error in a form of its own turns it
+    // off. The result holds the error alike.
+    bool print_error_report = true;
 };
 
 enum class ErrorKind {
     kNone,
     kCompile,  // a numbered compile error, ERROR 0 to 39
     kText,     // a failure of the line store: TextError 1 (out of memory) or 3 (file error)
+};
+
+// Where an error lies in the source as the user wrote it: the file as the user named it
+// (the source as given, an include file as it was found), the line and the columns of
+// the offending text. Columns count bytes from 1; the span is [column, end_column), the
+// whole line but its leading and trailing blanks where nothing narrower fits.
+struct SourcePlace {
+    std::string file;         // empty only when no file is known
+    int file_index = 0;       // 0: the source; 1 and up: include files in order
+    int line = 0;             // 0 for errors that lie in no line (a file name, no START:)
+    int column = 0;           // 0 when line is 0
+    int end_column = 0;
+    std::string source_line;  // the line as written, without its line end
 };
 
 // The first error of a compile, as the report prints it.
@@ -80,6 +97,9 @@ struct CompileError {
     std::string file_name;    // the file as the report names it
     int line = 0;             // line number within that file
     std::string line_text;    // the line as the report shows it (preprocessed)
+    SourcePlace place;        // where it lies in the source as written
+    std::string hint;         // one sentence on the trap behind it; empty when none fits
+    std::string name;         // for ERROR 17, the name never defined
 };
 
 enum class NameKind {
@@ -141,13 +161,24 @@ enum class CommandLineAction {
     kUsageCommands,  // ?, -h or -help first: the usage text and the command forms
     kBadOption,      // an argument that starts with '-' and is no option
     kVersion,        // --version first: the compiler's title and the project's version
+    kExplain,        // --explain N first: what error N means
     kCompile,
+};
+
+// How the command line shows a compile error: the report on standard output, or instead
+// one of the forms on standard error that tools read.
+enum class ErrorFormat {
+    kReport,
+    kGnu,   // --error-format=gnu: FILE:LINE:COL: error N: MESSAGE, the line, a caret line
+    kJson,  // --error-format=json: one JSON document for the compile
 };
 
 struct CommandLine {
     CommandLineAction action = CommandLineAction::kCompile;
     Request request;
     std::string bad_option;
+    ErrorFormat error_format = ErrorFormat::kReport;
+    std::string explain;  // the argument of --explain, as given
 };
 
 // Reads the arguments; the request's program path is argv[0] as given.
@@ -159,6 +190,19 @@ void print_version(Environment& environment);
 // Everything zq1c does for one command line: banner, usage or compile. The compiler's
 // folder comes from running_program_path(argv[0]). Returns the exit status.
 int run_command_line(int argc, const char* const* argv, Environment& environment);
+// The same for a command line already read, giving the compile's whole result (its
+// status alone for anything but a compile). `argv0` is the program's own path as given.
+Result run_parsed_command_line(CommandLine command_line, const char* argv0,
+                               Environment& environment);
+
+// ---- Errors explained ---------------------------------------------------------------
+
+// The message of an error number, "Unknown error" for one that has none.
+std::string error_message_of(int number);
+// What `zq1c --explain N` prints for the error `number`: the message, the cause, the
+// hint, and a program that gives the error beside the same program fixed. Empty for a
+// number past 39.
+std::string explain_error(int number);
 
 // The path of the running executable with links resolved (on Linux read from
 // /proc/self/exe); `argv0` only where the system cannot tell.

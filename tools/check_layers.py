@@ -24,6 +24,7 @@ PHASES = ("preproc/", "compiler/", "output/")
 TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "language/", "base/"),
     "lsp/": ("zq1c.h", "language/", "base/"),
+    "cli/": ("zq1c.h", "language/", "base/"),
 }
 
 

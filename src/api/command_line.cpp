@@ -1,6 +1,8 @@
 // The command line: the arguments read into a request, and the whole run of zq1c for
 // one command line (banner, usage text, bad option or compile).
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "zq1c.h"
 
@@ -17,6 +19,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     const char* first = argv[1];
     if (std::strcmp(first, "--version") == 0) {
         result.action = CommandLineAction::kVersion;
+        return result;
+    }
+    if (std::strcmp(first, "--explain") == 0) {
+        result.action = CommandLineAction::kExplain;
+        if (argc > 2) result.explain = argv[2];
         return result;
     }
     if (first[0] == '?' || (first[0] == '-' && first[1] == 'h') || std::strcmp(first, "--help") == 0) {
@@ -36,6 +43,10 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
             options.debug_info = true;
         } else if (std::strcmp(arg, "-l") == 0) {
             options.listing_file = true;
+        } else if (std::strcmp(arg, "--error-format=gnu") == 0) {
+            result.error_format = ErrorFormat::kGnu;
+        } else if (std::strcmp(arg, "--error-format=json") == 0) {
+            result.error_format = ErrorFormat::kJson;
         } else {
             result.action = CommandLineAction::kBadOption;
             result.bad_option = arg;
@@ -50,24 +61,59 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
 }
 
 int run_command_line(int argc, const char* const* argv, Environment& environment) {
-    CommandLine command_line = parse_command_line(argc, argv);
+    return run_parsed_command_line(parse_command_line(argc, argv), argc > 0 ? argv[0] : nullptr,
+                                   environment)
+        .status;
+}
+
+namespace {
+
+Result with_status(int status) {
+    Result result;
+    result.status = status;
+    return result;
+}
+
+// --explain N: the explanation on the output, or a refusal of a number without one.
+Result explain(const std::string& argument, Environment& environment) {
+    char* end = nullptr;
+    long number = std::strtol(argument.c_str(), &end, 10);
+    std::string text;
+    if (!argument.empty() && *end == '\0' && number >= 0 && number <= 1000)
+        text = explain_error(static_cast<int>(number));
+    if (text.empty()) {
+        environment.print("--explain takes an error number from 0 to 39\n");
+        return with_status(1);
+    }
+    environment.print(text);
+    return with_status(0);
+}
+
+}  // namespace
+
+Result run_parsed_command_line(CommandLine command_line, const char* argv0,
+                               Environment& environment) {
     if (command_line.action == CommandLineAction::kVersion) {
         print_version(environment);
-        return 0;
+        return with_status(0);
     }
+    if (command_line.action == CommandLineAction::kExplain)
+        return explain(command_line.explain, environment);
     print_banner(environment);
     switch (command_line.action) {
-    case CommandLineAction::kUsage: print_usage(environment, false); return 0;
-    case CommandLineAction::kUsageCommands: print_usage(environment, true); return 0;
+    case CommandLineAction::kUsage: print_usage(environment, false); return with_status(0);
+    case CommandLineAction::kUsageCommands: print_usage(environment, true); return with_status(0);
     case CommandLineAction::kBadOption:
         environment.print("Bad option " + command_line.bad_option + "\n");
-        return 1;
+        return with_status(1);
     case CommandLineAction::kVersion:
+    case CommandLineAction::kExplain:
     case CommandLineAction::kCompile: break;
     }
-    command_line.request.program_path = running_program_path(argc > 0 ? argv[0] : nullptr);
+    command_line.request.program_path = running_program_path(argv0);
     command_line.request.collect_program = false;
-    return compile(command_line.request, environment).status;
+    command_line.request.print_error_report = command_line.error_format == ErrorFormat::kReport;
+    return compile(command_line.request, environment);
 }
 
 }  // namespace zq1c

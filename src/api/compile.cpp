@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "api/compile_result.h"
+#include "api/error_place.h"
 #include "compiler/code_passes.h"
 #include "compiler/header_section.h"
 #include "compiler/symbol_table.h"
@@ -88,6 +89,7 @@ void write_error_outputs(CompileState& state) {
 Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
+    state.print_report = request.print_error_report;
     state.symbols.note_origins = request.collect_program;
     PreprocessedProgram preprocessed;
     RobotHeader header;
@@ -130,6 +132,12 @@ Result compile(const Request& request, Environment& environment) {
         }
     }
     collect_error(state, text_failure, result.error);
+    try {
+        if (result.error.kind == ErrorKind::kCompile) place_error(state, preprocessed, result.error);
+        if (result.error.kind == ErrorKind::kText) result.error.place.file = request.source_name;
+    } catch (const std::bad_alloc&) {
+        // the error stands without its place
+    }
     return result;
 }
 

@@ -38,7 +38,10 @@ ZInt read_size(const char* text) {
 Symbol* define_array(CodePass& state, std::string_view name, const TextNode* line) {
     Symbol* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
-        if (entry) report_error(state, kErrDuplicateDefinition, line);
+        if (entry) {
+            note_error_focus(state, name);
+            report_error(state, kErrDuplicateDefinition, line);
+        }
         Symbol* added = symbol_add(state.symbols, name, kArray,
                                    static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);

@@ -60,11 +60,13 @@ void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
     while (*cursor) {
         std::string_view found;
         cursor = next_statement(cursor, found);
+        state.run.statement = found;
         if (!cursor) report_error(state, kErrSyntax, line);
         unsigned marks = marks_of(found);
         // Braces belong to DEF initialisers; the structured statements never leave any.
         if (!found.starts_with("DEF ") && (marks & kMarkBrace)) report_error(state, kErrUselessBrace, line);
         found = without_trailing_blanks(found);
+        state.run.statement = found;
         if (!is_start_line && line->value == 0)
             line->value = static_cast<std::uint16_t>(state.code_position);
         compile_statement(state, found, marks, line);
@@ -97,9 +99,12 @@ void start_code_passes(CodePass& state, const TextNode* start_line) {
 }
 
 CompiledCode finish_code_passes(CodePass& state) {
+    state.run.statement = {};
     for (const Symbol* symbol : state.symbols.in_order) {
         if (symbol->kind != kUnresolved) continue;
-        console_printf(state, "\n\tLabel %s ?\n", symbol->name);
+        // The name is the error's focus: its first use is where the error lies.
+        note_error_focus(state, symbol->name);
+        if (state.run.print_report) console_printf(state, "\n\tLabel %s ?\n", symbol->name);
         report_error(state, kErrUnknownLabel, nullptr);
     }
     return take_code(state);

@@ -22,8 +22,10 @@ std::string read_quoted_text(CompileState& state, const TextNode* line, const ch
     if (!closing || closing[1] != '\0') report_error(state, kErrQuotationExpected, line);
     std::string text(rest + 1, closing);
     // The robot file and the simulator keep these texts in 32-byte buffers.
-    if (text.size() > static_cast<std::size_t>(limits::kMaxRobotText))
+    if (text.size() > static_cast<std::size_t>(limits::kMaxRobotText)) {
+        note_error_focus(state, std::string_view(rest, closing + 1));
         report_error(state, kErrTooBigName, line);
+    }
     return text;
 }
 
@@ -41,7 +43,10 @@ void read_author(CompileState& state, RobotHeader& header, const TextNode* line,
 void read_color(CompileState& state, RobotHeader& header, const TextNode* line,
                 const char* rest) {
     rest = skip_blanks(rest);
-    if (std::strlen(rest) != 6) report_error(state, kErrSyntax, line);
+    if (std::strlen(rest) != 6) {
+        note_error_focus(state, rest);
+        report_error(state, kErrSyntax, line);
+    }
     for (int i = 0; i < 3; ++i)
         header.color[i] = static_cast<std::uint8_t>(
             lenient_hex_digit_value(rest[2 * i]) << 4 | lenient_hex_digit_value(rest[2 * i + 1]));
@@ -78,8 +83,10 @@ void read_side(CompileState& state, RobotHeader& header, const TextNode* line, c
         part = robot_format::kEye;
     else if (std::strcmp(rest, robot_format::kPartNames[robot_format::kGun]) == 0)
         part = robot_format::kGun;
-    else
+    else {
+        note_error_focus(state, rest);
         report_error(state, kErrSyntax, line);
+    }
     header.parts[side] = part;
 }
 
@@ -102,6 +109,12 @@ const HeaderDirective kHeaderDirectives[] = {
     {"BACK", read_side_of<2>},     {"LEFT", read_side_of<3>},
 };
 
+// The word of a header line that is no directive, for the error's place.
+std::string_view first_word(const char* text) {
+    std::string_view rest(text);
+    return rest.substr(0, std::min(rest.find_first_of(" \t"), rest.size()));
+}
+
 void read_header_line(CompileState& state, RobotHeader& header, const TextNode* line,
                       const char* text) {
     for (const HeaderDirective& directive : kHeaderDirectives) {
@@ -111,16 +124,22 @@ void read_header_line(CompileState& state, RobotHeader& header, const TextNode* 
             return;
         }
     }
+    note_error_focus(state, first_word(text));
     report_error(state, kErrUnknownCommandBeforeStart, line);
 }
 
+// A picture of the wrong size is reported at START:, where its count is checked; its
+// place is the last IMAGE line, which the count stopped at.
 void check_header_at_start(CompileState& state, const RobotHeader& header,
-                           const TextNode* start_line) {
+                           const TextNode* start_line, const TextNode* last_image) {
     if (header.robot_name.empty()) report_error(state, kErrRobotNameNeeded, start_line);
     if (header.author_name.empty()) report_error(state, kErrAuthorNameNeeded, start_line);
-    if (header.image_count != 0 && header.image_count != robot_format::kPictureBytes)
+    if (header.image_count != 0 && header.image_count != robot_format::kPictureBytes) {
+        if (last_image) note_error_place(state, last_image->file, last_image->line);
         report_error(state, kErrImageNotFull, start_line);
+    }
 }
+
 
 }  // namespace
 
@@ -135,12 +154,15 @@ int lenient_hex_digit_value(char c) { return std::max(hex_digit_value(c), 0); }
 
 RobotHeader read_header_section(CompileState& state, const PreprocessedProgram& program) {
     RobotHeader header;
+    const TextNode* last_image = nullptr;
     for (const TextNode& line : lines_of(program.lines)) {
         if (&line == program.start_line) {
-            check_header_at_start(state, header, &line);
+            check_header_at_start(state, header, &line, last_image);
             return header;
         }
-        read_header_line(state, header, &line, skip_blanks(line.text));
+        const char* text = skip_blanks(line.text);
+        if (match_keyword("IMAGE", text)) last_image = &line;
+        read_header_line(state, header, &line, text);
     }
     report_error(state, kErrSyntax, nullptr);
 }

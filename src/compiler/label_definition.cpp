@@ -29,8 +29,10 @@ void compile_label_definition(CodePass& state, std::string_view statement,
     std::string_view name = statement.substr(0, statement.size() - 1);
     Symbol* entry = find_label(state, name);
     // Pass 2 meets every label a second time and only sets its address again.
-    if (entry && entry->kind == kLabel && state.pass == 1)
+    if (entry && entry->kind == kLabel && state.pass == 1) {
+        note_error_focus(state, name);
         report_error(state, kErrDuplicatedLabel, line);
+    }
     if (!entry) entry = symbol_add(state.symbols, name, kLabel);
     entry->kind = kLabel;
     // Pass 2 meets the same definitions as pass 1, which noted where they are.

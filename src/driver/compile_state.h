@@ -76,6 +76,18 @@ struct ReportedError {
     ZInt line = 0;
     std::string file_name;
     std::string text;
+    // What the error is about, for the place the library's result gives it; the report
+    // never prints these. `focus` is the offending text as the compiler saw it (a name,
+    // a statement), to be found in the source line as written; empty for the whole line.
+    std::string focus;
+    // A place apart from the line the report shows (the IMAGE line of a short picture,
+    // the first use of a name never defined, an unmatched brace): file index, line and,
+    // when known, the column (1-based) and width of the offending text.
+    bool placed = false;
+    ZInt place_file = 0;
+    ZInt place_line = 0;
+    int place_column = 0;
+    int place_width = 0;
 };
 
 // The context every phase runs in: the environment, the options, the run's file names,
@@ -94,7 +106,16 @@ struct CompileState {
     // The source file names by file index: the main source, then each include file as
     // the preprocessor met it.
     std::vector<std::string> file_names;
+    // The path each file was read from, by file index: the source name as given, each
+    // include file as found.
+    std::vector<std::string> file_paths;
     ReportedError error;
+    // The statement the code passes compile now (a view into its preprocessed line): an
+    // error met in it is placed at it, when nothing narrower is noted.
+    std::string_view statement;
+    // Whether report_error prints its report; a caller that presents the error in a form
+    // of its own turns it off. Everything else of the run prints as ever.
+    bool print_report = true;
 
     // The names known to the compiler: the code passes enter them, the outputs and the
     // result read them.

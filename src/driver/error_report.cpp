@@ -78,6 +78,8 @@ void record_error(CompileState& state, unsigned code, int expr_error, const Text
     error.code = code;
     error.expr_error = expr_error;
     error.has_line = line != nullptr;
+    // Within a statement of the code passes, the statement is the least the error is about.
+    if (error.focus.empty() && line && !state.statement.empty()) error.focus = state.statement;
     if (!line) return;
     error.file = line->file;
     error.line = line->line;
@@ -111,6 +113,7 @@ namespace {
     const char* file = line ? source_file_name(state, line->file, state.names.base_name.c_str())
                             : "";
     record_error(state, code, expr_error, line, file);
+    if (!state.print_report) throw CompileStop{1};
     console_printf(state, "\n");
     if (line) console_printf(state, "%s(%i): %s\n", file, static_cast<int>(line->line), line->text);
     console_printf(state, "\nERROR %u: %s\n", code, error_message(code));
@@ -129,7 +132,21 @@ void report_bad_expression(CompileState& state, int expr_error, const TextNode* 
     report(state, kErrBadExpression, expr_error, line);
 }
 
+void note_error_focus(CompileState& state, std::string_view focus) {
+    state.error.focus.assign(focus);
+}
+
+void note_error_place(CompileState& state, ZInt file, ZInt line, int column, int width) {
+    ReportedError& error = state.error;
+    error.placed = true;
+    error.place_file = file;
+    error.place_line = line;
+    error.place_column = column;
+    error.place_width = width;
+}
+
 void report_text_error(CompileState& state, unsigned code) {
+    if (!state.print_report) return;
     console_printf(state, "\n\nTextError %u: %s !!!\n\n", code, text_error_message(code));
 }
 

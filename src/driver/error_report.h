@@ -2,6 +2,8 @@
 // reports an error and ends the run.
 #pragma once
 
+#include <string_view>
+
 #include "driver/compile_state.h"
 
 namespace zq1c {
@@ -70,6 +72,15 @@ const char* expr_error_reason(int expr_error);
 // The same for "Bad expression", with the expression compiler's reason (an ExprError).
 [[noreturn]] void report_bad_expression(CompileState& state, int expr_error,
                                         const TextNode* line);
+// What the next error is about, noted just before it is reported: the offending text as
+// the compiler sees it (a name, an operator, a directive), for the place the library's
+// result gives the error. The report prints neither.
+void note_error_focus(CompileState& state, std::string_view focus);
+// A place of its own for the next error, apart from the line its report shows: a line of
+// a file and, when known, the column (1-based) and width of the offending text (0: found
+// from the focus, or the whole line).
+void note_error_place(CompileState& state, ZInt file, ZInt line, int column = 0, int width = 0);
+
 // Prints "TextError %u: %s !!!" for a failure of the line store.
 void report_text_error(CompileState& state, unsigned code);
 

@@ -1,7 +1,29 @@
-// zq1c: compiles a ZQ1 robot program into a robot file, on disk.
+// zq1c: compiles a ZQ1 robot program into a robot file, on disk. With --error-format
+// the error goes to standard error in a form that tools read, instead of the report.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "cli/error_output.h"
 #include "zq1c.h"
+
+namespace {
+
+void write_error_form(zq1c::ErrorFormat format, const zq1c::Result& result) {
+    std::string text = format == zq1c::ErrorFormat::kJson ? zq1c::cli::json_result(result)
+                                                          : zq1c::cli::gnu_error(result);
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     zq1c::DiskEnvironment disk;
-    return zq1c::run_command_line(argc, argv, disk);
+    zq1c::CommandLine command_line = zq1c::parse_command_line(argc, argv);
+    zq1c::ErrorFormat format = command_line.error_format;
+    bool compiles = command_line.action == zq1c::CommandLineAction::kCompile;
+    zq1c::Result result =
+        zq1c::run_parsed_command_line(std::move(command_line), argc > 0 ? argv[0] : nullptr, disk);
+    if (compiles && format != zq1c::ErrorFormat::kReport) write_error_form(format, result);
+    return result.status;
 }

@@ -35,10 +35,17 @@ void define_macro(CompileState& state, MacroList& macros, const TextNode* line) 
     int count = 0;
     std::size_t open = name.find('(');
     if (open != std::string::npos) {
-        if (!parameter_count(name, open, &count)) report_error(state, kErrBadMacroDefinition, line);
+        if (!parameter_count(name, open, &count)) {
+            // The name and its parentheses are what the error is about.
+            note_error_focus(state, text.substr(at, equals - at));
+            report_error(state, kErrBadMacroDefinition, line);
+        }
         name.resize(open);
     }
-    if (macros.find(name)) report_error(state, kErrDuplicateMacro, line);
+    if (macros.find(name)) {
+        note_error_focus(state, "@" + name);
+        report_error(state, kErrDuplicateMacro, line);
+    }
     macros.add({std::move(name), std::string(body), count, {line->file, line->line}});
 }
 

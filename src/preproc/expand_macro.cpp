@@ -56,34 +56,39 @@ int expand_macro(CompileState& state, const MacroList& macros, const TextNode* l
     std::size_t end = at + 1;
     while (end < text.size() && is_identifier_char(text[end])) ++end;
     std::string name = text.substr(at + 1, end - at - 1);
+    // The use is what an error of it is about.
+    auto fail = [&](unsigned code) {
+        note_error_focus(state, std::string_view(text).substr(at, name.size() + 1));
+        report_error(state, code, line);
+    };
     if (name.size() > static_cast<std::size_t>(limits::kMaxMacroName))
-        report_error(state, kErrUnknownMacro, line);
+        fail(kErrUnknownMacro);
 
     std::vector<std::string> arguments;
     if (end < text.size() && text[end] == '(') {
         end = read_arguments(text, end, arguments);
-        if (end == std::string::npos) report_error(state, kErrUnknownMacro, line);
+        if (end == std::string::npos) fail(kErrUnknownMacro);
         // No macro takes more than 9: a count beyond that (M(A) counts 17) is never met.
         if (arguments.size() > static_cast<std::size_t>(limits::kMaxMacroArguments))
-            report_error(state, kErrUnknownMacro, line);
+            fail(kErrUnknownMacro);
         for (const std::string& argument : arguments)
             if (argument.size() > static_cast<std::size_t>(limits::kMaxMacroArgument))
-                report_error(state, kErrUnknownMacro, line);
+                fail(kErrUnknownMacro);
     }
 
     const MacroDefinition* macro = macros.find(name);
-    if (!macro) report_error(state, kErrUnknownMacro, line);
+    if (!macro) fail(kErrUnknownMacro);
     if (static_cast<std::int64_t>(macro->parameter_count) !=
         static_cast<std::int64_t>(arguments.size()))
-        report_error(state, kErrUnknownMacro, line);
+        fail(kErrUnknownMacro);
 
     std::string expanded = text.substr(0, at);
     std::string body(macro->body);
     if (!substitute_arguments(body, arguments, expanded))
-        report_error(state, kErrUnknownMacro, line);
+        fail(kErrUnknownMacro);
     expanded.append(text, end, std::string::npos);
     if (expanded.size() > static_cast<std::size_t>(limits::kMaxLine))
-        report_error(state, kErrPreprocessor, line);
+        fail(kErrPreprocessor);
     text = std::move(expanded);
     return 1;
 }

@@ -58,7 +58,7 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
         return 0;
     line->text[0] = '%';
     pre.file_counter = zint_add(pre.file_counter, 1);
-    file_name_list_add(pre.state, name.c_str());
+    file_name_list_add(pre.state, name.c_str(), path);
     open.stack.push_back({pre.file_counter, identity});
     open.identities.insert(std::move(identity));
     source_lines_insert_file(pre.source, at, std::move(content), pre.file_counter);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
@@ -50,6 +51,39 @@ void count_new_file_braces(const SourceLines* lines, BraceCount& braces) {
 
 bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 
+// The include line's +FILE is what the error is about.
+[[noreturn]] void bad_include(CompileState& state, const TextNode& line) {
+    std::string_view text = skip_blanks(line.text);
+    note_error_focus(state, text.substr(0, text.find("//")));
+    report_error(state, kErrBadInclude, &line);
+}
+
+// The brace that unequal counts come from: with more '{' the first one never closed,
+// else the first '}' that closes nothing. Its place is noted for the error.
+void note_unmatched_brace(Preprocessor& pre, bool more_opened) {
+    struct Brace {
+        ZInt file;
+        ZInt line;
+        int column;
+    };
+    std::vector<Brace> open;
+    SourceCursor at;
+    for (bool more = source_lines_first(pre.source, at); more; more = source_lines_next(pre.source, at)) {
+        for (const char* c = at.line.text; (c = std::strpbrk(c, "{}")); ++c) {
+            Brace brace{at.line.file, at.line.line, static_cast<int>(c - at.line.text) + 1};
+            if (*c == '{') {
+                open.push_back(brace);
+            } else if (!open.empty()) {
+                open.pop_back();
+            } else if (!more_opened) {
+                note_error_place(pre.state, brace.file, brace.line, brace.column, 1);
+                return;
+            }
+        }
+    }
+    if (more_opened && !open.empty())
+        note_error_place(pre.state, open.front().file, open.front().line, open.front().column, 1);
+}
 }  // namespace
 
 void prepare_source_lines(Preprocessor& pre) {
@@ -74,11 +108,12 @@ void prepare_source_lines(Preprocessor& pre) {
             if (included)
                 count_new_file_braces(pre.source, braces);
             else
-                report_error(pre.state, kErrBadInclude, &at.line);
+                bad_include(pre.state, at.line);
         }
         if (!counted) count_braces(at.line.text, braces);
     }
     if (braces.opened != braces.closed) {
+        note_unmatched_brace(pre, braces.opened > braces.closed);
         // The report shows the first line folded, comment and all.
         SourceCursor first;
         source_lines_first(pre.source, first);

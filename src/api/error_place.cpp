@@ -1,0 +1,218 @@
+// The place of a compile's first error in the source as written: the line it blames (or
+// the place it noted for itself) looked up in its file read again, the offending text
+// found in that line, and the hint for the trap the line shows.
+#include "api/error_place.h"
+
+#include <string_view>
+
+#include "api/error_hints.h"
+#include "base/char_class.h"
+#include "compiler/symbol_table.h"
+#include "driver/error_report.h"
+#include "language/error_explanations.h"
+#include "language/line_numbering.h"
+
+namespace zq1c {
+
+namespace {
+
+// The numbered line `wanted` of a file's bytes, without its line end, as the compiler
+// numbers the pieces it reads; empty past the end.
+std::string numbered_line(std::string_view bytes, int wanted, LineReading reading) {
+    std::size_t pos = 0;
+    int number = 0;
+    bool after_full_piece = false;
+    while (pos < bytes.size()) {
+        Piece piece = find_piece(bytes.data(), bytes.size(), pos);
+        // The program's reading gives a line end right behind a full piece to that piece.
+        bool belongs_behind = reading == LineReading::kSource && after_full_piece &&
+                              piece.line_feed && piece.length == 0;
+        if (!belongs_behind && ++number == wanted) {
+            std::string_view text = bytes.substr(pos, piece.length);
+            text = text.substr(0, text.find('\0'));
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            return std::string(text);
+        }
+        after_full_piece = !piece.line_feed;
+        pos += piece.length + (piece.line_feed ? 1 : 0);
+    }
+    return {};
+}
+
+bool same_letter(char a, char b) { return ascii_upper(a) == ascii_upper(b); }
+
+// Whether `focus` stands in `line` from `at`, as the compiler saw it: letters of either
+// case, blanks that the compiler dropped or added passed over. Sets `end` behind it.
+bool matches_at(std::string_view line, std::size_t at, std::string_view focus, std::size_t& end) {
+    std::size_t k = at;
+    std::size_t j = 0;
+    while (j < focus.size()) {
+        if (k < line.size() && same_letter(line[k], focus[j])) {
+            ++k, ++j;
+        } else if (k < line.size() && is_blank(line[k]) && k > at) {
+            ++k;
+        } else if (is_blank(focus[j])) {
+            ++j;
+        } else {
+            return false;
+        }
+    }
+    end = k;
+    return true;
+}
+
+bool word_edge(std::string_view line, std::size_t at, std::size_t end, std::string_view focus) {
+    bool starts = !is_identifier_char(focus.front()) || at == 0 || !is_identifier_char(line[at - 1]);
+    bool ends = !is_identifier_char(focus.back()) || end >= line.size() || !is_identifier_char(line[end]);
+    return starts && ends;
+}
+
+// The first place of `focus` in `line`, a whole word preferred to a part of one.
+bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, std::size_t& end) {
+    if (focus.empty()) return false;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (!matches_at(line, i, focus, end)) continue;
+            if (pass == 1 || word_edge(line, i, end, focus)) {
+                at = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void set_span(SourcePlace& place, std::size_t at, std::size_t end) {
+    place.column = static_cast<int>(at) + 1;
+    place.end_column = static_cast<int>(end) + 1;
+}
+
+// The whole line, less the blanks around it.
+void whole_line_span(SourcePlace& place) {
+    std::string_view text = place.source_line;
+    std::size_t at = skip_blanks(text);
+    std::size_t end = text.find_last_not_of(" \t");
+    set_span(place, at, end == std::string_view::npos ? at : end + 1);
+}
+
+// The first line of the code whose text uses `name`: for a name never defined, where
+// the error lies. The empty name is a text's & that has no name behind it.
+const TextNode* first_use(const PreprocessedProgram& program, std::string_view name) {
+    for (const TextNode* line = program.start_line; line; line = line->next) {
+        std::string_view text(line->text);
+        if (name.empty()) {
+            if (text.find("& ") != std::string_view::npos || text.find("&\"") != std::string_view::npos)
+                return line;
+            continue;
+        }
+        std::size_t at = 0, end = 0;
+        for (std::size_t i = text.find(name); i != std::string_view::npos; i = text.find(name, i + 1)) {
+            at = i, end = i + name.size();
+            if (word_edge(text, at, end, name)) return line;
+        }
+    }
+    return nullptr;
+}
+
+// The path a file index was read from; the source as the user named it.
+std::string path_of(const CompileState& state, int file_index) {
+    if (file_index <= 0 || file_index >= static_cast<int>(state.file_paths.size()))
+        return state.names.source_name;
+    return state.file_paths[static_cast<std::size_t>(file_index)];
+}
+
+// The line the error lies in: its own place, the line its report shows, or for a name
+// never defined the first line that uses it. False when it lies in no line.
+bool error_line(const PreprocessedProgram& program, const ReportedError& reported, ZInt& file,
+                ZInt& line) {
+    if (reported.placed) {
+        file = reported.place_file, line = reported.place_line;
+        return true;
+    }
+    if (reported.has_line) {
+        file = reported.file, line = reported.line;
+        return true;
+    }
+    if (reported.code != kErrUnknownLabel) return false;
+    const TextNode* use = first_use(program, reported.focus);
+    if (!use) return false;
+    file = use->file, line = use->line;
+    return true;
+}
+
+std::string macro_hint(const PreprocessedProgram& program, std::string_view focus) {
+    std::string name(focus.substr(focus.empty() ? 0 : 1));
+    const MacroDefinition* macro = program.macros.find(name);
+    std::string hint = "@";
+    hint += name;
+    if (!macro) {
+        hint += " is not defined by a line @";
+        hint += name;
+        hint += "=... above its use.";
+        return hint;
+    }
+    int count = macro->parameter_count;
+    hint += " takes ";
+    hint += std::to_string(count);
+    hint += count == 1 ? " argument" : " arguments";
+    hint += ", and a use passes exactly as many.";
+    return hint;
+}
+
+std::string read_only_hint(const CompileState& state, std::string_view name) {
+    const Symbol* symbol = symbol_find(state.symbols, name);
+    if (symbol && symbol->kind == kReadOnly) return trap_hints::kReadOnlyRegister;
+    if (symbol && symbol->kind == kUnresolved) return trap_hints::kReadBeforeAssigned;
+    return {};
+}
+
+// The hint of the error: the trap its line shows, else what its number knows.
+void find_hint(const CompileState& state, const PreprocessedProgram& program,
+               const ReportedError& reported, CompileError& error) {
+    Trap trap;
+    bool has_text = !error.place.source_line.empty();
+    // A name never defined has a trap of its own only when it is a text's lone &.
+    bool named_label = reported.code == kErrUnknownLabel && !reported.focus.empty();
+    if (has_text && !named_label && find_line_trap(static_cast<int>(reported.code), error.place.source_line, trap)) {
+        set_span(error.place, trap.at, trap.at + trap.length);
+        error.hint = trap.hint;
+        return;
+    }
+    if (reported.code == kErrUnknownMacro) error.hint = macro_hint(program, reported.focus);
+    if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
+    if (reported.code == kErrUnknownLabel && !reported.focus.empty())
+        error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
+    if (error.hint.empty())
+        if (const ErrorExplanation* entry = find_error_explanation(static_cast<int>(reported.code)))
+            error.hint = entry->hint;
+}
+
+}  // namespace
+
+void place_error(CompileState& state, const PreprocessedProgram& program, CompileError& error) {
+    const ReportedError& reported = state.error;
+    SourcePlace& place = error.place;
+    ZInt file = 0, line = 0;
+    bool in_line = error_line(program, reported, file, line);
+    place.file_index = in_line ? static_cast<int>(file) : 0;
+    place.file = path_of(state, place.file_index);
+    if (in_line && line > 0) {
+        std::string bytes;
+        if (state.env->read_file(place.file, bytes))
+            place.source_line = numbered_line(bytes, static_cast<int>(line),
+                                              file == 0 ? LineReading::kSource : LineReading::kInclude);
+        place.line = static_cast<int>(line);
+        std::size_t at = 0, end = 0;
+        if (reported.placed && reported.place_column > 0)
+            set_span(place, static_cast<std::size_t>(reported.place_column - 1),
+                     static_cast<std::size_t>(reported.place_column - 1 + reported.place_width));
+        else if (find_focus(place.source_line, reported.focus, at, end))
+            set_span(place, at, end);
+        else
+            whole_line_span(place);
+    }
+    if (reported.code == kErrUnknownLabel) error.name = reported.focus;
+    find_hint(state, program, reported, error);
+}
+
+}  // namespace zq1c

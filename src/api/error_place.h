@@ -1,0 +1,14 @@
+// Where the first error of a compile lies in the source as written, and the hint for the
+// trap behind it: worked out once the compile has stopped, from what the error noted and
+// the source files read again.
+#pragma once
+
+#include "driver/compile_state.h"
+#include "zq1c.h"
+
+namespace zq1c {
+
+// Fills error.place and error.hint for the error the state recorded.
+void place_error(CompileState& state, const PreprocessedProgram& program, CompileError& error);
+
+}  // namespace zq1c

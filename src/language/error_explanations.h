@@ -1,0 +1,51 @@
+// What each numbered compile error means to a robot writer: its typical cause, the hint
+// shown with it, and a program that gives it beside the same program fixed. One table,
+// read by `zq1c --explain`, the editor server's hover and the README's error table.
+#pragma once
+
+#include <span>
+
+namespace zq1c {
+
+struct ErrorExplanation {
+    int number;
+    const char* cause;  // what typically raises it, as the README's error table says it
+    const char* hint;   // one sentence for the trap behind it; "" when there is none
+    // A program that gives the error and the same program fixed. Where no program can
+    // show it (a file system's refusal, memory), `example` says what does and `fixed`
+    // is "".
+    const char* example;
+    const char* fixed;
+};
+
+// In the order of the numbers, every number from 0 to 39.
+std::span<const ErrorExplanation> error_explanations();
+// The entry of `number`, or nullptr for a number past the table.
+const ErrorExplanation* find_error_explanation(int number);
+
+// The hints of the known traps, which the compiler's result gives an error whose source
+// line shows the trap (they are sharper than the number's own hint).
+namespace trap_hints {
+inline constexpr const char kTextReference[] =
+    "A reference &NAME in a text runs to the next blank, so put a blank behind the name, "
+    "as in \"low energy &E \".";
+inline constexpr const char kTextAmpersand[] =
+    "An & in a text always starts a reference &NAME, so a text cannot hold an & of its own.";
+inline constexpr const char kTextCharacters[] =
+    "A text cannot hold ; : { } @ // or a % behind a blank: they split or end the "
+    "statement before the text is read.";
+inline constexpr const char kBlankBeforeBrace[] =
+    "A block's { stands right behind the ) or ELSE, or at the start of the next line: "
+    "write IF(X>1){ without a blank.";
+inline constexpr const char kSpacedElse[] =
+    "Write }ELSE{ in one piece: with blanks, } ELSE { reads as a one-line ELSE.";
+inline constexpr const char kReadOnlyRegister[] =
+    "X Y D N K R T E M I P L S H are read-only registers; a program may set A, B and C.";
+inline constexpr const char kReadBeforeAssigned[] =
+    "A name read before its first assignment is taken for a label: assign the variable "
+    "before the first line that reads it.";
+inline constexpr const char kMacroArguments[] =
+    "A macro use passes exactly as many arguments as its definition declares.";
+}  // namespace trap_hints
+
+}  // namespace zq1c
