@@ -69,6 +69,8 @@ bool word_edge(std::string_view line, std::size_t at, std::size_t end, std::stri
 
 // The first place of `focus` in `line`, a whole word preferred to a part of one.
 bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, std::size_t& end) {
+    focus.remove_prefix(skip_blanks(focus));
+    while (!focus.empty() && is_blank(focus.back())) focus.remove_suffix(1);
     if (focus.empty()) return false;
     for (int pass = 0; pass < 2; ++pass) {
         for (std::size_t i = 0; i < line.size(); ++i) {

@@ -30,8 +30,10 @@ void check_target(CodePass& state, std::string_view left, const TextNode* line) 
     std::string_view name = left.substr(0, bracket);
     Symbol* entry = symbol_find(state.symbols, name);
     if (!entry) {
-        note_error_focus(state, name);
-        if (bracket != std::string_view::npos) report_error(state, kErrArrayNotDefined, line);
+        if (bracket != std::string_view::npos) {
+            note_error_focus(state, name);
+            report_error(state, kErrArrayNotDefined, line);
+        }
         Symbol* added = symbol_add(state.symbols, name, kVariable,
                                    static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);
