@@ -32,6 +32,11 @@ bool holds_word(std::string_view text, std::string_view word) {
 // statement that uses it. False when nothing points at a line.
 bool error_place(const Analysis& analysis, int& file_index, int& line) {
     const zq1c::CompileError& error = analysis.result.error;
+    if (error.place.line > 0) {
+        file_index = error.place.file_index;
+        line = error.place.line;
+        return true;
+    }
     if (error.has_line) {
         file_index = error.file_index;
         line = error.line;
@@ -57,6 +62,18 @@ json diagnostic(json range, const std::string& message, int code) {
                 {"message", message}};
 }
 
+// The error's span on its editor line; the whole line when the compiler found none.
+json error_range(const zq1c::CompileError& error, const TextLines& lines, int line) {
+    if (error.place.line <= 0 || error.place.column <= 0) return line_range(lines, line);
+    std::string_view text = lines.line(line);
+    auto column = [&](int compiler_column) {
+        std::size_t byte = static_cast<std::size_t>(compiler_column - 1);
+        return column_of_byte(text, byte < text.size() ? byte : text.size());
+    };
+    return json{{"start", {{"line", line}, {"character", column(error.place.column)}}},
+                {"end", {{"line", line}, {"character", column(error.place.end_column)}}}};
+}
+
 }  // namespace
 
 json line_range(const TextLines& lines, int line) {
@@ -74,6 +91,7 @@ std::string error_text(const Analysis& analysis) {
         const zq1c::Name* name = unresolved_name(analysis.result);
         if (name && error.number == 17) text += " (Label " + name->name + " ?)";
     }
+    if (!error.hint.empty()) text += "\n" + error.hint;
     return text;
 }
 
@@ -93,7 +111,7 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
         return out;
     }
     const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
-    json range = line_range(file.lines, place.line);
+    json range = error_range(error, file.lines, place.line);
     if (file_index == 0) {
         out[0].diagnostics.push_back(diagnostic(range, text, error.number));
         return out;
@@ -116,6 +134,21 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
     in_file.diagnostics.push_back(diagnostic(range, text, error.number));
     out.push_back(std::move(in_file));
     return out;
+}
+
+std::string error_explanation_at(const Analysis& analysis, const std::string& path, int line,
+                                 int character) {
+    const zq1c::CompileError& error = analysis.result.error;
+    int file_index = 0, compiler_line = 0;
+    Place place;
+    if (error.kind != zq1c::ErrorKind::kCompile || !error_place(analysis, file_index, compiler_line) ||
+        !analysis.place(file_index, compiler_line, place) || place.path != path || place.line != line)
+        return {};
+    const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
+    json range = error_range(error, file.lines, place.line);
+    if (character < range["start"]["character"].get<int>() || character > range["end"]["character"].get<int>())
+        return {};
+    return "```\n" + zq1c::explain_error(error.number) + "```";
 }
 
 }  // namespace lsp

@@ -23,6 +23,11 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
 // The error as one line of text: "ERROR 33: Bad expression (INVALID SYMBOL)".
 std::string error_text(const Analysis& analysis);
 
+// The error's explanation when `position` of the file at `path` stands on the span of
+// the analysis's error; empty elsewhere.
+std::string error_explanation_at(const Analysis& analysis, const std::string& path, int line,
+                                 int character);
+
 // The range of a whole editor line.
 json line_range(const TextLines& lines, int line);
 

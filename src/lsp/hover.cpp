@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "lsp/cursor_word.h"
+#include "lsp/diagnostics.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 
@@ -100,6 +101,13 @@ std::string word_text(const CursorWord& word, const Analysis* latest, const Anal
 
 json hover(const Document& document, Position position, const Analysis* latest,
            const Analysis* last_good) {
+    // Over the error's span: what the error means.
+    if (latest) {
+        std::string explanation =
+            error_explanation_at(*latest, document.path, position.line, position.character);
+        if (!explanation.empty())
+            return json{{"contents", {{"kind", "markdown"}, {"value", explanation}}}};
+    }
     std::string_view line = line_at(document.text, position.line);
     CursorWord word = word_at(line, byte_of_column(line, position.character));
     if (word.kind != WordKind::kName && word.kind != WordKind::kMacro) return nullptr;

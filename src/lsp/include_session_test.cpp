@@ -42,14 +42,15 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     const json& on_include_line = at_program["diagnostics"][0];
     EXPECT_EQ(on_include_line["range"]["start"]["line"], 2);
     EXPECT_EQ(on_include_line["range"]["end"]["character"], 28);
-    EXPECT_EQ(on_include_line["message"], "steps.zqh(2): ERROR 24: Duplicate macro definition");
+    EXPECT_EQ(on_include_line["message"], "steps.zqh(2): ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
     EXPECT_EQ(on_include_line["relatedInformation"][0]["location"]["uri"], steps);
     EXPECT_EQ(on_include_line["relatedInformation"][0]["location"]["range"]["start"]["line"], 1);
 
     json in_steps = client.diagnostics_for(steps);
     ASSERT_EQ(in_steps["diagnostics"].size(), 1u);
     EXPECT_EQ(in_steps["diagnostics"][0]["range"]["start"]["line"], 1);
-    EXPECT_EQ(in_steps["diagnostics"][0]["message"], "ERROR 24: Duplicate macro definition");
+    EXPECT_EQ(in_steps["diagnostics"][0]["message"],
+              "ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
 
     // Opening steps.zqh with the duplicate removed, unsaved: the program compiles with
     // the buffer and both files are clear.
@@ -86,7 +87,7 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     json after_edit = client.diagnostics_for(program);
     ASSERT_EQ(after_edit["diagnostics"].size(), 1u) << after_edit.dump();
     // The use stands on the program's line 5; the body from steps.zqh only brings @NOPE.
-    EXPECT_EQ(after_edit["diagnostics"][0]["message"], "ERROR 25: Unknown macros used");
+    EXPECT_EQ(after_edit["diagnostics"][0]["message"], "ERROR 25: Unknown macros used\n@NOPE is not defined by a line @NOPE=... above its use.");
     EXPECT_EQ(after_edit["diagnostics"][0]["range"]["start"]["line"], 4);
 }
 
@@ -107,7 +108,7 @@ TEST(IncludeFiles, LinesOfFullLengthKeepTheirPlace) {
     open(client, uri, program);
     json at_program = client.diagnostics_for(uri);
     ASSERT_EQ(at_program["diagnostics"].size(), 1u) << at_program.dump();
-    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition");
+    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
     EXPECT_EQ(at_program["diagnostics"][0]["range"]["start"]["line"], 3);
     json in_include = client.diagnostics_for(folder.uri("long.zqh"));
     ASSERT_EQ(in_include["diagnostics"].size(), 1u);

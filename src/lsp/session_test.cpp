@@ -5,8 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "language/error_explanations.h"
 #include "lsp/testing/lsp_client.h"
 #include "lsp/testing/temp_folder.h"
+#include "zq1c.h"
 
 namespace lsp::testing {
 namespace {
@@ -67,7 +69,7 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
     EXPECT_EQ(init["result"]["serverInfo"],
               json({{"name", "zq1c-lsp"}, {"version", ZQ1C_PROJECT_VERSION}}));
 
-    // The error: the assignment to X on line 13, over the whole line.
+    // The error: the assignment to X on line 13, over the X, with its hint.
     client.notify("textDocument/didOpen",
                   {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1},
                                      {"text", patrol(kBrokenLine)}}}});
@@ -75,11 +77,16 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
     EXPECT_EQ(published["version"], 1);
     ASSERT_EQ(published["diagnostics"].size(), 1u) << published.dump();
     const json& error = published["diagnostics"][0];
-    EXPECT_EQ(error["range"], whole_line(13, 18));
+    EXPECT_EQ(error["range"], json({{"start", {{"line", 13}, {"character", 8}}},
+                                    {"end", {{"line", 13}, {"character", 9}}}}));
     EXPECT_EQ(error["code"], 12);
     EXPECT_EQ(error["severity"], 1);
     EXPECT_EQ(error["source"], "zq1c");
-    EXPECT_EQ(error["message"], "ERROR 12: Variable is read only");
+    EXPECT_EQ(error["message"], std::string("ERROR 12: Variable is read only\n") +
+                                    zq1c::trap_hints::kReadOnlyRegister);
+    // Over the error's span the hover explains the error; beside it, it does not.
+    EXPECT_EQ(hover_text(client, uri, 13, 8), "```\n" + zq1c::explain_error(12) + "```");
+    EXPECT_EQ(hover_text(client, uri, 13, 2).find("ERROR 12"), std::string::npos);
 
     // The fix clears it.
     client.notify("textDocument/didChange",
