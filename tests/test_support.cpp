@@ -124,9 +124,17 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
                       const std::string& cwd, const std::string* search_path) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) std::abort();
+    // Standard error goes to a file without a name, read once the program has ended, so
+    // that neither stream can hold the other up.
+    char error_name[] = "/tmp/zq1c-stderr-XXXXXX";
+    int error_fd = mkstemp(error_name);
+    if (error_fd < 0) std::abort();
+    unlink(error_name);
     pid_t pid = fork();
     if (pid == 0) {
         dup2(pipe_fds[1], STDOUT_FILENO);
+        dup2(error_fd, STDERR_FILENO);
+        close(error_fd);
         close(pipe_fds[0]);
         close(pipe_fds[1]);
         if (chdir(cwd.c_str()) != 0) _exit(127);
@@ -152,6 +160,9 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    lseek(error_fd, 0, SEEK_SET);
+    while ((n = read(error_fd, buffer, sizeof buffer)) > 0) result.errors.append(buffer, n);
+    close(error_fd);
     return result;
 }
 

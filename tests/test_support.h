@@ -15,6 +15,7 @@
 struct RunResult {
     int status = 0;  // the CompileStop status or TextFailure code, -1 when the call returned
     std::string output;
+    std::string errors;  // standard error, of the real executable's runs
 };
 
 // Runs `body` in-process, capturing standard output and how the compile stopped.
@@ -60,7 +61,7 @@ extern const char* const kPredefinedNamesListing;
 std::string after_banner(const std::string& output);
 
 // Runs the zq1c executable under test (or `exe` when given) with `args` in the folder
-// `cwd`; returns its exit status and standard output.
+// `cwd`; returns its exit status, standard output and standard error.
 RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
                        const std::string& exe = "");
 
