@@ -180,6 +180,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
         error.hint = trap.hint;
         return;
     }
+    if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
     if (reported.code == kErrUnknownMacro) error.hint = macro_hint(program, reported.focus);
     if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
     if (reported.code == kErrUnknownLabel && !reported.focus.empty())

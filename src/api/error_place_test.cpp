@@ -47,7 +47,7 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
         {"a COLOR of four digits: the digits",
          {{"R.ZQ1", kHead + "COLOR FF00\nSTART:\nSTEP\n"}}, 4, "R.ZQ1", 3, 7, 11, table_hint(4)},
         {"no START: anywhere: the file alone",
-         {{"R.ZQ1", kHead + "FRONT GUN\n"}}, 4, "R.ZQ1", 0, 0, 0, table_hint(4)},
+         {{"R.ZQ1", kHead + "FRONT GUN\n"}}, 4, "R.ZQ1", 0, 0, 0, trap_hints::kNoStart},
         {"a ':' in a text splits the statement: the ':'",
          {{"R.ZQ1", kHead + "START:\nSAY \"hits: 3\"\n"}}, 4, "R.ZQ1", 4, 10, 11,
          trap_hints::kTextCharacters},

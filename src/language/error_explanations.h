@@ -44,8 +44,8 @@ inline constexpr const char kReadOnlyRegister[] =
 inline constexpr const char kReadBeforeAssigned[] =
     "A name read before its first assignment is taken for a label: assign the variable "
     "before the first line that reads it.";
-inline constexpr const char kMacroArguments[] =
-    "A macro use passes exactly as many arguments as its definition declares.";
+inline constexpr const char kNoStart[] =
+    "No line holds only START: or MAIN(), where the code section begins.";
 }  // namespace trap_hints
 
 }  // namespace zq1c
