@@ -61,9 +61,11 @@ share/man/man1/zq1c-lsp.1.gz
 share/man/man1/zq1c.1.gz
 share/man/man1/zq1c16.1.gz
 share/man/man7/zq1.7.gz
+share/nvim/site/compiler/zq1c.vim
 share/nvim/site/ftdetect/zq1.vim
 share/nvim/site/ftplugin/zq1.vim
 share/nvim/site/syntax/zq1.vim
+share/vim/vimfiles/compiler/zq1c.vim
 share/vim/vimfiles/ftdetect/zq1.vim
 share/vim/vimfiles/ftplugin/zq1.vim
 share/vim/vimfiles/syntax/zq1.vim
