@@ -59,8 +59,13 @@ local function main()
   local diagnostics = vim.diagnostic.get(buffer)
   expect(#diagnostics == 1, #diagnostics .. ' diagnostics instead of one')
   expect(diagnostics[1].lnum == 26, 'the diagnostic is on line ' .. (diagnostics[1].lnum + 1) .. ', not 27')
-  expect(diagnostics[1].message == 'ERROR 7: Unknown command after START',
-         'the diagnostic says "' .. diagnostics[1].message .. '"')
+  expect(diagnostics[1].col == 8 and diagnostics[1].end_col == 13,
+         'the diagnostic spans columns ' .. diagnostics[1].col .. ' to ' .. tostring(diagnostics[1].end_col) ..
+         ', not RIGTH (8 to 13)')
+  local message = vim.split(diagnostics[1].message, '\n', { plain = true })
+  expect(message[1] == 'ERROR 7: Unknown command after START' and #message == 2,
+         'the diagnostic says "' .. diagnostics[1].message .. '", not its error and hint')
+  expect(diagnostics[1].code == 7, 'the diagnostic\'s code is ' .. tostring(diagnostics[1].code))
 
   -- The syntax file at work on the same buffer.
   local function group(line, text)
