@@ -174,6 +174,18 @@ void check_compile_error(const Case& c, const zq1c::MemoryEnvironment& env, cons
         location = error.file_name + "(" + std::to_string(error.line) + "): " + error.line_text + "\n";
         expect(contains(env.printed, location), "location line missing", env.printed);
     }
+    // The place in the source as written: a span inside its line, in a file the compile read.
+    const zq1c::SourcePlace& place = error.place;
+    expect(!place.file.empty(), "an error placed in no file");
+    if (place.line > 0) {
+        expect(place.column >= 1 && place.end_column >= place.column &&
+                   place.end_column <= static_cast<int>(place.source_line.size()) + 1,
+               "an error's span outside its line", place.source_line);
+        expect(place.file_index >= 0 && place.file_index < static_cast<int>(result.file_names.size()),
+               "an error placed in a file the compile did not read");
+    } else {
+        expect(place.column == 0 && place.end_column == 0, "columns of an error in no line");
+    }
     // Only a listing that cannot be written fails after the robot file.
     expect(!env.written.count(c.robot_name) || error.number == 1, "robot file written before an error");
     if (c.request.options.listing_file && c.unwritable != 3) {

@@ -131,11 +131,13 @@ bool error_line(const PreprocessedProgram& program, const ReportedError& reporte
         file = reported.place_file, line = reported.place_line;
         return true;
     }
-    if (reported.has_line) {
+    // A line the translator added (numbered 0) stands for no source line: the name the
+    // error is about is placed at its first use instead.
+    if (reported.has_line && (reported.line > 0 || reported.focus.empty())) {
         file = reported.file, line = reported.line;
         return true;
     }
-    if (reported.code != kErrUnknownLabel) return false;
+    if (reported.code != kErrUnknownLabel && !reported.has_line) return false;
     const TextNode* use = first_use(program, reported.focus);
     if (!use) return false;
     file = use->file, line = use->line;
@@ -183,6 +185,9 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
     if (reported.code == kErrUnknownMacro) error.hint = macro_hint(program, reported.focus);
     if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
+    // The translator's own labels are lower case but for __END, which source can write.
+    if (reported.code == kErrDuplicatedLabel && reported.focus == "__END")
+        error.hint = trap_hints::kGeneratedLabel;
     if (reported.code == kErrUnknownLabel && !reported.focus.empty())
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
     if (error.hint.empty())

@@ -115,6 +115,8 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
          "inc.zqh", 2, 3, 4, table_hint(37)},
         {"a text initialiser without its closing quote: the DEF",
          {{"R.ZQ1", kHead + "START:\nDEF MSG[9] = 'abc\n"}}, 38, "R.ZQ1", 4, 1, 18, table_hint(38)},
+        {"the label __END, which the compiler's appended END takes again: the user's",
+         {{"R.ZQ1", kHead + "START:\n  __END: STEP\n"}}, 39, "R.ZQ1", 4, 3, 8, trap_hints::kGeneratedLabel},
         {"a label defined twice: the second definition's name",
          {{"R.ZQ1", kHead + "START:\nL: STEP\nL: LEFT\n"}}, 39, "R.ZQ1", 5, 1, 2, table_hint(39)},
     };

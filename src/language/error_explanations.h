@@ -44,6 +44,9 @@ inline constexpr const char kReadOnlyRegister[] =
 inline constexpr const char kReadBeforeAssigned[] =
     "A name read before its first assignment is taken for a label: assign the variable "
     "before the first line that reads it.";
+inline constexpr const char kGeneratedLabel[] =
+    "__END is the label of the END the compiler appends to a program without one: name "
+    "your label otherwise.";
 inline constexpr const char kNoStart[] =
     "No line holds only START: or MAIN(), where the code section begins.";
 }  // namespace trap_hints
