@@ -24,9 +24,10 @@ _zq1c() {
         if [[ $prev == --debounce-ms ]]; then return; fi
         COMPREPLY=($(compgen -W '--debounce-ms --stdio --version' -- "$cur")) ;;
     *)
+        if [[ $prev == --explain ]]; then return; fi
         if [[ $cur == -* ]]; then
-            local words='-p -l -d'
-            ((COMP_CWORD == 1)) && words+=' -h --help --version'
+            local words='-p -l -d --error-format=gnu --error-format=json'
+            ((COMP_CWORD == 1)) && words+=' -h --help --version --explain'
             COMPREPLY=($(compgen -W "$words" -- "$cur"))
         else
             _zq1c_files 'ZQ1|zq1'

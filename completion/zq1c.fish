@@ -5,6 +5,8 @@ for compiler in zq1c zq1c16
     complete -c $compiler -s d -d 'add a debug section to the robot file'
     complete -c $compiler -s h -l help -d 'the usage text and every command form'
     complete -c $compiler -l version -d 'the name and version'
+    complete -c $compiler -l error-format -x -a 'gnu json' -d 'write the error on standard error in a form tools read'
+    complete -c $compiler -l explain -x -d 'what an error number means'
 end
 complete -c zq1c-inspect -l json -d 'the whole reading as one JSON document'
 complete -c zq1c-inspect -l source -d 'the robot as a ZQ1 program'

@@ -50,7 +50,8 @@ bool find_text_trap(std::string_view line, Trap& trap) {
             trap = {at, 1, trap_hints::kTextAmpersand};
             return true;
         }
-        if (end == close || !is_blank(line[end])) {
+        // A text without its closing quote ends with the line; so does its reference.
+        if (end < line.size() && !is_blank(line[end])) {
             trap = {at, end + 1 - at, trap_hints::kTextReference};
             return true;
         }

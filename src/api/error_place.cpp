@@ -3,6 +3,7 @@
 // found in that line, and the hint for the trap the line shows.
 #include "api/error_place.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "api/error_hints.h"
@@ -87,6 +88,14 @@ bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, 
 void set_span(SourcePlace& place, std::size_t at, std::size_t end) {
     place.column = static_cast<int>(at) + 1;
     place.end_column = static_cast<int>(end) + 1;
+}
+
+// A span that a noted column puts past the line as read again (a file changed since)
+// shrinks to the line's end.
+void keep_span_in_line(SourcePlace& place) {
+    int line_end = static_cast<int>(place.source_line.size()) + 1;
+    place.end_column = std::min(place.end_column, line_end);
+    place.column = std::max(1, std::min(place.column, place.end_column));
 }
 
 // The whole line, less the blanks around it.
@@ -221,6 +230,7 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
     }
     if (reported.code == kErrUnknownLabel) error.name = reported.focus;
     find_hint(state, program, reported, error);
+    if (place.line > 0) keep_span_in_line(place);
 }
 
 }  // namespace zq1c

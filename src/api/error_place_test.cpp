@@ -60,6 +60,8 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
         {"a reference that runs into the closing quote: &E\"",
          {{"R.ZQ1", kHead + "START:\nSAY \"low energy &E\"\n"}}, 7, "R.ZQ1", 4, 17, 20,
          trap_hints::kTextReference},
+        {"a text without its closing quote, a reference at its end: the statement",
+         {{"R.ZQ1", kHead + "START:\nSAY \"N=&OR\n"}}, 7, "R.ZQ1", 4, 1, 11, table_hint(7)},
         {"an unknown header directive: its word",
          {{"R.ZQ1", kHead + "SPEED 3\nSTART:\n"}}, 8, "R.ZQ1", 3, 1, 6, table_hint(8)},
         {"a read-only register assigned: its name, behind two blanks",
