@@ -68,18 +68,25 @@ bool word_edge(std::string_view line, std::size_t at, std::size_t end, std::stri
     return starts && ends;
 }
 
-// The first place of `focus` in `line`, a whole word preferred to a part of one.
+// Whether `at` stands inside a text of `line` and is no reference's name there.
+bool in_plain_text(std::string_view line, std::size_t at) {
+    bool in_text = std::count(line.begin(), line.begin() + static_cast<long>(at), '"') % 2 == 1;
+    return in_text && !(at > 0 && line[at - 1] == '&');
+}
+
+// The first place of `focus` in `line`: a whole word outside a text (or a reference's
+// name) preferred, then a whole word anywhere, then a part of one.
 bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, std::size_t& end) {
     focus.remove_prefix(skip_blanks(focus));
     while (!focus.empty() && is_blank(focus.back())) focus.remove_suffix(1);
     if (focus.empty()) return false;
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (!matches_at(line, i, focus, end)) continue;
-            if (pass == 1 || word_edge(line, i, end, focus)) {
-                at = i;
-                return true;
-            }
+            if (pass < 2 && !word_edge(line, i, end, focus)) continue;
+            if (pass == 0 && in_plain_text(line, i)) continue;
+            at = i;
+            return true;
         }
     }
     return false;
@@ -107,7 +114,8 @@ void whole_line_span(SourcePlace& place) {
 }
 
 // The first line of the code whose text uses `name`: for a name never defined, where
-// the error lies. The empty name is a text's & that has no name behind it.
+// the error lies. Inside a text only a reference &NAME uses a name. The empty name is a
+// text's & that has no name behind it.
 const TextNode* first_use(const PreprocessedProgram& program, std::string_view name) {
     for (const TextNode* line = program.start_line; line; line = line->next) {
         std::string_view text(line->text);
@@ -116,10 +124,8 @@ const TextNode* first_use(const PreprocessedProgram& program, std::string_view n
                 return line;
             continue;
         }
-        std::size_t at = 0, end = 0;
         for (std::size_t i = text.find(name); i != std::string_view::npos; i = text.find(name, i + 1)) {
-            at = i, end = i + name.size();
-            if (word_edge(text, at, end, name)) return line;
+            if (word_edge(text, i, i + name.size(), name) && !in_plain_text(text, i)) return line;
         }
     }
     return nullptr;
