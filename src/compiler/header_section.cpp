@@ -140,7 +140,6 @@ void check_header_at_start(CompileState& state, const RobotHeader& header,
     }
 }
 
-
 }  // namespace
 
 const char* match_keyword(const char* keyword, const char* line) {
