@@ -101,7 +101,8 @@ complete_words() {
         _ "$prefix/share/bash-completion/completions/$1" "$@"
 }
 [ "$(complete_words zq1c --v)" = "--version" ] || fail "bash completion of zq1c --v"
-[ "$(complete_words zq1c16 GUNNER.ZQ1 -)" = "-p -l -d" ] || fail "bash completion of zq1c16 after a file"
+[ "$(complete_words zq1c16 GUNNER.ZQ1 -)" = "-p -l -d --error-format=gnu --error-format=json" ] || fail "bash completion of zq1c16 after a file"
+[ "$(complete_words zq1c --ex)" = "--explain" ] || fail "bash completion of zq1c --ex"
 [ "$(complete_words zq1c-inspect --j)" = "--json" ] || fail "bash completion of zq1c-inspect --j"
 node editors/vscode/test/vsix_contents_test.js "$prefix/share/zq1c/zq1-$version.vsix" "$version"
 
