@@ -24,6 +24,8 @@ endfunction
 function! s:Main() abort
   let l:repo = $ZQ1C_REPO
   execute 'set runtimepath^=' . fnameescape(l:repo . '/editors/vim')
+  " The compiler's output goes to the error file alone, not to the terminal as well.
+  set shellpipe=>%s\ 2>&1
   let l:cases = json_decode(join(readfile(l:repo . '/editors/vscode/test/gnu_cases.json'), "\n")).cases
   for l:case in l:cases
     let l:folder = tempname()
