@@ -12,19 +12,23 @@
 #include <vector>
 
 #include "base/environment.h"
+#include "base/limits.h"
 #include "base/options.h"
 
 namespace zq1c {
 
 // ---- Environments -----------------------------------------------------------------
 
-// Files on disk and the process's standard output: what the command line uses. The
-// robot file is replaced as a whole (written beside it, then renamed over it); files
-// opened for reading or writing in pieces are read and written as the pieces come.
+// Files on disk and the process's standard output: what the command line uses. Every
+// file written is replaced as a whole (written beside it under a temporary name, then
+// put in its place in one step), also when it is written in pieces; files opened for
+// reading in pieces are read as the pieces come.
 class DiskEnvironment : public Environment {
 public:
     ~DiskEnvironment() override;
     bool read_file(const std::string& name, std::string& bytes) override;
+    ReadStatus read_file_within(const std::string& name, std::size_t limit,
+                                std::string& bytes) override;
     bool write_file(const std::string& name, std::string_view bytes, bool replace) override;
     std::string file_identity(const std::string& name) override;
     void print(std::string_view text) override;
@@ -64,6 +68,10 @@ struct Request {
     // printed either way); a client that shows the error in a form of its own turns it
     // off. The result holds the error alike.
     bool print_error_report = true;
+    // The work the compile may do: macro expansions in all, each the replacement of one
+    // use. Past it the compile stops with ERROR 25 and Result::work_budget_spent. An
+    // editor sets it low to stay responsive; a server compiling uploaded robots may too.
+    std::uint64_t max_expansion_steps = limits::kMaxExpansionSteps;
 };
 
 enum class ErrorKind {
@@ -145,6 +153,8 @@ struct Result {
     std::vector<Macro> macros;            // in order of definition
     std::vector<Statement> statements;    // in code order
     std::vector<std::uint8_t> code;       // the robot's code bytes after pass 2
+    // The compile stopped because it reached Request::max_expansion_steps.
+    bool work_budget_spent = false;
 };
 
 Result compile(const Request& request, Environment& environment);

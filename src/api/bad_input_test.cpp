@@ -40,9 +40,14 @@ void expect_compile(const BadInput& c) {
 
 // Included files multiply: a few lines that include a file that includes another many
 // times make millions of lines. All included files together are bounded in lines and
-// in bytes, and the include line that goes past a bound is refused.
+// in bytes, and the include line that goes past a bound is refused. Lines are counted
+// as the line store keeps them: a line feed ends a line, and a last line without one
+// is a line too, so a file of N line feeds holds N lines and "X" one.
 TEST(BadInput, IncludedFilesTogetherAreBoundedInLinesAndBytes) {
-    const std::string million_lines(limits::kMaxIncludedLines - 1, '\n');  // and one behind the last
+    const std::string million_lines(limits::kMaxIncludedLines, '\n');
+    const std::string half_lines(limits::kMaxIncludedLines / 2, '\n');
+    // 499,999 lines, the last one without its line feed.
+    const std::string half_but_one = std::string(limits::kMaxIncludedLines / 2 - 2, '\n') + "%";
     std::string bytes;  // comment lines of 1024 bytes up to the bound
     while (bytes.size() < limits::kMaxIncludedBytes) bytes += "%" + std::string(1022, 'x') + "\n";
     ASSERT_EQ(bytes.size(), limits::kMaxIncludedBytes);
@@ -54,16 +59,41 @@ TEST(BadInput, IncludedFilesTogetherAreBoundedInLinesAndBytes) {
         {"lines at the bound", "+LINES\n" + std::string(kHeader), {{"LINES", million_lines}}, 0, kCompiled},
         {"lines past the bound", "+LINES\n+ONE\n" + std::string(kHeader),
          {{"LINES", million_lines}, {"ONE", "X"}}, 1, located("T.ZQ1", 2, "+ONE", "22: Bad including file")},
+        {"an empty file adds no line", "+LINES\n+EMPTY\n" + std::string(kHeader),
+         {{"LINES", million_lines}, {"EMPTY", ""}}, 0, kCompiled},
+        {"several files at the bound", "+HALF\n+HALF1\n+ONE\n" + std::string(kHeader),
+         {{"HALF", half_lines}, {"HALF1", half_but_one}, {"ONE", "%"}}, 0, kCompiled},
+        {"several files past the bound", "+HALF\n+HALF1\n+ONE\n+TWO\n" + std::string(kHeader),
+         {{"HALF", half_lines}, {"HALF1", half_but_one}, {"ONE", "%"}, {"TWO", "%\n"}}, 1,
+         located("T.ZQ1", 4, "+TWO", "22: Bad including file")},
         {"bytes at the bound", "+BYTES\n" + std::string(kHeader), {{"BYTES", bytes}}, 0, kCompiled},
         {"bytes past the bound", "+BYTES\n+ONE\n" + std::string(kHeader),
          {{"BYTES", bytes}, {"ONE", "X"}}, 1, located("T.ZQ1", 2, "+ONE", "22: Bad including file")},
-        // Each FAN counts 101 lines and its 100 LEAFs 100 times 1000: the tenth FAN
-        // reaches 900,909 + 101 lines, and its 99th LEAF goes past 1,000,000.
+        // Each FAN counts 100 lines and its 100 LEAFs 100 times 999: ten FANs make
+        // exactly 1,000,000 lines, and the eleventh goes past.
         {"a file included 10000 times", fans + kHeader,
          {{"FAN", fan}, {"LEAF", std::string(999, '\n')}}, 1,
-         located("FAN", 99, "+LEAF", "22: Bad including file")},
+         located("T.ZQ1", 11, "+FAN", "22: Bad including file")},
     };
     for (const BadInput& c : cases) expect_compile(c);
+}
+
+// A tree of 40 files, each including the next twice, would be 2^40 inclusions; the bound
+// stops it after about a million lines, in about the time and memory of those lines.
+TEST(BadInput, AMultiplyingIncludeTreeStopsAtTheBound) {
+    zq1c::MemoryEnvironment env;
+    constexpr int kLevels = 40;
+    for (int level = 0; level < kLevels; ++level) {
+        std::string next = "L" + std::to_string(level + 1);
+        env.files["L" + std::to_string(level)] = "+" + next + "\n+" + next + "\n";
+    }
+    env.files["L" + std::to_string(kLevels)] = "%\n";
+    env.files["T.ZQ1"] = "+L0\n" + std::string(kHeader);
+    zq1c::Result result = zq1c::compile({"T.ZQ1", "zq1c", {}}, env);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.error.number, 22);
+    EXPECT_EQ(result.error.line_text.substr(0, 2), "+L");
+    EXPECT_LE(result.file_names.size(), limits::kMaxIncludedLines + 1);
 }
 
 }  // namespace

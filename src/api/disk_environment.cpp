@@ -1,10 +1,13 @@
-// The disk: files read and written by name, the robot file replaced as a whole, and the
-// run's text on standard output.
+// The disk: files read and written by name, every written file replaced as a whole,
+// and the run's text on standard output.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <limits>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -53,28 +56,37 @@ std::size_t read_part(int descriptor, char* buffer, std::size_t size, bool& fail
     }
 }
 
-// The whole of an open file, read straight into `bytes`, which is sized once for a
-// regular file (one byte more, so that its end shows without growing) and grows as it
-// must for one without a size, such as a pipe. The string is lengthened a step at a
-// time just ahead of each read, so that clearing the new part and the read's copy into
-// it meet the same memory while it is still in the cache.
-bool read_whole(int descriptor, std::string& bytes) {
+// The whole of an open file, read straight into `bytes`, but no more than `limit` + 1
+// bytes: a regular file whose size is past `limit` is not read at all, and one without
+// a size, such as a pipe or a device, is read until it ends or passes the bound. The
+// string is sized once for a regular file (one byte more, so that its end shows without
+// growing) and grows as it must for the others; it is lengthened a step at a time just
+// ahead of each read, so that clearing the new part and the read's copy into it meet
+// the same memory while it is still in the cache.
+ReadStatus read_whole(int descriptor, std::size_t limit, std::string& bytes) {
     constexpr std::size_t kStep = 64 * 1024;
     struct stat info;
     bytes.clear();
-    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        if (static_cast<std::uint64_t>(info.st_size) > limit) return ReadStatus::kTooLarge;
         bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
+    }
     bool failed = false;
     for (;;) {
         std::size_t used = bytes.size();
+        if (used > limit) {
+            bytes.clear();
+            return ReadStatus::kTooLarge;
+        }
         std::size_t room = bytes.capacity() - used;
         std::size_t step = room == 0 || room > kStep ? kStep : room;
+        step = std::min(step, limit + 1 - used);
         bytes.resize(used + step);
         std::size_t count = read_part(descriptor, bytes.data() + used, step, failed);
         bytes.resize(used + count);
         if (count == 0) break;
     }
-    return !failed;
+    return failed ? ReadStatus::kNone : ReadStatus::kRead;
 }
 
 bool is_regular_file(const std::string& name) {
@@ -135,38 +147,41 @@ private:
     bool failed_ = false;
 };
 
-// Unbuffered: each part goes to the file as it is written, so a file abandoned after
-// an error holds nothing that a later write of the same name could be mixed with. An
-// existing regular file is written over in place and cut to its new length at the
-// close, or where a write failed: emptying it first would give back its blocks only to
-// take them again, the costliest part of writing a large file anew.
+// Written beside its name under a temporary one and put in its place only by a
+// successful close(), as replace_whole does with bytes at hand: a kill at any moment
+// leaves the old file or the new one under the name, and whatever stands there (a
+// link too) is replaced, never written through. A file given up without close() is
+// removed. Unbuffered: the caller hands over large pieces.
 class DiskOutput : public OutputFile {
 public:
-    DiskOutput(std::FILE* file, bool cut_at_close) : file_(file, std::fclose), cut_(cut_at_close) {
+    DiskOutput(std::FILE* file, std::string name, std::string temporary)
+        : file_(file, std::fclose), name_(std::move(name)), temporary_(std::move(temporary)) {
         std::setvbuf(file, nullptr, _IONBF, 0);
     }
+    ~DiskOutput() override {
+        if (!file_) return;
+        file_.reset();
+        std::remove(temporary_.c_str());
+    }
+    DiskOutput(const DiskOutput&) = delete;
+    DiskOutput& operator=(const DiskOutput&) = delete;
     bool write(std::string_view bytes) override {
-        if (!written_) return false;
+        if (!written_ || !file_) return false;
         written_ = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file_.get()) == bytes.size();
-        if (!written_) cut_here();
         return written_;
     }
     bool close() override {
         if (!file_) return false;
-        bool cut = !written_ || cut_here();
         bool closed = std::fclose(file_.release()) == 0;
-        return closed && cut && written_;
+        if (closed && written_ && move_into_place(temporary_, name_)) return true;
+        std::remove(temporary_.c_str());
+        return false;
     }
 
 private:
-    bool cut_here() {
-        if (!cut_) return true;
-        long end = std::ftell(file_.get());
-        return end >= 0 && ::ftruncate(::fileno(file_.get()), static_cast<off_t>(end)) == 0;
-    }
-
     File file_;
-    bool cut_;
+    std::string name_;
+    std::string temporary_;
     bool written_ = true;
 };
 
@@ -184,30 +199,34 @@ std::unique_ptr<InputFile> DiskEnvironment::open_input(const std::string& name) 
 std::unique_ptr<OutputFile> DiskEnvironment::open_output(const std::string& name) {
     // What the run printed so far shows before the file appears.
     std::fflush(stdout);
-    struct stat info;
-    bool regular = ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-    std::FILE* file = regular ? std::fopen(name.c_str(), "r+b") : nullptr;
-    bool in_place = file != nullptr;
-    if (!file) file = std::fopen(name.c_str(), "wb");
+    if (is_folder(name)) return nullptr;
+    std::string temporary;
+    std::FILE* file = create_temporary(name, temporary);
     if (!file) return nullptr;
-    return std::make_unique<DiskOutput>(file, in_place);
+    return std::make_unique<DiskOutput>(file, name, std::move(temporary));
 }
 
 bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
-    if (is_folder(name)) return false;
+    return read_file_within(name, std::numeric_limits<std::size_t>::max() - 1, bytes) ==
+           ReadStatus::kRead;
+}
+
+ReadStatus DiskEnvironment::read_file_within(const std::string& name, std::size_t limit,
+                                             std::string& bytes) {
+    if (is_folder(name)) return ReadStatus::kNone;
     int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    bool read = read_whole(descriptor, bytes);
+    if (descriptor < 0) return ReadStatus::kNone;
+    ReadStatus read = read_whole(descriptor, limit, bytes);
     ::close(descriptor);
     return read;
 }
 
-bool DiskEnvironment::write_file(const std::string& name, std::string_view bytes, bool replace) {
+// Every file is replaced whole, whatever `replace` asks: a mixed file under the name
+// is never wanted.
+bool DiskEnvironment::write_file(const std::string& name, std::string_view bytes, bool) {
     // What the run printed so far shows before the file appears.
     std::fflush(stdout);
-    if (replace) return replace_whole(name, bytes);
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    return file && write_all(file, bytes);
+    return replace_whole(name, bytes);
 }
 
 std::string DiskEnvironment::file_identity(const std::string& name) {

@@ -25,6 +25,14 @@ std::string read_all(zq1c::InputFile& input, std::size_t piece) {
     return bytes;
 }
 
+std::vector<std::string> names_in(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(DiskPieces, WrittenAndReadBackByteForByte) {
     TempDir dir;
     zq1c::DiskEnvironment disk;
@@ -43,8 +51,8 @@ TEST(DiskPieces, WrittenAndReadBackByteForByte) {
     EXPECT_FALSE(input->failed());
 }
 
-// An existing file is written over in place: after the close it holds the new bytes
-// alone, whether it was longer or shorter before. A device is written as it is.
+// An existing file is replaced: after the close it holds the new bytes alone, whether
+// it was longer or shorter before.
 TEST(DiskPieces, AnExistingFileEndsAsTheNewBytes) {
     TempDir dir;
     zq1c::DiskEnvironment disk;
@@ -57,10 +65,6 @@ TEST(DiskPieces, AnExistingFileEndsAsTheNewBytes) {
         EXPECT_TRUE(output->close());
         EXPECT_EQ(read_file(dir.file("E")), "new bytes") << "old size " << old_size;
     }
-    auto device = disk.open_output("/dev/null");
-    ASSERT_NE(device, nullptr);
-    EXPECT_TRUE(device->write("gone"));
-    EXPECT_TRUE(device->close());
 }
 
 // A whole file comes back as it is, whether its size is known (empty, or larger than
@@ -90,6 +94,36 @@ TEST(DiskWholeFiles, ReadAsTheyAre) {
     EXPECT_FALSE(disk.read_file(dir.file("missing"), none));
 }
 
+// A bounded read takes a file of up to the bound whole, refuses a larger one by its size
+// before reading it (a sparse file of 1 GiB costs nothing), and stops a file without a
+// size (a device, a pipe) one byte past the bound.
+TEST(DiskWholeFiles, ReadWithinABound) {
+    TempDir dir;
+    zq1c::DiskEnvironment disk;
+    write_file(dir.file("TEN"), "0123456789");
+    std::string bytes;
+    EXPECT_EQ(disk.read_file_within(dir.file("TEN"), 10, bytes), ReadStatus::kRead);
+    EXPECT_EQ(bytes, "0123456789");
+    EXPECT_EQ(disk.read_file_within(dir.file("TEN"), 9, bytes), ReadStatus::kTooLarge);
+    EXPECT_EQ(bytes, "");
+    EXPECT_EQ(disk.read_file_within(dir.file("missing"), 9, bytes), ReadStatus::kNone);
+
+    {
+        std::ofstream sparse(dir.file("SPARSE"), std::ios::binary);
+        sparse.seekp((std::streamoff{1} << 30) - 1);
+        sparse.put('x');
+    }
+    EXPECT_EQ(disk.read_file_within(dir.file("SPARSE"), 1 << 20, bytes), ReadStatus::kTooLarge);
+
+    EXPECT_EQ(disk.read_file_within("/dev/zero", 100000, bytes), ReadStatus::kTooLarge);
+    EXPECT_EQ(bytes, "");
+
+    ASSERT_EQ(::mkfifo(dir.file("P").c_str(), 0600), 0);
+    std::thread writer([&] { std::ofstream(dir.file("P"), std::ios::binary) << std::string(11, 'p'); });
+    EXPECT_EQ(disk.read_file_within(dir.file("P"), 10, bytes), ReadStatus::kTooLarge);
+    writer.join();
+}
+
 TEST(DiskPieces, FoldersAndMissingFilesAreRefused) {
     TempDir dir;
     zq1c::DiskEnvironment disk;
@@ -100,26 +134,55 @@ TEST(DiskPieces, FoldersAndMissingFilesAreRefused) {
     EXPECT_EQ(disk.open_output(dir.file("no/such/folder/F")), nullptr);
 }
 
-// A file given up after an error is then written anew under its name: what the first
-// writer sent must not land in it afterwards.
-TEST(DiskPieces, AnAbandonedFileHoldsWhatWasWritten) {
+// A file written in pieces appears under its name only when closed: until then, and
+// for good when it is given up, the name holds what it held (nothing, or the old
+// bytes), and nothing is left beside it. A file written whole meanwhile stays.
+TEST(DiskPieces, AFileInPiecesAppearsWholeOrNotAtAll) {
     TempDir dir;
     zq1c::DiskEnvironment disk;
-    auto output = disk.open_output(dir.file("L"));
-    ASSERT_NE(output, nullptr);
-    EXPECT_TRUE(output->write("first part\n"));
-    EXPECT_EQ(read_file(dir.file("L")), "first part\n");
-    EXPECT_TRUE(disk.write_file(dir.file("L"), "ERROR\n", false));
-    output.reset();
-    EXPECT_EQ(read_file(dir.file("L")), "ERROR\n");
+    for (bool old_file : {false, true}) {
+        std::filesystem::remove(dir.file("L"));
+        if (old_file) write_file(dir.file("L"), "old bytes of a longer file\n");
+        auto output = disk.open_output(dir.file("L"));
+        ASSERT_NE(output, nullptr);
+        EXPECT_TRUE(output->write("first part\n"));
+        EXPECT_EQ(file_exists(dir.file("L")), old_file);
+        if (old_file) EXPECT_EQ(read_file(dir.file("L")), "old bytes of a longer file\n");
+        output.reset();
+        EXPECT_EQ(file_exists(dir.file("L")), old_file);
+        if (old_file) EXPECT_EQ(read_file(dir.file("L")), "old bytes of a longer file\n");
+        EXPECT_EQ(names_in(dir.path()), old_file ? std::vector<std::string>{"L"} : std::vector<std::string>{});
+
+        output = disk.open_output(dir.file("L"));
+        ASSERT_NE(output, nullptr);
+        EXPECT_TRUE(output->write("first part\n"));
+        EXPECT_TRUE(disk.write_file(dir.file("L"), "ERROR\n", false));
+        output.reset();
+        EXPECT_EQ(read_file(dir.file("L")), "ERROR\n");
+        EXPECT_EQ(names_in(dir.path()), std::vector<std::string>{"L"});
+    }
 }
 
-std::vector<std::string> names_in(const std::string& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
+// Whatever stands at an output's name is replaced, never written through: a symbolic
+// link (also one that points nowhere) and a second hard link keep their targets.
+TEST(DiskPieces, LinksAtTheNameAreReplacedNotWrittenThrough) {
+    TempDir dir;
+    zq1c::DiskEnvironment disk;
+    write_file(dir.file("TARGET"), "target");
+    std::filesystem::create_symlink("TARGET", dir.file("SOFT"));
+    std::filesystem::create_symlink("NOWHERE", dir.file("DANGLING"));
+    std::filesystem::create_hard_link(dir.file("TARGET"), dir.file("HARD"));
+    for (const char* name : {"SOFT", "DANGLING", "HARD"}) {
+        auto output = disk.open_output(dir.file(name));
+        ASSERT_NE(output, nullptr) << name;
+        EXPECT_TRUE(output->write("new"));
+        EXPECT_TRUE(output->close());
+        EXPECT_FALSE(std::filesystem::is_symlink(dir.file(name))) << name;
+        EXPECT_EQ(read_file(dir.file(name)), "new") << name;
+    }
+    EXPECT_EQ(read_file(dir.file("TARGET")), "target");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("NOWHERE")));
+    EXPECT_EQ(names_in(dir.path()), (std::vector<std::string>{"DANGLING", "HARD", "SOFT", "TARGET"}));
 }
 
 // A robot file is replaced as a whole: afterwards the name holds the new bytes, and

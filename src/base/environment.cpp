@@ -10,20 +10,16 @@ namespace zq1c {
 
 namespace {
 
+// A file read whole, then handed out in pieces.
 class WholeInput : public InputFile {
 public:
-    explicit WholeInput(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::size_t read(char* buffer, std::size_t size) override {
-        std::size_t count = std::min(size, bytes_.size() - next_);
-        std::memcpy(buffer, bytes_.data() + next_, count);
-        next_ += count;
-        return count;
-    }
+    explicit WholeInput(std::string bytes) : bytes_(std::move(bytes)), reader_(bytes_) {}
+    std::size_t read(char* buffer, std::size_t size) override { return reader_.read(buffer, size); }
     bool failed() const override { return false; }
 
 private:
     std::string bytes_;
-    std::size_t next_ = 0;
+    BytesInput reader_;
 };
 
 class GatheredOutput : public OutputFile {
@@ -34,7 +30,7 @@ public:
         bytes_.append(bytes);
         return true;
     }
-    bool close() override { return environment_.write_file(name_, bytes_, false); }
+    bool close() override { return environment_.write_file(name_, bytes_, true); }
 
 private:
     Environment& environment_;
@@ -43,6 +39,21 @@ private:
 };
 
 }  // namespace
+
+std::size_t BytesInput::read(char* buffer, std::size_t size) {
+    std::size_t count = std::min(size, bytes_.size() - next_);
+    std::memcpy(buffer, bytes_.data() + next_, count);
+    next_ += count;
+    return count;
+}
+
+ReadStatus Environment::read_file_within(const std::string& name, std::size_t limit,
+                                         std::string& bytes) {
+    if (!read_file(name, bytes)) return ReadStatus::kNone;
+    if (bytes.size() <= limit) return ReadStatus::kRead;
+    bytes.clear();
+    return ReadStatus::kTooLarge;
+}
 
 std::unique_ptr<InputFile> Environment::open_input(const std::string& name) {
     std::string bytes;

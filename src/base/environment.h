@@ -22,6 +22,18 @@ public:
     virtual bool failed() const = 0;
 };
 
+// Bytes at hand read as a file; they must outlive the reader.
+class BytesInput : public InputFile {
+public:
+    explicit BytesInput(std::string_view bytes) : bytes_(bytes) {}
+    std::size_t read(char* buffer, std::size_t size) override;
+    bool failed() const override { return false; }
+
+private:
+    std::string_view bytes_;
+    std::size_t next_ = 0;
+};
+
 // A file written piece by piece (Environment::open_output).
 class OutputFile {
 public:
@@ -33,6 +45,13 @@ public:
     virtual bool close() = 0;
 };
 
+// What a bounded read found (Environment::read_file_within).
+enum class ReadStatus {
+    kRead,      // the whole file is in the bytes
+    kNone,      // no readable file of that name
+    kTooLarge,  // more bytes than the bound: refused, and read no further than it
+};
+
 class Environment {
 public:
     virtual ~Environment() = default;
@@ -40,6 +59,13 @@ public:
     // The whole content of the file `name`. False when there is no readable file of
     // that name; a folder is no file.
     virtual bool read_file(const std::string& name, std::string& bytes) = 0;
+
+    // The whole content of the file `name` when it holds at most `limit` bytes. A file
+    // whose size shows it larger is refused before it is read, and one without a size
+    // (a device, a pipe) as soon as it goes past the bound. By default read_file, then
+    // the size looked at.
+    virtual ReadStatus read_file_within(const std::string& name, std::size_t limit,
+                                        std::string& bytes);
 
     // Creates or empties the file `name` and writes `bytes` into it; false on any
     // failure. With `replace` the old file is replaced as a whole or not at all, so a
@@ -60,7 +86,7 @@ public:
 
     // The file `name` to create or empty and write in pieces, so that a large file need
     // not be held whole; null when it cannot be created. By default the pieces are
-    // gathered and written with write_file (not replacing) on close().
+    // gathered and written with write_file (replacing) on close().
     virtual std::unique_ptr<OutputFile> open_output(const std::string& name);
 };
 

@@ -64,6 +64,9 @@ struct CompiledProgram {
     const CompiledCode& code;
     const SymbolTable& symbols;
     const std::vector<std::string>& file_names;
+    // The main source's bytes as they were read: the listing echoes what was compiled,
+    // not a second reading of a file that may have changed or cannot be read again.
+    std::string_view source = {};
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -116,6 +119,9 @@ struct CompileState {
     // Whether report_error prints its report; a caller that presents the error in a form
     // of its own turns it off. Everything else of the run prints as ever.
     bool print_report = true;
+    // Macro expansions the run may still make, and whether it ran out of them.
+    std::uint64_t expansion_steps_left = limits::kMaxExpansionSteps;
+    bool expansion_budget_spent = false;
 
     // The names known to the compiler: the code passes enter them, the outputs and the
     // result read them.

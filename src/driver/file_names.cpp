@@ -30,8 +30,10 @@ FileNames derive_file_names(const char* program_path, const std::string& source)
         names.source_dir = source.substr(0, cut + 1);
         names.base_name = source.substr(cut + 1);
     }
-    // The last '.' anywhere, directories included: A.B\ROBOT gives A.lst.
-    names.list_name = source.substr(0, source.rfind('.')) + ".lst";
+    // The last '.' of the file name itself, so that the listing lands beside the source:
+    // A.B\ROBOT gives A.B\ROBOT.lst, not A.lst.
+    std::size_t dot = names.base_name.rfind('.');
+    names.list_name = names.source_dir + names.base_name.substr(0, dot) + ".lst";
     return names;
 }
 

@@ -28,12 +28,16 @@ TEST(FileNames, FileNamesFromTheSourceAndTheProgramPath) {
          "DIR\\ROBOT.ZQ!", "DIR\\ROBOT.ZQ0"},
         {"C:\\ZQ\\ZQ1C.EXE", "DIR/SUB\\ROBOT.ZQ1", "C:\\ZQ\\", "DIR/", "SUB\\ROBOT.ZQ1",
          "DIR/SUB\\ROBOT.lst", "DIR/SUB\\ROBOT.ZQ!", "DIR/SUB\\ROBOT.ZQ0"},
-        {"tools/x\\zq1c", "A.B\\ROBOT", "tools/", "A.B\\", "ROBOT", "A.lst", "A.B\\ROBO!",
+        {"tools/x\\zq1c", "A.B\\ROBOT", "tools/", "A.B\\", "ROBOT", "A.B\\ROBOT.lst", "A.B\\ROBO!",
          "A.B\\ROBO0"},
         {"./zq1c", "ROBOT", "./", "", "ROBOT", "ROBOT.lst", "ROBO!", "ROBO0"},
         {"zq1c", "robots/scout.zq1", "", "robots/", "scout.zq1", "robots/scout.lst",
          "robots/scout.zq!", "robots/scout.zq0"},
-        {"zq1c", "../R", "", "../", "R", "..lst", "../!", "../0"},
+        // The listing is named from the file name's own '.': it lands beside the source.
+        {"zq1c", "../R", "", "../", "R", "../R.lst", "../!", "../0"},
+        {"zq1c", "proj.v2/ROBOT", "", "proj.v2/", "ROBOT", "proj.v2/ROBOT.lst", "proj.v2/ROBO!",
+         "proj.v2/ROBO0"},
+        {"zq1c", "a.b/R.X.ZQ1", "", "a.b/", "R.X.ZQ1", "a.b/R.X.lst", "a.b/R.X.ZQ!", "a.b/R.X.ZQ0"},
     };
     for (const Case& c : cases) {
         FileNames names = derive_file_names(c.program, c.source);
@@ -94,7 +98,7 @@ TEST(FileNames, NamesThatAnOutputWouldReplaceAreRefused) {
         {"ROBOT.lst", {0, 1, 0}, kIllegalExtension},
         {"ROBOT.lst", {1, 0, 1}, ""},
         {"ROBOT.ZQ1", {1, 1, 1}, ""},
-        {"dir.lst/ROBOT", {0, 1, 0}, ""},  // its listing is dir.lst, not the source
+        {"dir.lst/ROBOT", {0, 1, 0}, ""},  // its listing is dir.lst/ROBOT.lst, not the source
     };
     for (const Case& c : cases) EXPECT_EQ(check("zq1c", c.source, c.options), c.report) << c.source;
 }

@@ -83,6 +83,10 @@ json line_range(const TextLines& lines, int line) {
 
 std::string error_text(const Analysis& analysis) {
     const zq1c::CompileError& error = analysis.result.error;
+    if (analysis.result.work_budget_spent)
+        return "The program is too large to check as you type: its macros expand more than " +
+               std::to_string(kEditorExpansionSteps) + " times (ERROR 25 here; zq1c allows " +
+               std::to_string(zq1c::limits::kMaxExpansionSteps) + ")";
     if (error.kind == zq1c::ErrorKind::kText)
         return "TextError " + std::to_string(error.number) + ": " + error.message;
     std::string text = "ERROR " + std::to_string(error.number) + ": " + error.message;

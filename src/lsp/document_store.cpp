@@ -22,16 +22,27 @@ std::string normal_path(std::string_view path) {
 }
 
 Document& DocumentStore::open(std::string uri, std::string text, int version) {
+    close(uri);
     Document& document = documents_[uri];
     document.path = path_of_uri(uri);
     if (document.path.empty()) document.path = name_of_other_uri(uri);
+    uris_by_path_[normal_path(document.path)].insert(uri);
     document.uri = std::move(uri);
     document.text = std::move(text);
     document.version = version;
     return document;
 }
 
-void DocumentStore::close(const std::string& uri) { documents_.erase(uri); }
+void DocumentStore::close(const std::string& uri) {
+    auto it = documents_.find(uri);
+    if (it == documents_.end()) return;
+    auto at_path = uris_by_path_.find(normal_path(it->second.path));
+    if (at_path != uris_by_path_.end()) {
+        at_path->second.erase(uri);
+        if (at_path->second.empty()) uris_by_path_.erase(at_path);
+    }
+    documents_.erase(it);
+}
 
 Document* DocumentStore::find(const std::string& uri) {
     auto it = documents_.find(uri);
@@ -44,10 +55,9 @@ const Document* DocumentStore::find(const std::string& uri) const {
 }
 
 const Document* DocumentStore::find_by_path(std::string_view path) const {
-    std::string wanted = normal_path(path);
-    for (const auto& [uri, document] : documents_)
-        if (normal_path(document.path) == wanted) return &document;
-    return nullptr;
+    auto at_path = uris_by_path_.find(normal_path(path));
+    if (at_path == uris_by_path_.end()) return nullptr;
+    return find(*at_path->second.begin());
 }
 
 std::vector<const Document*> DocumentStore::all() const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ public:
 
 private:
     std::map<std::string, Document> documents_;  // by URI
+    // The URIs open at each normalised path, so that a compile finds a file's buffer in
+    // one look however many documents are open; the first URI stands for the path.
+    std::map<std::string, std::set<std::string>> uris_by_path_;
 };
 
 std::string normal_path(std::string_view path);

@@ -74,9 +74,10 @@ int run_event_loop(Server& server, int input_fd, int output_fd, std::chrono::mil
         if (!send(output_fd, out)) return 1;
         if (status != MessageReader::Status::kNeedMore) continue;
 
-        // Nothing buffered: compile once the client has been quiet for the pause.
+        // Nothing buffered: compile once the client has been quiet for the pause, one
+        // program at a time, so that a message (`exit` too) waits for one compile at most.
         if (!wait_for_input(input_fd, server.has_pending(), deadline)) {
-            server.compile_pending(out);
+            server.compile_pending(out, 1);
             if (!send(output_fd, out)) return 1;
             continue;
         }

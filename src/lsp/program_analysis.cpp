@@ -69,10 +69,13 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     // names over 99 characters, which a full path soon is.
     std::size_t slash = program.path.find_last_of('/');
     std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-    EditorEnvironment environment(documents, program.path.substr(0, name_start));
+    bool is_file = program.uri.rfind("file:", 0) == 0;
+    EditorEnvironment environment(documents, program.path.substr(0, name_start), is_file);
     zq1c::Request request;
     request.source_name = program.path.substr(name_start);
     request.program_path = program_path;
+    // A compile as you type must not keep the server from the next message.
+    request.max_expansion_steps = kEditorExpansionSteps;
     analysis.result = zq1c::compile(request, environment);
     // A file read and then refused (it would include itself) got no file index.
     std::size_t indexed = analysis.result.file_names.size();

@@ -42,8 +42,6 @@ TEST(Robustness, BrokenMessagesGetTheProtocolsErrorAnswers) {
         {frame(R"({"jsonrpc":"2.0","id":13,"method":"shutdown","params":"x"})"), 13, -32600},
         {frame(R"({"jsonrpc":"2.0","id":14,"method":"initialize","params":{}})"), 14, -32600},
         {frame(R"({"jsonrpc":"2.0"})"), nullptr, -32600},
-        {"Content-Type: text/plain\r\n\r\n", nullptr, -32700},
-        {"Content-Length: x1\r\n\r\n", nullptr, -32700},
     };
     for (const Case& c : cases) {
         std::optional<json> reply = client.next_message(0ms);

@@ -94,6 +94,10 @@ const Document* Server::document_of(const json& params, std::vector<json>& out) 
 
 void Server::handle_unreadable(std::string_view why, std::vector<json>& out) {
     out.push_back(error_answer(nullptr, rpc_error::kParseError, why));
+    // Where the next frame starts is a guess from here on: a body read as a header would
+    // swallow the messages behind it, `exit` among them.
+    exited_ = true;
+    shut_down_ = false;
 }
 
 void Server::handle(std::string_view body, std::vector<json>& out) {

@@ -21,12 +21,15 @@ public:
 
     // Handles one message body. Answers and notifications are appended to `out`.
     void handle(std::string_view body, std::vector<json>& out);
-    // A message whose frame could not be read: answered without an id.
+    // A message whose frame could not be read: answered without an id. The stream has
+    // lost its frames, so the server ends (with status 1), as other servers do.
     void handle_unreadable(std::string_view why, std::vector<json>& out);
 
     bool has_pending() const { return workspace_.has_pending(); }
     std::uint64_t change_count() const { return workspace_.change_count(); }
-    void compile_pending(std::vector<json>& out) { workspace_.compile_pending(out); }
+    void compile_pending(std::vector<json>& out, std::size_t at_most = SIZE_MAX) {
+        workspace_.compile_pending(out, at_most);
+    }
 
     bool exited() const { return exited_; }
     // 0 after shutdown then exit, 1 for an exit without shutdown.

@@ -52,6 +52,7 @@ void Workspace::close(const std::string& uri, std::vector<json>& out) {
     if (program != programs_.end()) {
         for (const std::string& published : program->second.published)
             publish(published, json::array(), out);
+        note_includes(uri, program->second.latest.get(), nullptr);
         programs_.erase(program);
     }
     pending_.erase(uri);
@@ -63,11 +64,22 @@ void Workspace::close(const std::string& uri, std::vector<json>& out) {
 void Workspace::mark_changed(const Document& document) {
     ++change_count_;
     if (is_program(document)) pending_.insert(document.uri);
-    for (const auto& [uri, program] : programs_) {
-        if (!program.latest) continue;
-        for (int index : program.latest->file_indexes_of(document.path))
-            if (index > 0) pending_.insert(uri);
+    auto readers = includers_.find(normal_path(document.path));
+    if (readers != includers_.end()) pending_.insert(readers->second.begin(), readers->second.end());
+}
+
+void Workspace::note_includes(const std::string& uri, const Analysis* before, const Analysis* now) {
+    if (before) {
+        for (std::size_t k = 1; k < before->files.size(); ++k) {
+            auto readers = includers_.find(normal_path(before->files[k]->path));
+            if (readers == includers_.end()) continue;
+            readers->second.erase(uri);
+            if (readers->second.empty()) includers_.erase(readers);
+        }
     }
+    if (now)
+        for (std::size_t k = 1; k < now->files.size(); ++k)
+            includers_[normal_path(now->files[k]->path)].insert(uri);
 }
 
 void Workspace::publish(const std::string& uri, json diagnostics, std::vector<json>& out) const {
@@ -76,26 +88,31 @@ void Workspace::publish(const std::string& uri, json diagnostics, std::vector<js
     out.push_back(notification("textDocument/publishDiagnostics", std::move(params)));
 }
 
-void Workspace::compile_pending(std::vector<json>& out) {
-    std::set<std::string> waiting;
-    waiting.swap(pending_);
-    for (const std::string& uri : waiting) {
-        const Document* document = documents_.find(uri);
-        if (!document) continue;
-        auto analysis = std::make_shared<const Analysis>(
-            analyse_program(*document, documents_, program_path_));
-        Program& program = programs_[uri];
-        program.latest = analysis;
-        if (analysis->good()) program.last_good = analysis;
-        std::set<std::string> now;
-        for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
-            now.insert(file.uri);
-            publish(file.uri, std::move(file.diagnostics), out);
-        }
-        for (const std::string& before : program.published)
-            if (!now.count(before)) publish(before, json::array(), out);
-        program.published = std::move(now);
+void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
+    for (std::size_t done = 0; done < at_most && !pending_.empty(); ++done) {
+        std::string uri = *pending_.begin();
+        pending_.erase(pending_.begin());
+        compile_program(uri, out);
     }
+}
+
+void Workspace::compile_program(const std::string& uri, std::vector<json>& out) {
+    const Document* document = documents_.find(uri);
+    if (!document) return;
+    auto analysis = std::make_shared<const Analysis>(
+        analyse_program(*document, documents_, program_path_));
+    Program& program = programs_[uri];
+    note_includes(uri, program.latest.get(), analysis.get());
+    program.latest = analysis;
+    if (analysis->good()) program.last_good = analysis;
+    std::set<std::string> now;
+    for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
+        now.insert(file.uri);
+        publish(file.uri, std::move(file.diagnostics), out);
+    }
+    for (const std::string& before : program.published)
+        if (!now.count(before)) publish(before, json::array(), out);
+    program.published = std::move(now);
 }
 
 Knowledge Workspace::knowledge_of(const Document& document) const {

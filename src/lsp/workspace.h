@@ -37,8 +37,9 @@ public:
     bool has_pending() const { return !pending_.empty(); }
     // Grows with every edit that calls for a new compile.
     std::uint64_t change_count() const { return change_count_; }
-    // Compiles every program waiting for it and publishes its diagnostics.
-    void compile_pending(std::vector<json>& out);
+    // Compiles the programs waiting for it, at most `at_most` of them, and publishes
+    // their diagnostics.
+    void compile_pending(std::vector<json>& out, std::size_t at_most = SIZE_MAX);
 
     const Document* find(const std::string& uri) const { return documents_.find(uri); }
     const DocumentStore& documents() const { return documents_; }
@@ -55,10 +56,17 @@ private:
     static bool is_program(const Document& document);
     void mark_changed(const Document& document);
     void publish(const std::string& uri, json diagnostics, std::vector<json>& out) const;
+    // Keeps `includers_` up to date when program `uri`'s latest compile goes from
+    // `before` to `now` (either may be null).
+    void note_includes(const std::string& uri, const Analysis* before, const Analysis* now);
+    void compile_program(const std::string& uri, std::vector<json>& out);
 
     DocumentStore documents_;
     std::map<std::string, Program> programs_;  // by URI
     std::set<std::string> pending_;            // programs to compile, by URI
+    // The programs whose latest compile read a file as an include file, by the file's
+    // normalised path: an edit finds the programs to compile again in one look.
+    std::map<std::string, std::set<std::string>> includers_;
     std::uint64_t change_count_ = 0;
     std::string program_path_;
     std::string program_dir_;

@@ -196,15 +196,14 @@ void write_whole_listing(CompileState& state, const CompiledProgram& program,
     if (!out.flush()) report_error(state, kErrCantOpenFile, nullptr);
 }
 
-// Opens the main source for the echo, then the listing's destination with `open`, and
-// writes the listing there.
+// Opens the listing's destination with `open` and writes the listing there, echoing the
+// source bytes the program was compiled from.
 template <class Open>
 void produce_listing(CompileState& state, const CompiledProgram& program,
                      std::string_view robot_header, Open open) {
-    std::unique_ptr<zq1c::InputFile> source = state.env->open_input(state.names.source_name);
-    if (!source) report_error(state, kErrCantOpenFile, nullptr);
+    zq1c::BytesInput source(program.source);
     BufferedOutput out(open());
-    write_whole_listing(state, program, robot_header, *source, out);
+    write_whole_listing(state, program, robot_header, source, out);
 }
 
 }  // namespace

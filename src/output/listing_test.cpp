@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,7 +63,7 @@ protected:
 
     void source(const std::string& text) {
         state.names.source_name = dir.file("R.ZQ1");
-        write_file(state.names.source_name, text);
+        source_text = text;
     }
     void robot_header(const Bytes& bytes) { header_bytes.assign(bytes.begin(), bytes.end()); }
     void line(const char* text, int number, std::uint16_t address, int file = 0) {
@@ -88,7 +89,7 @@ protected:
     }
 
     CompiledProgram program() const {
-        return {preprocessed, header, compiled, state.symbols, state.file_names};
+        return {preprocessed, header, compiled, state.symbols, state.file_names, source_text};
     }
 
     // Writes the listing as the driver does and returns it without its two opening
@@ -108,6 +109,7 @@ protected:
     RobotHeader header;
     CompiledCode compiled;
     std::string header_bytes;  // the robot file's header, as written
+    std::string source_text;   // the source as the compile read it
 };
 
 TEST_F(ListingTest, EndOnlyProgram) {
@@ -332,26 +334,20 @@ TEST_F(ListingTest, LongSourceEchoesEveryLineInEveryPart) {
     EXPECT_EQ(written, in_one_piece);
 }
 
-// A source that cannot be opened for the echo ends the run with "Can't open file".
-TEST(ListingFailure, UnreadableSourceIsCantOpenFile) {
-    TempDir other;
-    CompileState run{test_disk()};
-    run.names.list_name = other.file("R.lst");
-    run.names.base_name = "R.ZQ1";
-    run.names.source_name = other.file("R.ZQ1");
-    PreprocessedProgram preprocessed;
-    preprocessed.lines = textlist_create();
-    preprocessed.start_line = textlist_append(preprocessed.lines, "START:");
-    preprocessed.start_line->line = 1;
-    RobotHeader header;
-    CompiledCode code{std::vector<std::uint8_t>(limits::kCodeBufferSize, 0xFF), 1, 0};
-    const CompiledProgram program{preprocessed, header, code, run.symbols, run.file_names};
-    std::string listing;
-    RunResult result = capture_run([&] { write_listing(run, program, "\x02", listing); });
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.output, "\n\nERROR 1: Can't open file\n\nSorry !\n\n");
-    EXPECT_EQ(run.error.code, static_cast<unsigned>(kErrCantOpenFile));
-    EXPECT_FALSE(file_exists(run.names.list_name));
+// The echo is of the bytes the compile read, never a second reading of the file: a
+// source that changed on disk since, or that is gone, does not show.
+TEST_F(ListingTest, EchoesTheBytesThatWereCompiled) {
+    usual_program("STEP\n");
+    write_file(state.names.source_name, "ROBOT \"CHANGED\"\nAUTHOR \"B\"\nSTART:\nSTOP\n");
+    line("STEP", 4, 0);
+    code({0x34});
+    std::string text = listing();
+    EXPECT_NE(text.find(">>>>(1) ROBOT \"R\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(">>>>(4) STEP\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CHANGED"), std::string::npos) << text;
+    EXPECT_EQ(text.find("STOP"), std::string::npos) << text;
+    std::filesystem::remove(state.names.source_name);
+    EXPECT_EQ(listing(), text);
 }
 
 }  // namespace

@@ -105,6 +105,12 @@ void expand_all_macros(CompileState& state, const MacroList& macros, const TextN
     std::uint64_t steps = 0;
     while (expand_macro(state, macros, line, text)) {
         if (text == saved) report_error(state, kErrUnknownMacro, line);
+        // A use may also end only after a time beyond reason: the run's budget stops it.
+        if (state.expansion_steps_left == 0) {
+            state.expansion_budget_spent = true;
+            report_error(state, kErrUnknownMacro, line);
+        }
+        --state.expansion_steps_left;
         if (++steps == power) {
             saved = text;
             power *= 2;

@@ -40,28 +40,33 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
     std::array<std::string, 2> paths =
         include_paths(name, pre.state.names.source_dir, pre.state.names.program_dir);
+    // Inclusion without a cycle still multiplies: a file included many times by each of
+    // a chain of files. The total is bounded so that such a source ends in little time
+    // and memory: a file is read only as far as the bytes left allow, and its lines
+    // are counted, as the line store splits them, before they are linked in. Lines
+    // count apart from bytes, as an empty line costs a whole node.
+    std::size_t bytes_left = limits::kMaxIncludedBytes - open.included_bytes;
     std::string path = paths[0];
     std::string content;
-    if (!pre.state.env->read_file(path, content)) {
+    ReadStatus read = pre.state.env->read_file_within(path, bytes_left, content);
+    if (read == ReadStatus::kNone) {
         path = paths[1];
-        if (!pre.state.env->read_file(path, content)) return 0;
+        read = pre.state.env->read_file_within(path, bytes_left, content);
     }
+    if (read != ReadStatus::kRead) return 0;
     leave_finished_files(open, *line);
     std::string identity = pre.state.env->file_identity(path);
     if (identity.empty() || open.identities.count(identity)) return 0;
-    // Inclusion without a cycle still multiplies: a file included many times by each of
-    // a chain of files. The total is bounded so that such a source ends in little time
-    // and memory; lines count apart from bytes, as an empty line costs a whole node.
     open.included_bytes += content.size();
-    open.included_lines += static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1;
-    if (open.included_bytes > limits::kMaxIncludedBytes || open.included_lines > limits::kMaxIncludedLines)
-        return 0;
+    std::unique_ptr<SourceLines::File> file = source_lines_read_included(std::move(content));
+    open.included_lines += file->line_count;
+    if (open.included_lines > limits::kMaxIncludedLines) return 0;
     line->text[0] = '%';
     pre.file_counter = zint_add(pre.file_counter, 1);
     file_name_list_add(pre.state, name.c_str(), path);
     open.stack.push_back({pre.file_counter, identity});
     open.identities.insert(std::move(identity));
-    source_lines_insert_file(pre.source, at, std::move(content), pre.file_counter);
+    source_lines_insert_file(pre.source, at, std::move(file), pre.file_counter);
     return 1;
 }
 

@@ -18,13 +18,16 @@ constexpr std::uint32_t kCopied = SourceLines::kCopied;  // the start is an offs
 constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
 // Appends line starts to a file's blocks of them, the block being filled at hand; the
-// file's line count is set once, at the end.
+// file's line count is set once, at the end. A file has at most one line more than it
+// has bytes, so the first block is no larger than that: a small included file (there
+// may be a great many) costs little more than its own bytes.
 class StartWriter {
 public:
-    explicit StartWriter(File& file) : file_(file) {}
+    StartWriter(File& file, std::size_t size) : file_(file), first_room_(first_block_room(size)) {}
     void add(std::uint32_t start) {
-        if (slot_ == SourceLines::kBlockLines) {
-            file_.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(SourceLines::kBlockLines));
+        if (slot_ == room_) {
+            room_ = file_.start_blocks.empty() ? first_room_ : SourceLines::kBlockLines;
+            file_.start_blocks.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(room_));
             block_ = file_.start_blocks.back().get();
             slot_ = 0;
         }
@@ -36,9 +39,16 @@ public:
     }
 
 private:
+    static std::uint32_t first_block_room(std::size_t size) {
+        return size < SourceLines::kBlockLines ? static_cast<std::uint32_t>(size) + 1
+                                               : SourceLines::kBlockLines;
+    }
+
     File& file_;
+    std::uint32_t first_room_;
     std::uint32_t* block_ = nullptr;
-    std::uint32_t slot_ = SourceLines::kBlockLines;
+    std::uint32_t room_ = 0;
+    std::uint32_t slot_ = 0;
 };
 
 std::uint32_t start_of(const File& file, std::uint32_t index) {
@@ -56,7 +66,7 @@ std::unique_ptr<File> read_file(std::string content, Split split) {
     // Offsets are kept in 31 bits.
     if (size >= kCopied) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
-    StartWriter starts(*file);
+    StartWriter starts(*file, size);
     file->plain = split(std::string_view(bytes, size), [&](LineSpan line) {
         if (line.in_place) {
             if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
@@ -99,9 +109,24 @@ void source_lines_load(SourceLines* lines, std::string content) {
     }
 }
 
+std::unique_ptr<SourceLines::File> source_lines_read_included(std::string content) {
+    try {
+        return read_file(std::move(content), [](std::string_view bytes, auto take) {
+            return split_included_lines(bytes, take);
+        });
+    } catch (const std::bad_alloc&) {
+        text_error(kTextOutOfMemory);
+    }
+}
+
+void source_lines_insert_file(SourceLines* lines, const SourceCursor& at,
+                              std::unique_ptr<SourceLines::File> file, ZInt file_index) {
+    SourceCursorSteps::insert_file(lines, at, std::move(file), file_index);
+}
+
 void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
                               ZInt file_index) {
-    SourceCursorSteps::insert_file(lines, at, std::move(content), file_index);
+    source_lines_insert_file(lines, at, source_lines_read_included(std::move(content)), file_index);
 }
 
 bool source_lines_first(SourceLines* lines, SourceCursor& cursor, SourceWalk walk) {
@@ -113,13 +138,12 @@ std::string_view source_lines_last_plain_bytes(const SourceLines* lines) {
     return lines->files.back()->bytes;
 }
 
-void SourceCursorSteps::insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
+void SourceCursorSteps::insert_file(SourceLines* lines, const SourceCursor& at,
+                                    std::unique_ptr<SourceLines::File> included_file,
                                     ZInt file_index) {
     if (!lines) return;
     try {
-        lines->files.push_back(read_file(std::move(content), [](std::string_view bytes, auto take) {
-            return split_included_lines(bytes, take);
-        }));
+        lines->files.push_back(std::move(included_file));
         auto file = static_cast<std::uint32_t>(lines->files.size() - 1);
         Run before = lines->runs[at.run_];
         // The run of `at` ends behind it; its rest, if any, follows the included file.

@@ -78,9 +78,14 @@ void source_lines_free(SourceLines* lines);
 // Replaces the lines by those of the main source file (file index 0), read by the
 // rules of textlist_load. The lines keep `content`.
 void source_lines_load(SourceLines* lines, std::string content);
-// Links the lines of an included file (file index `file_index`), read piece by piece as
-// a C stream reads a text file, in behind the line `at` stands on. A cursor at that
-// line goes on into them.
+// The lines of an included file, read piece by piece as a C stream reads a text file,
+// not yet linked in: their count (`line_count`) is known before they are.
+std::unique_ptr<SourceLines::File> source_lines_read_included(std::string content);
+// Links the lines of an included file (file index `file_index`) in behind the line `at`
+// stands on. A cursor at that line goes on into them.
+void source_lines_insert_file(SourceLines* lines, const SourceCursor& at,
+                              std::unique_ptr<SourceLines::File> file, ZInt file_index);
+// Both steps at once.
 void source_lines_insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
                               ZInt file_index);
 // Puts the cursor on the first line for a walk of the given kind; false when there is
@@ -125,8 +130,8 @@ struct SourceCursorSteps {
     // The step that leaves the common path: into another block, run or file.
     static bool next_across(SourceLines* lines, SourceCursor& cursor);
     static bool first(SourceLines* lines, SourceCursor& cursor, SourceWalk walk);
-    static void insert_file(SourceLines* lines, const SourceCursor& at, std::string content,
-                            ZInt file_index);
+    static void insert_file(SourceLines* lines, const SourceCursor& at,
+                            std::unique_ptr<SourceLines::File> file, ZInt file_index);
 
 private:
     static void show_line(SourceLines* lines, SourceCursor& cursor);

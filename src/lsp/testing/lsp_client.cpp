@@ -14,7 +14,7 @@ namespace lsp::testing {
 
 using Clock = std::chrono::steady_clock;
 
-LspClient::LspClient(std::vector<std::string> arguments) {
+LspClient::LspClient(std::vector<std::string> arguments, const std::string& working_folder) {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("pipe failed");
     pid_ = ::fork();
@@ -22,6 +22,7 @@ LspClient::LspClient(std::vector<std::string> arguments) {
         ::dup2(in[0], STDIN_FILENO);
         ::dup2(out[1], STDOUT_FILENO);
         ::close(in[0]), ::close(in[1]), ::close(out[0]), ::close(out[1]);
+        if (!working_folder.empty() && ::chdir(working_folder.c_str()) != 0) ::_exit(126);
         std::vector<char*> argv{const_cast<char*>(ZQ1C_LSP_EXE)};
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);

@@ -20,7 +20,9 @@ using namespace std::chrono_literals;
 
 class LspClient {
 public:
-    explicit LspClient(std::vector<std::string> arguments = {"--debounce-ms", "50"});
+    // `working_folder`: where the server runs; empty for the test's own folder.
+    explicit LspClient(std::vector<std::string> arguments = {"--debounce-ms", "50"},
+                       const std::string& working_folder = "");
     ~LspClient();
     LspClient(const LspClient&) = delete;
     LspClient& operator=(const LspClient&) = delete;

@@ -1,0 +1,177 @@
+// Streams meant to freeze the server: a program whose macros expand for ever longer, a
+// frame that cannot be read, include files of no end, thousands of open documents.
+// Whatever it is sent, the server answers within a bounded time and ends on `exit` or
+// at the end of its input.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#include "lsp/testing/lsp_client.h"
+#include "lsp/testing/temp_folder.h"
+
+namespace lsp::testing {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void open(LspClient& client, const std::string& uri, const std::string& text) {
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
+}
+
+// A program whose one use of @M0 expands 2^(levels+1) - 1 times without ever coming
+// back to a text: @M0 becomes @M1@M1, each of those @M2@M2, down to @M<levels>, which
+// is empty. The text stays short, so only a budget of work can stop it.
+std::string doubling_program(int levels) {
+    std::string text = "ROBOT \"R\"\nAUTHOR \"A\"\n";
+    for (int level = 0; level < levels; ++level) {
+        std::string next = "@M" + std::to_string(level + 1);
+        text += "@M" + std::to_string(level) + "=" + next + next + "\n";
+    }
+    text += "@M" + std::to_string(levels) + "=\nSTART:\nX1 = 1@M0\nEND\n";
+    return text;
+}
+
+// 2^31 expansions: hours of work without a budget.
+const std::string kEndless = doubling_program(30);
+
+TEST(Freeze, AProgramTooLargeToCheckAsYouTypeGetsADiagnosticAtOnce) {
+    TempFolder folder;
+    std::string uri = folder.uri("LONG.ZQ1");
+    LspClient client;
+    client.start();
+    auto start = Clock::now();
+    open(client, uri, kEndless);
+    json published = client.diagnostics_for(uri, 10s);
+    ASSERT_EQ(published["diagnostics"].size(), 1u);
+    EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind(
+                  "The program is too large to check as you type", 0),
+              0u)
+        << published.dump();
+    EXPECT_LT(Clock::now() - start, 5s);
+    // A program that needs fewer expansions than the editor allows is checked as usual.
+    open(client, folder.uri("SHORT.ZQ1"), doubling_program(10));
+    EXPECT_EQ(client.diagnostics_for(folder.uri("SHORT.ZQ1"))["diagnostics"], json::array());
+    EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
+    client.notify("exit", nullptr);
+    EXPECT_EQ(client.wait_exit(2s), 0);
+}
+
+// `exit`, or the end of the input, right behind documents that each take the longest
+// compile the editor allows: the server ends after one compile at most, not all of them.
+TEST(Freeze, ExitAndTheEndOfTheInputEndTheServerWhileItIsBusy) {
+    for (bool by_exit : {true, false}) {
+        TempFolder folder;
+        LspClient client({"--debounce-ms", "0"});
+        client.start();
+        for (int k = 0; k < 100; ++k) {
+            open(client, folder.uri("P" + std::to_string(k) + ".ZQ1"), kEndless);
+            while (client.next_message(0ms)) {
+            }
+        }
+        auto start = Clock::now();
+        if (by_exit)
+            client.notify("exit", nullptr);
+        else
+            client.close_input();
+        EXPECT_EQ(client.wait_exit(5s), 1) << by_exit;
+        EXPECT_LT(Clock::now() - start, 5s) << by_exit;
+    }
+}
+
+// After a frame that cannot be read the stream has no frames to trust: the server
+// answers the parse error and ends, whatever follows, never waiting for more.
+TEST(Freeze, AnUnreadableFrameIsAnsweredAndTheServerEnds) {
+    const std::string exit_frame = frame(R"({"jsonrpc":"2.0","method":"exit"})");
+    const std::string shutdown_frame = frame(R"({"jsonrpc":"2.0","id":5,"method":"shutdown"})");
+    const std::string wires[] = {
+        "Content-Type: text/plain\r\n\r\n" + shutdown_frame + exit_frame,
+        "Content-Length: x1\r\n\r\n" + shutdown_frame,
+        "Content-Length: 999999999999\r\n\r\n" + shutdown_frame + exit_frame,
+        std::string(20000, 'x'),  // no header ends in the first 8 KiB
+    };
+    for (const std::string& wire : wires) {
+        LspClient client;
+        client.start();
+        auto start = Clock::now();
+        client.send_raw(wire);
+        std::optional<json> reply = client.next_message(5s);
+        ASSERT_TRUE(reply) << wire.substr(0, 40);
+        EXPECT_TRUE((*reply)["id"].is_null()) << wire.substr(0, 40);
+        EXPECT_EQ((*reply)["error"]["code"], -32700) << wire.substr(0, 40);
+        EXPECT_EQ(client.wait_exit(5s), 1) << wire.substr(0, 40);
+        EXPECT_LT(Clock::now() - start, 5s);
+    }
+}
+
+// An include file past the bound of included bytes is refused by its size, before it
+// is read: a sparse file of 1 GiB costs nothing. A device is no include file.
+TEST(Freeze, AnIncludeFileIsMeasuredBeforeItIsRead) {
+    TempFolder folder;
+    {
+        std::ofstream sparse(folder.file("HUGE.ZQH"), std::ios::binary);
+        sparse.seekp((std::streamoff{1} << 30) - 1);
+        sparse.put('x');
+    }
+    LspClient client;
+    client.start();
+    for (const char* include : {"+HUGE.ZQH", "+/dev/zero"}) {
+        std::string uri = folder.uri("BIG.ZQ1");
+        auto start = Clock::now();
+        open(client, uri, std::string("ROBOT \"B\"\nAUTHOR \"B\"\n") + include + "\nSTART:\nEND\n");
+        json published = client.diagnostics_for(uri, 10s);
+        ASSERT_EQ(published["diagnostics"].size(), 1u) << include;
+        EXPECT_EQ(published["diagnostics"][0]["message"], "ERROR 22: Bad including file") << include;
+        EXPECT_LT(Clock::now() - start, 2s) << include;
+        client.notify("textDocument/didClose", text_document(uri));
+        client.diagnostics_for(uri);
+    }
+}
+
+// Every open document is compiled once, and finding a document by its file does not
+// walk all the others: the time to every document's diagnostics grows with their
+// number, not with its square. 2000 documents took 8.5 s when it did.
+TEST(Freeze, ManyDocumentsOpenInLinearTime) {
+    TempFolder folder;
+    constexpr int kDocuments = 2000;
+    LspClient client({"--debounce-ms", "0"});
+    client.start();
+    auto start = Clock::now();
+    int published = 0;
+    auto count = [&](std::chrono::milliseconds wait) {
+        for (std::optional<json> message; published < kDocuments && (message = client.next_message(wait));)
+            if ((*message)["method"] == "textDocument/publishDiagnostics") ++published;
+    };
+    for (int k = 0; k < kDocuments; ++k) {
+        open(client, folder.uri("R" + std::to_string(k) + ".ZQ1"),
+             "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nX1 = " + std::to_string(k) + "\nEND\n");
+        count(0ms);  // the answers are read as they come, or both sides would wait
+    }
+    count(10s);
+    EXPECT_EQ(published, kDocuments);
+    EXPECT_LT(Clock::now() - start, 4s);
+    EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
+}
+
+// A document that is no file has no folder: its include files are not looked for in
+// the server's working folder (which holds INC.ZQH here), only among open documents.
+TEST(Freeze, ADocumentThatIsNoFileResolvesIncludesAgainstNothing) {
+    TempFolder folder;
+    folder.write("INC.ZQH", "@X=1\n");
+    LspClient client({"--debounce-ms", "50"}, folder.file(""));
+    client.start();
+    std::string uri = "untitled:Untitled-1";
+    open(client, uri, "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
+    json published = client.diagnostics_for(uri);
+    ASSERT_EQ(published["diagnostics"].size(), 1u);
+    EXPECT_EQ(published["diagnostics"][0]["message"], "ERROR 22: Bad including file");
+    // An open document of that name stands in, as for any program.
+    open(client, "untitled:INC.ZQH", "@X=1\n");
+    open(client, "untitled:Untitled-2", "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
+    EXPECT_EQ(client.diagnostics_for("untitled:Untitled-2")["diagnostics"], json::array());
+}
+
+}  // namespace
+}  // namespace lsp::testing
