@@ -35,9 +35,12 @@ bool write_all(std::FILE* file, std::string_view bytes) {
 }
 
 // A new file beside `name` ("x": never an existing one, which may be another run's).
+// The name carries the process id, so that what killed runs left behind does not use
+// up the names a later run tries.
 std::FILE* create_temporary(const std::string& name, std::string& temporary) {
+    std::string front = name + ".tmp" + std::to_string(::getpid());
     for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
-        temporary = name + ".tmp" + (attempt ? std::to_string(attempt) : std::string());
+        temporary = front + (attempt ? "-" + std::to_string(attempt) : std::string());
         if (std::FILE* file = std::fopen(temporary.c_str(), "wbx")) return file;
     }
     return nullptr;
