@@ -97,3 +97,27 @@ TEST(BadInput, AMultiplyingIncludeTreeStopsAtTheBound) {
 }
 
 }  // namespace
+
+// A request's budget of macro expansions: a use of @M0 that expands 2^10 - 1 = 1023
+// times (@M0 into @M1@M1, each of those into @M2@M2, down to the empty @M9) compiles
+// with a budget of 1023 and stops at its statement with ERROR 25 with one fewer.
+TEST(BadInput, TheExpansionBudgetIsExact) {
+    std::string text = "ROBOT \"R\"\nAUTHOR \"A\"\n";
+    for (int level = 0; level < 9; ++level) {
+        std::string next = "@M" + std::to_string(level + 1);
+        text += "@M" + std::to_string(level) + "=" + next + next + "\n";
+    }
+    text += "@M9=\nSTART:\nX1 = 1@M0\nEND\n";
+    for (std::uint64_t budget : {1023u, 1022u}) {
+        zq1c::MemoryEnvironment env;
+        env.files["T.ZQ1"] = text;
+        zq1c::Request request{"T.ZQ1", "zq1c", {}};
+        request.max_expansion_steps = budget;
+        zq1c::Result result = zq1c::compile(request, env);
+        bool enough = budget == 1023u;
+        EXPECT_EQ(result.status, enough ? 0 : 1) << budget;
+        EXPECT_EQ(result.work_budget_spent, !enough) << budget;
+        EXPECT_EQ(env.printed, enough ? kCompiled : located("T.ZQ1", 14, "X1 = 1@M0", "25: Unknown macros used"))
+            << budget;
+    }
+}

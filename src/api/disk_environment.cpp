@@ -70,7 +70,9 @@ ReadStatus read_whole(int descriptor, std::size_t limit, std::string& bytes) {
     constexpr std::size_t kStep = 64 * 1024;
     struct stat info;
     bytes.clear();
-    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+    bool measured = ::fstat(descriptor, &info) == 0;
+    if (measured && S_ISDIR(info.st_mode)) return ReadStatus::kNone;  // a folder is no file
+    if (measured && S_ISREG(info.st_mode) && info.st_size > 0) {
         if (static_cast<std::uint64_t>(info.st_size) > limit) return ReadStatus::kTooLarge;
         bytes.reserve(static_cast<std::size_t>(info.st_size) + 1);
     }
@@ -216,7 +218,6 @@ bool DiskEnvironment::read_file(const std::string& name, std::string& bytes) {
 
 ReadStatus DiskEnvironment::read_file_within(const std::string& name, std::size_t limit,
                                              std::string& bytes) {
-    if (is_folder(name)) return ReadStatus::kNone;
     int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return ReadStatus::kNone;
     ReadStatus read = read_whole(descriptor, limit, bytes);
