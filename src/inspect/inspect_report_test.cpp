@@ -1,10 +1,18 @@
 // zq1c-inspect as a program on a hand-made robot file: the report (header, checks,
 // picture, code with labels and source lines, names), --at, --source and --json, the
 // exit statuses and messages. Every expected figure is worked out from the bytes below.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "inspect/hex_text.h"
 #include "inspect/inspect_test_support.h"
+#include "language/robot_format.h"
 
 using namespace zq1c;
 
@@ -303,6 +311,79 @@ TEST(InspectReport, ExitStatusesAndMessages) {
     EXPECT_NE(sum.out.find("IFY VAR_0004 L_001A"), std::string::npos) << "the code is still shown";
     EXPECT_EQ(sum.err, "zq1c-inspect: SUM.ZQ0: byte 1: the stored checksum 0000 does not match the computed " +
                            computed + "\n");
+}
+
+}  // namespace
+
+namespace {
+
+// What cannot be a robot file is refused before it is read, with status 1: a folder,
+// and a file larger than the largest the format can describe (a sparse file costs
+// nothing to make). A report that cannot be written is status 1 with a message.
+TEST(InspectReport, FoldersHugeFilesAndFailedWritesAreRefused) {
+    Folder folder;
+    std::filesystem::create_directories(folder.dir.file("DIR.ZQ0"));
+    inspect_test::ProgramRun dir = run_inspect({"DIR.ZQ0"}, folder.dir.path());
+    EXPECT_EQ(dir.status, 1);
+    EXPECT_EQ(dir.err, "zq1c-inspect: DIR.ZQ0 is a folder, not a robot file\n");
+    {
+        std::ofstream sparse(folder.dir.file("HUGE.ZQ0"), std::ios::binary);
+        sparse.seekp((std::streamoff{2} << 30) - 1);
+        sparse.put('x');
+    }
+    inspect_test::ProgramRun huge = run_inspect({"--json", "HUGE.ZQ0"}, folder.dir.path());
+    EXPECT_EQ(huge.status, 1);
+    EXPECT_EQ(huge.out, "");
+    EXPECT_EQ(huge.err, "zq1c-inspect: HUGE.ZQ0 is larger than any robot file (at most " +
+                            std::to_string(zq1c::robot_format::kMaxFileBytes) + " bytes)\n");
+
+    for (const char* option : {"--json", "--source"}) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            int full = open("/dev/full", O_WRONLY);
+            dup2(full, STDOUT_FILENO);
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDERR_FILENO);
+            if (chdir(folder.dir.path().c_str()) != 0) _exit(127);
+            execl(ZQ1C_INSPECT_EXE, ZQ1C_INSPECT_EXE, option, "T.ZQ0", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << option;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << option;
+    }
+}
+
+// A robot file's texts can hold line breaks, and a debug section's file name can make a
+// line longer than a source line; neither may add a line to the source that --source
+// writes (here a +FILE line that would read a local file when compiled).
+TEST(InspectReport, TextsOfTheRobotFileNeverAddALineToTheSource) {
+    TempDir dir;
+    inspect_test::RobotFields fields;
+    fields.name = "R\n+/etc/hostname";
+    fields.author = "A\r\n+/etc/passwd";
+    fields.code = {0x37};  // SAY "hi<line feed>+/etc/hosts", then END
+    for (char c : std::string("hi\n+/etc/hosts")) fields.code.push_back(static_cast<std::uint8_t>(c));
+    fields.code.push_back(0);
+    fields.code.push_back(0xFF);
+    inspect_test::write_bytes(dir.file("EVIL.ZQ0"), inspect_test::build_robot(fields));
+    inspect_test::ProgramRun run = run_inspect({"--source", "EVIL.ZQ0"}, dir.path());
+    EXPECT_EQ(run.status, 0);
+    std::size_t lines = 0;
+    for (std::size_t start = 0; start < run.out.size();) {
+        std::size_t end = run.out.find('\n', start);
+        std::string line = run.out.substr(start, end - start);
+        EXPECT_NE(line.find_first_not_of(" \t"), std::string::npos) << run.out;
+        EXPECT_NE(line[line.find_first_not_of(" \t")], '+') << line;
+        EXPECT_LE(line.size(), 1023u);
+        ++lines;
+        start = end + 1;
+    }
+    EXPECT_NE(run.out.find("ROBOT \"R +/etc/hostname\"\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("AUTHOR \"A  +/etc/passwd\"\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("    SAY \"hi +/etc/hosts\"\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("not exact: a line break in a text, written as a blank\n"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 // The run of the inspector: options, the file, the reading and the chosen printer.
 #include "inspect/run_inspector.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <optional>
 
 #include "inspect/command_line.h"
 #include "inspect/hex_text.h"
@@ -10,6 +15,7 @@
 #include "inspect/json_printer.h"
 #include "inspect/source_printer.h"
 #include "inspect/text_printer.h"
+#include "language/robot_format.h"
 #include "zq1c.h"
 
 using namespace zq1c;
@@ -21,11 +27,33 @@ constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadCommandLine = 2;
 
-bool read_whole_file(const std::string& name, std::vector<std::uint8_t>& bytes) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+std::string too_large(const std::string& name) {
+    return name + " is larger than any robot file (at most " +
+           std::to_string(robot_format::kMaxFileBytes) + " bytes)";
+}
+
+// The whole file, or why not: a folder, or more bytes than any robot file can hold,
+// are refused before they are read (a pipe as soon as it passes the bound).
+std::optional<std::string> read_robot_bytes(const std::string& name, std::vector<std::uint8_t>& bytes) {
+    const std::string cannot = "cannot read " + name;
+    int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return cannot;
+    struct stat info;
+    std::optional<std::string> refusal;
+    if (::fstat(descriptor, &info) != 0) refusal = cannot;
+    else if (S_ISDIR(info.st_mode)) refusal = name + " is a folder, not a robot file";
+    else if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > robot_format::kMaxFileBytes)
+        refusal = too_large(name);
+    for (char buffer[64 * 1024]; !refusal;) {
+        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) refusal = cannot;
+        if (count <= 0) break;
+        bytes.insert(bytes.end(), buffer, buffer + count);
+        if (bytes.size() > robot_format::kMaxFileBytes) refusal = too_large(name);
+    }
+    ::close(descriptor);
+    return refusal;
 }
 
 void show_at(const Inspection& inspection, const InspectOptions& options, InspectorRun& run) {
@@ -79,8 +107,8 @@ InspectorRun run_inspector(const std::vector<std::string>& args) {
     }
     const InspectOptions& options = parsed.options;
     std::vector<std::uint8_t> bytes;
-    if (!read_whole_file(options.file, bytes)) {
-        run.err = "zq1c-inspect: cannot read " + options.file + "\n";
+    if (std::optional<std::string> refusal = read_robot_bytes(options.file, bytes)) {
+        run.err = "zq1c-inspect: " + *refusal + "\n";
         run.status = kFailed;
         return run;
     }

@@ -2,6 +2,8 @@
 // labels on lines of their own.
 #include "inspect/source_printer.h"
 
+#include <algorithm>
+
 #include "base/limits.h"
 #include "inspect/allocation_check.h"
 #include "inspect/hex_text.h"
@@ -32,7 +34,28 @@ private:
     void notes(const std::vector<std::string>& why, const char* indent) {
         if (why.empty()) return;
         ++out_.inexact;
-        for (const std::string& reason : why) out_.text += indent + (kNotePrefix + reason) + "\n";
+        for (const std::string& reason : why) {
+            std::string note = indent + (kNotePrefix + reason);
+            std::replace_if(note.begin(), note.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+            out_.text += note.substr(0, static_cast<std::size_t>(limits::kMaxLine)) + "\n";
+        }
+    }
+
+    // A line of the written source stays one line, whatever the robot file's texts hold:
+    // a line break in it, or a length past a source line (read as two lines), would let
+    // the file add a line of its choosing. Line breaks become blanks; a line too long is
+    // cut short as a comment. Either is noted in `why`.
+    static std::string one_line(std::string line, std::vector<std::string>& why) {
+        auto is_break = [](char c) { return c == '\n' || c == '\r'; };
+        if (std::any_of(line.begin(), line.end(), is_break)) {
+            std::replace_if(line.begin(), line.end(), is_break, ' ');
+            why.push_back("a line break in a text, written as a blank");
+        }
+        if (line.size() > static_cast<std::size_t>(limits::kMaxLine)) {
+            why.push_back("the line is longer than a source line: cut short as a comment");
+            line = "// " + line.substr(0, static_cast<std::size_t>(limits::kMaxLine) - 3);
+        }
+        return line;
     }
 
     // ROBOT and AUTHOR take the text between double quotes as it stands, after comments
@@ -50,8 +73,9 @@ private:
                 break;
             }
         }
+        std::string line = one_line(std::string(word) + " \"" + text + "\"", why);
         notes(why, "");
-        out_.text += std::string(word) + " \"" + text + "\"\n";
+        out_.text += line + "\n";
     }
 
     void header() {
@@ -97,20 +121,25 @@ private:
             std::string line = (no_form ? "    // " : "    ") + view.text.text;
             if (line.size() > static_cast<std::size_t>(limits::kMaxLine))
                 why.push_back("the statement is longer than a source line");
+            line = one_line(with_position(line, view), why);
             notes(why, "    ");
-            out_.text += with_position(line, view) + "\n";
+            out_.text += line + "\n";
         }
         if (inspection_.end_label && *inspection_.end_label != "START")
             out_.text += *inspection_.end_label + ":\n";
     }
 
     // The source line as a comment behind the statement; braces count even in comments,
-    // so a file name with one (or with a line break) is left out.
+    // so a file name with one (or with a line break) is left out, and so is one that
+    // would make the line longer than a source line.
     static std::string with_position(std::string line, const StatementView& view) {
         if (!view.source || view.source->file.find_first_of("{}\r\n") != std::string::npos)
             return line;
+        std::string position = position_text(*view.source);
+        if (std::max<std::size_t>(line.size(), 40) + 4 + position.size() > static_cast<std::size_t>(limits::kMaxLine))
+            return line;
         if (line.size() < 40) line.append(40 - line.size(), ' ');
-        return line + "  // " + position_text(*view.source);
+        return line + "  // " + position;
     }
 
     const Inspection& inspection_;

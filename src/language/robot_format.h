@@ -38,6 +38,14 @@ inline constexpr std::uint8_t kLastPart = kGun;
 inline constexpr std::string_view kDebugMark = "DEBUG";
 inline constexpr std::uint8_t kLinesEnd = 255;
 
+// The largest robot file the format can describe: a header and code as long as their
+// 16-bit offset and length allow, and a debug section of 255 file names and 65,536
+// names of 99 characters each, with a line entry (file, line, address: 5 bytes) for
+// each of 65,536 lines of each of the 255 files. About 90 MB.
+inline constexpr std::size_t kMaxFileBytes =
+    0xFFFF + 0xFFFF + kDebugMark.size() + 1 + 255 * (limits::kMaxFileName + 1) + 1 +
+    65536 * (limits::kMaxName + 1 + 4) + 1 + std::size_t{255} * 65536 * 5 + 1;
+
 // The 16-bit sum, wrapping, of every byte of the file from kChecksumFrom on.
 inline std::uint16_t checksum(std::span<const std::uint8_t> file) {
     std::uint16_t sum = 0;
