@@ -64,7 +64,7 @@ void NameBook::add_arrays(const std::vector<Statement>& statements) {
     for (const Statement& s : statements) {
         if (s.kind != StatementKind::kDefine && s.kind != StatementKind::kDefineInitialised)
             continue;
-        if (array_at(s.array_address) || known_.count(s.array_address)) continue;
+        if (array_starting_at(s.array_address) || known_.count(s.array_address)) continue;
         arrays_.push_back({s.array_address, s.array_size, unique("ARR_" + hex4(s.array_address))});
     }
 }
@@ -84,14 +84,31 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
     }
 }
 
+// Offsets are taken in 16 bits, so that the part of an array past 65535 words, which
+// wraps to the low addresses, is the array's too.
 const ArrayInfo* NameBook::array_at(std::uint16_t address) const {
     for (const ArrayInfo& array : arrays_)
-        if (address >= array.address && address - array.address < array.size) return &array;
+        if (static_cast<std::uint16_t>(address - array.address) < array.size) return &array;
     return nullptr;
+}
+
+const ArrayInfo* NameBook::array_starting_at(std::uint16_t address) const {
+    for (const ArrayInfo& array : arrays_)
+        if (array.address == address) return &array;
+    return nullptr;
+}
+
+std::optional<std::string> NameBook::element_past_array(std::uint16_t address) const {
+    const ArrayInfo* below = nullptr;
+    for (const ArrayInfo& array : arrays_)
+        if (array.address < address && (!below || array.address > below->address)) below = &array;
+    if (!below) return std::nullopt;
+    return below->name + "[" + std::to_string(address - below->address) + "]";
 }
 
 Named NameBook::word_name(std::uint16_t address) {
     if (auto known = known_.find(address); known != known_.end()) return {known->second, true};
+    if (const ArrayInfo* array = array_starting_at(address)) return {array->name, true};
     if (const ArrayInfo* array = array_at(address)) {
         if (array->address == address) return {array->name, true};
         return {array->name + "[" + std::to_string(address - array->address) + "]", false};

@@ -47,6 +47,14 @@ public:
     // The debug names that are used as they stand, by address.
     const std::map<std::uint16_t, std::string>& known_names() const { return known_; }
     const ArrayInfo* array_at(std::uint16_t address) const;  // the array holding the address
+    // The array that starts at the address. Past 65535 words array addresses wrap, so
+    // an array may start inside another's range; each keeps its own name.
+    const ArrayInfo* array_starting_at(std::uint16_t address) const;
+    // The address as an element of the nearest array that starts below it, read past
+    // that array's end (AR[1] of a one-word AR): the compiler writes such a read as the
+    // word's own address, which only the element form gives back where a copy of the
+    // word to itself would compile to nothing. Empty when no array starts below it.
+    std::optional<std::string> element_past_array(std::uint16_t address) const;
 
 private:
     std::string unique(std::string wanted);

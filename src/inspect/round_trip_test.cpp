@@ -251,6 +251,26 @@ TEST(RoundTrip, GeneratedProgramsWithEveryForm) {
     }
 }
 
+// Two programs whose addresses once came back wrong: arrays whose addresses wrap past
+// 65535 words (CC starts inside AA's range and keeps its own name), and an element read
+// past the end of its array, which is the address of the variable it is copied to (V =
+// AR[1] is no copy of V to itself).
+TEST(RoundTrip, WrappedArraysAndElementsPastTheirArray) {
+    const char* const programs[] = {
+        "ROBOT \"W\"\nAUTHOR \"me\"\nSTART:\nDEF AA[30000]\nDEF BB[30000]\nDEF DD[10000]\nDEF CC[2]\n"
+        "CC[1] = 5\nDD[9999] = CC[1]\nACT CC[0]\nEND\n",
+        "ROBOT \"P\"\nAUTHOR \"me\"\nSTART:\nDEF AR[1]\nV = AR[1]\nACT V\nEND\n",
+        "ROBOT \"Q\"\nAUTHOR \"me\"\nSTART:\nDEF AR[2]\nDEF BR[1]\nU = 1\nV = BR[2]\nU = AR[3]\nEND\n",
+    };
+    for (const Compiler& compiler : kCompilers) {
+        TempDir dir;
+        for (const char* program : programs) {
+            write_file(dir.file("ODD.ZQ1"), program);
+            for (bool debug : {false, true}) expect_round_trip(compiler, dir, "ODD.ZQ1", debug);
+        }
+    }
+}
+
 // ---- What source cannot state byte for byte ----------------------------------------
 
 // The statement texts of a robot file, as --json gives them.

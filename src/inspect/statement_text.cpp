@@ -52,8 +52,8 @@ private:
     }
 
     std::string indexed(const Operand& operand) {
-        const ArrayInfo* array = names_.array_at(operand.value);
-        if (!array || array->address != operand.value)
+        const ArrayInfo* array = names_.array_starting_at(operand.value);
+        if (!array)
             note("the indexed operand does not start at an array");
         Named base = names_.word_name(operand.value);
         Named index = names_.word_name(operand.index);
@@ -97,7 +97,7 @@ private:
     }
 
     void define() {
-        const ArrayInfo* array = names_.array_at(statement_.array_address);
+        const ArrayInfo* array = names_.array_starting_at(statement_.array_address);
         std::string name = array ? array->name : names_.word_name(statement_.array_address).text;
         if (statement_.array_size == 0) note("an array of size 0");
         out_.text = "DEF " + name + "[" + std::to_string(statement_.array_size) + "]";
@@ -111,6 +111,10 @@ private:
         std::string left = operand(statement_.operands[0], OperandKind::kVar, false);
         std::string right = operand(statement_.operands[1], OperandKind::kVar, false);
         const Operand& target = statement_.operands[0];
+        const Operand& source = statement_.operands[1];
+        if (left == right && source.encoding == OperandEncoding::kDirect)
+            if (std::optional<std::string> element = names_.element_past_array(source.value))
+                right = *element;
         if (left == right) note("a copy of a word to itself, which source compiles to nothing");
         const Register* target_register =
             target.encoding == OperandEncoding::kDirect ? register_at(target.value) : nullptr;
