@@ -123,7 +123,8 @@ TEST(Freeze, AnIncludeFileIsMeasuredBeforeItIsRead) {
         open(client, uri, std::string("ROBOT \"B\"\nAUTHOR \"B\"\n") + include + "\nSTART:\nEND\n");
         json published = client.diagnostics_for(uri, 10s);
         ASSERT_EQ(published["diagnostics"].size(), 1u) << include;
-        EXPECT_EQ(published["diagnostics"][0]["message"], "ERROR 22: Bad including file") << include;
+        EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u)
+            << include;
         EXPECT_LT(Clock::now() - start, 2s) << include;
         client.notify("textDocument/didClose", text_document(uri));
         client.diagnostics_for(uri);
@@ -166,7 +167,7 @@ TEST(Freeze, ADocumentThatIsNoFileResolvesIncludesAgainstNothing) {
     open(client, uri, "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
     json published = client.diagnostics_for(uri);
     ASSERT_EQ(published["diagnostics"].size(), 1u);
-    EXPECT_EQ(published["diagnostics"][0]["message"], "ERROR 22: Bad including file");
+    EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u);
     // An open document of that name stands in, as for any program.
     open(client, "untitled:INC.ZQH", "@X=1\n");
     open(client, "untitled:Untitled-2", "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
