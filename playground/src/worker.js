@@ -36,7 +36,8 @@ async function compileRequest({ id, files, source, width, debug }) {
   const started = performance.now();
   const result = zq1c.compile(files, source, { preprocessed: true, listing: true, debug });
   const outputs = outputsOf(result.written);
-  const buffers = Object.values(outputs).map((output) => output.bytes.buffer);
+  // The outputs are views into one buffer, the answer's, which is handed over whole.
+  const buffers = [...new Set(Object.values(outputs).map((output) => output.bytes.buffer))];
   self.postMessage({
     id,
     part: 'result',

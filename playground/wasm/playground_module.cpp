@@ -8,9 +8,13 @@
 //   a compile in:       source name, flags (1: -p, 2: -l, 4: -d), file count, (name, bytes)...
 //   a command line in:  argument count, arguments..., file count, (name, bytes)...
 //   out:                status, printed text, written count, (name, bytes)..., and after
-//                       a compile the JSON of its first error and its file names
+//                       a compile its first error (kind, number, message, expression
+//                       reason, has line, file index, file name, line, line text) and its
+//                       file names (count, names...)
+// The caller says how many bytes of the argument buffer it filled.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -29,6 +33,10 @@ namespace {
 // that two spellings of one file in the playground's memory find the same file, as they
 // do on disk.
 std::string normal_name(const std::string& name) {
+    // A plain name, as the page's tabs have them, is its own normal name.
+    if (!name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos) {
+        return name;
+    }
     bool absolute = !name.empty() && name[0] == '/';
     std::vector<std::string> pieces;
     std::size_t start = 0;
@@ -129,7 +137,8 @@ void pack_piece(std::string& out, std::string_view bytes) {
 }
 
 // The buffer JavaScript writes a call's arguments into, and the one it reads the answer
-// from; both live until the next call.
+// from; both live until the next call. The argument buffer only grows, so that calls of
+// one size find it ready.
 std::vector<std::uint8_t> arguments;
 std::string answer;
 
@@ -173,16 +182,21 @@ extern "C" {
 
 // Room for `size` bytes of a call's arguments; the pointer holds until the next call.
 EMSCRIPTEN_KEEPALIVE std::uint8_t* zq1_arguments(std::uint32_t size) {
-    arguments.resize(size);
+    if (arguments.size() < size) arguments.resize(size);
     return arguments.data();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* zq1_answer() { return answer.data(); }
 EMSCRIPTEN_KEEPALIVE std::uint32_t zq1_answer_size() { return static_cast<std::uint32_t>(answer.size()); }
 
+// The first `size` bytes of the argument buffer, as far as there are any.
+Unpacker arguments_of(std::uint32_t size) {
+    return Unpacker(arguments.data(), std::min<std::size_t>(size, arguments.size()));
+}
+
 // One run of the command line, as `zq1c args...` would do it in a folder holding the files.
-EMSCRIPTEN_KEEPALIVE void zq1_run_command_line() {
-    Unpacker in(arguments.data(), arguments.size());
+EMSCRIPTEN_KEEPALIVE void zq1_run_command_line(std::uint32_t size) {
+    Unpacker in = arguments_of(size);
     std::vector<std::string> strings;
     const std::uint32_t count = in.number();
     for (std::uint32_t i = 0; i < count && !in.failed(); ++i) strings.push_back(in.piece());
@@ -196,11 +210,10 @@ EMSCRIPTEN_KEEPALIVE void zq1_run_command_line() {
 }
 
 // A compile of the source with -p, -l and -d as the flags say: the banner and what the
-// compile printed, the files written, and as JSON the first error and the file names.
-// Bytes that are not UTF-8 (a source may hold any) are shown as U+FFFD. The statements
+// compile printed, the files written, its first error and its file names. The statements
 // and the robot file are kept for zq1_details.
-EMSCRIPTEN_KEEPALIVE void zq1_compile() {
-    Unpacker in(arguments.data(), arguments.size());
+EMSCRIPTEN_KEEPALIVE void zq1_compile(std::uint32_t size) {
+    Unpacker in = arguments_of(size);
     zq1c::Request request;
     request.source_name = in.piece();
     std::uint32_t flags = in.number();
@@ -215,14 +228,17 @@ EMSCRIPTEN_KEEPALIVE void zq1_compile() {
     pack_run(compiled.status, environment);
 
     const zq1c::CompileError& error = compiled.error;
-    nlohmann::json program = {
-        {"error", {{"kind", static_cast<int>(error.kind)}, {"number", error.number},
-                   {"message", error.message}, {"exprReason", error.expr_reason},
-                   {"hasLine", error.has_line}, {"fileIndex", error.file_index},
-                   {"fileName", error.file_name}, {"line", error.line},
-                   {"lineText", error.line_text}}},
-        {"fileNames", compiled.file_names}};
-    pack_piece(answer, program.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    pack_number(answer, static_cast<std::uint32_t>(error.kind));
+    pack_number(answer, static_cast<std::uint32_t>(error.number));
+    pack_piece(answer, error.message);
+    pack_piece(answer, error.expr_reason);
+    pack_number(answer, error.has_line ? 1 : 0);
+    pack_number(answer, static_cast<std::uint32_t>(error.file_index));
+    pack_piece(answer, error.file_name);
+    pack_number(answer, static_cast<std::uint32_t>(error.line));
+    pack_piece(answer, error.line_text);
+    pack_number(answer, static_cast<std::uint32_t>(compiled.file_names.size()));
+    for (const std::string& name : compiled.file_names) pack_piece(answer, name);
 
     last_statements = std::move(compiled.statements);
     last_robot.clear();
