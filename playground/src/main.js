@@ -192,19 +192,35 @@ function showDetails() {
   $('#preprocessed').textContent = result.outputs.preprocessed ? new TextDecoder().decode(result.outputs.preprocessed.bytes) : '';
 }
 
+// The download links are armed with the outputs' names; the file itself is made when a
+// link is clicked, so that a compile the user only looks at copies no output into a Blob.
 function showDownloads() {
   const result = page.result;
   for (const kind of ['robot', 'listing', 'preprocessed']) {
     const output = result.outputs[kind];
     const link = $(`#download-${kind}`);
     link.classList.toggle('disabled', !output);
+    if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
     if (output) {
-      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([output.bytes], { type: 'application/octet-stream' }));
+      link.href = '#';
       link.download = output.name;
     } else {
       link.removeAttribute('href');
     }
+  }
+}
+
+function armDownloads() {
+  for (const kind of ['robot', 'listing', 'preprocessed']) {
+    const link = $(`#download-${kind}`);
+    link.onclick = () => {
+      const output = page.result && page.result.outputs[kind];
+      if (!output) return false;
+      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
+      link.href = URL.createObjectURL(new Blob([output.bytes], { type: 'application/octet-stream' }));
+      link.download = output.name;
+      return true;  // the browser follows the link it now holds
+    };
   }
 }
 
@@ -241,18 +257,21 @@ function cssColour(text) {
   return hex ? '#' + hex[1] : '#404040';
 }
 
-// The 16 x 16 picture, a square of 12 x 12 screen pixels for each of its pixels.
+// The 16 x 16 picture on a canvas of 16 x 16 pixels, shown 12 times as large (the style
+// keeps its pixels square and sharp): a small canvas is quick to draw and to hand to the
+// screen.
 function pictureCanvas(rows, colour) {
   const canvas = document.createElement('canvas');
   canvas.id = 'picture';
-  canvas.width = canvas.height = 16 * 12;
+  canvas.width = canvas.height = 16;
+  canvas.style.width = canvas.style.height = `${16 * 12}px`;
   const context = canvas.getContext('2d');
   context.fillStyle = '#f4f4f4';
   context.fillRect(0, 0, canvas.width, canvas.height);
   if (!rows) return canvas;
   context.fillStyle = colour;
   rows.forEach((row, y) => [...row].forEach((pixel, x) => {
-    if (pixel !== '.' && pixel !== ' ' && pixel !== '0') context.fillRect(x * 12, y * 12, 12, 12);
+    if (pixel !== '.' && pixel !== ' ' && pixel !== '0') context.fillRect(x, y, 1, 1);
   }));
   return canvas;
 }
@@ -344,6 +363,7 @@ async function start() {
   $('#debug').onchange = (e) => { page.debug = e.target.checked; compileNow(); };
   $('#add-file').onclick = addIncludeFile;
   $('#share').onclick = share;
+  armDownloads();
   for (const button of document.querySelectorAll('#panel-tabs button')) button.onclick = () => showPanel(button.dataset.panel);
   showPanel('robot');
   const shared = await decodeShare(location.hash);
