@@ -39,18 +39,38 @@ console.log(`transferred on a first visit, gzip -9: ${(transferred / 1024).toFix
 
 // The compile alone, as the module's compile call makes it (no -p, -l, -d), in WebAssembly
 // in Node; then the library in a native process on the same request, and the command.
+// The engine first runs a module's functions (and the module's JavaScript) as its baseline
+// compilers made them, and optimizes each in the background once it has run a while: the
+// first calls are reported apart ("cold"), and the compile is measured once the calls have
+// stopped getting faster (windows of ROUNDS calls, at least half a second, at most five
+// seconds), when the functions have been optimized, as the native code is from the start.
+const WARM_UP_MS = [500, 5000];
+const COLD_CALLS = 200;
 const require = createRequire(import.meta.url);
 const zq1c = await require(path.join(pageDir, 'zq1c.js'))({ wasmBinary: fs.readFileSync(path.join(pageDir, 'zq1c.wasm')) });
 const wasm = {};
 for (const [name, text] of robots) {
   const files = [[name, text]];
-  const times = [];
-  for (let i = 0; i < rounds + rounds / 10; ++i) {
+  const call = () => {
     const started = process.hrtime.bigint();
     const result = zq1c.compile(files, name);
     if (result.status !== 0) throw new Error(`${name} does not compile in WebAssembly`);
-    if (i >= rounds / 10) times.push(Number(process.hrtime.bigint() - started) / 1e6);
+    return Number(process.hrtime.bigint() - started) / 1e6;
+  };
+  const cold = [];
+  for (let i = 0; i < COLD_CALLS; ++i) cold.push(call());
+  const warmUpStarted = performance.now();
+  let best = median(cold);
+  for (;;) {
+    const window = [];
+    for (let i = 0; i < rounds; ++i) window.push(call());
+    const spent = performance.now() - warmUpStarted;
+    const faster = median(window) < 0.95 * best;
+    best = Math.min(best, median(window));
+    if (spent > WARM_UP_MS[1] || (spent > WARM_UP_MS[0] && !faster)) break;
   }
+  const times = [];
+  for (let i = 0; i < rounds; ++i) times.push(call());
   const detailTimes = [];
   for (let i = 0; i < 20; ++i) {
     zq1c.compile(files, name, { preprocessed: true, listing: true });
@@ -58,7 +78,7 @@ for (const [name, text] of robots) {
     zq1c.details();
     detailTimes.push(Number(process.hrtime.bigint() - started) / 1e6);
   }
-  wasm[name] = { compile: median(times), details: median(detailTimes) };
+  wasm[name] = { compile: median(times), cold: median(cold), details: median(detailTimes) };
 }
 const harness = path.join(work, 'native_compile');
 const built = spawnSync(process.env.CXX || 'c++', ['-O2', '-std=c++20', '-I', path.join(root, 'src'), path.join(here, 'native_compile.cpp'),
@@ -71,7 +91,8 @@ for (const line of native.stdout.trim().split('\n')) {
   const w = wasm[name];
   console.log(`${name}: WebAssembly compile call ${ms(w.compile)}, native library in process ${ms(Number(library))} ` +
               `(${(w.compile / Number(library)).toFixed(1)}x), native zq1c command ${ms(Number(command))} ` +
-              `(${(w.compile / Number(command)).toFixed(2)}x); details after -p -l ${ms(w.details)} (medians)`);
+              `(${(w.compile / Number(command)).toFixed(2)}x); cold, the first ${COLD_CALLS} calls ${ms(w.cold)}; ` +
+              `details after -p -l ${ms(w.details)} (medians)`);
 }
 
 // The page in Chromium, opened on a share link that carries the robot.

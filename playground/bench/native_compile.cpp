@@ -34,23 +34,31 @@ double ms_since(std::chrono::steady_clock::time_point started) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-double library_ms(const std::string& name, const std::string& source, int rounds) {
-    std::vector<double> times;
-    for (int i = 0; i < rounds + rounds / 10; ++i) {
-        auto started = std::chrono::steady_clock::now();
-        zq1c::MemoryEnvironment environment;
-        environment.files[name] = source;
-        zq1c::Request request;
-        request.source_name = name;
-        request.program_path = "zq1c";
-        zq1c::print_banner(environment);
-        zq1c::Result result = zq1c::compile(request, environment);
-        if (result.status != 0) {
-            std::fprintf(stderr, "%s does not compile\n", name.c_str());
-            std::exit(1);
-        }
-        if (i >= rounds / 10) times.push_back(ms_since(started));  // the first warm up
+// One compile through the library; its time in milliseconds.
+double library_call_ms(const std::string& name, const std::string& source) {
+    auto started = std::chrono::steady_clock::now();
+    zq1c::MemoryEnvironment environment;
+    environment.files[name] = source;
+    zq1c::Request request;
+    request.source_name = name;
+    request.program_path = "zq1c";
+    zq1c::print_banner(environment);
+    zq1c::Result result = zq1c::compile(request, environment);
+    if (result.status != 0) {
+        std::fprintf(stderr, "%s does not compile\n", name.c_str());
+        std::exit(1);
     }
+    return ms_since(started);
+}
+
+// After a warm-up as long as the WebAssembly side's (the caches, the allocator's free
+// lists and the processor's clock settle in it).
+double library_ms(const std::string& name, const std::string& source, int rounds) {
+    constexpr double kWarmUpMs = 500;
+    auto warm_up = std::chrono::steady_clock::now();
+    for (int i = 0; ms_since(warm_up) < kWarmUpMs || i < rounds / 10; ++i) library_call_ms(name, source);
+    std::vector<double> times;
+    for (int i = 0; i < rounds; ++i) times.push_back(library_call_ms(name, source));
     return median_ms(times);
 }
 
