@@ -125,6 +125,67 @@ function differences(native, wasm) {
   return found;
 }
 
+// The page's compile call: each example, with and without -p -l -d, must give what the
+// native command gives for the same files (status, printed text, every file written); a
+// compile that stops at an error must say where, as the report it printed says it.
+const COMPILE_OPTION_SETS = [[[], {}], [['-p', '-l', '-d'], { preprocessed: true, listing: true, debug: true }]];
+const examplesCompiled = () => fs.readdirSync(path.join(root, 'examples')).filter((name) => name.endsWith('.ZQ1')).length * COMPILE_OPTION_SETS.length;
+
+function checkCompileCall(module, exe, work) {
+  const found = [];
+  const folder = path.join(root, 'examples');
+  const sources = fs.readdirSync(folder).filter((name) => name.endsWith('.ZQ1')).sort();
+  const examples = sources.map((source) => {
+    const files = fs.readdirSync(folder).filter((name) => fs.statSync(path.join(folder, name)).isFile())
+      .map((name) => [name, fs.readFileSync(path.join(folder, name))]);
+    return { source, files };
+  });
+  for (const { source, files } of examples) {
+    for (const [argv, options] of COMPILE_OPTION_SETS) {
+      const c = { name: `compile call ${source} ${argv.join(' ')}`, argv: [source, ...argv], files };
+      const native = runNative(exe, work, c);
+      const result = module.compile(files, source, options);
+      const wasm = { status: result.status, printed: Buffer.from(result.printed),
+                     written: new Map(result.written.map(([name, data]) => [name, Buffer.from(data)])) };
+      const different = differences(native, wasm);
+      if (result.status === 0 && result.error.kind !== 0) different.push('an error kind on success');
+      if (different.length) found.push(`${c.name}:\n  ${different.join('\n  ')}`);
+    }
+  }
+  return found;
+}
+
+// Where an operand is expected, an operator at the end of an expression finds nothing:
+// ERROR 33 "Bad expression", with the reason INVALID SYMBOL, at the line that holds it,
+// named by the file that holds it: the source, or an include file (the compile's second
+// file, as the preprocessor meets it).
+const ERROR_CASES = [
+  { name: 'the source', files: [['R.ZQ1', 'ROBOT "R"\nAUTHOR "A"\nSTART:\nA = 1\nB = A +\n']], fileIndex: 0, line: 5 },
+  { name: 'an include file', files: [['R.ZQ1', 'ROBOT "R"\nAUTHOR "A"\nSTART:\nA = 1\n+PART.ZQH\nB = 2\n'],
+                                    ['PART.ZQH', 'TOTAL = 3\nCOUNT = TOTAL *\n']], fileIndex: 1, line: 2 },
+];
+
+function checkCompileErrors(module) {
+  const found = [];
+  for (const c of ERROR_CASES) {
+    const result = module.compile(c.files, 'R.ZQ1');
+    const error = result.error;
+    const expected = { status: 1, kind: 1, number: 33, message: 'Bad expression', exprReason: 'INVALID SYMBOL',
+                       hasLine: true, fileIndex: c.fileIndex, line: c.line, fileName: c.files[c.fileIndex][0] };
+    const got = { status: result.status, kind: error.kind, number: error.number, message: error.message,
+                  exprReason: error.exprReason, hasLine: error.hasLine, fileIndex: error.fileIndex,
+                  line: error.line, fileName: result.fileNames[error.fileIndex] };
+    try {
+      assert.deepStrictEqual(got, expected);
+      assert.ok(Buffer.from(result.printed).toString().includes(`${error.fileName}(${error.line}): ${error.lineText}`),
+                'the printed report names another place');
+    } catch (failure) {
+      found.push(`compile call, an error in ${c.name}: ${failure.message}`);
+    }
+  }
+  return found;
+}
+
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   const [buildDir, wasmDir] = options.positional.map((p) => path.resolve(p));
@@ -134,6 +195,7 @@ async function main() {
   fs.mkdirSync(path.join(work, 'bin'));
   writeFiles(path.join(work, 'bin'), programDir);
   let failed = 0;
+  let checked = 0;
   try {
     for (const suffix of ['', '16']) {
       // The module is handed its bytes: its own loader would fetch() a file name in Node.
@@ -146,6 +208,7 @@ async function main() {
       const programName = exe;
       let outputs = 0;
       for (const c of all) {
+        ++checked;
         const native = runNative(exe, work, c);
         assert.ok(native.status !== null, `${c.name}: the native compiler did not finish`);
         const found = differences(native, runWasm(module, programName, programDir, c));
@@ -155,11 +218,16 @@ async function main() {
         console.log(`zq1c${suffix} ${c.name} (${c.argv.join(' ')}):\n  ${found.join('\n  ')}`);
       }
       console.log(`zq1c${suffix}: ${all.length} runs, ${outputs} files written, compared with the native build`);
+      const compileFound = [...checkCompileCall(module, exe, work), ...checkCompileErrors(module)];
+      for (const difference of compileFound) console.log(`zq1c${suffix} ${difference}`);
+      failed += compileFound.length;
+      checked += examplesCompiled() + ERROR_CASES.length;
+      console.log(`zq1c${suffix}: the compile call checked on the examples and ${ERROR_CASES.length} errors`);
     }
   } finally {
     fs.rmSync(work, { recursive: true, force: true });
   }
-  console.log(`${2 * all.length - failed} agreed, ${failed} differed`);
+  console.log(`${checked - failed} agreed, ${failed} differed`);
   process.exitCode = failed ? 1 : 0;
 }
 
