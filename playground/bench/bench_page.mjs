@@ -15,6 +15,17 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import puppeteer from 'puppeteer-core';
 
+// The engine runs a module's functions first as its baseline compiler made them, and with
+// dynamic tiering optimizes each only once it has run a while, in the background: under
+// load some functions were still unoptimized after thousands of calls. The benchmark runs
+// itself with every function optimized in the background from the start, so that the
+// compile it measures after the warm-up is the optimized code, as the native one is.
+const EAGER_TIER_UP = '--no-wasm-dynamic-tiering';
+if (!process.execArgv.includes(EAGER_TIER_UP)) {
+  const run = spawnSync(process.execPath, [EAGER_TIER_UP, ...process.execArgv, ...process.argv.slice(1)], { stdio: 'inherit' });
+  process.exit(run.status ?? 1);
+}
+
 const args = process.argv.slice(2);
 const roundsAt = args.indexOf('--rounds');
 const rounds = roundsAt >= 0 ? Number(args.splice(roundsAt, 2)[1]) : 200;
@@ -39,11 +50,9 @@ console.log(`transferred on a first visit, gzip -9: ${(transferred / 1024).toFix
 
 // The compile alone, as the module's compile call makes it (no -p, -l, -d), in WebAssembly
 // in Node; then the library in a native process on the same request, and the command.
-// The engine first runs a module's functions (and the module's JavaScript) as its baseline
-// compilers made them, and optimizes each in the background once it has run a while: the
-// first calls are reported apart ("cold"), and the compile is measured once the calls have
-// stopped getting faster (windows of ROUNDS calls, at least half a second, at most five
-// seconds), when the functions have been optimized, as the native code is from the start.
+// The first calls (the baseline code, and the module's JavaScript not yet optimized) are
+// reported apart ("cold"); the compile is measured once the calls have stopped getting
+// faster (windows of ROUNDS calls, at least half a second, at most five seconds).
 const WARM_UP_MS = [500, 5000];
 const COLD_CALLS = 200;
 const require = createRequire(import.meta.url);
