@@ -52,8 +52,9 @@ console.log(`transferred on a first visit, gzip -9: ${(transferred / 1024).toFix
 // in Node; then the library in a native process on the same request, and the command.
 // The first calls (the baseline code, and the module's JavaScript not yet optimized) are
 // reported apart ("cold"); the compile is measured once the calls have stopped getting
-// faster (windows of ROUNDS calls, at least half a second, at most five seconds).
-const WARM_UP_MS = [500, 5000];
+// faster (windows of ROUNDS calls, for at least two seconds, which the background
+// compiles need under load, and at most ten).
+const WARM_UP_MS = [2000, 10000];
 const COLD_CALLS = 200;
 const require = createRequire(import.meta.url);
 const zq1c = await require(path.join(pageDir, 'zq1c.js'))({ wasmBinary: fs.readFileSync(path.join(pageDir, 'zq1c.wasm')) });
