@@ -169,6 +169,21 @@ void pack_run(int status, const PlaygroundEnvironment& environment) {
     }
 }
 
+// A compile's first error and its file names, behind what pack_run packed.
+void pack_error(const zq1c::CompileError& error, const std::vector<std::string>& file_names) {
+    pack_number(answer, static_cast<std::uint32_t>(error.kind));
+    pack_number(answer, static_cast<std::uint32_t>(error.number));
+    pack_piece(answer, error.message);
+    pack_piece(answer, error.expr_reason);
+    pack_number(answer, error.has_line ? 1 : 0);
+    pack_number(answer, static_cast<std::uint32_t>(error.file_index));
+    pack_piece(answer, error.file_name);
+    pack_number(answer, static_cast<std::uint32_t>(error.line));
+    pack_piece(answer, error.line_text);
+    pack_number(answer, static_cast<std::uint32_t>(file_names.size()));
+    for (const std::string& name : file_names) pack_piece(answer, name);
+}
+
 bool ends_with_robot_ending(const std::string& name) {
     if (name.size() < 4) return false;
     std::string ending = name.substr(name.size() - 4);
@@ -227,18 +242,7 @@ EMSCRIPTEN_KEEPALIVE void zq1_compile(std::uint32_t size) {
     zq1c::Result compiled = zq1c::compile(request, environment);
     pack_run(compiled.status, environment);
 
-    const zq1c::CompileError& error = compiled.error;
-    pack_number(answer, static_cast<std::uint32_t>(error.kind));
-    pack_number(answer, static_cast<std::uint32_t>(error.number));
-    pack_piece(answer, error.message);
-    pack_piece(answer, error.expr_reason);
-    pack_number(answer, error.has_line ? 1 : 0);
-    pack_number(answer, static_cast<std::uint32_t>(error.file_index));
-    pack_piece(answer, error.file_name);
-    pack_number(answer, static_cast<std::uint32_t>(error.line));
-    pack_piece(answer, error.line_text);
-    pack_number(answer, static_cast<std::uint32_t>(compiled.file_names.size()));
-    for (const std::string& name : compiled.file_names) pack_piece(answer, name);
+    pack_error(compiled.error, compiled.file_names);
 
     last_statements = std::move(compiled.statements);
     last_robot.clear();
