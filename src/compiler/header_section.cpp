@@ -23,7 +23,7 @@ std::string read_quoted_text(CompileState& state, const TextNode* line, const ch
     std::string text(rest + 1, closing);
     // The robot file and the simulator keep these texts in 32-byte buffers.
     if (text.size() > static_cast<std::size_t>(limits::kMaxRobotText)) {
-        note_error_focus(state, std::string_view(rest, closing + 1));
+        note_error_focus(state, std::string_view(rest, static_cast<std::size_t>(closing + 1 - rest)));
         report_error(state, kErrTooBigName, line);
     }
     return text;
