@@ -33,7 +33,23 @@ public:
     std::string file_identity(const std::string& name) override;
     void print(std::string_view text) override;
     std::unique_ptr<InputFile> open_input(const std::string& name) override;
+    // A regular file is opened again only while it is the file that was read, unchanged
+    // (the same file, size and times); a pipe or device, which cannot be read twice,
+    // gives the bytes it gave, kept since.
+    std::unique_ptr<InputFile> open_input_again(const std::string& name) override;
     std::unique_ptr<OutputFile> open_output(const std::string& name) override;
+
+    // What a read of a file found: the file's identity and times where it is a regular
+    // file, its bytes where it is not.
+    struct ReadRecord {
+        bool regular = false;
+        std::uint64_t device = 0, inode = 0, size = 0;
+        std::int64_t modified_ns = 0, changed_ns = 0;
+        std::string bytes;
+    };
+
+private:
+    std::map<std::string, ReadRecord> read_records_;
 };
 
 // Files in memory. `files` holds the inputs by name, exactly as the compile will ask

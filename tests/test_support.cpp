@@ -57,7 +57,8 @@ std::string read_file(const std::string& path) {
 }
 
 zq1c::Environment& test_disk() {
-    // Stateless: it reads and writes the files the test names and prints to stdout.
+    // It reads and writes the files the test names and prints to stdout; it keeps only
+    // what it needs to give a file it read again, by the file's name.
     static zq1c::DiskEnvironment disk;
     return disk;
 }

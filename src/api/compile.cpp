@@ -39,15 +39,13 @@ void take_request(CompileState& state, const Request& request) {
     state.expansion_steps_left = request.max_expansion_steps;
 }
 
-// Reads the source and preprocesses it into `program`. With -l the bytes are kept in
-// `echo` as they were read, for the listing: the preprocessor changes its own in place.
-void run_preprocessor(CompileState& state, PreprocessedProgram& program, std::string& echo) {
+// Reads the source and preprocesses it into `program`.
+void run_preprocessor(CompileState& state, PreprocessedProgram& program) {
     std::string source;
     // A source past its bound is refused as the line store refuses what it cannot hold.
     ReadStatus read = state.env->read_file_within(state.names.source_name, limits::kMaxSourceBytes, source);
     if (read == ReadStatus::kTooLarge) text_error(kTextOutOfMemory);
     if (read != ReadStatus::kRead) text_error(kTextFileError);
-    if (state.options.listing_file) echo = source;
     preprocess(state, std::move(source), program);
 }
 
@@ -101,19 +99,17 @@ Result compile(const Request& request, Environment& environment) {
     RobotHeader header;
     CompiledCode code;
     CodePass code_passes(state);
-    std::string source_echo;
     unsigned text_failure = 0;
     try {
         take_request(state, request);
-        run_preprocessor(state, preprocessed, source_echo);
+        run_preprocessor(state, preprocessed);
         progress(state, "Preprocessor");
         if (state.options.preprocessed_file) save_preprocessed(state, preprocessed.lines);
         enter_predefined_names(state.symbols);
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names,
-                                source_echo};
+        CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names};
         write_outputs(state, program);
         if (request.collect_program) collect_program(state, preprocessed, code, result);
         progress(state, "Good Luck !\n");

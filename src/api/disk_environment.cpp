@@ -127,6 +127,29 @@ bool replace_whole(const std::string& name, std::string_view bytes) {
     return false;
 }
 
+std::int64_t nanoseconds(const struct timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+DiskEnvironment::ReadRecord record_of(const struct stat& info) {
+    DiskEnvironment::ReadRecord record;
+    record.regular = S_ISREG(info.st_mode);
+    record.device = static_cast<std::uint64_t>(info.st_dev);
+    record.inode = static_cast<std::uint64_t>(info.st_ino);
+    record.size = static_cast<std::uint64_t>(info.st_size);
+    record.modified_ns = nanoseconds(info.st_mtim);
+    record.changed_ns = nanoseconds(info.st_ctim);
+    return record;
+}
+
+// A write to a file changes its change time, and a file put in its place is another
+// file: what is the same in all of these holds the bytes that were read.
+bool same_as_read(const DiskEnvironment::ReadRecord& read, const DiskEnvironment::ReadRecord& now) {
+    return now.regular && now.device == read.device && now.inode == read.inode &&
+           now.size == read.size && now.modified_ns == read.modified_ns &&
+           now.changed_ns == read.changed_ns;
+}
+
 // Read with the system's own reads, straight into the caller's buffer: a stream's
 // buffer would only add a copy of every byte.
 class DiskInput : public InputFile {
@@ -221,8 +244,30 @@ ReadStatus DiskEnvironment::read_file_within(const std::string& name, std::size_
     int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) return ReadStatus::kNone;
     ReadStatus read = read_whole(descriptor, limit, bytes);
+    struct stat info;
+    if (read == ReadStatus::kRead && ::fstat(descriptor, &info) == 0) {
+        ReadRecord& record = read_records_[name];
+        record = record_of(info);
+        if (!record.regular) record.bytes = bytes;
+    }
     ::close(descriptor);
     return read;
+}
+
+std::unique_ptr<InputFile> DiskEnvironment::open_input_again(const std::string& name) {
+    auto found = read_records_.find(name);
+    if (found == read_records_.end()) return nullptr;
+    const ReadRecord& record = found->second;
+    if (!record.regular) return std::make_unique<BytesInput>(record.bytes);
+    // Not waiting for a writer: a pipe put in the file's place since must not stall the run.
+    int descriptor = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return nullptr;
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0 || !same_as_read(record, record_of(info))) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return std::make_unique<DiskInput>(descriptor);
 }
 
 // Every file is replaced whole, whatever `replace` asks: a mixed file under the name

@@ -1,9 +1,10 @@
 // The place of a compile's first error in the source as written: the line it blames (or
-// the place it noted for itself) looked up in its file read again, the offending text
-// found in that line, and the hint for the trap the line shows.
+// the place it noted for itself) looked up in its file as the compile read it, the
+// offending text found in that line, and the hint for the trap the line shows.
 #include "api/error_place.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "api/error_hints.h"
@@ -132,6 +133,24 @@ const TextNode* first_use(const PreprocessedProgram& program, std::string_view n
 }
 
 // The path a file index was read from; the source as the user named it.
+// The file as the compile read it; empty where it can no longer be had so (it changed
+// since, or it was a pipe whose bytes are gone), so that no line of another text shows.
+std::string bytes_as_read(Environment& env, const std::string& name) {
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string bytes;
+    std::unique_ptr<InputFile> input = env.open_input_again(name);
+    if (!input) return bytes;
+    for (;;) {
+        std::size_t used = bytes.size();
+        bytes.resize(used + kPiece);
+        std::size_t count = input->read(bytes.data() + used, kPiece);
+        bytes.resize(used + count);
+        if (count == 0) break;
+    }
+    if (input->failed()) bytes.clear();
+    return bytes;
+}
+
 std::string path_of(const CompileState& state, int file_index) {
     if (file_index <= 0 || file_index >= static_cast<int>(state.file_paths.size()))
         return state.names.source_name;
@@ -220,10 +239,8 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
     place.file_index = in_line ? static_cast<int>(file) : 0;
     place.file = path_of(state, place.file_index);
     if (in_line && line > 0) {
-        std::string bytes;
-        if (state.env->read_file(place.file, bytes))
-            place.source_line = numbered_line(bytes, static_cast<int>(line),
-                                              file == 0 ? LineReading::kSource : LineReading::kInclude);
+        place.source_line = numbered_line(bytes_as_read(*state.env, place.file), static_cast<int>(line),
+                                          file == 0 ? LineReading::kSource : LineReading::kInclude);
         place.line = static_cast<int>(line);
         std::size_t at = 0, end = 0;
         if (reported.placed && reported.place_column > 0)

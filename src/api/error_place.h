@@ -1,6 +1,6 @@
 // Where the first error of a compile lies in the source as written, and the hint for the
 // trap behind it: worked out once the compile has stopped, from what the error noted and
-// the source files read again.
+// the source files as the compile read them (Environment::open_input_again).
 #pragma once
 
 #include "driver/compile_state.h"

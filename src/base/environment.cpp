@@ -61,6 +61,10 @@ std::unique_ptr<InputFile> Environment::open_input(const std::string& name) {
     return std::make_unique<WholeInput>(std::move(bytes));
 }
 
+std::unique_ptr<InputFile> Environment::open_input_again(const std::string& name) {
+    return open_input(name);
+}
+
 std::unique_ptr<OutputFile> Environment::open_output(const std::string& name) {
     return std::make_unique<GatheredOutput>(*this, name);
 }

@@ -84,6 +84,11 @@ public:
     // null when read_file would fail. By default it is read whole with read_file.
     virtual std::unique_ptr<InputFile> open_input(const std::string& name);
 
+    // The file `name` once more, as the last read_file or read_file_within of it gave
+    // it, for the lines a compile shows of what it read (the listing's echo, the line of
+    // an error); null when those bytes cannot be had again. By default open_input.
+    virtual std::unique_ptr<InputFile> open_input_again(const std::string& name);
+
     // The file `name` to create or empty and write in pieces, so that a large file need
     // not be held whole; null when it cannot be created. By default the pieces are
     // gathered and written with write_file (replacing) on close().

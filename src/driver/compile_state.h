@@ -64,9 +64,6 @@ struct CompiledProgram {
     const CompiledCode& code;
     const SymbolTable& symbols;
     const std::vector<std::string>& file_names;
-    // The main source's bytes as they were read: the listing echoes what was compiled,
-    // not a second reading of a file that may have changed or cannot be read again.
-    std::string_view source = {};
 };
 
 // The first error of the run as report_error printed it, for the library's result.

@@ -196,14 +196,16 @@ void write_whole_listing(CompileState& state, const CompiledProgram& program,
     if (!out.flush()) report_error(state, kErrCantOpenFile, nullptr);
 }
 
-// Opens the listing's destination with `open` and writes the listing there, echoing the
-// source bytes the program was compiled from.
+// Opens the main source again for the echo, as it was read for the compile, then the
+// listing's destination with `open`, and writes the listing there. A source that has
+// changed since it was read cannot be echoed: the listing shows only what was compiled.
 template <class Open>
 void produce_listing(CompileState& state, const CompiledProgram& program,
                      std::string_view robot_header, Open open) {
-    zq1c::BytesInput source(program.source);
+    std::unique_ptr<zq1c::InputFile> source = state.env->open_input_again(state.names.source_name);
+    if (!source) report_error(state, kErrCantOpenFile, nullptr);
     BufferedOutput out(open());
-    write_whole_listing(state, program, robot_header, source, out);
+    write_whole_listing(state, program, robot_header, *source, out);
 }
 
 }  // namespace

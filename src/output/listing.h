@@ -10,8 +10,8 @@ namespace zq1c {
 
 // Writes the listing of `program` as state.names.list_name, part by part as it grows.
 // `robot_header` is the robot file's bytes before its code, as written. The main source
-// is echoed as it stands in the environment; a source or listing file that cannot be
-// read or written is "Can't open file".
+// is echoed as the compile read it (Environment::open_input_again); a source that can no
+// longer be had so, or a listing file that cannot be written, is "Can't open file".
 void write_listing_file(CompileState& state, const CompiledProgram& program,
                         std::string_view robot_header);
 // Appends to `listing` what write_listing_file writes.

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "compiler/symbol_table.h"
+#include "driver/compile_stop.h"
 #include "driver/error_report.h"
 #include "preproc/file_name_list.h"
 #include "test_support.h"
@@ -61,9 +63,12 @@ protected:
         file_name_list_add(state, "R.ZQ1");
     }
 
+    // The source on disk, read through the environment as the compile reads it.
     void source(const std::string& text) {
         state.names.source_name = dir.file("R.ZQ1");
-        source_text = text;
+        write_file(state.names.source_name, text);
+        std::string read;
+        ASSERT_TRUE(state.env->read_file(state.names.source_name, read));
     }
     void robot_header(const Bytes& bytes) { header_bytes.assign(bytes.begin(), bytes.end()); }
     void line(const char* text, int number, std::uint16_t address, int file = 0) {
@@ -89,7 +94,7 @@ protected:
     }
 
     CompiledProgram program() const {
-        return {preprocessed, header, compiled, state.symbols, state.file_names, source_text};
+        return {preprocessed, header, compiled, state.symbols, state.file_names};
     }
 
     // Writes the listing as the driver does and returns it without its two opening
@@ -109,7 +114,6 @@ protected:
     RobotHeader header;
     CompiledCode compiled;
     std::string header_bytes;  // the robot file's header, as written
-    std::string source_text;   // the source as the compile read it
 };
 
 TEST_F(ListingTest, EndOnlyProgram) {
@@ -334,20 +338,38 @@ TEST_F(ListingTest, LongSourceEchoesEveryLineInEveryPart) {
     EXPECT_EQ(written, in_one_piece);
 }
 
-// The echo is of the bytes the compile read, never a second reading of the file: a
-// source that changed on disk since, or that is gone, does not show.
-TEST_F(ListingTest, EchoesTheBytesThatWereCompiled) {
+// The echo is of the bytes the compile read: a source that changed on disk since, was
+// replaced by another file or is gone is refused as a source that cannot be read, and
+// nothing of it shows.
+TEST_F(ListingTest, EchoesOnlyTheBytesThatWereCompiled) {
     usual_program("STEP\n");
-    write_file(state.names.source_name, "ROBOT \"CHANGED\"\nAUTHOR \"B\"\nSTART:\nSTOP\n");
     line("STEP", 4, 0);
     code({0x34});
     std::string text = listing();
     EXPECT_NE(text.find(">>>>(1) ROBOT \"R\"\n"), std::string::npos) << text;
     EXPECT_NE(text.find(">>>>(4) STEP\n"), std::string::npos) << text;
-    EXPECT_EQ(text.find("CHANGED"), std::string::npos) << text;
-    EXPECT_EQ(text.find("STOP"), std::string::npos) << text;
-    std::filesystem::remove(state.names.source_name);
-    EXPECT_EQ(listing(), text);
+    const std::string changed = "ROBOT \"CHANGED\"\nAUTHOR \"B\"\nSTART:\nSTOP\n";
+    auto written_over = [&] { write_file(state.names.source_name, changed); };
+    auto replaced = [&] {
+        write_file(state.names.source_name + ".new", changed);
+        std::filesystem::rename(state.names.source_name + ".new", state.names.source_name);
+    };
+    auto removed = [&] { std::filesystem::remove(state.names.source_name); };
+    for (const auto& change : {std::function<void()>(written_over), std::function<void()>(replaced),
+                               std::function<void()>(removed)}) {
+        source("ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nSTEP\n");  // read again, as a compile would
+        change();
+        std::string refused;
+        try {
+            write_listing(state, program(), header_bytes, refused);
+            ADD_FAILURE() << "the changed source was echoed: " << refused;
+        } catch (const CompileStop& stop) {
+            EXPECT_EQ(stop.status, 1);
+        }
+        EXPECT_EQ(state.error.code, kErrCantOpenFile);
+        EXPECT_EQ(refused.find("CHANGED"), std::string::npos) << refused;
+        state.error = {};
+    }
 }
 
 }  // namespace
