@@ -5,6 +5,9 @@
 #include "lsp/definition.h"
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
+#include "lsp/references.h"
+#include "lsp/rename.h"
+#include "lsp/to_protocol.h"
 #include "zq1c.h"
 
 using namespace zq1c;
@@ -52,6 +55,7 @@ Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
         if (!document) return json::array();
         return document_symbols(*document, workspace_.knowledge_of(*document).latest);
     };
+    add_navigation_requests();
 
     notifications_["textDocument/didOpen"] = [this](const json& params, std::vector<json>&) {
         const json& item = params.at("textDocument");
@@ -71,6 +75,40 @@ Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
     };
 }
 
+// References, highlights and renames: plain results from the features, turned into
+// protocol JSON by one layer.
+void Server::add_navigation_requests() {
+    requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json::array();
+        Knowledge known = workspace_.knowledge_of(*document);
+        bool declaration = params.value("context", json::object()).value("includeDeclaration", true);
+        return locations_json(references(*document, position_of(params), known.latest, known.last_good,
+                                         declaration),
+                              workspace_.documents());
+    };
+    requests_["textDocument/documentHighlight"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json::array();
+        Knowledge known = workspace_.knowledge_of(*document);
+        return highlights_json(highlights(*document, position_of(params), known.latest, known.last_good));
+    };
+    requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json(nullptr);
+        Knowledge known = workspace_.knowledge_of(*document);
+        return prepare_rename_json(prepare_rename(*document, position_of(params), known.latest, known.last_good));
+    };
+    requests_["textDocument/rename"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json(nullptr);
+        Knowledge known = workspace_.knowledge_of(*document);
+        return workspace_edit_json(rename(*document, position_of(params), params.at("newName").get<std::string>(),
+                                          known.latest, known.last_good),
+                                   workspace_.documents());
+    };
+}
+
 json Server::initialize() {
     initialized_ = true;
     json capabilities = {
@@ -79,6 +117,9 @@ json Server::initialize() {
         {"hoverProvider", true},
         {"completionProvider", {{"triggerCharacters", {"@"}}}},
         {"documentSymbolProvider", true},
+        {"referencesProvider", true},
+        {"documentHighlightProvider", true},
+        {"renameProvider", {{"prepareProvider", true}}},
     };
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }
@@ -165,6 +206,8 @@ void Server::handle_request(const json& id, const std::string& method, const jso
     try {
         json result = handler->second(params, out);
         out.push_back(result_answer(id, std::move(result)));
+    } catch (const RequestRefused& refused) {
+        out.push_back(error_answer(id, kRequestFailed, refused.what()));
     } catch (const json::exception& error) {
         out.push_back(error_answer(id, rpc_error::kInvalidParams, std::string("Invalid params: ") + error.what()));
     } catch (const std::exception& error) {

@@ -44,6 +44,7 @@ private:
     void handle_request(const json& id, const std::string& method, const json& params,
                         std::vector<json>& out);
     void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
+    void add_navigation_requests();
     json initialize();
     // The open document that a request names, compiled up to date; null when not open.
     const Document* document_of(const json& params, std::vector<json>& out);

@@ -1,0 +1,247 @@
+// Sessions on a robot with an include file: references, highlights and renames follow
+// labels, variables and macros across both files, and a rename leaves a program that
+// compiles to the same code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "lsp/testing/lsp_client.h"
+#include "lsp/testing/temp_folder.h"
+#include "zq1c.h"
+
+namespace lsp::testing {
+namespace {
+
+// HUNT.ZQ1 defines LOOP, HITS and @SHOTS; aim.zqh, included in the code on line 8,
+// defines AIM and uses all three.
+const char* const kProgram =
+    "ROBOT \"Hunt\"\n"          // 0
+    "AUTHOR \"Tests\"\n"        // 1
+    "@SHOTS=3\n"                // 2
+    "START:\n"                  // 3
+    "        HITS = 0\n"        // 4
+    "LOOP:   RADAR FRONT\n"     // 5
+    "        IF R>0: AIM\n"     // 6
+    "        GOTO LOOP\n"       // 7
+    "+aim.zqh\n";               // 8
+const char* const kInclude =
+    "AIM:    SHOT @SHOTS\n"          // 0
+    "        HITS = HITS + 1\n"      // 1
+    "        SAY \"hits &hits ok\"\n"  // 2
+    "        GOTO LOOP\n";           // 3
+
+struct Use {
+    std::string uri;
+    int line, start, end;
+    bool operator==(const Use&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Use& use) {
+    return out << use.uri.substr(use.uri.find_last_of('/') + 1) << ":" << use.line << ":" << use.start
+               << "-" << use.end;
+}
+
+std::vector<Use> uses_of(const json& locations) {
+    std::vector<Use> out;
+    for (const json& location : locations)
+        out.push_back({location["uri"], location["range"]["start"]["line"],
+                       location["range"]["start"]["character"], location["range"]["end"]["character"]});
+    return out;
+}
+
+struct HuntSession : ::testing::Test {
+    TempFolder folder;
+    std::string program = folder.uri("HUNT.ZQ1");
+    std::string include = folder.uri("aim.zqh");
+    LspClient client;
+
+    HuntSession() {
+        folder.write("HUNT.ZQ1", kProgram);
+        folder.write("aim.zqh", kInclude);
+        client.start();
+        client.notify("textDocument/didOpen",
+                      {{"textDocument", {{"uri", program}, {"languageId", "zq1"}, {"version", 1}, {"text", kProgram}}}});
+        EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    }
+
+    std::vector<Use> references(const std::string& uri, int line, int character, bool declaration = true) {
+        json params = at(uri, line, character);
+        params["context"] = {{"includeDeclaration", declaration}};
+        return uses_of(client.request("textDocument/references", params)["result"]);
+    }
+};
+
+TEST_F(HuntSession, ReferencesFollowNamesMacrosAndIncludeFilesAcrossTheFiles) {
+    // From GOTO LOOP in the program: the label, its use there and its use in aim.zqh.
+    EXPECT_EQ(references(program, 7, 14),
+              (std::vector<Use>{{program, 5, 0, 4}, {program, 7, 13, 17}, {include, 3, 13, 17}}));
+    EXPECT_EQ(references(program, 7, 14, false), (std::vector<Use>{{program, 7, 13, 17}, {include, 3, 13, 17}}));
+    // From the include file, which is not open: HITS, also as &hits in the SAY text.
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", include}, {"languageId", "zq1"}, {"version", 1}, {"text", kInclude}}}});
+    EXPECT_EQ(references(include, 1, 16), (std::vector<Use>{{program, 4, 8, 12},
+                                                            {include, 1, 8, 12},
+                                                            {include, 1, 15, 19},
+                                                            {include, 2, 19, 23}}));
+    // The macro, from its use behind SHOT to its definition in the header section.
+    EXPECT_EQ(references(include, 0, 15), (std::vector<Use>{{program, 2, 1, 6}, {include, 0, 14, 19}}));
+    // The +FILE line: every line that brings the file in.
+    EXPECT_EQ(references(program, 8, 3), (std::vector<Use>{{program, 8, 1, 8}}));
+    // A command word and a blank refer to nothing.
+    EXPECT_EQ(references(program, 7, 9), std::vector<Use>{});
+    EXPECT_EQ(references(program, 4, 2), std::vector<Use>{});
+}
+
+TEST_F(HuntSession, HighlightsMarkTheDefinitionAsTheWrite) {
+    json in_program = client.request("textDocument/documentHighlight", at(program, 5, 2))["result"];
+    ASSERT_EQ(in_program.size(), 2u) << in_program.dump();
+    EXPECT_EQ(in_program[0]["range"]["start"]["line"], 5);
+    EXPECT_EQ(in_program[0]["kind"], 3);
+    EXPECT_EQ(in_program[1]["range"]["start"]["line"], 7);
+    EXPECT_EQ(in_program[1]["kind"], 2);
+    // In the include file the uses only: the definition stands in the program.
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", include}, {"languageId", "zq1"}, {"version", 1}, {"text", kInclude}}}});
+    json in_include = client.request("textDocument/documentHighlight", at(include, 2, 20))["result"];
+    ASSERT_EQ(in_include.size(), 3u) << in_include.dump();
+    for (const json& highlight : in_include) EXPECT_EQ(highlight["kind"], 2);
+}
+
+TEST_F(HuntSession, PrepareRenameRefusesWhatKeepsItsName) {
+    struct Case {
+        int line, character;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {7, 9, "GOTO is a command word and keeps its name"},
+        {6, 11, "R is a register and keeps its name"},
+        {5, 16, "FRONT is a side constant and keeps its name"},
+        {6, 8, "IF is a word of the language and keeps its name"},
+        {3, 2, "START begins the code and keeps its name"},
+        {8, 3, "An include file is renamed in the file system"},
+        {4, 2, "There is no name here to rename"},
+    };
+    for (const Case& c : cases) {
+        json answer = client.request("textDocument/prepareRename", at(program, c.line, c.character));
+        EXPECT_EQ(answer["error"]["code"], -32803) << c.line << ":" << c.character << " " << answer.dump();
+        EXPECT_EQ(answer["error"]["message"], c.refusal) << c.line << ":" << c.character;
+    }
+    json label = client.request("textDocument/prepareRename", at(program, 7, 14))["result"];
+    EXPECT_EQ(uses_of(json::array({{{"uri", program}, {"range", label["range"]}}})),
+              (std::vector<Use>{{program, 7, 13, 17}}));
+    EXPECT_EQ(label["placeholder"], "LOOP");
+}
+
+TEST_F(HuntSession, RenameRefusesNewNamesThatAreNoNamesOrTaken) {
+    struct Case {
+        std::string name, refusal;
+    };
+    const Case cases[] = {
+        {"2LOOP", "'2LOOP' is no name: a name begins with no digit"},
+        {"BAD-NAME", "'BAD-NAME' is no name: a name is letters, digits, '_' and '$'"},
+        {"", "'' is no name: a name is letters, digits, '_' and '$'"},
+        {"aim", "the program already has a name AIM"},
+        {"hits", "the program already has a name HITS"},
+        {"step", "STEP is a command word"},
+        {"x", "X is a register"},
+        {"Back", "BACK is a side constant"},
+        {"while", "WHILE is a word of the language"},
+        {"__END", "__END has the form of the labels the compiler makes"},
+        {std::string(100, 'Q'), "'" + std::string(100, 'Q') + "' is longer than 99 characters"},
+    };
+    for (const Case& c : cases) {
+        json params = at(program, 7, 14);
+        params["newName"] = c.name;
+        json answer = client.request("textDocument/rename", params);
+        EXPECT_EQ(answer["error"]["message"], c.refusal) << c.name << " " << answer.dump();
+    }
+}
+
+// The edits applied to a text, the last first so that earlier positions hold.
+std::string applied(std::string text, json edits) {
+    std::vector<json> sorted(edits.begin(), edits.end());
+    std::sort(sorted.begin(), sorted.end(), [](const json& a, const json& b) {
+        auto key = [](const json& e) {
+            return std::pair<int, int>(e["range"]["start"]["line"], e["range"]["start"]["character"]);
+        };
+        return key(a) > key(b);
+    });
+    for (const json& edit : sorted) {
+        std::size_t offset = 0;
+        for (int line = 0; line < edit["range"]["start"]["line"].get<int>(); ++line)
+            offset = text.find('\n', offset) + 1;
+        std::size_t begin = offset + edit["range"]["start"]["character"].get<std::size_t>();
+        std::size_t end = offset + edit["range"]["end"]["character"].get<std::size_t>();
+        text.replace(begin, end - begin, edit["newText"].get<std::string>());
+    }
+    return text;
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The disk without the compiler's progress lines.
+struct QuietDisk : zq1c::DiskEnvironment {
+    void print(std::string_view) override {}
+};
+
+std::vector<std::uint8_t> code_of(const TempFolder& folder) {
+    QuietDisk disk;
+    zq1c::Request request;
+    request.source_name = folder.file("HUNT.ZQ1");
+    zq1c::Result result = zq1c::compile(request, disk);
+    EXPECT_EQ(result.error.kind, zq1c::ErrorKind::kNone) << result.error.message << " " << result.error.line_text;
+    return result.code;
+}
+
+TEST_F(HuntSession, RenamesAcrossBothFilesCompileToTheSameCode) {
+    std::vector<std::uint8_t> before = code_of(folder);
+    ASSERT_FALSE(before.empty());
+    struct Case {
+        std::string uri;
+        int line, character;
+        std::string name;
+        std::size_t edits_in_program, edits_in_include;
+    };
+    const Case cases[] = {
+        {program, 7, 14, "Seek", 2, 1},   // the label LOOP
+        {include, 1, 9, "score", 1, 3},   // the variable HITS, also as &hits in the text
+        {program, 2, 3, "burst", 1, 1},   // the macro @SHOTS
+        {program, 6, 17, "TakeAim", 1, 1},  // the label AIM
+    };
+    for (const Case& c : cases) {
+        if (c.uri == include)
+            client.notify("textDocument/didOpen", {{"textDocument", {{"uri", include}, {"languageId", "zq1"},
+                                                                     {"version", 1}, {"text", read_file(folder.file("aim.zqh"))}}}});
+        json params = at(c.uri, c.line, c.character);
+        params["newName"] = c.name;
+        json edit = client.request("textDocument/rename", params)["result"];
+        ASSERT_TRUE(edit.contains("changes")) << c.name << " " << edit.dump();
+        EXPECT_EQ(edit["changes"][program].size(), c.edits_in_program) << c.name;
+        EXPECT_EQ(edit["changes"][include].size(), c.edits_in_include) << c.name;
+        std::string new_program = applied(read_file(folder.file("HUNT.ZQ1")), edit["changes"][program]);
+        std::string new_include = applied(read_file(folder.file("aim.zqh")), edit["changes"][include]);
+        folder.write("HUNT.ZQ1", new_program);
+        folder.write("aim.zqh", new_include);
+        // The editor's buffers follow the files, as after a rename and a save.
+        client.notify("textDocument/didChange", {{"textDocument", {{"uri", program}, {"version", 2}}},
+                                                 {"contentChanges", {{{"text", new_program}}}}});
+        if (c.uri == include)
+            client.notify("textDocument/didClose", {{"textDocument", {{"uri", include}}}});
+        EXPECT_EQ(code_of(folder), before) << "after renaming to " << c.name;
+    }
+    EXPECT_EQ(read_file(folder.file("HUNT.ZQ1")),
+              "ROBOT \"Hunt\"\nAUTHOR \"Tests\"\n@burst=3\nSTART:\n        score = 0\n"
+              "Seek:   RADAR FRONT\n        IF R>0: TakeAim\n        GOTO Seek\n+aim.zqh\n");
+    EXPECT_EQ(read_file(folder.file("aim.zqh")),
+              "TakeAim:    SHOT @burst\n        score = score + 1\n        SAY \"hits &score ok\"\n"
+              "        GOTO Seek\n");
+}
+
+}  // namespace
+}  // namespace lsp::testing

@@ -1,0 +1,38 @@
+// The plain results that the features compute: places in files, spans on a line and
+// edits. The protocol layer (to_protocol.h) turns them into the protocol's JSON.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lsp {
+
+// A piece of one editor line, in UTF-16 columns as the protocol counts them.
+struct Span {
+    int line = 0;
+    int start = 0;
+    int end = 0;
+};
+
+// A span in a file, by path.
+struct FileSpan {
+    std::string path;
+    Span span;
+};
+
+struct TextEdit {
+    Span span;
+    std::string text;
+};
+
+struct FileEdits {
+    std::string path;
+    std::vector<TextEdit> edits;
+};
+
+// A request the server turns down, with the reason the editor shows.
+struct Refusal {
+    std::string message;
+};
+
+}  // namespace lsp

@@ -1,0 +1,46 @@
+// References and document highlights: every place in the program and its include files
+// where a name, a macro or an include file is used, the place that defines it marked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lsp/document_store.h"
+#include "lsp/plain_types.h"
+#include "lsp/program_analysis.h"
+#include "lsp/source_words.h"
+
+namespace lsp {
+
+// What a position stands on: a name or macro (upper-cased), or the file that a +FILE
+// line brings in (its normalised path).
+struct SymbolTarget {
+    SourceWordKind kind = SourceWordKind::kName;
+    std::string word;
+    Span span;  // the word under the cursor
+};
+
+struct Occurrence {
+    FileSpan place;
+    bool definition = false;
+};
+
+// False when the position of `document` holds nothing that the compile `analysis`
+// (which read the document) can follow.
+bool symbol_at(const Document& document, Position position, const Analysis& analysis,
+               SymbolTarget& out);
+
+// Every use of `target` in the files of `analysis`, in file and line order. Where a name
+// or macro is defined comes from `analysis` or else from `last_good` (may be null).
+std::vector<Occurrence> occurrences(const Analysis& analysis, const Analysis* last_good,
+                                    const SymbolTarget& target);
+
+// The uses in one document, for highlighting.
+std::vector<Occurrence> highlights(const Document& document, Position position,
+                                   const Analysis* analysis, const Analysis* last_good);
+// The uses anywhere; the definition left out unless `include_definition`.
+std::vector<Occurrence> references(const Document& document, Position position,
+                                   const Analysis* analysis, const Analysis* last_good,
+                                   bool include_definition);
+
+}  // namespace lsp

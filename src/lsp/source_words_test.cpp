@@ -1,0 +1,76 @@
+// The words of a line that name something, with the compiler's rules for statements,
+// quotes, comments and the header section.
+#include "lsp/source_words.h"
+
+#include <gtest/gtest.h>
+
+namespace lsp {
+namespace {
+
+std::vector<std::string> words_of(std::string_view line, bool in_code = true) {
+    std::vector<SourceWord> words;
+    line_words(line, 0, in_code, words);
+    std::vector<std::string> out;
+    const char* kinds = "NMI";
+    for (const SourceWord& word : words) {
+        EXPECT_EQ(word.end - word.begin, word.word.size()) << line;
+        out.push_back(std::string(1, kinds[static_cast<int>(word.kind)]) + ":" + word.word + "@" +
+                      std::to_string(word.begin));
+    }
+    return out;
+}
+
+TEST(SourceWords, NamesAreToldFromCommandsStructureWordsNumbersTextsAndComments) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        // A label starts a statement of its own: RADAR is its command, FRONT a name.
+        {"LOOP:   RADAR FRONT", {"N:LOOP@0", "N:FRONT@14"}},
+        {"        IF R>0: SEEN", {"N:R@11", "N:SEEN@16"}},
+        // The ')' of IF(...) starts the governed statement; the comment holds no names.
+        {"IF(X>1) GOTO far // GOTO x", {"N:X@3", "N:FAR@13"}},
+        {"IF(CNT==5) CONTINUE", {"N:CNT@3"}},
+        {"ELSE GOTO DONE", {"N:DONE@10"}},
+        {"}WHILE(I<3)", {"N:I@7"}},
+        {"FOR(J=0;J<4;J++)", {"N:J@4", "N:J@8", "N:J@12"}},
+        // A command's text refers to names by &NAME; a DEF's text holds characters only.
+        {"SAY \"hits &hits, &5 x\"", {"N:HITS@11"}},
+        {"DEF MSG[4] = \"a&b\"", {"N:MSG@4"}},
+        // Character literals, hexadecimal and decimal numbers name nothing.
+        {"CNT = 'A' + #FF + 0x1F + 12", {"N:CNT@0"}},
+        {"X = A %B", {"N:X@0", "N:A@4"}},
+        // A call of a command is the command; a call of a function names the function.
+        {"FILL(X,Y)", {"N:X@5", "N:Y@7"}},
+        {"TURN(j,1)", {"N:TURN@0", "N:J@5"}},
+        // LEFT opens its statement as a command, and behind RADAR it is the side.
+        {"LEFT", {}},
+        {"RADAR LEFT", {"N:LEFT@6"}},
+        {"MAIN()", {}},
+        {"START:", {"N:START@0"}},
+        // A variable may carry the name of a structure word where it is assigned.
+        {"DO = 1", {"N:DO@0"}},
+        {"N1 = @steps + @ADD(x, 1)", {"N:N1@0", "M:STEPS@6", "M:ADD@15", "N:X@19"}},
+        {"+moves.zqh   // shared moves", {"I:moves.zqh@1"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(words_of(c.line), c.words) << c.line;
+}
+
+TEST(SourceWords, TheHeaderSectionHoldsWordsOnlyInMacroDefinitionsAndIncludeLines) {
+    EXPECT_EQ(words_of("ROBOT \"Scout\"", false), std::vector<std::string>{});
+    EXPECT_EQ(words_of("FRONT EYE", false), std::vector<std::string>{});
+    EXPECT_EQ(words_of("COLOR FFAA00", false), std::vector<std::string>{});
+    // The body of a definition is code: @1 is a parameter, X1 a name.
+    EXPECT_EQ(words_of("@MOVE(2)=X1=X1+@1", false),
+              (std::vector<std::string>{"M:MOVE@1", "N:X1@9", "N:X1@12"}));
+    EXPECT_EQ(words_of("  +lib.zqh", false), std::vector<std::string>{"I:lib.zqh@3"});
+}
+
+TEST(SourceWords, StartOrMainAloneOpensTheCode) {
+    for (const char* line : {"START:", "  start:  // go", "MAIN()", "main()"}) EXPECT_TRUE(opens_code(line)) << line;
+    for (const char* line : {"START: X=1", "MAIN(){", "STARTS:", "// START:"}) EXPECT_FALSE(opens_code(line)) << line;
+}
+
+}  // namespace
+}  // namespace lsp

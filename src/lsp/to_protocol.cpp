@@ -1,0 +1,57 @@
+// Plain results to protocol JSON.
+#include "lsp/to_protocol.h"
+
+namespace lsp {
+namespace {
+
+// The protocol's DocumentHighlightKind numbers.
+constexpr int kHighlightRead = 2;
+constexpr int kHighlightWrite = 3;
+
+json position_json(int line, int character) { return {{"line", line}, {"character", character}}; }
+
+template <typename T>
+const T& accepted(const std::variant<T, Refusal>& answer) {
+    if (const Refusal* refusal = std::get_if<Refusal>(&answer)) throw RequestRefused(*refusal);
+    return std::get<T>(answer);
+}
+
+}  // namespace
+
+json range_json(const Span& span) {
+    return {{"start", position_json(span.line, span.start)}, {"end", position_json(span.line, span.end)}};
+}
+
+json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents) {
+    json out = json::array();
+    for (const Occurrence& use : uses)
+        out.push_back({{"uri", documents.uri_for_path(use.place.path)}, {"range", range_json(use.place.span)}});
+    return out;
+}
+
+json highlights_json(const std::vector<Occurrence>& uses) {
+    json out = json::array();
+    for (const Occurrence& use : uses)
+        out.push_back({{"range", range_json(use.place.span)},
+                       {"kind", use.definition ? kHighlightWrite : kHighlightRead}});
+    return out;
+}
+
+json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot) {
+    const RenameSpot& found = accepted(spot);
+    return {{"range", range_json(found.span)}, {"placeholder", found.placeholder}};
+}
+
+json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits,
+                         const DocumentStore& documents) {
+    json changes = json::object();
+    for (const FileEdits& file : accepted(edits)) {
+        json list = json::array();
+        for (const TextEdit& edit : file.edits)
+            list.push_back({{"range", range_json(edit.span)}, {"newText", edit.text}});
+        changes[documents.uri_for_path(file.path)] = std::move(list);
+    }
+    return {{"changes", std::move(changes)}};
+}
+
+}  // namespace lsp

@@ -1,0 +1,33 @@
+// The one layer between the features' plain results and the protocol's JSON: ranges,
+// locations, highlights, workspace edits, and refusals as error answers.
+#pragma once
+
+#include <stdexcept>
+#include <vector>
+
+#include "lsp/document_store.h"
+#include "lsp/json_rpc.h"
+#include "lsp/plain_types.h"
+#include "lsp/references.h"
+#include "lsp/rename.h"
+
+namespace lsp {
+
+// The protocol's RequestFailed: the request was understood and turned down.
+inline constexpr int kRequestFailed = -32803;
+
+// Thrown by a request's handler to answer with kRequestFailed and the refusal's text.
+struct RequestRefused : std::runtime_error {
+    explicit RequestRefused(const Refusal& refusal) : std::runtime_error(refusal.message) {}
+};
+
+json range_json(const Span& span);
+// Location[]: a path becomes the URI of its open document, or a file: URI.
+json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents);
+// DocumentHighlight[]: the definition as a write, every other use as a read.
+json highlights_json(const std::vector<Occurrence>& uses);
+json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot);
+json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits,
+                         const DocumentStore& documents);
+
+}  // namespace lsp
