@@ -245,3 +245,23 @@ TEST_F(HuntSession, RenamesAcrossBothFilesCompileToTheSameCode) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+TEST_F(HuntSession, SignatureHelpShowsTheFormAndTheOperandUnderTheCursor) {
+    std::string edited = std::string(kProgram) + "        SEND HITS \n";
+    client.notify("textDocument/didChange", {{"textDocument", {{"uri", program}, {"version", 2}}},
+                                             {"contentChanges", {{{"text", edited}}}}});
+    json help = client.request("textDocument/signatureHelp", at(program, 9, 18))["result"];
+    ASSERT_EQ(help["signatures"].size(), 2u) << help.dump();
+    EXPECT_EQ(help["activeSignature"], 0);
+    EXPECT_EQ(help["activeParameter"], 1);
+    EXPECT_EQ(help["signatures"][0]["label"], "SEND Var Var");
+    EXPECT_EQ(help["signatures"][0]["parameters"][1]["label"], json::array({9, 12}));
+    EXPECT_EQ(help["signatures"][1]["label"], "SEND Var");
+    EXPECT_TRUE(client.request("textDocument/signatureHelp", at(program, 9, 4))["result"].is_null());
+}
+
+}  // namespace
+}  // namespace lsp::testing

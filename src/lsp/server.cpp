@@ -75,7 +75,7 @@ Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
     };
 }
 
-// References, highlights and renames: plain results from the features, turned into
+// References, highlights, renames and signature help: plain results from the features, turned into
 // protocol JSON by one layer.
 void Server::add_navigation_requests() {
     requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
@@ -92,6 +92,12 @@ void Server::add_navigation_requests() {
         if (!document) return json::array();
         Knowledge known = workspace_.knowledge_of(*document);
         return highlights_json(highlights(*document, position_of(params), known.latest, known.last_good));
+    };
+    requests_["textDocument/signatureHelp"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json(nullptr);
+        Knowledge known = workspace_.knowledge_of(*document);
+        return signature_help_json(signature_help(*document, position_of(params), known.latest, known.last_good));
     };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
         const Document* document = document_of(params, out);
@@ -120,6 +126,7 @@ json Server::initialize() {
         {"referencesProvider", true},
         {"documentHighlightProvider", true},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},
     };
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }

@@ -54,4 +54,24 @@ json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& ed
     return {{"changes", std::move(changes)}};
 }
 
+json signature_help_json(const std::optional<SignatureHelp>& help) {
+    if (!help) return nullptr;
+    json signatures = json::array();
+    for (const Signature& signature : help->signatures) {
+        json parameters = json::array();
+        for (const SignatureParameter& parameter : signature.parameters) {
+            json entry = {{"label", {parameter.begin, parameter.end}}};
+            if (!parameter.documentation.empty())
+                entry["documentation"] = {{"kind", "markdown"}, {"value", parameter.documentation}};
+            parameters.push_back(std::move(entry));
+        }
+        json entry = {{"label", signature.label}, {"parameters", std::move(parameters)}};
+        if (!signature.documentation.empty()) entry["documentation"] = signature.documentation;
+        signatures.push_back(std::move(entry));
+    }
+    return {{"signatures", std::move(signatures)},
+            {"activeSignature", help->active_signature},
+            {"activeParameter", help->active_parameter}};
+}
+
 }  // namespace lsp

@@ -10,6 +10,7 @@
 #include "lsp/plain_types.h"
 #include "lsp/references.h"
 #include "lsp/rename.h"
+#include "lsp/signature_help.h"
 
 namespace lsp {
 
@@ -29,5 +30,7 @@ json highlights_json(const std::vector<Occurrence>& uses);
 json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot);
 json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits,
                          const DocumentStore& documents);
+// SignatureHelp, or null when there is none.
+json signature_help_json(const std::optional<SignatureHelp>& help);
 
 }  // namespace lsp
