@@ -11,6 +11,7 @@
 #include "language/code_bytes.h"
 #include "lsp/json_rpc.h"
 #include "lsp/language_facts.h"
+#include "lsp/semantic_tokens.h"
 
 using namespace zq1c;
 
@@ -81,6 +82,23 @@ TEST(EditorFiles, TheVimSyntaxKnowsEveryCommandAndRegister) {
     }
     EXPECT_EQ(commands, table_commands());
     EXPECT_EQ(registers, page_registers());
+}
+
+// VS Code knows the protocol's own token types; every other type of the server's legend
+// must be declared by the package, or VS Code drops those tokens.
+TEST(EditorFiles, TheVsCodePackageDeclaresTheServersOwnTokenTypes) {
+    const std::set<std::string> protocol_types = {
+        "namespace", "type", "class", "enum", "interface", "struct", "typeParameter", "parameter",
+        "variable", "property", "enumMember", "event", "function", "method", "macro", "keyword",
+        "modifier", "comment", "string", "number", "regexp", "operator", "decorator", "label"};
+    json manifest = json::parse(read(ZQ1C_VSCODE_MANIFEST));
+    std::set<std::string> declared;
+    for (const json& type : manifest["contributes"]["semanticTokenTypes"]) declared.insert(type["id"]);
+    std::set<std::string> own;
+    for (std::string_view type : kSemanticTypeNames)
+        if (!protocol_types.count(std::string(type))) own.insert(std::string(type));
+    EXPECT_EQ(declared, own);
+    EXPECT_EQ(own, (std::set<std::string>{"command", "register", "array", "textReference"}));
 }
 
 }  // namespace

@@ -265,3 +265,60 @@ TEST_F(HuntSession, SignatureHelpShowsTheFormAndTheOperandUnderTheCursor) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+// "line:start:length type modifiers" for each token of a SemanticTokens answer.
+std::vector<std::string> decoded(const json& answer, const json& legend) {
+    std::vector<std::string> out;
+    const json& data = answer["data"];
+    int line = 0, start = 0;
+    for (std::size_t k = 0; k + 4 < data.size(); k += 5) {
+        int delta = data[k];
+        line += delta;
+        start = delta == 0 ? start + data[k + 1].get<int>() : data[k + 1].get<int>();
+        std::string text = std::to_string(line) + ":" + std::to_string(start) + ":" +
+                           std::to_string(data[k + 2].get<int>()) + " " +
+                           legend["tokenTypes"][data[k + 3].get<std::size_t>()].get<std::string>();
+        for (std::size_t bit = 0; bit < legend["tokenModifiers"].size(); ++bit)
+            if (data[k + 4].get<int>() & (1 << bit)) text += " " + legend["tokenModifiers"][bit].get<std::string>();
+        out.push_back(text);
+    }
+    return out;
+}
+
+TEST(SemanticTokens, NamesAreColouredByWhatTheCompileMadeOfThem) {
+    TempFolder folder;
+    folder.write("aim.zqh", kInclude);
+    LspClient client;
+    json legend = client.start()["result"]["capabilities"]["semanticTokensProvider"]["legend"];
+    std::string program = folder.uri("HUNT.ZQ1"), include = folder.uri("aim.zqh");
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", program}, {"languageId", "zq1"}, {"version", 1}, {"text", kProgram}}}});
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", include}, {"languageId", "zq1"}, {"version", 1}, {"text", kInclude}}}});
+    std::vector<std::string> all =
+        decoded(client.request("textDocument/semanticTokens/full", text_document(program))["result"], legend);
+    EXPECT_EQ(all, (std::vector<std::string>{
+                       "0:0:5 keyword", "0:6:6 string",                       // ROBOT "Hunt"
+                       "1:0:6 keyword", "1:7:7 string",                       // AUTHOR "Tests"
+                       "2:1:5 macro", "2:7:1 number",                         // @SHOTS=3
+                       "3:0:5 label",                                         // START:
+                       "4:8:4 variable", "4:15:1 number",                     // HITS = 0
+                       "5:0:4 label", "5:8:5 command",                        // LOOP:   RADAR
+                       "5:14:5 variable readonly defaultLibrary",             // FRONT
+                       "6:8:2 keyword", "6:11:1 register readonly defaultLibrary",  // IF R
+                       "6:13:1 number", "6:16:3 label",                       // 0: AIM
+                       "7:8:4 command", "7:13:4 label",                       // GOTO LOOP
+                       "8:1:7 string",                                        // +aim.zqh
+                   }));
+    json range = {{"start", {{"line", 2}, {"character", 0}}}, {"end", {{"line", 2}, {"character", 20}}}};
+    json params = text_document(include);
+    params["range"] = range;
+    EXPECT_EQ(decoded(client.request("textDocument/semanticTokens/range", params)["result"], legend),
+              (std::vector<std::string>{"2:8:3 command", "2:12:7 string", "2:19:4 textReference", "2:23:4 string"}));
+}
+
+}  // namespace
+}  // namespace lsp::testing

@@ -71,6 +71,14 @@ std::vector<FileWords> program_words(const Analysis& analysis) {
     return out;
 }
 
+std::vector<int> code_starts(const Analysis& analysis) {
+    std::vector<int> out;
+    if (analysis.files.empty()) return out;
+    Sections sections(analysis);
+    for (std::size_t k = 0; k < analysis.files.size(); ++k) out.push_back(sections.code_from(static_cast<int>(k)));
+    return out;
+}
+
 int included_by(const Analysis& analysis, int parent, int line) {
     if (parent < 0 || parent >= static_cast<int>(analysis.files.size())) return -1;
     int number = analysis.files[static_cast<std::size_t>(parent)]->lines.first_compiler_line(line);

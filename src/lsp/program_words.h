@@ -17,6 +17,10 @@ struct FileWords {
 
 std::vector<FileWords> program_words(const Analysis& analysis);
 
+// For each file index, the editor line at which its code begins (its line count when
+// the file holds header lines only).
+std::vector<int> code_starts(const Analysis& analysis);
+
 // The file index of the file that the +FILE line on editor line `line` of file
 // `parent` brought in; -1 when it brought in none.
 int included_by(const Analysis& analysis, int parent, int line);

@@ -75,7 +75,7 @@ Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
     };
 }
 
-// References, highlights, renames and signature help: plain results from the features, turned into
+// References, highlights, renames, signature help and semantic tokens: plain results from the features, turned into
 // protocol JSON by one layer.
 void Server::add_navigation_requests() {
     requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
@@ -98,6 +98,20 @@ void Server::add_navigation_requests() {
         if (!document) return json(nullptr);
         Knowledge known = workspace_.knowledge_of(*document);
         return signature_help_json(signature_help(*document, position_of(params), known.latest, known.last_good));
+    };
+    requests_["textDocument/semanticTokens/full"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return semantic_tokens_json({});
+        Knowledge known = workspace_.knowledge_of(*document);
+        return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, std::nullopt));
+    };
+    requests_["textDocument/semanticTokens/range"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return semantic_tokens_json({});
+        Knowledge known = workspace_.knowledge_of(*document);
+        const json& range = params.at("range");
+        std::pair<int, int> lines{range.at("start").at("line").get<int>(), range.at("end").at("line").get<int>()};
+        return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, lines));
     };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
         const Document* document = document_of(params, out);
@@ -126,6 +140,7 @@ json Server::initialize() {
         {"referencesProvider", true},
         {"documentHighlightProvider", true},
         {"renameProvider", {{"prepareProvider", true}}},
+        {"semanticTokensProvider", {{"legend", semantic_tokens_legend()}, {"full", true}, {"range", true}}},
         {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},
     };
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};

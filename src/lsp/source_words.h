@@ -26,6 +26,28 @@ struct SourceWord {
     std::size_t end = 0;
 };
 
+// Every piece of a line that the editor colours, in line order, none overlapping.
+enum class TokenKind {
+    kName,           // a name in code
+    kTextReference,  // the NAME of &NAME in a command's text
+    kMacro,          // the name of @NAME
+    kParameter,      // @1 to @9 in a macro's body
+    kInclude,        // the file of a +FILE line
+    kCommand,        // a command word opening its statement
+    kStructure,      // IF, WHILE, DEF ..., and the header's directive words
+    kNumber,
+    kText,           // quoted text and character literals
+    kComment,
+};
+
+struct SourceToken {
+    TokenKind kind = TokenKind::kName;
+    std::size_t begin = 0;  // byte span within the line
+    std::size_t end = 0;
+};
+
+void line_tokens(std::string_view line, bool in_code, std::vector<SourceToken>& out);
+
 // The words of editor line `line_index`. `in_code`: whether the line stands in the code
 // section; in the header section only macro definitions and include lines hold words.
 void line_words(std::string_view line, int line_index, bool in_code, std::vector<SourceWord>& out);

@@ -74,4 +74,25 @@ json signature_help_json(const std::optional<SignatureHelp>& help) {
             {"activeParameter", help->active_parameter}};
 }
 
+json semantic_tokens_json(const std::vector<SemanticToken>& tokens) {
+    std::vector<int> data;
+    data.reserve(tokens.size() * 5);
+    int line = 0, start = 0;
+    for (const SemanticToken& token : tokens) {
+        int delta_line = token.line - line;
+        data.insert(data.end(), {delta_line, delta_line == 0 ? token.start - start : token.start, token.length,
+                                 static_cast<int>(token.type), static_cast<int>(token.modifiers)});
+        line = token.line;
+        start = token.start;
+    }
+    return {{"data", std::move(data)}};
+}
+
+json semantic_tokens_legend() {
+    json types = json::array(), modifiers = json::array();
+    for (std::string_view name : kSemanticTypeNames) types.push_back(name);
+    for (std::string_view name : kSemanticModifierNames) modifiers.push_back(name);
+    return {{"tokenTypes", std::move(types)}, {"tokenModifiers", std::move(modifiers)}};
+}
+
 }  // namespace lsp

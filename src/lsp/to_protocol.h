@@ -10,6 +10,7 @@
 #include "lsp/plain_types.h"
 #include "lsp/references.h"
 #include "lsp/rename.h"
+#include "lsp/semantic_tokens.h"
 #include "lsp/signature_help.h"
 
 namespace lsp {
@@ -32,5 +33,9 @@ json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& ed
                          const DocumentStore& documents);
 // SignatureHelp, or null when there is none.
 json signature_help_json(const std::optional<SignatureHelp>& help);
+// SemanticTokens: five numbers per token, each place relative to the token before.
+json semantic_tokens_json(const std::vector<SemanticToken>& tokens);
+// The legend that the numbers refer to.
+json semantic_tokens_legend();
 
 }  // namespace lsp
