@@ -22,11 +22,20 @@ json file_start() {
     return json{{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 0}, {"character", 0}}}};
 }
 
-json defined_at(const Analysis& analysis, int file_index, int line, const DocumentStore& documents) {
+// The defining line, narrowed to the name on it where the name is written there (MAIN()
+// defines START, which it does not write).
+json defined_at(const Analysis& analysis, int file_index, int line, const std::string& name,
+                const DocumentStore& documents) {
     Place place;
     if (file_index < 0 || !analysis.place(file_index, line, place)) return nullptr;
     const TextLines& lines = analysis.files[static_cast<std::size_t>(file_index)]->lines;
-    return location(documents, place.path, line_range(lines, place.line));
+    std::string_view text = lines.line(place.line);
+    std::size_t begin = 0, end = 0;
+    if (!find_word(text, name, begin, end) && !(name == "START" && find_word(text, "MAIN", begin, end)))
+        return location(documents, place.path, line_range(lines, place.line));
+    json range = {{"start", {{"line", place.line}, {"character", column_of_byte(text, begin)}}},
+                  {"end", {{"line", place.line}, {"character", column_of_byte(text, end)}}}};
+    return location(documents, place.path, std::move(range));
 }
 
 std::string folder_of(const std::string& path) {
@@ -73,12 +82,14 @@ json definition(const Document& document, Position position, const Analysis* lat
     case WordKind::kMacro: {
         FoundMacro found = find_macro(latest, last_good, word.word);
         if (!found.macro) return nullptr;
-        return defined_at(*found.analysis, found.macro->file_index, found.macro->line, documents);
+        return defined_at(*found.analysis, found.macro->file_index, found.macro->line, found.macro->name,
+                          documents);
     }
     case WordKind::kName: {
         FoundName found = find_name(latest, last_good, word.word);
         if (!found.name || found.name->kind == zq1c::NameKind::kUnresolved) return nullptr;
-        return defined_at(*found.analysis, found.name->file_index, found.name->line, documents);
+        return defined_at(*found.analysis, found.name->file_index, found.name->line, found.name->name,
+                          documents);
     }
     case WordKind::kNone:
         break;

@@ -322,3 +322,37 @@ TEST(SemanticTokens, NamesAreColouredByWhatTheCompileMadeOfThem) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+json span(int line, int start, int end_line, int end) {
+    return {{"start", {{"line", line}, {"character", start}}}, {"end", {{"line", end_line}, {"character", end}}}};
+}
+
+// The server takes edits as ranges: each change applies to the text the one before left.
+TEST_F(HuntSession, IncrementalChangesApplyInTurn) {
+    client.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", program}, {"version", 2}}},
+                   {"contentChanges", {{{"range", span(7, 13, 7, 17)}, {"text", "LOPE"}},
+                                       {{"range", span(4, 0, 4, 0)}, {"text", "        X1 = 1\n        X2 = 2\n"}}}}});
+    json broken = client.diagnostics_for(program);
+    ASSERT_EQ(broken["diagnostics"].size(), 1u) << broken.dump();
+    EXPECT_EQ(broken["diagnostics"][0]["message"], "ERROR 17: Unknown label (Label LOPE ?)");
+    EXPECT_EQ(broken["diagnostics"][0]["range"]["start"]["line"], 9);
+    // Joining the two new lines and mending the label, across a line end.
+    client.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", program}, {"version", 3}}},
+                   {"contentChanges", {{{"range", span(4, 14, 5, 14)}, {"text", "; X2 = 2"}},
+                                       {{"range", span(8, 13, 8, 17)}, {"text", "LOOP"}}}}});
+    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    json symbols = client.request("textDocument/documentSymbol", text_document(program))["result"];
+    std::string text;
+    for (const json& symbol : symbols) text += symbol["name"].get<std::string>() + "@" +
+                                               std::to_string(symbol["range"]["start"]["line"].get<int>()) + " ";
+    EXPECT_NE(text.find("X2@4"), std::string::npos) << text;
+    EXPECT_NE(text.find("LOOP@6"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace lsp::testing

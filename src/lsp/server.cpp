@@ -15,7 +15,7 @@ using namespace zq1c;
 namespace lsp {
 namespace {
 
-constexpr int kTextDocumentSyncFull = 1;
+constexpr int kTextDocumentSyncIncremental = 2;
 
 bool is_valid_id(const json& id) { return id.is_string() || id.is_number_integer(); }
 
@@ -132,7 +132,7 @@ void Server::add_navigation_requests() {
 json Server::initialize() {
     initialized_ = true;
     json capabilities = {
-        {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncFull}}},
+        {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},
         {"hoverProvider", true},
         {"completionProvider", {{"triggerCharacters", {"@"}}}},

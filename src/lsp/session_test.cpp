@@ -61,7 +61,7 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
 
     json init = client.start();
     const json& capabilities = init["result"]["capabilities"];
-    EXPECT_EQ(capabilities["textDocumentSync"]["change"], 1);
+    EXPECT_EQ(capabilities["textDocumentSync"]["change"], 2);
     EXPECT_EQ(capabilities["definitionProvider"], true);
     EXPECT_EQ(capabilities["hoverProvider"], true);
     EXPECT_EQ(capabilities["documentSymbolProvider"], true);
@@ -97,13 +97,16 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
     EXPECT_EQ(published["diagnostics"], json::array());
 
     // Definitions: a label use, a label behind IF ... :, a macro use.
+    // Each lands on the name where it is defined: LOOP:, SEEN:, @STEPS=.
     struct Jump {
-        int line, character, target;
+        int line, character, target, start, end;
     };
-    for (Jump jump : {Jump{12, 13, 8}, Jump{9, 17, 13}, Jump{13, 24, 4}}) {
+    for (Jump jump : {Jump{12, 13, 8, 0, 4}, Jump{9, 17, 13, 0, 4}, Jump{13, 24, 4, 1, 6}}) {
         json answer = client.request("textDocument/definition", at(uri, jump.line, jump.character));
         EXPECT_EQ(answer["result"]["uri"], uri) << jump.line;
         EXPECT_EQ(answer["result"]["range"]["start"]["line"], jump.target) << jump.line;
+        EXPECT_EQ(answer["result"]["range"]["start"]["character"], jump.start) << jump.line;
+        EXPECT_EQ(answer["result"]["range"]["end"]["character"], jump.end) << jump.line;
     }
     EXPECT_TRUE(client.request("textDocument/definition", at(uri, 10, 8))["result"].is_null())
         << "a register has no definition in the program";
