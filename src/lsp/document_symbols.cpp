@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "lsp/brace_blocks.h"
 #include "lsp/diagnostics.h"
+#include "lsp/program_words.h"
 #include "lsp/program_names.h"
 
 using namespace zq1c;
@@ -20,6 +22,7 @@ constexpr int kSymbolKey = 20;  // a label: a name for a code address
 
 struct Entry {
     int line;
+    int kind;
     json symbol;
 };
 
@@ -65,6 +68,27 @@ bool name_symbol(const Analysis& analysis, const zq1c::Name& name, int& kind, st
     }
 }
 
+// MAIN() and each function hold the labels and variables defined inside their block;
+// the function's range runs to the block's '}'.
+void nest(std::vector<Entry>& entries, const TextLines& lines, const std::vector<Block>& blocks, json& out) {
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t function = kNone;  // its place in `out`
+    int function_end = -1;
+    for (Entry& entry : entries) {
+        if (entry.kind == kSymbolFunction) {
+            function_end = block_end(blocks, entry.line);
+            entry.symbol["range"]["end"] = line_range(lines, function_end)["end"];
+            entry.symbol["children"] = json::array();
+            out.push_back(std::move(entry.symbol));
+            function = out.size() - 1;
+        } else if (function != kNone && entry.line <= function_end && entry.kind != kSymbolConstant) {
+            out[function]["children"].push_back(std::move(entry.symbol));
+        } else {
+            out.push_back(std::move(entry.symbol));
+        }
+    }
+}
+
 }  // namespace
 
 json document_symbols(const Document& document, const Analysis* analysis) {
@@ -83,7 +107,7 @@ json document_symbols(const Document& document, const Analysis* analysis) {
         if (!name_symbol(*analysis, name, kind, label, detail)) continue;
         if (!analysis->place(name.file_index, name.line, place)) continue;
         const TextLines& lines = analysis->files[static_cast<std::size_t>(name.file_index)]->lines;
-        entries.push_back({place.line, symbol(lines, place.line, label, label, kind, detail)});
+        entries.push_back({place.line, kind, symbol(lines, place.line, label, label, kind, detail)});
     }
     for (const zq1c::Macro& macro : analysis->result.macros) {
         if (!ours(macro.file_index) || !analysis->place(macro.file_index, macro.line, place)) continue;
@@ -92,12 +116,15 @@ json document_symbols(const Document& document, const Analysis* analysis) {
         if (macro.parameter_count > 0)
             detail += ", " + std::to_string(macro.parameter_count) +
                       (macro.parameter_count == 1 ? " parameter" : " parameters");
-        entries.push_back({place.line, symbol(lines, place.line, "@" + macro.name, macro.name,
-                                              kSymbolConstant, detail)});
+        entries.push_back({place.line, kSymbolConstant,
+                           symbol(lines, place.line, "@" + macro.name, macro.name, kSymbolConstant, detail)});
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.line < b.line; });
-    for (Entry& entry : entries) out.push_back(std::move(entry.symbol));
+    if (indexes.empty()) return out;
+    const TextLines& lines = analysis->files[static_cast<std::size_t>(indexes.front())]->lines;
+    nest(entries, lines, brace_blocks(lines, code_starts(*analysis)[static_cast<std::size_t>(indexes.front())]),
+         out);
     return out;
 }
 

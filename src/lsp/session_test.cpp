@@ -189,14 +189,20 @@ TEST(Session, OutlinesOfTheExampleRobots) {
     LspClient client;
     client.start();
     std::map<std::string, std::pair<int, int>> outline;  // name -> kind, line
+    std::map<std::string, std::string> nested;           // name -> the function it is in
     for (const char* name : {"HUNTER.ZQ1", "SCOUT.ZQ1"}) {
         std::string uri = folder.uri(name);
         client.notify("textDocument/didOpen", {{"textDocument", {{"uri", uri}, {"languageId", "zq1"},
                                                                  {"version", 1}, {"text", example(name)}}}});
         EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array()) << name;
         json symbols = client.request("textDocument/documentSymbol", text_document(uri))["result"];
-        for (const json& symbol : symbols)
+        for (const json& symbol : symbols) {
             outline[symbol["name"]] = {symbol["kind"], symbol["range"]["start"]["line"]};
+            for (const json& child : symbol.value("children", json::array())) {
+                outline[child["name"]] = {child["kind"], child["range"]["start"]["line"]};
+                nested[child["name"]] = symbol["name"];
+            }
+        }
     }
     const int kFunction = 12, kVariable = 13, kConstant = 14, kArray = 18, kKey = 20;
     std::string hunter = example("HUNTER.ZQ1"), scout = example("SCOUT.ZQ1");
@@ -211,6 +217,16 @@ TEST(Session, OutlinesOfTheExampleRobots) {
     EXPECT_EQ(outline["PATROL"], std::pair(kKey, line_of(scout, "PATROL:")));
     for (const auto& [name, place] : outline)
         EXPECT_NE(name.substr(0, 2), "_l") << "generated labels stay out of the outline";
+    // Labels and variables sit under the function whose block defines them; macros and
+    // the flat robot's names stay at the top.
+    EXPECT_EQ(nested["HITS"], "MAIN");
+    EXPECT_EQ(nested["ROUNDS"], "MAIN");
+    EXPECT_EQ(nested["COUNT"], "ATTACK");
+    EXPECT_EQ(nested["WALL"], "SEARCH");
+    EXPECT_EQ(nested["WALKED"], "SEARCH");
+    EXPECT_EQ(nested.count("@BURST"), 0u);
+    EXPECT_EQ(nested.count("PATROL"), 0u);
+    EXPECT_EQ(nested.count("LOOK"), 0u);
 }
 
 }  // namespace
