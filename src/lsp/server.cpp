@@ -1,6 +1,8 @@
 // Message checks, the life cycle and the method table.
 #include "lsp/server.h"
 
+#include <algorithm>
+
 #include "lsp/completion.h"
 #include "lsp/definition.h"
 #include "lsp/document_symbols.h"
@@ -75,7 +77,8 @@ Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
     };
 }
 
-// References, highlights, renames, signature help and semantic tokens: plain results from the features, turned into
+// References, highlights, renames, signature help, semantic tokens, folding, links and
+// workspace symbols: plain results from the features, turned into
 // protocol JSON by one layer.
 void Server::add_navigation_requests() {
     requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
@@ -113,6 +116,29 @@ void Server::add_navigation_requests() {
         std::pair<int, int> lines{range.at("start").at("line").get<int>(), range.at("end").at("line").get<int>()};
         return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, lines));
     };
+    requests_["textDocument/foldingRange"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json::array();
+        return folding_ranges_json(folding_ranges(*document));
+    };
+    requests_["textDocument/documentLink"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json::array();
+        return document_links_json(document_links(*document, workspace_.knowledge_of(*document).latest,
+                                                  workspace_.documents(), workspace_.program_dir()),
+                                   workspace_.documents());
+    };
+    requests_["workspace/symbol"] = [this](const json& params, std::vector<json>& out) {
+        if (workspace_.has_pending()) workspace_.compile_pending(out);
+        std::vector<const Analysis*> analyses;
+        for (const Document* document : workspace_.documents().all()) {
+            const Analysis* latest = workspace_.knowledge_of(*document).latest;
+            if (latest && std::find(analyses.begin(), analyses.end(), latest) == analyses.end())
+                analyses.push_back(latest);
+        }
+        return workspace_symbols_json(workspace_symbols(analyses, params.value("query", "")),
+                                      workspace_.documents());
+    };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
         const Document* document = document_of(params, out);
         if (!document) return json(nullptr);
@@ -141,6 +167,9 @@ json Server::initialize() {
         {"documentHighlightProvider", true},
         {"renameProvider", {{"prepareProvider", true}}},
         {"semanticTokensProvider", {{"legend", semantic_tokens_legend()}, {"full", true}, {"range", true}}},
+        {"foldingRangeProvider", true},
+        {"documentLinkProvider", {{"resolveProvider", false}}},
+        {"workspaceSymbolProvider", true},
         {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},
     };
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "language/error_explanations.h"
@@ -227,6 +228,62 @@ TEST(Session, OutlinesOfTheExampleRobots) {
     EXPECT_EQ(nested.count("@BURST"), 0u);
     EXPECT_EQ(nested.count("PATROL"), 0u);
     EXPECT_EQ(nested.count("LOOK"), 0u);
+}
+
+}  // namespace
+}  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+// HUNTER.ZQ1 opens its code with MAIN() on line 14, includes tactics.zqh on line 11,
+// and defines DODGE() on line 89, whose block runs from line 90 to 103.
+TEST(Session, FoldingLinksAndWorkspaceSymbolsOfTheStructuredExample) {
+    TempFolder folder;
+    for (const char* name : {"HUNTER.ZQ1", "tactics.zqh"}) folder.write(name, example(name));
+    LspClient client;
+    client.start();
+    std::string uri = folder.uri("HUNTER.ZQ1");
+    std::string hunter = example("HUNTER.ZQ1");
+    ASSERT_EQ(line_of(hunter, "MAIN()"), 14);
+    ASSERT_EQ(line_of(hunter, "DODGE()"), 89);
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", hunter}}}});
+    EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array());
+
+    std::set<std::string> folds;
+    json ranges = client.request("textDocument/foldingRange", text_document(uri))["result"];
+    for (const json& fold : ranges)
+        folds.insert(std::to_string(fold["startLine"].get<int>()) + "-" + std::to_string(fold["endLine"].get<int>()) +
+                     " " + fold.value("kind", "block"));
+    for (const char* fold : {"0-13 region",     // the header section
+                             "0-3 comment",     // the four comment lines that open the file
+                             "68-69 comment",   // the two lines on SEARCH()
+                             "15-42 block",     // MAIN()'s block
+                             "90-103 block",    // DODGE()'s block
+                             "92-94 block",     // its FOR
+                             "96-102 block"})   // its DO ... }WHILE(R>0)
+        EXPECT_EQ(folds.count(fold), 1u) << fold << " in " << ::testing::PrintToString(folds);
+    EXPECT_EQ(folds.count("44-44 comment"), 0u) << "a single comment line does not fold";
+
+    json links = client.request("textDocument/documentLink", text_document(uri))["result"];
+    ASSERT_EQ(links.size(), 1u) << links.dump();
+    EXPECT_EQ(links[0]["target"], folder.uri("tactics.zqh"));
+    EXPECT_EQ(links[0]["range"], json({{"start", {{"line", 11}, {"character", 1}}},
+                                       {"end", {{"line", 11}, {"character", 12}}}}));
+
+    json dodge = client.request("workspace/symbol", {{"query", "dod"}})["result"];
+    ASSERT_EQ(dodge.size(), 1u) << dodge.dump();
+    EXPECT_EQ(dodge[0]["name"], "DODGE");
+    EXPECT_EQ(dodge[0]["kind"], 12);
+    EXPECT_EQ(dodge[0]["location"]["range"]["start"], json({{"line", 89}, {"character", 0}}));
+    // A macro of the include file, found from the program that includes it.
+    json fire = client.request("workspace/symbol", {{"query", "@fi"}})["result"];
+    ASSERT_EQ(fire.size(), 1u) << fire.dump();
+    EXPECT_EQ(fire[0]["name"], "@FIRE");
+    EXPECT_EQ(fire[0]["location"]["uri"], folder.uri("tactics.zqh"));
+    EXPECT_EQ(fire[0]["location"]["range"], json({{"start", {{"line", 1}, {"character", 1}}},
+                                                  {"end", {{"line", 1}, {"character", 5}}}}));
 }
 
 }  // namespace

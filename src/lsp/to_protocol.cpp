@@ -4,6 +4,13 @@
 namespace lsp {
 namespace {
 
+// The protocol's SymbolKind numbers, as the outline uses them.
+constexpr int kSymbolFunction = 12;
+constexpr int kSymbolVariable = 13;
+constexpr int kSymbolConstant = 14;
+constexpr int kSymbolArray = 18;
+constexpr int kSymbolKey = 20;
+
 // The protocol's DocumentHighlightKind numbers.
 constexpr int kHighlightRead = 2;
 constexpr int kHighlightWrite = 3;
@@ -93,6 +100,43 @@ json semantic_tokens_legend() {
     for (std::string_view name : kSemanticTypeNames) types.push_back(name);
     for (std::string_view name : kSemanticModifierNames) modifiers.push_back(name);
     return {{"tokenTypes", std::move(types)}, {"tokenModifiers", std::move(modifiers)}};
+}
+
+json folding_ranges_json(const std::vector<Fold>& folds) {
+    json out = json::array();
+    for (const Fold& fold : folds) {
+        json range = {{"startLine", fold.start_line}, {"endLine", fold.end_line}};
+        if (fold.kind == FoldKind::kComment) range["kind"] = "comment";
+        if (fold.kind == FoldKind::kHeader) range["kind"] = "region";
+        out.push_back(std::move(range));
+    }
+    return out;
+}
+
+json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents) {
+    json out = json::array();
+    for (const DocumentLink& link : links)
+        out.push_back({{"range", range_json(link.span)}, {"target", documents.uri_for_path(link.path)}});
+    return out;
+}
+
+json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents) {
+    json out = json::array();
+    for (const WorkspaceSymbol& symbol : symbols) {
+        int kind = kSymbolKey;
+        switch (symbol.kind) {
+        case SymbolKind::kFunction: kind = kSymbolFunction; break;
+        case SymbolKind::kLabel: kind = kSymbolKey; break;
+        case SymbolKind::kVariable: kind = kSymbolVariable; break;
+        case SymbolKind::kArray: kind = kSymbolArray; break;
+        case SymbolKind::kMacro: kind = kSymbolConstant; break;
+        }
+        out.push_back({{"name", symbol.name},
+                       {"kind", kind},
+                       {"location", {{"uri", documents.uri_for_path(symbol.place.path)},
+                                     {"range", range_json(symbol.place.span)}}}});
+    }
+    return out;
 }
 
 }  // namespace lsp

@@ -5,13 +5,16 @@
 #include <stdexcept>
 #include <vector>
 
+#include "lsp/document_links.h"
 #include "lsp/document_store.h"
+#include "lsp/folding.h"
 #include "lsp/json_rpc.h"
 #include "lsp/plain_types.h"
 #include "lsp/references.h"
 #include "lsp/rename.h"
 #include "lsp/semantic_tokens.h"
 #include "lsp/signature_help.h"
+#include "lsp/workspace_symbols.h"
 
 namespace lsp {
 
@@ -37,5 +40,9 @@ json signature_help_json(const std::optional<SignatureHelp>& help);
 json semantic_tokens_json(const std::vector<SemanticToken>& tokens);
 // The legend that the numbers refer to.
 json semantic_tokens_legend();
+json folding_ranges_json(const std::vector<Fold>& folds);
+json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents);
+// SymbolInformation[], with the outline's kinds.
+json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents);
 
 }  // namespace lsp

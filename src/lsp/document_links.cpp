@@ -1,0 +1,55 @@
+// Resolving the include lines of a document.
+#include "lsp/document_links.h"
+
+#include <sys/stat.h>
+
+#include "language/include_rule.h"
+#include "lsp/include_line.h"
+#include "lsp/program_words.h"
+
+using namespace zq1c;
+
+namespace lsp {
+namespace {
+
+bool file_exists(const DocumentStore& documents, const std::string& path) {
+    struct stat info;
+    return documents.find_by_path(path) || (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode));
+}
+
+std::string folder_of(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+std::vector<DocumentLink> document_links(const Document& document, const Analysis* analysis,
+                                         const DocumentStore& documents, const std::string& program_dir) {
+    std::vector<DocumentLink> out;
+    TextLines lines(document.text);
+    std::vector<int> indexes;
+    if (analysis) indexes = analysis->file_indexes_of(document.path);
+    std::string source_dir = folder_of(analysis ? analysis->program_path : document.path);
+    std::string name;
+    for (int line = 0; line < lines.count(); ++line) {
+        std::string_view text = lines.line(line);
+        if (!include_line_name(text, name) || name.empty()) continue;
+        std::size_t begin = text.find('+') + 1;
+        DocumentLink link{{line, column_of_byte(text, begin), column_of_byte(text, begin + name.size())}, {}};
+        int child = indexes.empty() ? -1 : included_by(*analysis, indexes.front(), line);
+        if (child >= 0) {
+            link.path = analysis->files[static_cast<std::size_t>(child)]->path;
+        } else {
+            for (const std::string& path : include_paths(name, source_dir, program_dir))
+                if (file_exists(documents, path)) {
+                    link.path = path;
+                    break;
+                }
+        }
+        if (!link.path.empty()) out.push_back(std::move(link));
+    }
+    return out;
+}
+
+}  // namespace lsp

@@ -1,0 +1,41 @@
+// Finding the foldable parts of a document's lines.
+#include "lsp/folding.h"
+
+#include <algorithm>
+
+#include "base/char_class.h"
+#include "language/comment_rule.h"
+#include "lsp/brace_blocks.h"
+#include "lsp/source_words.h"
+
+using namespace zq1c;
+
+namespace lsp {
+namespace {
+
+bool comment_only(std::string_view line) {
+    return code_of_line(line).empty() && skip_blanks(line) < line.size();
+}
+
+}  // namespace
+
+std::vector<Fold> folding_ranges(const Document& document) {
+    TextLines lines(document.text);
+    std::vector<Fold> out;
+    int code_from = 0;
+    while (code_from < lines.count() && !opens_code(lines.line(code_from))) ++code_from;
+    if (code_from == lines.count()) code_from = 0;
+    if (code_from >= 2) out.push_back({0, code_from - 1, FoldKind::kHeader});
+    for (const Block& block : brace_blocks(lines, code_from))
+        if (block.close_line > block.open_line) out.push_back({block.open_line, block.close_line, FoldKind::kBlock});
+    for (int line = 0; line < lines.count();) {
+        int end = line;
+        while (end < lines.count() && comment_only(lines.line(end))) ++end;
+        if (end - line >= 2) out.push_back({line, end - 1, FoldKind::kComment});
+        line = std::max(end, line + 1);
+    }
+    std::sort(out.begin(), out.end(), [](const Fold& a, const Fold& b) { return a.start_line < b.start_line; });
+    return out;
+}
+
+}  // namespace lsp
