@@ -139,6 +139,16 @@ void Server::add_navigation_requests() {
         return workspace_symbols_json(workspace_symbols(analyses, params.value("query", "")),
                                       workspace_.documents());
     };
+    requests_["textDocument/codeAction"] = [this](const json& params, std::vector<json>& out) {
+        const Document* document = document_of(params, out);
+        if (!document) return json::array();
+        Knowledge known = workspace_.knowledge_of(*document);
+        const json& range = params.at("range");
+        json context = params.value("context", json::object());
+        return code_actions_json(quick_fixes(*document, range.at("start").at("line").get<int>(),
+                                             range.at("end").at("line").get<int>(), known.latest, known.last_good),
+                                 context.value("diagnostics", json::array()), workspace_.documents());
+    };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
         const Document* document = document_of(params, out);
         if (!document) return json(nullptr);
@@ -168,6 +178,7 @@ json Server::initialize() {
         {"renameProvider", {{"prepareProvider", true}}},
         {"semanticTokensProvider", {{"legend", semantic_tokens_legend()}, {"full", true}, {"range", true}}},
         {"foldingRangeProvider", true},
+        {"codeActionProvider", {{"codeActionKinds", {"quickfix"}}}},
         {"documentLinkProvider", {{"resolveProvider", false}}},
         {"workspaceSymbolProvider", true},
         {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},

@@ -139,4 +139,22 @@ json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const D
     return out;
 }
 
+json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
+                       const DocumentStore& documents) {
+    json out = json::array();
+    for (const QuickFix& fix : fixes) {
+        json mended = json::array();
+        if (context_diagnostics.is_array())
+            for (const json& diagnostic : context_diagnostics)
+                if (diagnostic.value("code", json()) == fix.error_number) mended.push_back(diagnostic);
+        json action = {{"title", fix.title},
+                       {"kind", "quickfix"},
+                       {"isPreferred", true},
+                       {"edit", workspace_edit_json(fix.edits, documents)}};
+        if (!mended.empty()) action["diagnostics"] = std::move(mended);
+        out.push_back(std::move(action));
+    }
+    return out;
+}
+
 }  // namespace lsp

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "lsp/code_actions.h"
 #include "lsp/document_links.h"
 #include "lsp/document_store.h"
 #include "lsp/folding.h"
@@ -44,5 +45,9 @@ json folding_ranges_json(const std::vector<Fold>& folds);
 json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents);
 // SymbolInformation[], with the outline's kinds.
 json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents);
+// CodeAction[] of kind quickfix; each names the diagnostics of `context_diagnostics`
+// (what the client sent) that carry the error it mends.
+json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
+                       const DocumentStore& documents);
 
 }  // namespace lsp

@@ -1,0 +1,211 @@
+// Reading the error and its line, and building the one edit that mends it.
+#include "lsp/code_actions.h"
+
+#include <algorithm>
+
+#include "base/char_class.h"
+#include "language/command_table.h"
+#include "language/comment_rule.h"
+#include "lsp/language_facts.h"
+#include "lsp/program_names.h"
+#include "lsp/references.h"
+#include "lsp/source_words.h"
+
+using namespace zq1c;
+
+namespace lsp {
+namespace {
+
+namespace error_number {
+constexpr int kUnknownCommandAfterStart = 7;
+constexpr int kUnknownLabel = 17;
+constexpr int kPreprocessorError = 26;
+constexpr int kBadElse = 28;
+constexpr int kBadIf = 29;
+constexpr int kAuthorNeeded = 31;
+constexpr int kBadExpression = 33;
+}  // namespace error_number
+
+// The editor line of the error in `document`, or -1 when it blames no line there.
+int error_line(const Document& document, const Analysis& analysis) {
+    const CompileError& error = analysis.result.error;
+    Place place;
+    if (!error.has_line || !analysis.place(error.file_index, error.line, place)) return -1;
+    return normal_path(place.path) == normal_path(document.path) ? place.line : -1;
+}
+
+FileEdits one_edit(const Document& document, Span span, std::string text) {
+    return {document.path, {{span, std::move(text)}}};
+}
+
+// Blanks between a block's header and its '{', and between '}' and ELSE.
+void glued_braces(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
+    std::string_view code = code_of_line(line);
+    FileEdits edits{document.path, {}};
+    for (std::size_t k = 0; k < code.size(); ++k) {
+        bool opens = code[k] == '{';
+        bool closes = code[k] == '}';
+        if (opens && k > 0 && is_blank(code[k - 1])) {
+            std::size_t begin = k;
+            while (begin > 0 && is_blank(code[begin - 1])) --begin;
+            std::string before = upper_cased(code.substr(0, begin));
+            if (begin > 0 && (code[begin - 1] == ')' || before.ends_with("ELSE")))
+                edits.edits.push_back({{line_index, column_of_byte(line, begin), column_of_byte(line, k)}, ""});
+        }
+        if (closes) {
+            std::size_t after = skip_blanks(code, k + 1);
+            if (after > k + 1 && upper_cased(code.substr(after, 4)) == "ELSE")
+                edits.edits.push_back({{line_index, column_of_byte(line, k + 1), column_of_byte(line, after)}, ""});
+        }
+    }
+    if (!edits.edits.empty()) out.push_back({"Remove the blanks around the braces: IF(...){, }ELSE{", {edits}, 0});
+}
+
+// SAY "... &NAME": the reference's text would run on into the quote.
+void glued_reference(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
+    std::vector<SourceToken> tokens;
+    line_tokens(line, true, tokens);
+    for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
+        const SourceToken& reference = tokens[k];
+        if (reference.kind != TokenKind::kTextReference || tokens[k + 1].kind != TokenKind::kText) continue;
+        if (line.substr(tokens[k + 1].begin, 1) != "\"") continue;
+        int at = column_of_byte(line, reference.end);
+        std::string name(line.substr(reference.begin, reference.end - reference.begin));
+        out.push_back({"Put a blank between &" + name + " and the closing quote",
+                       {one_edit(document, {line_index, at, at}, " ")}, 0});
+    }
+}
+
+// The known word closest to `word`, if one is close enough to be a slip of the keys.
+std::string closest(const std::string& word, const std::vector<std::string>& known) {
+    int allowed = word.size() <= 4 ? 1 : 2;
+    std::string best;
+    int best_distance = allowed + 1;
+    for (const std::string& candidate : known) {
+        if (candidate == word) return {};
+        int distance = word_distance(word, candidate);
+        if (distance < best_distance) best = candidate, best_distance = distance;
+    }
+    return best;
+}
+
+std::vector<std::string> known_names(const Analysis* latest, const Analysis* last_good) {
+    std::vector<std::string> out;
+    for (const Name& name : predefined_names()) out.push_back(name.name);
+    for (const Analysis* analysis : {last_good, latest}) {
+        if (!analysis) continue;
+        for (const Name& name : analysis->result.names)
+            if (name.file_index >= 0 && name.kind != NameKind::kUnresolved && !is_generated_label(name.name))
+                out.push_back(name.name);
+    }
+    return out;
+}
+
+// A word of the line that the compile does not know, close to a command (where it opens
+// its statement) or to a known name.
+void misspelt_words(const Document& document, int line_index, std::string_view line, const Analysis& analysis,
+                    const Analysis* last_good, std::vector<QuickFix>& out) {
+    std::vector<SourceToken> tokens;
+    line_tokens(line, true, tokens);
+    std::vector<std::string> names = known_names(&analysis, last_good), commands = command_words();
+    for (const SourceToken& token : tokens) {
+        if (token.kind != TokenKind::kName && token.kind != TokenKind::kTextReference) continue;
+        std::string word = upper_cased(line.substr(token.begin, token.end - token.begin));
+        FoundName found = find_name(&analysis, last_good, word);
+        if (found.name && found.name->kind != NameKind::kUnresolved) continue;
+        std::string better = closest(word, names);
+        if (better.empty()) better = closest(word, commands);
+        if (better.empty()) continue;
+        Span span{line_index, column_of_byte(line, token.begin), column_of_byte(line, token.end)};
+        out.push_back({"Did you mean " + better + "?", {one_edit(document, span, better)}, 0});
+        return;
+    }
+}
+
+// A name never defined: every use of it, spelt as the closest known name.
+void misspelt_label(const Document& document, int first_line, int last_line, const Analysis& analysis,
+                    const Analysis* last_good, std::vector<QuickFix>& out) {
+    const Name* unknown = nullptr;
+    for (const Name& name : analysis.result.names)
+        if (name.kind == NameKind::kUnresolved) {
+            unknown = &name;
+            break;
+        }
+    if (!unknown) return;
+    std::string better = closest(unknown->name, known_names(&analysis, last_good));
+    if (better.empty()) return;
+    SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
+    std::vector<FileEdits> edits;
+    bool asked = false;
+    for (const Occurrence& use : occurrences(analysis, last_good, target)) {
+        if (edits.empty() || edits.back().path != use.place.path) edits.push_back({use.place.path, {}});
+        edits.back().edits.push_back({use.place.span, better});
+        asked = asked || (normal_path(use.place.path) == normal_path(document.path) &&
+                          use.place.span.line >= first_line && use.place.span.line <= last_line);
+    }
+    if (asked) out.push_back({"Did you mean " + better + "?", std::move(edits), 0});
+}
+
+// AUTHOR, which every robot needs, behind the ROBOT line (or in front of START:).
+void missing_author(const Document& document, const Analysis& analysis, std::vector<QuickFix>& out) {
+    if (analysis.files.empty() || normal_path(analysis.files[0]->path) != normal_path(document.path)) return;
+    const TextLines& lines = analysis.files[0]->lines;
+    int at = -1;
+    for (int line = 0; line < lines.count() && at < 0; ++line) {
+        std::string head = upper_cased(lines.line(line).substr(skip_blanks(lines.line(line))));
+        if (head.rfind("ROBOT", 0) == 0 && head.size() > 5 && is_blank(head[5])) at = line + 1;
+        else if (opens_code(lines.line(line))) at = line;
+    }
+    if (at < 0) return;
+    out.push_back({"Add an AUTHOR line", {one_edit(document, {at, 0, 0}, "AUTHOR \"me\"\n")}, 0});
+}
+
+}  // namespace
+
+int word_distance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i)
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            int cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
+                                  const Analysis* latest, const Analysis* last_good) {
+    std::vector<QuickFix> out;
+    if (!latest || latest->good()) return out;
+    const CompileError& error = latest->result.error;
+    int line = error_line(document, *latest);
+    bool asked = line >= first_line && line <= last_line;
+    std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
+    switch (error.number) {
+    case error_number::kPreprocessorError:
+    case error_number::kBadElse:
+    case error_number::kBadIf:
+        if (asked) glued_braces(document, line, text, out);
+        break;
+    case error_number::kUnknownCommandAfterStart:
+        if (!asked) break;
+        glued_reference(document, line, text, out);
+        if (out.empty()) misspelt_words(document, line, text, *latest, last_good, out);
+        break;
+    case error_number::kBadExpression:
+        if (asked) misspelt_words(document, line, text, *latest, last_good, out);
+        break;
+    case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, *latest, last_good, out); break;
+    case error_number::kAuthorNeeded:
+        if (asked) missing_author(document, *latest, out);
+        break;
+    default: break;
+    }
+    for (QuickFix& fix : out) fix.error_number = error.number;
+    return out;
+}
+
+}  // namespace lsp
