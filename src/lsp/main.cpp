@@ -1,6 +1,7 @@
 // zq1c-lsp: the ZQ1 language server. Speaks the Language Server Protocol over standard
 // input and output.
-//   zq1c-lsp [--debounce-ms N] | --version
+//   zq1c-lsp [--debounce-ms N] [--int16] | --version
+// --int16: compile by zq1c16's rules (its 16-bit int) instead of zq1c's.
 #include <unistd.h>
 
 #include <csignal>
@@ -16,21 +17,24 @@ using namespace zq1c;
 
 int main(int argc, char** argv) {
     std::chrono::milliseconds debounce = lsp::kDebounce;
+    lsp::IntWidth width = lsp::IntWidth::k32;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--debounce-ms") == 0 && i + 1 < argc) {
             debounce = std::chrono::milliseconds(std::atoi(argv[++i]));
+        } else if (std::strcmp(argv[i], "--int16") == 0) {
+            width = lsp::IntWidth::k16;
         } else if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("zq1c-lsp %s\n", zq1c::version());
             return 0;
         } else if (std::strcmp(argv[i], "--stdio") == 0) {
             // What some clients pass; standard input and output are the only transport.
         } else {
-            std::fprintf(stderr, "usage: zq1c-lsp [--debounce-ms N] | --version\n");
+            std::fprintf(stderr, "usage: zq1c-lsp [--debounce-ms N] [--int16] | --version\n");
             return 2;
         }
     }
     std::signal(SIGPIPE, SIG_IGN);  // a client gone away ends the loop through a failed write
     // Include files are also looked for beside the server, as beside the compiler.
-    lsp::Server server(running_program_path(argc > 0 ? argv[0] : nullptr));
+    lsp::Server server(running_program_path(argc > 0 ? argv[0] : nullptr), width);
     return lsp::run_event_loop(server, STDIN_FILENO, STDOUT_FILENO, debounce);
 }

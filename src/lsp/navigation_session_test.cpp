@@ -356,3 +356,49 @@ TEST_F(HuntSession, IncrementalChangesApplyInTurn) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+// zq1c16 reads at most 9 digits of a decimal literal, zq1c 11: the same robot compiles
+// by zq1c's rules and is refused by zq1c16's, which --int16 and the initialization
+// option select.
+TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
+    const std::string robot = "ROBOT \"Wide\"\nAUTHOR \"Tests\"\nSTART:\nSHOTS = 1234567890\n";
+    TempFolder folder;
+    std::string uri = folder.uri("WIDE.ZQ1");
+    auto diagnostics_with = [&](LspClient& client, json options) {
+        json params = {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", json::object()}};
+        if (!options.is_null()) params["initializationOptions"] = options;
+        client.request("initialize", params);
+        client.notify("initialized", json::object());
+        client.notify("textDocument/didOpen",
+                      {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", robot}}}});
+        return client.diagnostics_for(uri)["diagnostics"];
+    };
+    const std::string refusal = "ERROR 33: Bad expression (INVALID SYMBOL)";
+    {
+        LspClient client;
+        EXPECT_EQ(diagnostics_with(client, nullptr), json::array());
+    }
+    {
+        LspClient client({"--debounce-ms", "50", "--int16"});
+        json found = diagnostics_with(client, nullptr);
+        ASSERT_EQ(found.size(), 1u) << found.dump();
+        EXPECT_EQ(found[0]["message"], refusal);
+        EXPECT_EQ(found[0]["range"]["start"]["line"], 3);
+    }
+    {
+        LspClient client;
+        json found = diagnostics_with(client, {{"int16", true}});
+        ASSERT_EQ(found.size(), 1u) << found.dump();
+        EXPECT_EQ(found[0]["message"], refusal);
+    }
+    {
+        LspClient client({"--debounce-ms", "50", "--int16"});
+        EXPECT_EQ(diagnostics_with(client, {{"int16", false}}), json::array());
+    }
+}
+
+}  // namespace
+}  // namespace lsp::testing

@@ -62,7 +62,7 @@ std::vector<int> Analysis::file_indexes_of(const std::string& path) const {
 }
 
 Analysis analyse_program(const Document& program, const DocumentStore& documents,
-                         const std::string& program_path) {
+                         const std::string& program_path, IntWidth width) {
     Analysis analysis;
     analysis.program_path = program.path;
     // The source goes by its name alone, as typed in its folder: the compiler refuses
@@ -76,7 +76,7 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     request.program_path = program_path;
     // A compile as you type must not keep the server from the next message.
     request.max_expansion_steps = kEditorExpansionSteps;
-    analysis.result = zq1c::compile(request, environment);
+    analysis.result = compile_with(width, request, environment);
     // A file read and then refused (it would include itself) got no file index.
     std::size_t indexed = analysis.result.file_names.size();
     for (const EditorEnvironment::Read& read : environment.reads()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "lsp/document_store.h"
+#include "lsp/int_width.h"
 #include "lsp/text_lines.h"
 #include "zq1c.h"
 
@@ -54,8 +55,8 @@ inline constexpr std::uint64_t kEditorExpansionSteps = 1000000;
 
 // Compiles the open document `program` with the open documents standing in for their
 // files. `program_path` is the server's own path: include files are also looked for
-// in its folder.
+// in its folder. `width` chooses zq1c's rules or zq1c16's.
 Analysis analyse_program(const Document& program, const DocumentStore& documents,
-                         const std::string& program_path);
+                         const std::string& program_path, IntWidth width = IntWidth::k32);
 
 }  // namespace lsp

@@ -28,7 +28,8 @@ Position position_of(const json& params) {
 
 }  // namespace
 
-Server::Server(std::string program_path) : workspace_(std::move(program_path)) {
+Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(program_path)) {
+    workspace_.set_width(width);
     requests_["shutdown"] = [this](const json&, std::vector<json>&) {
         shut_down_ = true;
         return json(nullptr);
@@ -165,8 +166,11 @@ void Server::add_navigation_requests() {
     };
 }
 
-json Server::initialize() {
+json Server::initialize(const json& params) {
     initialized_ = true;
+    json options = params.value("initializationOptions", json::object());
+    if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
+        workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},
@@ -253,7 +257,7 @@ void Server::handle_request(const json& id, const std::string& method, const jso
         if (initialized_)
             out.push_back(error_answer(id, rpc_error::kInvalidRequest, "Invalid request: already initialized"));
         else
-            out.push_back(result_answer(id, initialize()));
+            out.push_back(result_answer(id, initialize(params)));
         return;
     }
     if (!initialized_) {

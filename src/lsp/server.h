@@ -17,7 +17,9 @@ namespace lsp {
 
 class Server {
 public:
-    explicit Server(std::string program_path);
+    // `width`: the compiler whose rules the compiles follow, unless the client's
+    // initialization options ask for the other ({"int16": true} or false).
+    explicit Server(std::string program_path, IntWidth width = IntWidth::k32);
 
     // Handles one message body. Answers and notifications are appended to `out`.
     void handle(std::string_view body, std::vector<json>& out);
@@ -45,7 +47,7 @@ private:
                         std::vector<json>& out);
     void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
     void add_navigation_requests();
-    json initialize();
+    json initialize(const json& params);
     // The open document that a request names, compiled up to date; null when not open.
     const Document* document_of(const json& params, std::vector<json>& out);
 

@@ -100,7 +100,7 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     const Document* document = documents_.find(uri);
     if (!document) return;
     auto analysis = std::make_shared<const Analysis>(
-        analyse_program(*document, documents_, program_path_));
+        analyse_program(*document, documents_, program_path_, width_));
     Program& program = programs_[uri];
     note_includes(uri, program.latest.get(), analysis.get());
     program.latest = analysis;
@@ -113,6 +113,12 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     for (const std::string& before : program.published)
         if (!now.count(before)) publish(before, json::array(), out);
     program.published = std::move(now);
+}
+
+void Workspace::set_width(IntWidth width) {
+    if (width == width_) return;
+    width_ = width;
+    for (const Document* document : documents_.all()) mark_changed(*document);
 }
 
 Knowledge Workspace::knowledge_of(const Document& document) const {

@@ -45,6 +45,8 @@ public:
     const DocumentStore& documents() const { return documents_; }
     Knowledge knowledge_of(const Document& document) const;
     const std::string& program_dir() const { return program_dir_; }
+    // The compiler whose rules the compiles follow; a change compiles every program again.
+    void set_width(IntWidth width);
 
 private:
     struct Program {
@@ -70,6 +72,7 @@ private:
     std::uint64_t change_count_ = 0;
     std::string program_path_;
     std::string program_dir_;
+    IntWidth width_ = IntWidth::k32;
 };
 
 }  // namespace lsp

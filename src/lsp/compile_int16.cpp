@@ -1,0 +1,37 @@
+// Built with ZQ1C_INT16 and zq1c renamed zq1c16 (see CMakeLists.txt): here zq1c.h
+// declares the 16-bit library.
+#include "lsp/compile_int16.h"
+
+#include "base/limits.h"
+#include "lsp/result_json.h"
+
+namespace lsp {
+namespace {
+
+// The editor's files for the 16-bit build; what the compile writes stays in memory.
+class Int16Environment : public zq1c::MemoryEnvironment {
+public:
+    explicit Int16Environment(const Int16Files& files) : files_(files) {}
+    bool read_file(const std::string& name, std::string& bytes) override {
+        if (files.count(name)) return MemoryEnvironment::read_file(name, bytes);
+        return files_.read(name, bytes);
+    }
+    std::string file_identity(const std::string& name) override { return files_.identity(name); }
+
+private:
+    const Int16Files& files_;
+};
+
+}  // namespace
+
+nlohmann::json compile_int16(const std::string& source_name, const std::string& program_path,
+                             const Int16Files& files) {
+    static_assert(zq1c::limits::kInt16Build, "compile_int16.cpp is built with ZQ1C_INT16");
+    Int16Environment environment(files);
+    zq1c::Request request;
+    request.source_name = source_name;
+    request.program_path = program_path;
+    return zq1c::compile(request, environment);
+}
+
+}  // namespace lsp

@@ -1,0 +1,23 @@
+// The 16-bit compiler's rules for --int16: the library built a second time with the
+// 16-bit int (as zq1c16 is) under the namespace zq1c16, so that one server holds both
+// widths. Only standard types and JSON cross between the two builds.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace lsp {
+
+// The files of a compile, from the editor's environment of the 32-bit build.
+struct Int16Files {
+    std::function<bool(const std::string& name, std::string& bytes)> read;
+    std::function<std::string(const std::string& name)> identity;
+};
+
+// Compiles by zq1c16's rules; the Result as JSON, in the fields of result_json.h.
+nlohmann::json compile_int16(const std::string& source_name, const std::string& program_path,
+                             const Int16Files& files);
+
+}  // namespace lsp
