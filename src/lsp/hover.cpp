@@ -1,12 +1,16 @@
 // Hover texts, in Markdown.
 #include "lsp/hover.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "lsp/cursor_word.h"
+#include "language/command_table.h"
 #include "lsp/diagnostics.h"
 #include "lsp/language_facts.h"
+#include "lsp/operand_help.h"
 #include "lsp/program_names.h"
+#include "lsp/structure_help.h"
 
 using namespace zq1c;
 
@@ -26,10 +30,20 @@ std::string code_block(const std::vector<std::string>& lines) {
     return out + "```";
 }
 
+// The forms, then what each kind of operand in them accepts.
 std::string command_text(const std::string& word) {
     std::vector<std::string> forms = command_forms(word);
     if (forms.empty()) return {};
-    return "command **" + word + "**\n\n" + code_block(forms);
+    std::string text = "command **" + word + "**\n\n" + code_block(forms);
+    std::vector<OperandKind> kinds;
+    for (const CommandRow& row : kCommandTable)
+        if (row.name == word)
+            for (OperandKind kind : row.operands)
+                if (is_written(kind) && std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                    kinds.push_back(kind);
+    for (OperandKind kind : kinds)
+        text += std::string("\n\n`") + operand_kind_name(kind) + "`: " + operand_accepts(kind);
+    return text;
 }
 
 std::string predefined_text(const zq1c::Name& name) {
@@ -84,6 +98,8 @@ std::string word_text(const CursorWord& word, const Analysis* latest, const Anal
         FoundMacro found = find_macro(latest, last_good, word.word);
         return found.macro ? macro_text(*found.macro) : std::string();
     }
+    std::string structure = structure_help(word.word);
+    if (!structure.empty()) return structure;
     std::string text = command_text(word.word);
     if (const zq1c::Name* predefined = predefined_name(word.word)) {
         if (!text.empty()) text += "\n\n";

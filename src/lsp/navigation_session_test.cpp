@@ -402,3 +402,28 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+std::string hover_at(LspClient& client, const std::string& uri, int line, int character) {
+    json result = client.request("textDocument/hover", at(uri, line, character))["result"];
+    return result.is_null() ? "(none)" : result["contents"]["value"].get<std::string>();
+}
+
+TEST_F(HuntSession, HoverExplainsStructureWordsAndWhatEachOperandKindAccepts) {
+    EXPECT_EQ(hover_at(client, program, 6, 9),
+              "**IF**: a test and a jump: the block or the statement runs when the condition holds; the colon "
+              "form jumps to LABEL\n\n```\nIF(cond){ ... }\nIF(cond) statement\nIF cond: LABEL\n```");
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", include}, {"languageId", "zq1"}, {"version", 1}, {"text", kInclude}}}});
+    // SHOT takes an aVar; SAY a text.
+    EXPECT_EQ(hover_at(client, include, 0, 9),
+              "command **SHOT**\n\n```\nSHOT aVar\n```\n\n`aVar`: what a Var accepts, except a register");
+    EXPECT_EQ(hover_at(client, include, 2, 9),
+              "command **SAY**\n\n```\nSAY \"Str\"\n```\n\n`\"Str\"`: a text in double quotes, in which `&NAME` "
+              "stands for a name's value (`#hhhh`) or address (`&hhhh`)");
+}
+
+}  // namespace
+}  // namespace lsp::testing
