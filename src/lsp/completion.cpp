@@ -1,7 +1,7 @@
 // Completion items; each replaces the word typed so far, '@' of a macro included.
 #include "lsp/completion.h"
 
-#include <set>
+#include <unordered_set>
 
 #include "lsp/cursor_word.h"
 #include "lsp/language_facts.h"
@@ -12,32 +12,26 @@ using namespace zq1c;
 namespace lsp {
 namespace {
 
-// The protocol's CompletionItemKind numbers.
-constexpr int kItemFunction = 3;
-constexpr int kItemVariable = 6;
-constexpr int kItemKeyword = 14;
-constexpr int kItemReference = 18;
-constexpr int kItemConstant = 21;
+constexpr CompletionKind kItemFunction = CompletionKind::kFunction;
+constexpr CompletionKind kItemVariable = CompletionKind::kVariable;
+constexpr CompletionKind kItemKeyword = CompletionKind::kKeyword;
+constexpr CompletionKind kItemReference = CompletionKind::kReference;
+constexpr CompletionKind kItemConstant = CompletionKind::kConstant;
 
 class Items {
 public:
-    explicit Items(json range) : range_(std::move(range)) {}
+    explicit Items(Span range) { list_.replaced = range; }
 
-    void add(const std::string& label, int kind, const std::string& detail,
+    void add(const std::string& label, CompletionKind kind, const std::string& detail,
              const std::string& documentation = {}) {
         if (!seen_.insert(label).second) return;
-        json item = {{"label", label}, {"kind", kind}, {"detail", detail},
-                     {"textEdit", {{"range", range_}, {"newText", label}}}};
-        if (!documentation.empty())
-            item["documentation"] = {{"kind", "markdown"}, {"value", documentation}};
-        items_.push_back(std::move(item));
+        list_.items.push_back({label, kind, detail, documentation});
     }
-    json list() { return json{{"isIncomplete", false}, {"items", std::move(items_)}}; }
+    CompletionList list() { return std::move(list_); }
 
 private:
-    json range_;
-    std::set<std::string> seen_;
-    json items_ = json::array();
+    CompletionList list_;
+    std::unordered_set<std::string> seen_;
 };
 
 void add_commands(Items& items) {
@@ -70,12 +64,12 @@ void add_program_names(Items& items, const Analysis& analysis) {
         case zq1c::NameKind::kArray:
             items.add(name.name, kItemVariable, "array[" + std::to_string(name.size) + "]");
             break;
-        case zq1c::NameKind::kLabel:
-            if (is_function(analysis, name))
-                items.add(name.name == "START" ? "MAIN" : name.name, kItemFunction, "function");
-            if (name.name == "START" || !is_function(analysis, name))
-                items.add(name.name, kItemReference, "label");
+        case zq1c::NameKind::kLabel: {
+            bool function = is_function(analysis, name);
+            if (function) items.add(name.name == "START" ? "MAIN" : name.name, kItemFunction, "function");
+            if (name.name == "START" || !function) items.add(name.name, kItemReference, "label");
             break;
+        }
         default: break;
         }
     }
@@ -92,21 +86,20 @@ void add_macros(Items& items, const Analysis& analysis) {
 
 }  // namespace
 
-json completion(const Document& document, Position position, const Analysis* latest,
-                const Analysis* last_good) {
+CompletionList completion(const Document& document, Position position, const Analysis* latest,
+                          const Analysis* last_good) {
     std::string_view line = line_at(document.text, position.line);
     std::size_t at = byte_of_column(line, position.character);
     std::size_t begin = typed_word_start(line, at);
-    json range = {{"start", {{"line", position.line}, {"character", column_of_byte(line, begin)}}},
-                  {"end", {{"line", position.line}, {"character", column_of_byte(line, at)}}}};
-    Items items(range);
+    Items items({position.line, column_of_byte(line, begin), column_of_byte(line, at)});
     if (in_comment(line, at)) return items.list();
     bool macro_only = begin < line.size() && line[begin] == '@';
     if (!macro_only) {
         add_commands(items);
         add_predefined(items);
     }
-    for (const Analysis* analysis : {latest, last_good}) {
+    // The latest compile, then the last good one when it is another.
+    for (const Analysis* analysis : {latest, last_good == latest ? nullptr : last_good}) {
         if (!analysis) continue;
         if (!macro_only) add_program_names(items, *analysis);
         add_macros(items, *analysis);

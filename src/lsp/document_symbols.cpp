@@ -4,62 +4,44 @@
 #include <algorithm>
 
 #include "lsp/brace_blocks.h"
-#include "lsp/diagnostics.h"
-#include "lsp/program_words.h"
 #include "lsp/program_names.h"
+#include "lsp/program_words.h"
 
 using namespace zq1c;
 
 namespace lsp {
 namespace {
 
-// The protocol's SymbolKind numbers.
-constexpr int kSymbolFunction = 12;
-constexpr int kSymbolVariable = 13;
-constexpr int kSymbolConstant = 14;
-constexpr int kSymbolArray = 18;
-constexpr int kSymbolKey = 20;  // a label: a name for a code address
-
-struct Entry {
-    int line;
-    int kind;
-    json symbol;
-};
-
-json symbol(const TextLines& lines, int line, const std::string& name, std::string_view word,
-            int kind, const std::string& detail) {
-    json range = line_range(lines, line);
-    json selection = range;
-    std::size_t begin = 0, end = 0;
+OutlineItem item(const TextLines& lines, int line, std::string name, std::string_view word, SymbolKind kind,
+                 std::string detail) {
     std::string_view text = lines.line(line);
-    if (find_word(text, word, begin, end)) {
-        selection = {{"start", {{"line", line}, {"character", column_of_byte(text, begin)}}},
-                     {"end", {{"line", line}, {"character", column_of_byte(text, end)}}}};
-    }
-    return json{{"name", name}, {"detail", detail}, {"kind", kind},
-                {"range", range}, {"selectionRange", selection}};
+    int length = utf16_length(text);
+    OutlineItem out{std::move(name), std::move(detail), kind, line, line, length, {line, 0, length}, {}};
+    std::size_t begin = 0, end = 0;
+    if (find_word(text, word, begin, end)) out.selection = {line, column_of_byte(text, begin), column_of_byte(text, end)};
+    return out;
 }
 
-bool name_symbol(const Analysis& analysis, const zq1c::Name& name, int& kind, std::string& label,
+bool name_symbol(const Analysis& analysis, const zq1c::Name& name, SymbolKind& kind, std::string& label,
                  std::string& detail) {
     label = name.name;
     switch (name.kind) {
     case zq1c::NameKind::kVariable:
-        kind = kSymbolVariable;
+        kind = SymbolKind::kVariable;
         detail = "variable";
         return true;
     case zq1c::NameKind::kArray:
-        kind = kSymbolArray;
+        kind = SymbolKind::kArray;
         detail = "array[" + std::to_string(name.size) + "]";
         return true;
     case zq1c::NameKind::kLabel:
         if (is_generated_label(name.name)) return false;
         if (is_function(analysis, name)) {
-            kind = kSymbolFunction;
+            kind = SymbolKind::kFunction;
             if (name.name == "START") label = "MAIN";
             detail = "function";
         } else {
-            kind = kSymbolKey;
+            kind = SymbolKind::kLabel;
             detail = "label";
         }
         return true;
@@ -70,44 +52,46 @@ bool name_symbol(const Analysis& analysis, const zq1c::Name& name, int& kind, st
 
 // MAIN() and each function hold the labels and variables defined inside their block;
 // the function's range runs to the block's '}'.
-void nest(std::vector<Entry>& entries, const TextLines& lines, const std::vector<Block>& blocks, json& out) {
+std::vector<OutlineItem> nest(std::vector<OutlineItem>& items, const TextLines& lines,
+                              const std::vector<Block>& blocks) {
+    std::vector<OutlineItem> out;
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t function = kNone;  // its place in `out`
-    int function_end = -1;
-    for (Entry& entry : entries) {
-        if (entry.kind == kSymbolFunction) {
-            function_end = block_end(blocks, entry.line);
-            entry.symbol["range"]["end"] = line_range(lines, function_end)["end"];
-            entry.symbol["children"] = json::array();
-            out.push_back(std::move(entry.symbol));
+    for (OutlineItem& entry : items) {
+        if (entry.kind == SymbolKind::kFunction) {
+            entry.end_line = block_end(blocks, entry.line);
+            entry.end_character = utf16_length(lines.line(entry.end_line));
+            out.push_back(std::move(entry));
             function = out.size() - 1;
-        } else if (function != kNone && entry.line <= function_end && entry.kind != kSymbolConstant) {
-            out[function]["children"].push_back(std::move(entry.symbol));
+        } else if (function != kNone && entry.line <= out[function].end_line && entry.kind != SymbolKind::kMacro) {
+            out[function].children.push_back(std::move(entry));
         } else {
-            out.push_back(std::move(entry.symbol));
+            out.push_back(std::move(entry));
         }
     }
+    return out;
 }
 
 }  // namespace
 
-json document_symbols(const Document& document, const Analysis* analysis) {
-    json out = json::array();
-    if (!analysis) return out;
+std::vector<OutlineItem> document_symbols(const Document& document, const Analysis* analysis) {
+    if (!analysis) return {};
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
+    if (indexes.empty()) return {};
     auto ours = [&](int file_index) {
         return std::find(indexes.begin(), indexes.end(), file_index) != indexes.end();
     };
-    std::vector<Entry> entries;
+    std::vector<OutlineItem> items;
     Place place;
     for (const zq1c::Name& name : analysis->result.names) {
-        int kind = 0;
+        SymbolKind kind = SymbolKind::kLabel;
         std::string label, detail;
         if (name.file_index < 0 || !ours(name.file_index)) continue;
         if (!name_symbol(*analysis, name, kind, label, detail)) continue;
         if (!analysis->place(name.file_index, name.line, place)) continue;
         const TextLines& lines = analysis->files[static_cast<std::size_t>(name.file_index)]->lines;
-        entries.push_back({place.line, kind, symbol(lines, place.line, label, label, kind, detail)});
+        std::string word = label;
+        items.push_back(item(lines, place.line, std::move(label), word, kind, std::move(detail)));
     }
     for (const zq1c::Macro& macro : analysis->result.macros) {
         if (!ours(macro.file_index) || !analysis->place(macro.file_index, macro.line, place)) continue;
@@ -116,16 +100,12 @@ json document_symbols(const Document& document, const Analysis* analysis) {
         if (macro.parameter_count > 0)
             detail += ", " + std::to_string(macro.parameter_count) +
                       (macro.parameter_count == 1 ? " parameter" : " parameters");
-        entries.push_back({place.line, kSymbolConstant,
-                           symbol(lines, place.line, "@" + macro.name, macro.name, kSymbolConstant, detail)});
+        items.push_back(item(lines, place.line, "@" + macro.name, macro.name, SymbolKind::kMacro, std::move(detail)));
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.line < b.line; });
-    if (indexes.empty()) return out;
+    std::stable_sort(items.begin(), items.end(),
+                     [](const OutlineItem& a, const OutlineItem& b) { return a.line < b.line; });
     const TextLines& lines = analysis->files[static_cast<std::size_t>(indexes.front())]->lines;
-    nest(entries, lines, brace_blocks(lines, code_starts(*analysis)[static_cast<std::size_t>(indexes.front())]),
-         out);
-    return out;
+    return nest(items, lines, brace_blocks(lines, code_starts(*analysis)[static_cast<std::size_t>(indexes.front())]));
 }
 
 }  // namespace lsp

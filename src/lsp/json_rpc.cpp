@@ -17,8 +17,33 @@ json notification(std::string_view method, json params) {
     return json{{"jsonrpc", "2.0"}, {"method", std::string(method)}, {"params", std::move(params)}};
 }
 
+namespace {
+// Marks the bytes of a raw_result among the binary values, which no message holds else.
+constexpr std::uint8_t kRawTextSubtype = 0x5A;
+
+bool is_raw_text(const json& value) {
+    return value.is_binary() && value.get_binary().has_subtype() &&
+           value.get_binary().subtype() == kRawTextSubtype;
+}
+}  // namespace
+
+json raw_result(std::string text) {
+    return json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), kRawTextSubtype);
+}
+
 std::string to_wire(const json& message) {
-    return message.dump(-1, ' ', false, json::error_handler_t::replace);
+    auto result = message.is_object() ? message.find("result") : message.end();
+    if (result == message.end() || !is_raw_text(*result))
+        return message.dump(-1, ' ', false, json::error_handler_t::replace);
+    json rest = message;
+    rest.erase("result");
+    std::string out = rest.dump(-1, ' ', false, json::error_handler_t::replace);
+    out.pop_back();  // the closing brace, which comes back behind the result
+    out += rest.empty() ? "\"result\":" : ",\"result\":";
+    const std::vector<std::uint8_t>& text = result->get_binary();
+    out.append(text.begin(), text.end());
+    out += '}';
+    return out;
 }
 
 std::string frame(std::string_view body) {

@@ -23,6 +23,11 @@ json result_answer(const json& id, json result);
 json error_answer(const json& id, int code, std::string_view message);
 json notification(std::string_view method, json params);
 
+// A result already written as JSON text, as the protocol layer writes its large answers
+// (an outline, a file's tokens) without building a tree of values first; to_wire puts
+// the text in place as it stands.
+json raw_result(std::string text);
+
 // The message as compact JSON; text that is not valid UTF-8 (a document may hold any
 // bytes) is replaced, never refused.
 std::string to_wire(const json& message);

@@ -30,6 +30,9 @@ struct FileEdits {
     std::vector<TextEdit> edits;
 };
 
+// What a defined name is, as the outline and the workspace symbols show it.
+enum class SymbolKind { kFunction, kLabel, kVariable, kArray, kMacro };
+
 // A request the server turns down, with the reason the editor shows.
 struct Refusal {
     std::string message;

@@ -51,12 +51,12 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         const Document* document = document_of(params, out);
         if (!document) return json{{"isIncomplete", false}, {"items", json::array()}};
         Knowledge known = workspace_.knowledge_of(*document);
-        return completion(*document, position_of(params), known.latest, known.last_good);
+        return completion_json(completion(*document, position_of(params), known.latest, known.last_good));
     };
     requests_["textDocument/documentSymbol"] = [this](const json& params, std::vector<json>& out) {
         const Document* document = document_of(params, out);
         if (!document) return json::array();
-        return document_symbols(*document, workspace_.knowledge_of(*document).latest);
+        return outline_json(document_symbols(*document, workspace_.knowledge_of(*document).latest));
     };
     add_navigation_requests();
 

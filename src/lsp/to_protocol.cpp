@@ -1,15 +1,55 @@
 // Plain results to protocol JSON.
 #include "lsp/to_protocol.h"
 
+#include "lsp/json_text.h"
+
 namespace lsp {
 namespace {
 
-// The protocol's SymbolKind numbers, as the outline uses them.
-constexpr int kSymbolFunction = 12;
-constexpr int kSymbolVariable = 13;
-constexpr int kSymbolConstant = 14;
-constexpr int kSymbolArray = 18;
-constexpr int kSymbolKey = 20;
+// The protocol's SymbolKind numbers: a label is a Key, a name for a code address, and a
+// macro a Constant.
+int symbol_kind_number(SymbolKind kind) {
+    switch (kind) {
+    case SymbolKind::kFunction: return 12;
+    case SymbolKind::kLabel: return 20;
+    case SymbolKind::kVariable: return 13;
+    case SymbolKind::kArray: return 18;
+    case SymbolKind::kMacro: return 14;
+    }
+    return 20;
+}
+
+void position_text(JsonText& text, int line, int character) {
+    text.raw("{\"line\":").number(line).raw(",\"character\":").number(character).raw("}");
+}
+
+void range_text(JsonText& text, int line, int character, int end_line, int end_character) {
+    text.raw("{\"start\":");
+    position_text(text, line, character);
+    text.raw(",\"end\":");
+    position_text(text, end_line, end_character);
+    text.raw("}");
+}
+
+void outline_text(JsonText& text, const std::vector<OutlineItem>& items) {
+    text.raw("[");
+    bool first = true;
+    for (const OutlineItem& item : items) {
+        text.comma_unless_first(first).raw("{").key("name").string(item.name);
+        text.raw(",").key("detail").string(item.detail);
+        text.raw(",").key("kind").number(symbol_kind_number(item.kind));
+        text.raw(",").key("range");
+        range_text(text, item.line, 0, item.end_line, item.end_character);
+        text.raw(",").key("selectionRange");
+        range_text(text, item.selection.line, item.selection.start, item.selection.line, item.selection.end);
+        if (!item.children.empty()) {
+            text.raw(",").key("children");
+            outline_text(text, item.children);
+        }
+        text.raw("}");
+    }
+    text.raw("]");
+}
 
 // The protocol's DocumentHighlightKind numbers.
 constexpr int kHighlightRead = 2;
@@ -81,18 +121,59 @@ json signature_help_json(const std::optional<SignatureHelp>& help) {
             {"activeParameter", help->active_parameter}};
 }
 
+// The protocol's CompletionItemKind numbers.
+int completion_kind_number(CompletionKind kind) {
+    switch (kind) {
+    case CompletionKind::kFunction: return 3;
+    case CompletionKind::kVariable: return 6;
+    case CompletionKind::kKeyword: return 14;
+    case CompletionKind::kReference: return 18;
+    case CompletionKind::kConstant: return 21;
+    }
+    return 1;
+}
+
+json completion_json(const CompletionList& list) {
+    JsonText range;
+    range_text(range, list.replaced.line, list.replaced.start, list.replaced.line, list.replaced.end);
+    std::string replaced = range.take();
+    JsonText text;
+    text.raw("{\"isIncomplete\":false,\"items\":[");
+    bool first = true;
+    for (const CompletionEntry& item : list.items) {
+        text.comma_unless_first(first).raw("{").key("label").string(item.label);
+        text.raw(",").key("kind").number(completion_kind_number(item.kind));
+        text.raw(",").key("detail").string(item.detail);
+        text.raw(",\"textEdit\":{\"range\":").raw(replaced).raw(",").key("newText").string(item.label).raw("}");
+        if (!item.documentation.empty())
+            text.raw(",\"documentation\":{\"kind\":\"markdown\",").key("value").string(item.documentation).raw("}");
+        text.raw("}");
+    }
+    text.raw("]}");
+    return raw_result(text.take());
+}
+
+json outline_json(const std::vector<OutlineItem>& items) {
+    JsonText text;
+    outline_text(text, items);
+    return raw_result(text.take());
+}
+
 json semantic_tokens_json(const std::vector<SemanticToken>& tokens) {
-    std::vector<int> data;
-    data.reserve(tokens.size() * 5);
+    JsonText text;
+    text.raw("{\"data\":[");
     int line = 0, start = 0;
+    bool first = true;
     for (const SemanticToken& token : tokens) {
         int delta_line = token.line - line;
-        data.insert(data.end(), {delta_line, delta_line == 0 ? token.start - start : token.start, token.length,
-                                 static_cast<int>(token.type), static_cast<int>(token.modifiers)});
+        for (int value : {delta_line, delta_line == 0 ? token.start - start : token.start, token.length,
+                          static_cast<int>(token.type), static_cast<int>(token.modifiers)})
+            text.comma_unless_first(first).number(value);
         line = token.line;
         start = token.start;
     }
-    return {{"data", std::move(data)}};
+    text.raw("]}");
+    return raw_result(text.take());
 }
 
 json semantic_tokens_legend() {
@@ -123,16 +204,8 @@ json document_links_json(const std::vector<DocumentLink>& links, const DocumentS
 json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents) {
     json out = json::array();
     for (const WorkspaceSymbol& symbol : symbols) {
-        int kind = kSymbolKey;
-        switch (symbol.kind) {
-        case SymbolKind::kFunction: kind = kSymbolFunction; break;
-        case SymbolKind::kLabel: kind = kSymbolKey; break;
-        case SymbolKind::kVariable: kind = kSymbolVariable; break;
-        case SymbolKind::kArray: kind = kSymbolArray; break;
-        case SymbolKind::kMacro: kind = kSymbolConstant; break;
-        }
         out.push_back({{"name", symbol.name},
-                       {"kind", kind},
+                       {"kind", symbol_kind_number(symbol.kind)},
                        {"location", {{"uri", documents.uri_for_path(symbol.place.path)},
                                      {"range", range_json(symbol.place.span)}}}});
     }

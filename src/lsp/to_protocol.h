@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "lsp/code_actions.h"
+#include "lsp/completion.h"
 #include "lsp/document_links.h"
+#include "lsp/document_symbols.h"
 #include "lsp/document_store.h"
 #include "lsp/folding.h"
 #include "lsp/json_rpc.h"
@@ -37,6 +39,12 @@ json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& ed
                          const DocumentStore& documents);
 // SignatureHelp, or null when there is none.
 json signature_help_json(const std::optional<SignatureHelp>& help);
+// CompletionList, written as text: a large program offers thousands of names.
+json completion_json(const CompletionList& list);
+
+// DocumentSymbol[], written as text: an outline may hold thousands of names.
+json outline_json(const std::vector<OutlineItem>& items);
+
 // SemanticTokens: five numbers per token, each place relative to the token before.
 json semantic_tokens_json(const std::vector<SemanticToken>& tokens);
 // The legend that the numbers refer to.

@@ -10,8 +10,6 @@
 
 namespace lsp {
 
-enum class SymbolKind { kFunction, kLabel, kVariable, kArray, kMacro };
-
 struct WorkspaceSymbol {
     std::string name;  // as the outline shows it: MAIN for START, @NAME for a macro
     SymbolKind kind = SymbolKind::kLabel;

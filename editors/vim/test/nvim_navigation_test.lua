@@ -66,6 +66,7 @@ local function main()
   local buffer = vim.api.nvim_get_current_buf()
   -- Ready once the outline answers with the program's labels.
   local ready = vim.wait(30000, function()
+    if #vim.lsp.buf_get_clients(buffer) == 0 then return false end
     local answers = vim.lsp.buf_request_sync(buffer, 'textDocument/documentSymbol',
       { textDocument = vim.lsp.util.make_text_document_params() }, 1000)
     for _, answer in pairs(answers or {}) do
