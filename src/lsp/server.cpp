@@ -1,14 +1,11 @@
 // Message checks, the life cycle and the method table.
 #include "lsp/server.h"
 
-#include <algorithm>
-
 #include "lsp/completion.h"
 #include "lsp/definition.h"
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
-#include "lsp/references.h"
-#include "lsp/rename.h"
+#include "lsp/semantic_tokens.h"
 #include "lsp/to_protocol.h"
 #include "zq1c.h"
 
@@ -20,11 +17,6 @@ namespace {
 constexpr int kTextDocumentSyncIncremental = 2;
 
 bool is_valid_id(const json& id) { return id.is_string() || id.is_number_integer(); }
-
-Position position_of(const json& params) {
-    const json& at = params.at("position");
-    return {at.at("line").get<int>(), at.at("character").get<int>()};
-}
 
 }  // namespace
 
@@ -75,94 +67,6 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
     };
     notifications_["textDocument/didClose"] = [this](const json& params, std::vector<json>& out) {
         workspace_.close(params.at("textDocument").at("uri").get<std::string>(), out);
-    };
-}
-
-// References, highlights, renames, signature help, semantic tokens, folding, links and
-// workspace symbols: plain results from the features, turned into
-// protocol JSON by one layer.
-void Server::add_navigation_requests() {
-    requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        Knowledge known = workspace_.knowledge_of(*document);
-        bool declaration = params.value("context", json::object()).value("includeDeclaration", true);
-        return locations_json(references(*document, position_of(params), known.latest, known.last_good,
-                                         declaration),
-                              workspace_.documents());
-    };
-    requests_["textDocument/documentHighlight"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        Knowledge known = workspace_.knowledge_of(*document);
-        return highlights_json(highlights(*document, position_of(params), known.latest, known.last_good));
-    };
-    requests_["textDocument/signatureHelp"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return signature_help_json(signature_help(*document, position_of(params), known.latest, known.last_good));
-    };
-    requests_["textDocument/semanticTokens/full"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return semantic_tokens_json({});
-        Knowledge known = workspace_.knowledge_of(*document);
-        return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, std::nullopt));
-    };
-    requests_["textDocument/semanticTokens/range"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return semantic_tokens_json({});
-        Knowledge known = workspace_.knowledge_of(*document);
-        const json& range = params.at("range");
-        std::pair<int, int> lines{range.at("start").at("line").get<int>(), range.at("end").at("line").get<int>()};
-        return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, lines));
-    };
-    requests_["textDocument/foldingRange"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        return folding_ranges_json(folding_ranges(*document));
-    };
-    requests_["textDocument/documentLink"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        return document_links_json(document_links(*document, workspace_.knowledge_of(*document).latest,
-                                                  workspace_.documents(), workspace_.program_dir()),
-                                   workspace_.documents());
-    };
-    requests_["workspace/symbol"] = [this](const json& params, std::vector<json>& out) {
-        if (workspace_.has_pending()) workspace_.compile_pending(out);
-        std::vector<const Analysis*> analyses;
-        for (const Document* document : workspace_.documents().all()) {
-            const Analysis* latest = workspace_.knowledge_of(*document).latest;
-            if (latest && std::find(analyses.begin(), analyses.end(), latest) == analyses.end())
-                analyses.push_back(latest);
-        }
-        return workspace_symbols_json(workspace_symbols(analyses, params.value("query", "")),
-                                      workspace_.documents());
-    };
-    requests_["textDocument/codeAction"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        Knowledge known = workspace_.knowledge_of(*document);
-        const json& range = params.at("range");
-        json context = params.value("context", json::object());
-        return code_actions_json(quick_fixes(*document, range.at("start").at("line").get<int>(),
-                                             range.at("end").at("line").get<int>(), known.latest, known.last_good),
-                                 context.value("diagnostics", json::array()), workspace_.documents());
-    };
-    requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return prepare_rename_json(prepare_rename(*document, position_of(params), known.latest, known.last_good));
-    };
-    requests_["textDocument/rename"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return workspace_edit_json(rename(*document, position_of(params), params.at("newName").get<std::string>(),
-                                          known.latest, known.last_good),
-                                   workspace_.documents());
     };
 }
 

@@ -1,6 +1,8 @@
 // Plain results to protocol JSON.
 #include "lsp/to_protocol.h"
 
+#include <cctype>
+
 #include "lsp/json_text.h"
 
 namespace lsp {
@@ -64,6 +66,11 @@ const T& accepted(const std::variant<T, Refusal>& answer) {
 }
 
 }  // namespace
+
+Position position_of(const json& params) {
+    const json& at = params.at("position");
+    return {at.at("line").get<int>(), at.at("character").get<int>()};
+}
 
 json range_json(const Span& span) {
     return {{"start", position_json(span.line, span.start)}, {"end", position_json(span.line, span.end)}};
@@ -212,6 +219,19 @@ json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const D
     return out;
 }
 
+namespace {
+// Whether a diagnostic carries the compiler's error `number` as its code: the number
+// itself, or a text that ends in it ("ERROR 33", "33").
+bool carries_error(const json& diagnostic, int number) {
+    json code = diagnostic.value("code", json());
+    if (code.is_number_integer()) return code.get<int>() == number;
+    if (!code.is_string()) return false;
+    std::string text = code.get<std::string>(), digits = std::to_string(number);
+    return text.size() >= digits.size() && text.compare(text.size() - digits.size(), digits.size(), digits) == 0 &&
+           (text.size() == digits.size() || !std::isdigit(static_cast<unsigned char>(text[text.size() - digits.size() - 1])));
+}
+}  // namespace
+
 json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
                        const DocumentStore& documents) {
     json out = json::array();
@@ -219,7 +239,7 @@ json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_d
         json mended = json::array();
         if (context_diagnostics.is_array())
             for (const json& diagnostic : context_diagnostics)
-                if (diagnostic.value("code", json()) == fix.error_number) mended.push_back(diagnostic);
+                if (carries_error(diagnostic, fix.error_number)) mended.push_back(diagnostic);
         json action = {{"title", fix.title},
                        {"kind", "quickfix"},
                        {"isPreferred", true},

@@ -29,6 +29,9 @@ struct RequestRefused : std::runtime_error {
     explicit RequestRefused(const Refusal& refusal) : std::runtime_error(refusal.message) {}
 };
 
+// The "position" of a request's params.
+Position position_of(const json& params);
+
 json range_json(const Span& span);
 // Location[]: a path becomes the URI of its open document, or a file: URI.
 json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents);
