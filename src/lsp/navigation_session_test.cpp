@@ -427,3 +427,34 @@ TEST_F(HuntSession, HoverExplainsStructureWordsAndWhatEachOperandKindAccepts) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+// A slip in the include file: its diagnostic there gets the fix, in that file.
+TEST_F(HuntSession, AQuickFixMendsTheIncludeFile) {
+    std::string slipped = std::string(kInclude) + "        RIGTH\n";
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", include}, {"languageId", "zq1"}, {"version", 1}, {"text", slipped}}}});
+    json diagnostics = client.diagnostics_for(include)["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u) << diagnostics.dump();
+    EXPECT_EQ(diagnostics[0]["range"]["start"]["line"], 4);
+    json params = {{"textDocument", {{"uri", include}}},
+                   {"range", diagnostics[0]["range"]},
+                   {"context", {{"diagnostics", diagnostics}}}};
+    json actions = client.request("textDocument/codeAction", params)["result"];
+    ASSERT_EQ(actions.size(), 1u) << actions.dump();
+    EXPECT_EQ(actions[0]["title"], "Did you mean RIGHT?");
+    json edits = actions[0]["edit"]["changes"][include];
+    ASSERT_EQ(edits.size(), 1u);
+    EXPECT_EQ(edits[0]["range"], json({{"start", {{"line", 4}, {"character", 8}}}, {"end", {{"line", 4}, {"character", 13}}}}));
+    EXPECT_EQ(edits[0]["newText"], "RIGHT");
+    // On the program's +FILE line, which shows the same error, there is nothing to mend.
+    json at_include_line = {{"textDocument", {{"uri", program}}},
+                            {"range", {{"start", {{"line", 8}, {"character", 0}}}, {"end", {{"line", 8}, {"character", 0}}}}},
+                            {"context", {{"diagnostics", json::array()}}}};
+    EXPECT_EQ(client.request("textDocument/codeAction", at_include_line)["result"], json::array());
+}
+
+}  // namespace
+}  // namespace lsp::testing
