@@ -338,7 +338,9 @@ TEST_F(HuntSession, IncrementalChangesApplyInTurn) {
                                        {{"range", span(4, 0, 4, 0)}, {"text", "        X1 = 1\n        X2 = 2\n"}}}}});
     json broken = client.diagnostics_for(program);
     ASSERT_EQ(broken["diagnostics"].size(), 1u) << broken.dump();
-    EXPECT_EQ(broken["diagnostics"][0]["message"], "ERROR 17: Unknown label (Label LOPE ?)");
+    // The message's first line: the error; a hint may follow on the next.
+    std::string message = broken["diagnostics"][0]["message"];
+    EXPECT_EQ(message.substr(0, message.find('\n')), "ERROR 17: Unknown label (Label LOPE ?)");
     EXPECT_EQ(broken["diagnostics"][0]["range"]["start"]["line"], 9);
     // Joining the two new lines and mending the label, across a line end.
     client.notify("textDocument/didChange",
