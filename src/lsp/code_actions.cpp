@@ -83,6 +83,9 @@ std::string closest(const std::string& word, const std::vector<std::string>& kno
     int best_distance = allowed + 1;
     for (const std::string& candidate : known) {
         if (candidate == word) return {};
+        // Words whose lengths differ by more than the slips allowed are never close.
+        int gap = static_cast<int>(word.size()) - static_cast<int>(candidate.size());
+        if (gap > allowed || -gap > allowed) continue;
         int distance = word_distance(word, candidate);
         if (distance < best_distance) best = candidate, best_distance = distance;
     }
