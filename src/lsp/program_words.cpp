@@ -41,7 +41,10 @@ private:
             while (next_child < children.size() &&
                    analysis_.files[static_cast<std::size_t>(children[next_child])]->include_line <= number) {
                 int child = children[next_child++];
+                bool was_code = in_code;
                 if (depth < kMaxIncludeDepth) walk(child, in_code, depth + 1);
+                // The included file opened the code: this file's code begins behind it.
+                if (!was_code && in_code) from = line + 1;
             }
         }
     }
