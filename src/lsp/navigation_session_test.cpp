@@ -460,3 +460,28 @@ TEST_F(HuntSession, AQuickFixMendsTheIncludeFile) {
 
 }  // namespace
 }  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+// The limits a rename keeps: a line of at most 1023 characters, as the compiler reads
+// one, and a name of at most 99.
+TEST_F(HuntSession, RenameKeepsLinesAndNamesWithinTheirLimits) {
+    auto rename_to = [&](const std::string& name) {
+        json params = at(program, 7, 14);
+        params["newName"] = name;
+        return client.request("textDocument/rename", params);
+    };
+    EXPECT_EQ(rename_to(std::string(99, 'Q'))["result"]["changes"][program].size(), 2u) << "99 characters";
+    // Line 9: GOTO LOOP and a comment, 1019 characters in all.
+    std::string line = "        GOTO LOOP   // ";
+    line += std::string(1019 - line.size(), 'x');
+    client.notify("textDocument/didChange", {{"textDocument", {{"uri", program}, {"version", 2}}},
+                                             {"contentChanges", {{{"text", std::string(kProgram) + line + "\n"}}}}});
+    EXPECT_EQ(rename_to("LOOPABCD")["result"]["changes"][program].size(), 3u) << "1023 characters fit";
+    EXPECT_EQ(rename_to("LOOPABCDE")["error"]["message"],
+              "Line 10 of " + folder.file("HUNT.ZQ1") + " would grow past 1023 characters");
+}
+
+}  // namespace
+}  // namespace lsp::testing
