@@ -24,14 +24,10 @@ private:
 
 }  // namespace
 
-nlohmann::json compile_int16(const std::string& source_name, const std::string& program_path,
-                             const Int16Files& files) {
+nlohmann::json compile_int16(const nlohmann::json& request, const Int16Files& files) {
     static_assert(zq1c::limits::kInt16Build, "compile_int16.cpp is built with ZQ1C_INT16");
     Int16Environment environment(files);
-    zq1c::Request request;
-    request.source_name = source_name;
-    request.program_path = program_path;
-    return zq1c::compile(request, environment);
+    return zq1c::compile(request.get<zq1c::Request>(), environment);
 }
 
 }  // namespace lsp

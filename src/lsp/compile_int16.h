@@ -16,8 +16,8 @@ struct Int16Files {
     std::function<std::string(const std::string& name)> identity;
 };
 
-// Compiles by zq1c16's rules; the Result as JSON, in the fields of result_json.h.
-nlohmann::json compile_int16(const std::string& source_name, const std::string& program_path,
-                             const Int16Files& files);
+// Compiles the Request (as JSON, in the fields of result_json.h) by zq1c16's rules; the
+// Result as JSON in the same fields.
+nlohmann::json compile_int16(const nlohmann::json& request, const Int16Files& files);
 
 }  // namespace lsp

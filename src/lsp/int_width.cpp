@@ -10,7 +10,7 @@ zq1c::Result compile_with(IntWidth width, const zq1c::Request& request, zq1c::En
     if (width == IntWidth::k32) return zq1c::compile(request, environment);
     Int16Files files{[&](const std::string& name, std::string& bytes) { return environment.read_file(name, bytes); },
                      [&](const std::string& name) { return environment.file_identity(name); }};
-    return compile_int16(request.source_name, request.program_path, files).get<zq1c::Result>();
+    return compile_int16(request, files).get<zq1c::Result>();
 }
 
 }  // namespace lsp

@@ -379,6 +379,10 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
         return client.diagnostics_for(uri)["diagnostics"];
     };
     const std::string refusal = "ERROR 33: Bad expression (INVALID SYMBOL)";
+    auto first_line = [](const json& message) {
+        std::string text = message.get<std::string>();
+        return text.substr(0, text.find('\n'));
+    };
     {
         LspClient client;
         EXPECT_EQ(diagnostics_with(client, nullptr), json::array());
@@ -387,18 +391,40 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
         LspClient client({"--debounce-ms", "50", "--int16"});
         json found = diagnostics_with(client, nullptr);
         ASSERT_EQ(found.size(), 1u) << found.dump();
-        EXPECT_EQ(found[0]["message"], refusal);
+        EXPECT_EQ(first_line(found[0]["message"]), refusal);
         EXPECT_EQ(found[0]["range"]["start"]["line"], 3);
     }
     {
         LspClient client;
         json found = diagnostics_with(client, {{"int16", true}});
         ASSERT_EQ(found.size(), 1u) << found.dump();
-        EXPECT_EQ(found[0]["message"], refusal);
+        EXPECT_EQ(first_line(found[0]["message"]), refusal);
     }
     {
         LspClient client({"--debounce-ms", "50", "--int16"});
         EXPECT_EQ(diagnostics_with(client, {{"int16", false}}), json::array());
+    }
+}
+
+// An error both compilers give alike reaches the editor alike: its span, hint and all
+// cross from the 16-bit build unchanged.
+TEST(Int16, AnErrorOfBothWidthsShowsTheSame) {
+    TempFolder folder;
+    std::string uri = folder.uri("SAME.ZQ1");
+    for (const std::string robot : {"ROBOT \"Same\"\nAUTHOR \"Tests\"\nSTART:\nGOTO NOWHERE\n",
+                                     "ROBOT \"Same\"\nAUTHOR \"Tests\"\nSTART:\n  X = 5 // read-only\n"}) {
+        std::vector<json> seen;
+        for (bool int16 : {false, true}) {
+            LspClient client;
+            client.request("initialize", {{"processId", nullptr}, {"capabilities", json::object()},
+                                          {"initializationOptions", {{"int16", int16}}}});
+            client.notify("initialized", json::object());
+            client.notify("textDocument/didOpen",
+                          {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", robot}}}});
+            seen.push_back(client.diagnostics_for(uri)["diagnostics"]);
+        }
+        ASSERT_EQ(seen[0].size(), 1u) << robot;
+        EXPECT_EQ(seen[1], seen[0]) << robot;
     }
 }
 

@@ -1,13 +1,19 @@
-// A compile's Result to and from JSON, one list of its fields for both builds: each
-// build includes this under its own namespace (zq1c, or zq1c16 in compile_int16.cpp).
+// A compile's Request and Result to and from JSON, one list of their fields for both
+// builds: each build includes this under its own namespace (zq1c, or zq1c16 in
+// compile_int16.cpp). Every field of zq1c.h's Request and Result belongs here; a field
+// left out would not cross to the 16-bit compiler or back from it.
 // No include guard on purpose: the two inclusions are in different files.
 #include <nlohmann/json.hpp>
 
 #include "zq1c.h"
 
 namespace zq1c {
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Options, preprocessed_file, listing_file, debug_info)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, options, collect_program,
+                                   print_error_report)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourcePlace, file, file_index, line, column, end_column, source_line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CompileError, kind, number, message, expr_error, expr_reason, has_line,
-                                   file_index, file_name, line, line_text)
+                                   file_index, file_name, line, line_text, place, hint, name)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Name, name, kind, value, size, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Macro, name, parameter_count, body, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Statement, address, file_index, line, text)
