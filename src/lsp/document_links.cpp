@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <optional>
+
 #include "language/include_rule.h"
 #include "lsp/include_line.h"
 #include "lsp/program_words.h"
@@ -32,12 +34,14 @@ std::vector<DocumentLink> document_links(const Document& document, const Analysi
     if (analysis) indexes = analysis->file_indexes_of(document.path);
     std::string source_dir = folder_of(analysis ? analysis->program_path : document.path);
     std::string name;
+    std::optional<IncludeIndex> includes;
+    if (!indexes.empty()) includes.emplace(*analysis);
     for (int line = 0; line < lines.count(); ++line) {
         std::string_view text = lines.line(line);
         if (!include_line_name(text, name) || name.empty()) continue;
         std::size_t begin = text.find('+') + 1;
         DocumentLink link{{line, column_of_byte(text, begin), column_of_byte(text, begin + name.size())}, {}};
-        int child = indexes.empty() ? -1 : included_by(*analysis, indexes.front(), line);
+        int child = includes ? includes->included_by(indexes.front(), line) : -1;
         if (child >= 0) {
             link.path = analysis->files[static_cast<std::size_t>(child)]->path;
         } else {

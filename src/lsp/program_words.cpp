@@ -91,4 +91,16 @@ int included_by(const Analysis& analysis, int parent, int line) {
     return -1;
 }
 
+IncludeIndex::IncludeIndex(const Analysis& analysis) : analysis_(analysis) {
+    for (std::size_t k = 1; k < analysis.files.size(); ++k)
+        children_.emplace(std::pair(analysis.files[k]->parent, analysis.files[k]->include_line), static_cast<int>(k));
+}
+
+int IncludeIndex::included_by(int parent, int line) const {
+    if (parent < 0 || parent >= static_cast<int>(analysis_.files.size())) return -1;
+    int number = analysis_.files[static_cast<std::size_t>(parent)]->lines.first_compiler_line(line);
+    auto found = children_.find({parent, number});
+    return found == children_.end() ? -1 : found->second;
+}
+
 }  // namespace lsp

@@ -41,11 +41,12 @@ bool definition_of(const Analysis& analysis, const Analysis* last_good, const Sy
 // The include lines that brought in the file `path`, in every file that includes it.
 std::vector<Occurrence> include_lines(const Analysis& analysis, const std::string& path) {
     std::vector<Occurrence> out;
+    IncludeIndex includes(analysis);
     for (const FileWords& file : program_words(analysis)) {
         const SourceFile& source = *analysis.files[static_cast<std::size_t>(file.file_index)];
         for (const SourceWord& word : file.words) {
             if (word.kind != SourceWordKind::kInclude) continue;
-            int child = included_by(analysis, file.file_index, word.line);
+            int child = includes.included_by(file.file_index, word.line);
             if (child < 0 || normal_path(analysis.files[static_cast<std::size_t>(child)]->path) != path)
                 continue;
             out.push_back({{source.path, span_of(source.lines, word)}, false});
