@@ -16,6 +16,10 @@ public:
         if (files.count(name)) return MemoryEnvironment::read_file(name, bytes);
         return files_.read(name, bytes);
     }
+    zq1c::ReadStatus read_file_within(const std::string& name, std::size_t limit, std::string& bytes) override {
+        if (files.count(name)) return MemoryEnvironment::read_file_within(name, limit, bytes);
+        return static_cast<zq1c::ReadStatus>(files_.read_within(name, limit, bytes));
+    }
     std::string file_identity(const std::string& name) override { return files_.identity(name); }
 
 private:

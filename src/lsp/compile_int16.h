@@ -13,6 +13,8 @@ namespace lsp {
 // The files of a compile, from the editor's environment of the 32-bit build.
 struct Int16Files {
     std::function<bool(const std::string& name, std::string& bytes)> read;
+    // Environment::read_file_within, its ReadStatus as the number of its value.
+    std::function<int(const std::string& name, std::size_t limit, std::string& bytes)> read_within;
     std::function<std::string(const std::string& name)> identity;
 };
 
