@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "test_support.h"
+#include "time_bounds.h"
 
 extern char** environ;
 
@@ -133,7 +134,7 @@ TEST(Reliability, FilesWithoutEndAreRefusedAtTheirBound) {
     EXPECT_EQ(include.status, 1);
     EXPECT_EQ(after_banner(include.output),
               "\nR.ZQ1(3): +/dev/zero\n\nERROR 22: Bad including file\n\nSorry !\n\n");
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+    EXPECT_LT(Clock::now() - start, time_bounds::scaled(std::chrono::seconds(20)));
     EXPECT_EQ(files_in(dir.path()), std::set<std::string>{"R.ZQ1"});
 }
 
@@ -154,7 +155,7 @@ TEST(Reliability, MacrosThatExpandPastTheBoundAreRefused) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(after_banner(run.output),
               "\nR.ZQ1(" + std::to_string(kLevels + 5) + "): X1 = 1@M0\n\nERROR 25: Unknown macros used\n\nSorry !\n\n");
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(30));
+    EXPECT_LT(Clock::now() - start, time_bounds::scaled(std::chrono::seconds(30)));
 }
 
 // ---- A compile killed at any moment ---------------------------------------------------

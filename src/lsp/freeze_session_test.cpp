@@ -10,11 +10,13 @@
 
 #include "lsp/testing/lsp_client.h"
 #include "lsp/testing/temp_folder.h"
+#include "time_bounds.h"
 
 namespace lsp::testing {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using time_bounds::scaled;
 
 void open(LspClient& client, const std::string& uri, const std::string& text) {
     client.notify("textDocument/didOpen",
@@ -44,19 +46,19 @@ TEST(Freeze, AProgramTooLargeToCheckAsYouTypeGetsADiagnosticAtOnce) {
     client.start();
     auto start = Clock::now();
     open(client, uri, kEndless);
-    json published = client.diagnostics_for(uri, 10s);
+    json published = client.diagnostics_for(uri, scaled(10s));
     ASSERT_EQ(published["diagnostics"].size(), 1u);
     EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind(
                   "The program is too large to check as you type", 0),
               0u)
         << published.dump();
-    EXPECT_LT(Clock::now() - start, 5s);
+    EXPECT_LT(Clock::now() - start, scaled(5s));
     // A program that needs fewer expansions than the editor allows is checked as usual.
     open(client, folder.uri("SHORT.ZQ1"), doubling_program(10));
     EXPECT_EQ(client.diagnostics_for(folder.uri("SHORT.ZQ1"))["diagnostics"], json::array());
     EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
     client.notify("exit", nullptr);
-    EXPECT_EQ(client.wait_exit(2s), 0);
+    EXPECT_EQ(client.wait_exit(scaled(2s)), 0);
 }
 
 // `exit`, or the end of the input, right behind documents that each take the longest
@@ -76,8 +78,8 @@ TEST(Freeze, ExitAndTheEndOfTheInputEndTheServerWhileItIsBusy) {
             client.notify("exit", nullptr);
         else
             client.close_input();
-        EXPECT_EQ(client.wait_exit(5s), 1) << by_exit;
-        EXPECT_LT(Clock::now() - start, 5s) << by_exit;
+        EXPECT_EQ(client.wait_exit(scaled(5s)), 1) << by_exit;
+        EXPECT_LT(Clock::now() - start, scaled(5s)) << by_exit;
     }
 }
 
@@ -101,8 +103,8 @@ TEST(Freeze, AnUnreadableFrameIsAnsweredAndTheServerEnds) {
         ASSERT_TRUE(reply) << wire.substr(0, 40);
         EXPECT_TRUE((*reply)["id"].is_null()) << wire.substr(0, 40);
         EXPECT_EQ((*reply)["error"]["code"], -32700) << wire.substr(0, 40);
-        EXPECT_EQ(client.wait_exit(5s), 1) << wire.substr(0, 40);
-        EXPECT_LT(Clock::now() - start, 5s);
+        EXPECT_EQ(client.wait_exit(scaled(5s)), 1) << wire.substr(0, 40);
+        EXPECT_LT(Clock::now() - start, scaled(5s));
     }
 }
 
@@ -121,11 +123,11 @@ TEST(Freeze, AnIncludeFileIsMeasuredBeforeItIsRead) {
         std::string uri = folder.uri("BIG.ZQ1");
         auto start = Clock::now();
         open(client, uri, std::string("ROBOT \"B\"\nAUTHOR \"B\"\n") + include + "\nSTART:\nEND\n");
-        json published = client.diagnostics_for(uri, 10s);
+        json published = client.diagnostics_for(uri, scaled(10s));
         ASSERT_EQ(published["diagnostics"].size(), 1u) << include;
         EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u)
             << include;
-        EXPECT_LT(Clock::now() - start, 2s) << include;
+        EXPECT_LT(Clock::now() - start, scaled(2s)) << include;
         client.notify("textDocument/didClose", text_document(uri));
         client.diagnostics_for(uri);
     }
@@ -152,7 +154,7 @@ TEST(Freeze, ManyDocumentsOpenInLinearTime) {
     }
     count(10s);
     EXPECT_EQ(published, kDocuments);
-    EXPECT_LT(Clock::now() - start, 4s);
+    EXPECT_LT(Clock::now() - start, scaled(4s));
     EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
 }
 
