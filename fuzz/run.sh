@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets into build-fuzz/ (clang++, AddressSanitizer and
-# UndefinedBehaviorSanitizer) and runs each one for SECONDS (default 60) with the
-# dictionary and a scratch copy of its seed corpus, so that the committed corpus does
+# UndefinedBehaviorSanitizer) and runs them side by side, each for SECONDS (default 60)
+# with the dictionary and a scratch copy of its seed corpus, so that the committed corpus does
 # not grow. Fails on any crash, leak, timeout, running out of memory or sanitizer report;
 # the input that failed is kept in build-fuzz/artifacts/.
 #   fuzz/run.sh [SECONDS]
@@ -57,20 +57,20 @@ fuzzers=()
 for fuzzer in build-fuzz/fuzz/*_fuzz build-fuzz/fuzz/*_fuzz16; do
     [ -x "$fuzzer" ] && fuzzers+=("$fuzzer")
 done
+# The targets run side by side, each in its own process, for the time or the runs given.
 if [ "$soak" = 1 ]; then
     echo "== soak: every target side by side, $runs_wanted runs each"
-    start="$(date +%s)"
-    pids=()
-    for fuzzer in "${fuzzers[@]}"; do
-        run_target "$fuzzer" -runs="$runs_wanted" &
-        pids+=("$!")
-    done
-    for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
-    echo "soak: $(( $(date +%s) - start )) s in all"
+    limit="-runs=$runs_wanted"
 else
-    for fuzzer in "${fuzzers[@]}"; do
-        echo "== $(basename "$fuzzer") for ${seconds}s"
-        run_target "$fuzzer" -max_total_time="$seconds" || failed=1
-    done
+    echo "== every target side by side for ${seconds}s"
+    limit="-max_total_time=$seconds"
 fi
+start="$(date +%s)"
+pids=()
+for fuzzer in "${fuzzers[@]}"; do
+    run_target "$fuzzer" "$limit" &
+    pids+=("$!")
+done
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+echo "fuzzing: $(( $(date +%s) - start )) s in all"
 exit "$failed"
