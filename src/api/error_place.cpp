@@ -93,6 +93,52 @@ bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, 
     return false;
 }
 
+// Whether `lead` and right behind it `focus` stand in `line` from `at` (blanks passed
+// over), not inside a longer word; `focus_at` and `end` receive the focus's span.
+bool matches_behind(std::string_view line, std::size_t at, std::string_view lead,
+                    std::string_view focus, std::size_t& focus_at, std::size_t& end) {
+    std::string_view first = lead.empty() ? focus : lead;
+    if (is_identifier_char(first.front()) && at > 0 && is_identifier_char(line[at - 1])) return false;
+    std::size_t k = at;
+    if (!lead.empty()) {
+        if (!matches_at(line, at, lead, k)) return false;
+        k += skip_blanks(line.substr(k));
+    }
+    focus_at = k;
+    return matches_at(line, k, focus, end);
+}
+
+std::size_t count_behind(std::string_view text, std::size_t before, std::string_view lead,
+                         std::string_view focus) {
+    std::size_t count = 0, at = 0, end = 0;
+    for (std::size_t i = 0; i < before && i < text.size(); ++i)
+        if (matches_behind(text, i, lead, focus, at, end)) ++count;
+    return count;
+}
+
+// The focus of an error inside a statement, behind the text in front of it: the same
+// occurrence of both in the source line as in the preprocessed text that the line
+// became (one line per statement, or several statements in one), where the statements
+// before the error's may hold them too.
+bool find_behind_lead(const PreprocessedProgram& program, std::string_view line,
+                      const ReportedError& reported, std::size_t& at, std::size_t& end) {
+    std::string_view lead = reported.focus_lead;
+    std::string_view focus = reported.focus;
+    if (focus.empty()) return false;
+    std::size_t earlier = 0;
+    const TextNode* node = program.start_line;
+    for (; node && node != reported.statement_node; node = node->next)
+        if (node->file == reported.file && node->line == reported.line)
+            earlier += count_behind(node->text, std::string_view::npos, lead, focus);
+    if (!node) earlier = 0;  // the statement is no line of the code: its own line alone
+    earlier += count_behind(reported.text, reported.statement_at, lead, focus);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!matches_behind(line, i, lead, focus, at, end)) continue;
+        if (earlier-- == 0) return true;
+    }
+    return false;
+}
+
 void set_span(SourcePlace& place, std::size_t at, std::size_t end) {
     place.column = static_cast<int>(at) + 1;
     place.end_column = static_cast<int>(end) + 1;
@@ -246,7 +292,10 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
         if (reported.placed && reported.place_column > 0)
             set_span(place, static_cast<std::size_t>(reported.place_column - 1),
                      static_cast<std::size_t>(reported.place_column - 1 + reported.place_width));
-        else if (find_focus(place.source_line, reported.focus, at, end))
+        else if (reported.focus_behind_lead && find_behind_lead(program, place.source_line, reported, at, end))
+            set_span(place, at, end);
+        else if (find_focus(place.source_line,
+                            reported.focus_behind_lead ? reported.statement : reported.focus, at, end))
             set_span(place, at, end);
         else
             whole_line_span(place);

@@ -3,6 +3,7 @@
 #include "compiler/code_emit.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "compiler/expression.h"
 #include "driver/error_report.h"
@@ -14,6 +15,17 @@ namespace {
 
 int code_limit(const CodePass& state) {
     return std::min(limits::kCodeBufferSize, static_cast<int>(state.code.size()));
+}
+
+// The token a bad expression stopped at, behind the text read before it. A condition's
+// text is what stands inside its parentheses: with nothing read before the token, the
+// opening parenthesis is what the line shows in front of it.
+void note_expression_stop(CodePass& state, std::string_view text, bool result_to_l,
+                          const ExprStop& stop) {
+    if (stop.length == 0 || stop.at + stop.length > text.size()) return;
+    std::string_view lead = text.substr(0, stop.at);
+    if (lead.empty() && result_to_l) lead = "(";
+    note_error_focus_behind(state, lead, text.substr(stop.at, stop.length));
 }
 
 }  // namespace
@@ -37,11 +49,15 @@ void emit_expression(CodePass& state, const char* text, bool result_to_l,
                      const TextNode* line) {
     // Compiled aside first: only code that fits its length byte and the buffer is copied.
     std::uint8_t scratch[limits::kMaxExpressionCode];
+    ExprStop stop;
     int length = compile_expression(text, state.symbols, scratch, limits::kMaxExpressionCode,
-                                    result_to_l, state.pass == 2);
+                                    result_to_l, state.pass == 2, &stop);
     if (length == kExprCodeTooLong || length > limits::kMaxExpressionCode)
         report_error(state, kErrTooBigCode, line);
-    if (length < 1) report_bad_expression(state, length, line);
+    if (length < 1) {
+        note_expression_stop(state, text, result_to_l, stop);
+        report_bad_expression(state, length, line);
+    }
     code_reserve(state, length + 2, line);
     code_put_byte(state, code_byte::kExpression);
     code_put_byte(state, static_cast<std::uint8_t>(length));

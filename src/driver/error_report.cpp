@@ -2,6 +2,8 @@
 // console, and the error kept for the library's result.
 #include "driver/error_report.h"
 
+#include <cstring>
+#include <functional>
 #include <string>
 
 #include "driver/compile_stop.h"
@@ -81,6 +83,14 @@ void record_error(CompileState& state, unsigned code, int expr_error, const Text
     // Within a statement of the code passes, the statement is the least the error is about.
     if (error.focus.empty() && line && !state.statement.empty()) error.focus = state.statement;
     if (!line) return;
+    error.statement.assign(state.statement);
+    error.statement_node = line;
+    // The statement is a view into its line while the code passes run.
+    const char* text = line->text;
+    const char* start = state.statement.data();
+    std::less_equal<const char*> before;
+    if (!state.statement.empty() && before(text, start) && before(start, text + std::strlen(text)))
+        error.statement_at = static_cast<std::size_t>(start - text);
     error.file = line->file;
     error.line = line->line;
     error.file_name = file;
@@ -134,6 +144,13 @@ void report_bad_expression(CompileState& state, int expr_error, const TextNode* 
 
 void note_error_focus(CompileState& state, std::string_view focus) {
     state.error.focus.assign(focus);
+}
+
+void note_error_focus_behind(CompileState& state, std::string_view lead, std::string_view focus) {
+    ReportedError& error = state.error;
+    error.focus_behind_lead = true;
+    error.focus_lead.assign(lead);
+    error.focus.assign(focus);
 }
 
 void note_error_place(CompileState& state, ZInt file, ZInt line, int column, int width) {

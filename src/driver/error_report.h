@@ -76,6 +76,10 @@ const char* expr_error_reason(int expr_error);
 // the compiler sees it (a name, an operator, a directive), for the place the library's
 // result gives the error. The report prints neither.
 void note_error_focus(CompileState& state, std::string_view focus);
+// The same for a focus within the statement being compiled, behind `lead` (the text in
+// front of it as the compiler read it), so that the focus is found at its own place
+// where the same text also stands earlier in the line.
+void note_error_focus_behind(CompileState& state, std::string_view lead, std::string_view focus);
 // A place of its own for the next error, apart from the line its report shows: a line of
 // a file and, when known, the column (1-based) and width of the offending text (0: found
 // from the focus, or the whole line).
