@@ -31,10 +31,10 @@ protected:
     // Compiles into a buffer with room to spare, and checks that nothing was written
     // past the bytes that count (or past `capacity` after a refusal).
     int compile(const std::string& text, bool to_l = false, bool second_pass = false,
-                int capacity = limits::kMaxExpressionCode) {
+                int capacity = limits::kMaxExpressionCode, ExprStop* stop = nullptr) {
         out.assign(static_cast<std::size_t>(capacity) + 16, 0xAA);
         int result = compile_expression(text.c_str(), symbols(), out.data(), capacity, to_l,
-                                        second_pass);
+                                        second_pass, stop);
         std::size_t used = result > 0 ? static_cast<std::size_t>(result)
                                       : static_cast<std::size_t>(capacity);
         for (std::size_t k = used; k < out.size(); ++k)
@@ -182,6 +182,67 @@ TEST_F(Expressions, MalformedTextGivesItsExprError) {
             EXPECT_NE(out[k], 0x04);
             EXPECT_NE(out[k], 0x60);
         }
+    }
+}
+
+struct StopCase {
+    std::string text;
+    bool to_l;
+    bool second_pass;
+    int error;
+    std::size_t at;      // where the offending token starts in the text
+    std::size_t length;  // its length; 0 when no token is to blame
+};
+
+// Each refusal names the token it stopped at: the operator or name just read, the
+// bracket that closes wrongly or is never closed, the address-of that has no address.
+TEST_F(Expressions, EachRefusalNamesTheTokenItStoppedAt) {
+    const StopCase cases[] = {
+        // The text ends where an operand is due: the token in front of the end.
+        {"U=V+", false, false, kExprInvalidSymbol, 3, 1},
+        {"U=", false, false, kExprInvalidSymbol, 1, 1},
+        {"U=V&&", false, false, kExprInvalidSymbol, 3, 2},
+        {"U=T[", false, false, kExprInvalidSymbol, 3, 1},
+        {"U=V?", false, false, kExprInvalidSymbol, 3, 1},
+        {"U=-", false, false, kExprInvalidSymbol, 2, 1},
+        {"", true, false, kExprInvalidSymbol, 0, 0},
+        // Something that starts no operand where one is due.
+        {"U=V*/W", false, false, kExprInvalidSymbol, 4, 1},
+        {"U=)", false, false, kExprInvalidSymbol, 2, 1},
+        {"U=99999999999999+1", false, false, kExprInvalidSymbol, 2, 14},
+        {"U=" + std::string(limits::kMaxName + 1, 'Z'), false, false, kExprInvalidSymbol, 2,
+         limits::kMaxName + 1},
+        // Something that is no operator after an operand.
+        {"U=V!W", false, false, kExprOperator, 3, 1},
+        {"U=(V)W", false, false, kExprOperator, 5, 1},
+        // A closing bracket without its own opening one: the closing bracket.
+        {"U=V)", false, false, kExprEmptyStack, 3, 1},
+        {"U=T[V)", false, false, kExprEmptyStack, 5, 1},
+        {"U=(V]", false, false, kExprEmptyStack, 4, 1},
+        // A bracket never closed: the innermost one left open, not the last one written.
+        {"U=(V+1", false, false, kExprEmptyStack, 2, 1},
+        {"U=(V+(W)", false, false, kExprEmptyStack, 2, 1},
+        {"U=(T[V+1", false, false, kExprEmptyStack, 4, 1},
+        {"(V", true, false, kExprEmptyStack, 0, 1},
+        // An assignment inside brackets: the bracket that closes over it.
+        {"U=(V=1)", false, false, kExprOperator, 6, 1},
+        {"U=T[V=1]", false, false, kExprOperator, 7, 1},
+        // An address-of without an address: the &, also when written later.
+        {"U=&5", false, false, kExprCodeError, 2, 1},
+        {"U=V+&5*2", false, false, kExprCodeError, 4, 1},
+        // A name never defined, refused in pass 2: the name.
+        {"U=V+NEW", false, true, kExprUnknownVariable, 4, 3},
+        // The push that would fill the stack's last place: the 999th "(".
+        {"U=" + std::string(999, '('), false, false, kExprFullStack, 1000, 1},
+        // The step budget: no one token is to blame.
+        {"U=" + std::string(9997, '+') + "1", false, false, kExprBigLoop, 0, 0},
+    };
+    for (const StopCase& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 40));
+        ExprStop stop;
+        EXPECT_EQ(compile(c.text, c.to_l, c.second_pass, limits::kMaxExpressionCode, &stop), c.error);
+        EXPECT_EQ(stop.length, c.length);
+        if (c.length > 0) EXPECT_EQ(stop.at, c.at);
     }
 }
 
