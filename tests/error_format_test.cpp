@@ -53,11 +53,14 @@ TEST(ErrorFormat, GnuFormNamesFilesAsTheUserDoesAndKeepsTabsUnderTheCaret) {
     EXPECT_EQ(run.errors, std::string("TAB.ZQ1:4:2: error 12: Variable is read only\n\tX = 1\n\t^\nhint: ") +
                               zq1c::trap_hints::kReadOnlyRegister + "\n");
 
-    // An expression's reason stands behind the message.
+    // An expression's reason stands behind the message; the caret is under the operator
+    // that is left without its operand.
     write_file(dir.file("EXPR.ZQ1"), kHead + "START:\nU = V +\n");
     run = run_compiler({"--error-format=gnu", "EXPR.ZQ1"}, dir.path());
-    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')),
-              "EXPR.ZQ1:4:1: error 33: Bad expression (INVALID SYMBOL)");
+    EXPECT_EQ(run.errors.substr(0, run.errors.find("\nhint: ")),
+              "EXPR.ZQ1:4:7: error 33: Bad expression (INVALID SYMBOL)\n"
+              "U = V +\n"
+              "      ^");
 }
 
 TEST(ErrorFormat, GnuFormOfErrorsInNoLine) {
