@@ -63,6 +63,16 @@ private:
         token_length_ = length;
     }
 
+    // What stands where an operator is due: a whole name or literal, else one character.
+    std::size_t stray_length() const {
+        if (int length = scan_name(text_ + pos_)) return static_cast<std::size_t>(length);
+        ZInt number = 0;
+        const char* end = nullptr;
+        if (parse_number(text_ + pos_, &number, &end) != NumberResult::kNone && end > text_ + pos_)
+            return static_cast<std::size_t>(end - (text_ + pos_));
+        return 1;
+    }
+
     // Each emitter refuses, rather than writes, a byte past the caller's capacity.
     int emit(std::uint8_t byte) {
         if (count_ >= capacity_) return kExprCodeTooLong;
@@ -209,7 +219,7 @@ private:
         bool ended = text_[pos_] == '\0';
         OperatorToken token;
         if (!ended) {
-            if (!read_binary_operator(text_ + pos_, &token)) return fail_at(kExprOperator, pos_, 1);
+            if (!read_binary_operator(text_ + pos_, &token)) return fail_at(kExprOperator, pos_, stray_length());
             note_token(pos_, static_cast<std::size_t>(token.length));
             pos_ += static_cast<std::size_t>(token.length);
         }

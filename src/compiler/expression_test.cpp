@@ -215,6 +215,9 @@ TEST_F(Expressions, EachRefusalNamesTheTokenItStoppedAt) {
         // Something that is no operator after an operand.
         {"U=V!W", false, false, kExprOperator, 3, 1},
         {"U=(V)W", false, false, kExprOperator, 5, 1},
+        {"U=(V)WALL+1", false, false, kExprOperator, 5, 4},
+        {"U=(V)25", false, false, kExprOperator, 5, 2},
+        {"U=5X", false, false, kExprOperator, 3, 1},
         // A closing bracket without its own opening one: the closing bracket.
         {"U=V)", false, false, kExprEmptyStack, 3, 1},
         {"U=T[V)", false, false, kExprEmptyStack, 5, 1},
