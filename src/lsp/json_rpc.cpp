@@ -35,12 +35,15 @@ std::string to_wire(const json& message) {
     auto result = message.is_object() ? message.find("result") : message.end();
     if (result == message.end() || !is_raw_text(*result))
         return message.dump(-1, ' ', false, json::error_handler_t::replace);
-    json rest = message;
-    rest.erase("result");
+    // The other members only: a copy of the whole message would copy the result too.
+    json rest = json::object();
+    for (auto member = message.begin(); member != message.end(); ++member)
+        if (member != result) rest[member.key()] = member.value();
+    const std::vector<std::uint8_t>& text = result->get_binary();
     std::string out = rest.dump(-1, ' ', false, json::error_handler_t::replace);
     out.pop_back();  // the closing brace, which comes back behind the result
+    out.reserve(out.size() + text.size() + 16);
     out += rest.empty() ? "\"result\":" : ",\"result\":";
-    const std::vector<std::uint8_t>& text = result->get_binary();
     out.append(text.begin(), text.end());
     out += '}';
     return out;
