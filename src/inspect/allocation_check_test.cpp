@@ -41,11 +41,6 @@ TEST(AllocationCheck, NotesWhatSourceWouldPlaceElsewhere) {
     } cases[] = {
         {"an array after a gap", {0x01, 0x05, 0x00, 0x02, 0x00, 0xFF}, 7,
          {{"the array stands at 0005; source would place it at 0000"}, {}}, {}},
-        {"a variable read before it is assigned",
-         {0x3A, 0x01, 0x00, 0x00, 0x20, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFF}, 1,
-         {{"the variable at 0000 is read before it is first assigned; source would take it for a label"},
-          {}, {}},
-         {}},
         {"a variable assigned first at a later address",
          {0x20, 0x01, 0x01, 0x00, 0x00, 0x01, 0x00, 0xFF}, 2,
          {{"the variable at 0001 is assigned first here; source would place it at 0000"}, {}}, {}},
@@ -57,6 +52,23 @@ TEST(AllocationCheck, NotesWhatSourceWouldPlaceElsewhere) {
         EXPECT_EQ(notes.by_statement, c.by_statement) << c.what;
         EXPECT_EQ(notes.overall, c.overall) << c.what;
     }
+}
+
+// A word read before the statement that assigns it first: the name book notes it where
+// it names the word, and the replay has nothing to add.
+TEST(AllocationCheck, AReadBeforeTheFirstAssignmentIsNotedWhereTheWordIsNamed) {
+    inspect_test::RobotFields fields;
+    fields.code = {0x3A, 0x01, 0x00, 0x00, 0x20, 0x01, 0x00, 0x00, 0x00, 0x01, 0x00, 0xFF};
+    fields.variables = 1;
+    Bytes file = inspect_test::build_robot(fields);
+    inspect::Inspection inspection = inspect::inspect_robot_file(file);
+    ASSERT_EQ(inspection.statements.size(), 3u);
+    EXPECT_EQ(inspection.statements[0].text.notes,
+              Notes{"the variable at 0000 is read before it is first assigned; source would take it for a label"});
+    EXPECT_EQ(inspection.statements[1].text.notes, Notes{});
+    inspect::AllocationNotes notes = inspect::check_allocation(inspection);
+    EXPECT_EQ(notes.by_statement, (std::vector<Notes>{{}, {}, {}}));
+    EXPECT_EQ(notes.overall, Notes{});
 }
 
 }  // namespace

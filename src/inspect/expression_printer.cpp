@@ -60,7 +60,7 @@ private:
 
     std::string name(std::uint16_t address) {
         Named named = names_.word_name(address);
-        if (!named.exact) notes_.push_back("the address " + named.text + " has no name of its own");
+        if (!named.exact) notes_.push_back(named.why);
         return named.text;
     }
 

@@ -11,17 +11,19 @@ using namespace zq1c;
 
 namespace {
 
-// Variables U, V, W at 0, 1, 2 (named by a debug section) and an array at 0010, whose
-// made-up name is ARR_0010.
+// Variables U, V, W at 0, 1, 2 (named by a debug section, assigned first by U = 0,
+// V = 0, W = 0) and an array at 0010, whose made-up name is ARR_0010.
 std::string expression_text(const Bytes& stack_code, std::vector<std::string>& notes) {
     inspect_test::RobotFields fields;
-    fields.code = {0x01, 0x10, 0x00, 0x04, 0x00, 0x40, static_cast<std::uint8_t>(stack_code.size())};
+    fields.code = {0x20, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x20, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00,
+                   0x20, 0x01, 0x02, 0x00, 0x00, 0x00, 0x00,
+                   0x01, 0x10, 0x00, 0x04, 0x00, 0x40, static_cast<std::uint8_t>(stack_code.size())};
     fields.code.insert(fields.code.end(), stack_code.begin(), stack_code.end());
     std::string debug("DEBUG\0M\0\0U\0\x01\x00\x00\x00V\0\x01\x00\x01\x00W\0\x01\x00\x02\x00\0\xFF", 29);
     fields.debug = Bytes(debug.begin(), debug.end());
     inspect::Inspection inspection = inspect::inspect_robot_file(inspect_test::build_robot(fields));
     if (inspection.refusal) return inspect::problem_text(*inspection.refusal);
-    const inspect::StatementView& view = inspection.statements.at(1);
+    const inspect::StatementView& view = inspection.statements.at(4);
     notes = view.text.notes;
     return view.text.text;
 }

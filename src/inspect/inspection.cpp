@@ -33,7 +33,9 @@ Inspection inspect_robot_file(ByteSpan bytes) {
         return inspection;
     NameBook& names = inspection.names.emplace(file.debug, statements, file.header.code_length);
     SourceMap source_map(file.debug);
-    for (Statement& statement : statements) {
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        Statement& statement = statements[i];
+        names.move_to(i);
         StatementView view;
         view.text = statement_text(statement, names);
         view.label = names.label(statement.address);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/char_class.h"
+#include "inspect/assigned_word.h"
 #include "inspect/hex_text.h"
 #include "language/code_bytes.h"
 
@@ -28,6 +29,11 @@ bool is_usable_name(std::string_view name) {
     return !name.empty() && all_identifier_chars(name) && !is_ascii_digit(name[0]);
 }
 
+// The index is a literal, taken in 16 bits: any array gives any address.
+std::string element_text(const ArrayInfo& array, std::uint16_t address) {
+    return array.name + "[" + std::to_string(static_cast<std::uint16_t>(address - array.address)) + "]";
+}
+
 }  // namespace
 
 int jump_operand(const CommandRow& row) {
@@ -41,9 +47,13 @@ NameBook::NameBook(const std::optional<DebugSection>& debug,
                    const std::vector<Statement>& statements, std::uint16_t code_length) {
     for (const char* name : kReservedNames) taken_.insert(name);
     if (debug)
-        for (const DebugName& entry : debug->names) add_known(entry.address, entry.name);
+        for (const DebugName& entry : debug->names) {
+            add_known(entry.address, entry.name);
+            if (!register_at(entry.address)) debug_variables_.insert(entry.address);
+        }
     for (const Register& entry : kRegisters) add_known(entry.address, std::string(1, entry.name));
     add_arrays(statements);
+    add_variables(statements, debug.has_value());
     add_labels(statements, code_length);
 }
 
@@ -60,13 +70,45 @@ std::string NameBook::unique(std::string wanted) {
     return wanted;
 }
 
+// Every DEF is an array of its own, even where addresses wrapped past 65535 words and
+// it starts where another array or a variable already stands.
 void NameBook::add_arrays(const std::vector<Statement>& statements) {
-    for (const Statement& s : statements) {
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const Statement& s = statements[i];
         if (s.kind != StatementKind::kDefine && s.kind != StatementKind::kDefineInitialised)
             continue;
-        if (array_starting_at(s.array_address) || known_.count(s.array_address)) continue;
-        arrays_.push_back({s.array_address, s.array_size, unique("ARR_" + hex4(s.array_address))});
+        arrays_.push_back({s.array_address, s.array_size, unique("ARR_" + hex4(s.array_address)), i});
     }
+}
+
+// The allocation of source replayed: a DEF takes its words at the next free address, the
+// first assignment of a new name takes the next word, and so does a number assigned to
+// (it becomes the name of a variable). With a debug section the variables are its
+// names; without one, a word first assigned at the next free address, or outside every
+// array defined by then, is taken for a variable.
+void NameBook::add_variables(const std::vector<Statement>& statements, bool from_debug) {
+    std::uint16_t next = 0;
+    std::set<std::uint16_t> numbers;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const Statement& s = statements[i];
+        at_ = i;
+        if (s.kind == StatementKind::kDefine || s.kind == StatementKind::kDefineInitialised) {
+            next = static_cast<std::uint16_t>(s.array_address + s.array_size);
+            continue;
+        }
+        if (s.kind == StatementKind::kCopy && s.operands[0].encoding == OperandEncoding::kImmediate &&
+            numbers.insert(s.operands[0].value).second)
+            ++next;
+        std::optional<std::uint16_t> target = assigned_word(s);
+        if (!target || in_register_page(*target) || created_.count(*target)) continue;
+        bool variable = from_debug ? debug_variables_.count(*target) != 0
+                                   : *target == next || !array_holding(*target);
+        if (!variable) continue;
+        created_[*target] = i;
+        next = static_cast<std::uint16_t>(*target + 1);
+        if (!known_.count(*target)) made_up_[*target] = unique("VAR_" + hex4(*target));
+    }
+    at_ = 0;
 }
 
 void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_t code_length) {
@@ -84,47 +126,73 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
     }
 }
 
+// A register always; a variable from the statement that assigns it first.
+bool NameBook::known_now(std::uint16_t address) const {
+    if (register_at(address)) return known_.count(address) != 0;
+    auto created = created_.find(address);
+    return created != created_.end() && created->second <= at_;
+}
+
+bool NameBook::is_index(std::uint16_t address) const { return known_now(address); }
+
 // Offsets are taken in 16 bits, so that the part of an array past 65535 words, which
 // wraps to the low addresses, is the array's too.
-const ArrayInfo* NameBook::array_at(std::uint16_t address) const {
+const ArrayInfo* NameBook::array_holding(std::uint16_t address) const {
     for (const ArrayInfo& array : arrays_)
-        if (static_cast<std::uint16_t>(address - array.address) < array.size) return &array;
+        if (defined(array) && static_cast<std::uint16_t>(address - array.address) < array.size)
+            return &array;
     return nullptr;
 }
 
 const ArrayInfo* NameBook::array_starting_at(std::uint16_t address) const {
     for (const ArrayInfo& array : arrays_)
-        if (array.address == address) return &array;
+        if (defined(array) && array.address == address) return &array;
     return nullptr;
 }
 
-std::optional<std::string> NameBook::element_past_array(std::uint16_t address) const {
-    const ArrayInfo* below = nullptr;
+const ArrayInfo* NameBook::array_defined_here() const {
     for (const ArrayInfo& array : arrays_)
-        if (array.address < address && (!below || array.address > below->address)) below = &array;
-    if (!below) return std::nullopt;
-    return below->name + "[" + std::to_string(address - below->address) + "]";
+        if (array.defined_by == at_) return &array;
+    return nullptr;
+}
+
+std::optional<std::string> NameBook::element_name(std::uint16_t address) const {
+    const ArrayInfo* base = array_holding(address);
+    for (const ArrayInfo& array : arrays_)  // else the nearest below
+        if (!array_holding(address) && defined(array) && array.address < address &&
+            (!base || array.address > base->address))
+            base = &array;
+    for (const ArrayInfo& array : arrays_)  // else any
+        if (!base && defined(array)) base = &array;
+    if (!base) return std::nullopt;
+    return element_text(*base, address);
 }
 
 Named NameBook::word_name(std::uint16_t address) {
-    if (auto known = known_.find(address); known != known_.end()) return {known->second, true};
-    if (const ArrayInfo* array = array_starting_at(address)) return {array->name, true};
-    if (const ArrayInfo* array = array_at(address)) {
-        if (array->address == address) return {array->name, true};
-        return {array->name + "[" + std::to_string(address - array->address) + "]", false};
+    if (known_now(address)) {
+        auto known = known_.find(address);
+        return {known != known_.end() ? known->second : made_up_.at(address), true, ""};
     }
+    if (const ArrayInfo* array = array_starting_at(address)) return {array->name, true, ""};
+    if (const ArrayInfo* array = array_holding(address)) {
+        std::string element = element_text(*array, address);
+        return {element, false, "the address " + element + " has no name of its own"};
+    }
+    auto known = known_.find(address);
     auto made = made_up_.find(address);
-    if (made == made_up_.end())
+    if (known == known_.end() && made == made_up_.end())
         made = made_up_.emplace(address, unique("VAR_" + hex4(address))).first;
+    std::string name = known != known_.end() ? known->second : made->second;
     // An address in the register page that no register has cannot be given a name.
-    bool in_page = in_register_page(address);
-    return {made->second, !in_page};
+    if (in_register_page(address)) return {name, false, "the address " + name + " has no name of its own"};
+    return {name, false,
+            "the variable at " + hex4(address) +
+                " is read before it is first assigned; source would take it for a label"};
 }
 
 Named NameBook::operand_name(std::uint16_t address) {
-    if (!known_.count(address))
-        if (const ArrayInfo* array = array_at(address))
-            return {array->name + "[" + std::to_string(address - array->address) + "]", true};
+    if (!known_now(address))
+        if (std::optional<std::string> element = element_name(address)) return {*element, true, ""};
     return word_name(address);
 }
 

@@ -1,6 +1,8 @@
 // Names for the addresses of a robot's code: the debug section's variable and register
 // names when the file has them, register names, and made-up names for arrays, variables
-// without a name and jump targets, all distinct.
+// without a name and jump targets, all distinct. A name stands for its address only where
+// source would know it: an array from its DEF on, a variable from its first assignment
+// on; the book is moved from statement to statement, in code order, as they are written.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@ struct ArrayInfo {
     std::uint16_t address = 0;
     std::uint16_t size = 0;
     std::string name;
+    std::size_t defined_by = 0;  // the index of its DEF among the statements
 };
 
 // A name as it would be written in source; `exact` is false when the source form would
@@ -26,6 +29,7 @@ struct ArrayInfo {
 struct Named {
     std::string text;
     bool exact = true;
+    std::string why;  // when not exact: the note to give
 };
 
 class NameBook {
@@ -33,11 +37,26 @@ public:
     NameBook(const std::optional<DebugSection>& debug, const std::vector<Statement>& statements,
              std::uint16_t code_length);
 
+    // The statement, by its index, whose names are asked for next.
+    void move_to(std::size_t statement) { at_ = statement; }
+
     // A variable, register or array read or written as a whole word: its name, made up
     // when nothing is known about the address.
     Named word_name(std::uint16_t address);
-    // A Direct operand: like word_name, but an address inside an array is its element.
+    // A Direct operand: a register or a variable assigned by now, else an element of an
+    // array defined by now (an index of a literal gives any address), else word_name.
     Named operand_name(std::uint16_t address);
+    // The address as an element of an array defined by now, the array that holds it
+    // first, then the nearest below it, then any (the index wraps in 16 bits).
+    std::optional<std::string> element_name(std::uint16_t address) const;
+    // An array defined by now that starts at the address.
+    const ArrayInfo* array_starting_at(std::uint16_t address) const;
+    // The array that the current statement defines.
+    const ArrayInfo* array_defined_here() const;
+    // A register or a variable that source knows by now: what may index an array.
+    bool is_index(std::uint16_t address) const;
+    // An address that source assigns as a variable somewhere in the code.
+    bool is_variable(std::uint16_t address) const { return created_.count(address) != 0; }
     // The label of a jump target, when the address starts a statement or ends the code.
     std::optional<std::string> label(std::uint16_t address) const;
 
@@ -46,27 +65,25 @@ public:
     const std::map<std::uint16_t, std::string>& made_up_variables() const { return made_up_; }
     // The debug names that are used as they stand, by address.
     const std::map<std::uint16_t, std::string>& known_names() const { return known_; }
-    const ArrayInfo* array_at(std::uint16_t address) const;  // the array holding the address
-    // The array that starts at the address. Past 65535 words array addresses wrap, so
-    // an array may start inside another's range; each keeps its own name.
-    const ArrayInfo* array_starting_at(std::uint16_t address) const;
-    // The address as an element of the nearest array that starts below it, read past
-    // that array's end (AR[1] of a one-word AR): the compiler writes such a read as the
-    // word's own address, which only the element form gives back where a copy of the
-    // word to itself would compile to nothing. Empty when no array starts below it.
-    std::optional<std::string> element_past_array(std::uint16_t address) const;
 
 private:
     std::string unique(std::string wanted);
     void add_known(std::uint16_t address, const std::string& name);
     void add_arrays(const std::vector<Statement>& statements);
     void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length);
+    void add_variables(const std::vector<Statement>& statements, bool from_debug);
+    bool defined(const ArrayInfo& array) const { return array.defined_by < at_; }
+    bool known_now(std::uint16_t address) const;
+    const ArrayInfo* array_holding(std::uint16_t address) const;
 
     std::set<std::string> taken_;
     std::map<std::uint16_t, std::string> known_;
     std::map<std::uint16_t, std::string> made_up_;
     std::vector<ArrayInfo> arrays_;
     std::map<std::uint16_t, std::string> labels_;
+    std::set<std::uint16_t> debug_variables_;  // the debug section's words that are no register
+    std::map<std::uint16_t, std::size_t> created_;  // variable -> the statement that assigns it first
+    std::size_t at_ = 0;
 };
 
 // The operand of a command that is a code address (GOTO, CALL: the first; IFY, IFN: the

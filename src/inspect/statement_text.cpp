@@ -47,19 +47,20 @@ private:
 
     std::string direct(std::uint16_t address) {
         Named named = names_.operand_name(address);
-        if (!named.exact) note("the address " + named.text + " has no name of its own");
+        if (!named.exact) note(named.why);
         return named.text;
     }
 
+    // The array must be one defined by now that starts at the address, and the index a
+    // register or a variable assigned by now.
     std::string indexed(const Operand& operand) {
         const ArrayInfo* array = names_.array_starting_at(operand.value);
-        if (!array)
-            note("the indexed operand does not start at an array");
-        Named base = names_.word_name(operand.value);
+        if (!array) note("the indexed operand does not start at an array");
+        std::string base = array ? array->name : names_.word_name(operand.value).text;
         Named index = names_.word_name(operand.index);
-        if (!index.exact || names_.array_at(operand.index))
+        if (!names_.is_index(operand.index))
             note("the index " + index.text + " is no variable or register");
-        return base.text + "[" + index.text + "]";
+        return base + "[" + index.text + "]";
     }
 
     std::string jump_target(std::uint16_t value) {
@@ -97,8 +98,7 @@ private:
     }
 
     void define() {
-        const ArrayInfo* array = names_.array_starting_at(statement_.array_address);
-        std::string name = array ? array->name : names_.word_name(statement_.array_address).text;
+        std::string name = names_.array_defined_here()->name;
         if (statement_.array_size == 0) note("an array of size 0");
         out_.text = "DEF " + name + "[" + std::to_string(statement_.array_size) + "]";
         if (statement_.kind == StatementKind::kDefine) return;
@@ -113,7 +113,7 @@ private:
         const Operand& target = statement_.operands[0];
         const Operand& source = statement_.operands[1];
         if (left == right && source.encoding == OperandEncoding::kDirect)
-            if (std::optional<std::string> element = names_.element_past_array(source.value))
+            if (std::optional<std::string> element = names_.element_name(source.value))
                 right = *element;
         if (left == right) note("a copy of a word to itself, which source compiles to nothing");
         const Register* target_register =

@@ -57,10 +57,9 @@ bool restore_address(const std::string& stored, std::size_t& i, NameBook& names,
     if (end < stored.size() && stored[end] == ',') index = hex_word_at(stored, end + 1);
     if (index) {
         end += 1 + kWordDigits;
-        Named array = names.word_name(*address);
-        Named by = names.word_name(*index);
-        if (!array.exact || !by.exact) return false;
-        reference = array.text + "[" + by.text + "]";
+        const ArrayInfo* array = names.array_starting_at(*address);
+        if (!array || !names.is_index(*index)) return false;
+        reference = array->name + "[" + names.word_name(*index).text + "]";
     } else {
         Named named = names.operand_name(*address);
         if (!named.exact) return false;
