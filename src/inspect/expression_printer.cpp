@@ -50,6 +50,9 @@ public:
 
     std::string value(int index) { return child(index, kAssignClass, false).text; }
 
+    // A link of a chain: a name, a number or an element, read in full.
+    std::string link(int index) { return piece(index, kAssignClass)->text; }
+
 private:
     const ExprNode& at(int index) const { return tree_.nodes[static_cast<std::size_t>(index)]; }
 
@@ -196,9 +199,13 @@ PrintedExpression print_expression(const ExprTree& tree, NameBook& names) {
         if (target.kind == ExprNode::kValue && is_read_only_register(target.value))
             printed.notes.push_back("the register " + printed.target + " is read-only");
     }
+    std::string links;
+    for (int link : tree.chain) links += printer.link(link) + " = ";
     printed.value = printer.value(tree.value);
     // NAME = 5 or NAME = OTHER would be compiled as a copy, not as stack code.
-    if (!condition && reads_as_operand(printed.value)) printed.value = "(" + printed.value + ")";
+    if (!condition && tree.chain.empty() && reads_as_operand(printed.value))
+        printed.value = "(" + printed.value + ")";
+    printed.value = links + printed.value;
     return printed;
 }
 

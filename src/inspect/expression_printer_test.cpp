@@ -97,6 +97,9 @@ TEST(ExpressionPrinter, WritesStackCodeAsInfixThatCompilesBackToIt) {
         {"U=(-5): a bare -5 would be a copy", code({U, push(5), op(0xE0), SAVE}), "U = (-5)"},
         {"A=X+1", code({push(0xFF0A), X, push(1), op(0xA0), SAVE}), "A = X + 1"},
         {"(V)", code({TO_L, V, SAVE}), "(V)"},
+        {"U=V=W: a chain stores behind each link", code({U, V, SAVE, W, SAVE}), "U = V = W"},
+        {"U=V=5=W+1", code({U, V, SAVE, push(5), SAVE, W, push(1), op(0xA0), SAVE}), "U = V = 5 = W + 1"},
+        {"(V=W): the condition's L is the chain's target", code({TO_L, V, SAVE, W, SAVE}), "(V = W)"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> notes;

@@ -306,20 +306,50 @@ TEST(RoundTrip, WhereTheBytesCannotComeBackTheDisassembliesAgree) {
     EXPECT_EQ(disassembly(dir, "BACK.ZQ0"), expected);
 }
 
-// U = V = W compiles, but its stack code (two SAVEs) is no single expression: the
-// report shows the stack code, and --source keeps it as a comment under a note.
-TEST(RoundTrip, AChainedAssignmentIsShownAsStackCode) {
+// A chain of assignments, U = V = W: each "=" after the first takes back the one before
+// it, so the code stores behind each link (PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD,
+// SAVE for U, V, W at 0, 1, 2). A chain whose links are names, numbers or elements is
+// written back as the chain (arrays have no names in the file: Q is ARR_0003); so is a
+// condition that assigns, (A = 92), whose code is
+// that of L = A = 92. A link that is no single operand (U = -V = W: the second "="
+// takes back the "-", and both stores come last) has no tree: it is shown as stack code
+// and kept in the source as a comment.
+TEST(RoundTrip, ChainedAssignments) {
+    const struct {
+        const char* statement;
+        const char* shown;
+    } chains[] = {
+        {"U = V = W", "U = V = W"},
+        {"U=V=W=7", "U = V = W = 7"},
+        {"U = 5 = V + 1", "U = 5 = V + 1"},
+        {"Q[1] = Q[V] = W * 2", "ARR_0003[1] = ARR_0003[V] = W * 2"},
+        {"(A=92)", "(A = 92)"},
+        {"(V = W = U - 1)", "(V = W = U - 1)"},
+    };
+    for (const Compiler& compiler : kCompilers) {
+        TempDir dir;
+        for (const auto& chain : chains) {
+            SCOPED_TRACE(chain.statement);
+            write_file(dir.file("CHAIN.ZQ1"), std::string("ROBOT \"C\"\nAUTHOR \"me\"\nSTART:\nU = 1\nV = 2\n"
+                                                          "W = 3\nDEF Q[4]\n") + chain.statement + "\n");
+            ASSERT_EQ(run_compiler({"-d", "CHAIN.ZQ1"}, dir.path(), compiler.exe).status, 0);
+            std::vector<std::string> texts = disassembly(dir, "CHAIN.ZQ0");
+            ASSERT_EQ(texts.size(), 6u);
+            EXPECT_EQ(texts[4], chain.shown);
+            for (bool debug : {false, true}) expect_round_trip(compiler, dir, "CHAIN.ZQ1", debug);
+        }
+    }
     TempDir dir;
-    write_file(dir.file("CHAIN.ZQ1"), "ROBOT \"C\"\nAUTHOR \"me\"\nSTART:\nU = 1\nV = 2\nW = 3\nU = V = W\n");
+    write_file(dir.file("CHAIN.ZQ1"), "ROBOT \"C\"\nAUTHOR \"me\"\nSTART:\nU = 1\nV = 2\nW = 3\nU = -V = W\n");
     ASSERT_EQ(run_compiler({"CHAIN.ZQ1"}, dir.path()).status, 0);
     std::vector<std::string> texts = disassembly(dir, "CHAIN.ZQ0");
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[3], "<stack code: PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD, SAVE>");
+    EXPECT_EQ(texts[3], "<stack code: PUSH 0, PUSH 1, LOAD, (-), PUSH 2, LOAD, SAVE, SAVE>");
     inspect_test::ProgramRun back = run_inspect({"--source", "CHAIN.ZQ0"}, dir.path());
     EXPECT_EQ(back.status, 0);
     EXPECT_NE(back.out.find("    // zq1c-inspect: not exact: the stack code is not the code of one "
                             "assignment or condition; it stays as a comment\n"
-                            "    // <stack code: PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD, SAVE>\n"),
+                            "    // <stack code: PUSH 0, PUSH 1, LOAD, (-), PUSH 2, LOAD, SAVE, SAVE>\n"),
               std::string::npos) << back.out;
     EXPECT_EQ(back.err, "zq1c-inspect: CHAIN.ZQ0: 1 place cannot be written as source exactly; "
                         "see the comments marked zq1c-inspect\n");

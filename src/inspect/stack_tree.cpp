@@ -24,7 +24,8 @@ public:
                 push_value(static_cast<std::uint16_t>(code_[i + 1] | code_[i + 2] << 8));
                 i += 2;
             } else if (byte == stack_code::kSave) {
-                return i + 1 == code_.size() ? finish() : std::nullopt;
+                if (i + 1 == code_.size()) return finish();
+                if (!chain_link()) return std::nullopt;
             } else if (!apply(byte)) {
                 return std::nullopt;
             }
@@ -100,12 +101,26 @@ private:
         return true;
     }
 
-    std::optional<ExprTree> finish() {
-        if (stack_.size() != 2) return std::nullopt;
+    bool addressed_target() const {
         const ExprNode& target = tree_.nodes[static_cast<std::size_t>(stack_[0])];
-        bool addressed = target.kind == ExprNode::kValue ||
-                         (target.kind == ExprNode::kElement && !target.loaded);
-        if (!addressed) return std::nullopt;
+        return target.kind == ExprNode::kValue || (target.kind == ExprNode::kElement && !target.loaded);
+    }
+
+    // A SAVE before the last stands behind a link of a chain: the target, then one name,
+    // number or element read.
+    bool chain_link() {
+        if (stack_.size() != 2 || !addressed_target()) return false;
+        const ExprNode& link = tree_.nodes[static_cast<std::size_t>(stack_[1])];
+        bool atom = link.kind == ExprNode::kValue || link.kind == ExprNode::kLoad ||
+                    (link.kind == ExprNode::kElement && link.loaded);
+        if (!atom) return false;
+        tree_.chain.push_back(stack_[1]);
+        stack_.pop_back();
+        return true;
+    }
+
+    std::optional<ExprTree> finish() {
+        if (stack_.size() != 2 || !addressed_target()) return std::nullopt;
         tree_.target = stack_[0];
         tree_.value = stack_[1];
         return std::move(tree_);

@@ -28,11 +28,15 @@ struct ExprNode {
 struct ExprTree {
     std::vector<ExprNode> nodes;
     int target = -1;  // a kValue (a variable's address) or an unloaded kElement
+    // A chained assignment, T = U = V = value: each "=" after the first takes back the
+    // one before it, which writes a SAVE behind the name, number or element U (and V).
+    std::vector<int> chain;
     int value = -1;
 };
 
 // The tree of `code`, or nothing when the code is not the code of one assignment: an
-// operation without its operands, values left over, SAVE other than last, DUP or ROL.
+// operation without its operands, values left over, SAVE other than last or behind a
+// link of a chain, DUP or ROL.
 std::optional<ExprTree> build_expression_tree(const std::vector<std::uint8_t>& code);
 
 // The stack code as a list of operations ("PUSH 5, LOAD, +, SAVE") for code that has no
