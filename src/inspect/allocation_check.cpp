@@ -19,7 +19,7 @@ class Replay {
 public:
     explicit Replay(const Inspection& inspection) : names_(*inspection.names) {}
 
-    std::vector<std::string> statement(const Statement& s) {
+    std::vector<std::string> statement(const Statement& s, std::size_t index) {
         std::vector<std::string> notes;
         if (s.kind == StatementKind::kDefine || s.kind == StatementKind::kDefineInitialised) {
             if (s.array_address != next_)
@@ -32,7 +32,7 @@ public:
             numbers_named_.insert(s.operands[0].value).second)
             ++next_;  // the number becomes the name of a new variable
         std::optional<std::uint16_t> assigned = assigned_word(s);
-        if (assigned && names_.is_variable(*assigned) && assigned_.insert(*assigned).second) {
+        if (assigned && names_.creates_variable(index)) {
             if (*assigned != next_)
                 notes.push_back("the variable at " + hex4(*assigned) +
                                 " is assigned first here; source would place it at " + hex4(next_));
@@ -46,7 +46,6 @@ public:
 private:
     const NameBook& names_;
     std::uint16_t next_ = 0;
-    std::set<std::uint16_t> assigned_;
     std::set<std::uint16_t> numbers_named_;
 };
 
@@ -55,8 +54,8 @@ private:
 AllocationNotes check_allocation(const Inspection& inspection) {
     AllocationNotes notes;
     Replay replay(inspection);
-    for (const StatementView& view : inspection.statements)
-        notes.by_statement.push_back(replay.statement(view.statement));
+    for (std::size_t i = 0; i < inspection.statements.size(); ++i)
+        notes.by_statement.push_back(replay.statement(inspection.statements[i].statement, i));
     std::uint16_t counted = inspection.file.header.variable_count;
     if (replay.next() != counted)
         notes.overall.push_back("the header counts " + std::to_string(counted) +

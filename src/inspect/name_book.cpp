@@ -49,7 +49,7 @@ NameBook::NameBook(const std::optional<DebugSection>& debug,
     if (debug)
         for (const DebugName& entry : debug->names) {
             add_known(entry.address, entry.name);
-            if (!register_at(entry.address)) debug_variables_.insert(entry.address);
+            if (!register_at(entry.address)) debug_variables_[entry.address].push_back(entry.name);
         }
     for (const Register& entry : kRegisters) add_known(entry.address, std::string(1, entry.name));
     add_arrays(statements);
@@ -100,13 +100,11 @@ void NameBook::add_variables(const std::vector<Statement>& statements, bool from
             numbers.insert(s.operands[0].value).second)
             ++next;
         std::optional<std::uint16_t> target = assigned_word(s);
-        if (!target || in_register_page(*target) || created_.count(*target)) continue;
-        bool variable = from_debug ? debug_variables_.count(*target) != 0
-                                   : *target == next || !array_holding(*target);
-        if (!variable) continue;
-        created_[*target] = i;
+        if (!target || in_register_page(*target) || !creates(*target, next, from_debug)) continue;
+        std::vector<Creation>& made = created_[*target];
+        made.push_back({i, variable_name(*target, made.size())});
+        creating_.insert(i);
         next = static_cast<std::uint16_t>(*target + 1);
-        if (!known_.count(*target)) made_up_[*target] = unique("VAR_" + hex4(*target));
     }
     at_ = 0;
 }
@@ -126,11 +124,45 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
     }
 }
 
+// With a debug section, a target is a new variable while the section names more words
+// at its address than are made: the first wherever it stands (a misplaced one is noted
+// by the allocation check), a later one only at the next free address. Without one, a
+// target at the next free address is taken for a new variable (past a wrap that may be
+// a word already made), and so is the first assignment of a word outside every array.
+bool NameBook::creates(std::uint16_t address, std::uint16_t next, bool from_debug) const {
+    auto made = created_.find(address);
+    std::size_t count = made == created_.end() ? 0 : made->second.size();
+    if (!from_debug) return address == next || (count == 0 && !array_holding(address));
+    auto named = debug_variables_.find(address);
+    if (named == debug_variables_.end() || count >= named->second.size()) return false;
+    return count == 0 || address == next;
+}
+
+// The nth variable at an address: its debug name when that is usable, else made up.
+std::string NameBook::variable_name(std::uint16_t address, std::size_t nth) {
+    if (nth == 0 && known_.count(address)) return known_.at(address);
+    auto named = debug_variables_.find(address);
+    if (nth > 0 && named != debug_variables_.end() && nth < named->second.size()) {
+        const std::string& name = named->second[nth];
+        if (is_usable_name(name) && !taken_.count(name)) return unique(name);
+    }
+    return unique("VAR_" + hex4(address));
+}
+
+// The latest variable at the address that source has made by the current statement.
+const NameBook::Creation* NameBook::creation_now(std::uint16_t address) const {
+    auto made = created_.find(address);
+    if (made == created_.end()) return nullptr;
+    const Creation* latest = nullptr;
+    for (const Creation& creation : made->second)
+        if (creation.statement <= at_) latest = &creation;
+    return latest;
+}
+
 // A register always; a variable from the statement that assigns it first.
 bool NameBook::known_now(std::uint16_t address) const {
     if (register_at(address)) return known_.count(address) != 0;
-    auto created = created_.find(address);
-    return created != created_.end() && created->second <= at_;
+    return creation_now(address) != nullptr;
 }
 
 bool NameBook::is_index(std::uint16_t address) const { return known_now(address); }
@@ -169,10 +201,8 @@ std::optional<std::string> NameBook::element_name(std::uint16_t address) const {
 }
 
 Named NameBook::word_name(std::uint16_t address) {
-    if (known_now(address)) {
-        auto known = known_.find(address);
-        return {known != known_.end() ? known->second : made_up_.at(address), true, ""};
-    }
+    if (const Creation* creation = creation_now(address)) return {creation->name, true, ""};
+    if (known_now(address)) return {known_.at(address), true, ""};
     if (const ArrayInfo* array = array_starting_at(address)) return {array->name, true, ""};
     if (const ArrayInfo* array = array_holding(address)) {
         std::string element = element_text(*array, address);
@@ -180,9 +210,12 @@ Named NameBook::word_name(std::uint16_t address) {
     }
     auto known = known_.find(address);
     auto made = made_up_.find(address);
-    if (known == known_.end() && made == made_up_.end())
+    auto created = created_.find(address);
+    if (known == known_.end() && made == made_up_.end() && created == created_.end())
         made = made_up_.emplace(address, unique("VAR_" + hex4(address))).first;
-    std::string name = known != known_.end() ? known->second : made->second;
+    std::string name = created != created_.end() ? created->second.front().name
+                       : known != known_.end()   ? known->second
+                                                 : made->second;
     // An address in the register page that no register has cannot be given a name.
     if (in_register_page(address)) return {name, false, "the address " + name + " has no name of its own"};
     return {name, false,

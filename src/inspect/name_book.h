@@ -57,6 +57,8 @@ public:
     bool is_index(std::uint16_t address) const;
     // An address that source assigns as a variable somewhere in the code.
     bool is_variable(std::uint16_t address) const { return created_.count(address) != 0; }
+    // Whether the statement, by its index, assigns a new variable first.
+    bool creates_variable(std::size_t statement) const { return creating_.count(statement) != 0; }
     // The label of a jump target, when the address starts a statement or ends the code.
     std::optional<std::string> label(std::uint16_t address) const;
 
@@ -74,6 +76,8 @@ private:
     void add_variables(const std::vector<Statement>& statements, bool from_debug);
     bool defined(const ArrayInfo& array) const { return array.defined_by < at_; }
     bool known_now(std::uint16_t address) const;
+    bool creates(std::uint16_t address, std::uint16_t next, bool from_debug) const;
+    std::string variable_name(std::uint16_t address, std::size_t nth);
     const ArrayInfo* array_holding(std::uint16_t address) const;
 
     std::set<std::string> taken_;
@@ -81,8 +85,19 @@ private:
     std::map<std::uint16_t, std::string> made_up_;
     std::vector<ArrayInfo> arrays_;
     std::map<std::uint16_t, std::string> labels_;
-    std::set<std::uint16_t> debug_variables_;  // the debug section's words that are no register
-    std::map<std::uint16_t, std::size_t> created_;  // variable -> the statement that assigns it first
+    // A variable and the statement that assigns it first. Past 65535 words addresses
+    // wrap, and a later variable may get the address of an earlier one.
+    struct Creation {
+        std::size_t statement = 0;
+        std::string name;
+    };
+    const Creation* creation_now(std::uint16_t address) const;
+
+    // The debug section's names of words that are no register, by address, in the order
+    // in which the compiler entered them.
+    std::map<std::uint16_t, std::vector<std::string>> debug_variables_;
+    std::map<std::uint16_t, std::vector<Creation>> created_;  // in the order of creation
+    std::set<std::size_t> creating_;  // the statements that create a variable
     std::size_t at_ = 0;
 };
 

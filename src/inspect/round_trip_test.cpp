@@ -66,8 +66,9 @@ TEST(RoundTrip, EveryExampleRobot) {
 
 // ---- Generated programs ---------------------------------------------------------------
 
-// Variables V0..V5 are assigned first; ARR1 has 8 words; labels L1..L4 stand in the
-// code, some used before they are defined.
+// Variables V0..V5 are assigned first; ARR1 has 8 words, and its elements are read past
+// its end too, into ARR2, into ARR3 (defined only at the end) and beyond every array;
+// labels L1..L4 stand in the code, some used before they are defined.
 class ProgramGenerator {
 public:
     explicit ProgramGenerator(unsigned seed) : random_(seed) {}
@@ -88,7 +89,7 @@ public:
             out << statement() << "\n";
         }
         while (label_ < 4) out << "L" << ++label_ << ":\n";
-        out << "END\n";
+        out << "DEF ARR3[4]\nEND\n";
         return out.str();
     }
 
@@ -133,9 +134,21 @@ private:
         case 1: return label();
         case 2: return variable();
         case 3: return allow_register ? registers[pick(17)] : variable();
-        case 4: return "ARR1[" + std::to_string(pick(8)) + "]";
+        case 4: return element();
         case 5: return "ARR1[" + (pick(2) ? variable() : std::string(registers[pick(17)])) + "]";
         default: return pick(2) ? "RIGHT" : "ARR2[1]";
+        }
+    }
+
+    // An element of ARR1 by a literal index, now and then past its end.
+    std::string element() { return "ARR1[" + std::to_string(pick(3) ? pick(8) : 8 + pick(24)) + "]"; }
+
+    // A link of a chain of assignments: a name, a number or an element.
+    std::string link() {
+        switch (pick(3)) {
+        case 0: return variable();
+        case 1: return std::to_string(pick(300));
+        default: return element();
         }
     }
 
@@ -152,7 +165,7 @@ private:
             case 1: out += "&" + std::to_string(pick(300)) + " "; break;
             case 2: out += "&ARR1[" + variable() + "] "; break;
             case 3: out += "&" + label() + " "; break;
-            default: out += "&ARR1[3] "; break;
+            default: out += "&" + element() + " "; break;
             }
         }
         return out + "\"";
@@ -218,7 +231,7 @@ private:
     }
 
     std::string statement() {
-        switch (pick(8)) {
+        switch (pick(9)) {
         case 0: return command(kCommandTable[pick(kCommandCount - 1)]);
         case 1: return variable() + " = " + var();
         case 2: return "ARR1[" + (pick(2) ? variable() : std::to_string(pick(8))) + "] = " + var();
@@ -226,6 +239,9 @@ private:
         case 4: return "ARR1[" + expression(1) + "] = " + expression(1);
         case 5: return "(" + expression(2) + ")\n" + (pick(2) ? "IFY L " : "IFN L ") + label();
         case 6: return "A = " + expression(1);
+        case 7:
+            return pick(2) ? variable() + " = " + link() + " = " + expression(1)
+                           : "(" + link() + " = " + link() + " = " + expression(1) + ")";
         default: return (pick(2) ? "GOTO " : "CALL ") + label();
         }
     }
@@ -251,16 +267,23 @@ TEST(RoundTrip, GeneratedProgramsWithEveryForm) {
     }
 }
 
-// Two programs whose addresses once came back wrong: arrays whose addresses wrap past
-// 65535 words (CC starts inside AA's range and keeps its own name), and an element read
-// past the end of its array, which is the address of the variable it is copied to (V =
-// AR[1] is no copy of V to itself).
+// Programs whose addresses once came back wrong: arrays whose addresses wrap past 65535
+// words (CC starts inside AA's range and keeps its own name); an element read past the
+// end of its array, which is the address of the variable it is copied to (V = AR[1] is
+// no copy of V to itself); an element whose address lies in an array defined only
+// further down (U = AR[3] in BR, which the source cannot name yet) or in no array and
+// no variable (AR[7]); and variables past a wrap: V gets U's address 0, W lies inside
+// AA, and the registers inside CC, which still index it.
 TEST(RoundTrip, WrappedArraysAndElementsPastTheirArray) {
     const char* const programs[] = {
         "ROBOT \"W\"\nAUTHOR \"me\"\nSTART:\nDEF AA[30000]\nDEF BB[30000]\nDEF DD[10000]\nDEF CC[2]\n"
         "CC[1] = 5\nDD[9999] = CC[1]\nACT CC[0]\nEND\n",
         "ROBOT \"P\"\nAUTHOR \"me\"\nSTART:\nDEF AR[1]\nV = AR[1]\nACT V\nEND\n",
         "ROBOT \"Q\"\nAUTHOR \"me\"\nSTART:\nDEF AR[2]\nDEF BR[1]\nU = 1\nV = BR[2]\nU = AR[3]\nEND\n",
+        "ROBOT \"R\"\nAUTHOR \"me\"\nSTART:\nDEF AR[1]\nU = AR[3]\nDEF BR[4]\nACT BR[1]\nEND\n",
+        "ROBOT \"S\"\nAUTHOR \"me\"\nSTART:\nDEF AR[2]\nACT AR[7]\nU = AR[9]\nSAY \"at &AR[8] \"\nEND\n",
+        "ROBOT \"T\"\nAUTHOR \"me\"\nSTART:\nU = 1\nDEF AA[30000]\nDEF BB[30000]\nDEF CC[5535]\nV = 2\n"
+        "U = V + 1\nW = U\nACT W\nACT CC[I]\nACT AA[W]\nSAY \"&CC[R] \"\nEND\n",
     };
     for (const Compiler& compiler : kCompilers) {
         TempDir dir;
