@@ -98,7 +98,8 @@ private:
     }
 
     void define() {
-        std::string name = names_.array_defined_here()->name;
+        const ArrayInfo* array = names_.array_defined_here();
+        std::string name = array ? array->name : names_.word_name(statement_.array_address).text;
         if (statement_.array_size == 0) note("an array of size 0");
         out_.text = "DEF " + name + "[" + std::to_string(statement_.array_size) + "]";
         if (statement_.kind == StatementKind::kDefine) return;
