@@ -31,7 +31,8 @@ Inspection inspect_robot_file(ByteSpan bytes) {
     const RobotFile& file = inspection.file;
     if ((inspection.refusal = disassemble(file.code, file.code_offset, statements)))
         return inspection;
-    NameBook& names = inspection.names.emplace(file.debug, statements, file.header.code_length);
+    NameBook& names = inspection.names.emplace(file.debug, statements, file.header.code_length,
+                                                file.header.variable_count);
     SourceMap source_map(file.debug);
     for (std::size_t i = 0; i < statements.size(); ++i) {
         Statement& statement = statements[i];

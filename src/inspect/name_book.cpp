@@ -2,6 +2,7 @@
 // given to one address only.
 #include "inspect/name_book.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "base/char_class.h"
@@ -44,7 +45,8 @@ int jump_operand(const CommandRow& row) {
 }
 
 NameBook::NameBook(const std::optional<DebugSection>& debug,
-                   const std::vector<Statement>& statements, std::uint16_t code_length) {
+                   const std::vector<Statement>& statements, std::uint16_t code_length,
+                   std::uint16_t variable_count) {
     for (const char* name : kReservedNames) taken_.insert(name);
     if (debug)
         for (const DebugName& entry : debug->names) {
@@ -53,7 +55,7 @@ NameBook::NameBook(const std::optional<DebugSection>& debug,
         }
     for (const Register& entry : kRegisters) add_known(entry.address, std::string(1, entry.name));
     add_arrays(statements);
-    add_variables(statements, debug.has_value());
+    add_variables(statements, debug.has_value(), variable_count);
     add_labels(statements, code_length);
 }
 
@@ -84,9 +86,33 @@ void NameBook::add_arrays(const std::vector<Statement>& statements) {
 // The allocation of source replayed: a DEF takes its words at the next free address, the
 // first assignment of a new name takes the next word, and so does a number assigned to
 // (it becomes the name of a variable). With a debug section the variables are its
-// names; without one, a word first assigned at the next free address, or outside every
-// array defined by then, is taken for a variable.
-void NameBook::add_variables(const std::vector<Statement>& statements, bool from_debug) {
+// names. Without one, a word first assigned at the next free address, or outside every
+// array defined by then, is a variable; past a wrap of 65535 words an assignment at the
+// next free address to a word already made may be a new variable or not, and the
+// reading that reaches the header's count of words is taken (a new one if neither does).
+// Names are given afterwards, in the order in which the variables are made.
+void NameBook::add_variables(const std::vector<Statement>& statements, bool from_debug,
+                             std::uint16_t variable_count) {
+    if (from_debug)
+        replay_allocation(statements, Reading::kDebugNames);
+    else if (replay_allocation(statements, Reading::kNewAtNext) != variable_count &&
+             replay_allocation(statements, Reading::kOnePerWord) != variable_count)
+        replay_allocation(statements, Reading::kNewAtNext);
+    std::vector<std::pair<std::size_t, std::uint16_t>> order;  // statement, address
+    for (const auto& [address, made] : created_)
+        for (const Creation& creation : made) order.emplace_back(creation.statement, address);
+    std::sort(order.begin(), order.end());
+    std::map<std::uint16_t, std::size_t> named;
+    for (const auto& [statement, address] : order) {
+        std::size_t nth = named[address]++;
+        created_[address][nth].name = variable_name(address, nth);
+    }
+}
+
+// The next free address after the code.
+std::uint16_t NameBook::replay_allocation(const std::vector<Statement>& statements, Reading reading) {
+    created_.clear();
+    creating_.clear();
     std::uint16_t next = 0;
     std::set<std::uint16_t> numbers;
     for (std::size_t i = 0; i < statements.size(); ++i) {
@@ -100,13 +126,13 @@ void NameBook::add_variables(const std::vector<Statement>& statements, bool from
             numbers.insert(s.operands[0].value).second)
             ++next;
         std::optional<std::uint16_t> target = assigned_word(s);
-        if (!target || in_register_page(*target) || !creates(*target, next, from_debug)) continue;
-        std::vector<Creation>& made = created_[*target];
-        made.push_back({i, variable_name(*target, made.size())});
+        if (!target || in_register_page(*target) || !creates(*target, next, reading)) continue;
+        created_[*target].push_back({i, ""});
         creating_.insert(i);
         next = static_cast<std::uint16_t>(*target + 1);
     }
     at_ = 0;
+    return next;
 }
 
 void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_t code_length) {
@@ -126,13 +152,13 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
 
 // With a debug section, a target is a new variable while the section names more words
 // at its address than are made: the first wherever it stands (a misplaced one is noted
-// by the allocation check), a later one only at the next free address. Without one, a
-// target at the next free address is taken for a new variable (past a wrap that may be
-// a word already made), and so is the first assignment of a word outside every array.
-bool NameBook::creates(std::uint16_t address, std::uint16_t next, bool from_debug) const {
+// by the allocation check), a later one only at the next free address.
+bool NameBook::creates(std::uint16_t address, std::uint16_t next, Reading reading) const {
     auto made = created_.find(address);
     std::size_t count = made == created_.end() ? 0 : made->second.size();
-    if (!from_debug) return address == next || (count == 0 && !array_holding(address));
+    bool first = count == 0 && (address == next || !array_holding(address));
+    if (reading == Reading::kOnePerWord) return first;
+    if (reading == Reading::kNewAtNext) return first || address == next;
     auto named = debug_variables_.find(address);
     if (named == debug_variables_.end() || count >= named->second.size()) return false;
     return count == 0 || address == next;
@@ -188,7 +214,7 @@ const ArrayInfo* NameBook::array_defined_here() const {
     return nullptr;
 }
 
-std::optional<std::string> NameBook::element_name(std::uint16_t address) const {
+std::optional<std::string> NameBook::element_name(std::uint16_t address, bool hex_index) const {
     const ArrayInfo* base = array_holding(address);
     for (const ArrayInfo& array : arrays_)  // else the nearest below
         if (!array_holding(address) && defined(array) && array.address < address &&
@@ -197,6 +223,7 @@ std::optional<std::string> NameBook::element_name(std::uint16_t address) const {
     for (const ArrayInfo& array : arrays_)  // else any
         if (!base && defined(array)) base = &array;
     if (!base) return std::nullopt;
+    if (hex_index) return base->name + "[0x" + hex4(static_cast<std::uint16_t>(address - base->address)) + "]";
     return element_text(*base, address);
 }
 

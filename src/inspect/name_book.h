@@ -35,7 +35,7 @@ struct Named {
 class NameBook {
 public:
     NameBook(const std::optional<DebugSection>& debug, const std::vector<Statement>& statements,
-             std::uint16_t code_length);
+             std::uint16_t code_length, std::uint16_t variable_count);
 
     // The statement, by its index, whose names are asked for next.
     void move_to(std::size_t statement) { at_ = statement; }
@@ -48,7 +48,9 @@ public:
     Named operand_name(std::uint16_t address);
     // The address as an element of an array defined by now, the array that holds it
     // first, then the nearest below it, then any (the index wraps in 16 bits).
-    std::optional<std::string> element_name(std::uint16_t address) const;
+    // With `hex_index` the index is written 0xhhhh: other text for the same element (an
+    // operand holds no "#").
+    std::optional<std::string> element_name(std::uint16_t address, bool hex_index = false) const;
     // An array defined by now that starts at the address.
     const ArrayInfo* array_starting_at(std::uint16_t address) const;
     // The array that the current statement defines.
@@ -73,10 +75,14 @@ private:
     void add_known(std::uint16_t address, const std::string& name);
     void add_arrays(const std::vector<Statement>& statements);
     void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length);
-    void add_variables(const std::vector<Statement>& statements, bool from_debug);
+    // How the replay tells a new variable from an assignment of a word already known.
+    enum class Reading { kDebugNames, kNewAtNext, kOnePerWord };
+    void add_variables(const std::vector<Statement>& statements, bool from_debug,
+                       std::uint16_t variable_count);
+    std::uint16_t replay_allocation(const std::vector<Statement>& statements, Reading reading);
     bool defined(const ArrayInfo& array) const { return array.defined_by < at_; }
     bool known_now(std::uint16_t address) const;
-    bool creates(std::uint16_t address, std::uint16_t next, bool from_debug) const;
+    bool creates(std::uint16_t address, std::uint16_t next, Reading reading) const;
     std::string variable_name(std::uint16_t address, std::size_t nth);
     const ArrayInfo* array_holding(std::uint16_t address) const;
 

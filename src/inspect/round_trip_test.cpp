@@ -272,8 +272,11 @@ TEST(RoundTrip, GeneratedProgramsWithEveryForm) {
 // end of its array, which is the address of the variable it is copied to (V = AR[1] is
 // no copy of V to itself); an element whose address lies in an array defined only
 // further down (U = AR[3] in BR, which the source cannot name yet) or in no array and
-// no variable (AR[7]); and variables past a wrap: V gets U's address 0, W lies inside
-// AA, and the registers inside CC, which still index it.
+// no variable (AR[7]); a copy of an element to itself under two texts (AR[0X1] =
+// AR[1]); and variables past a wrap: V gets U's address 0, W lies inside AA, and the
+// registers inside CC, which still index it; an assignment past a wrap to the variable
+// at the next free address (U = 2), which the header's count tells from a new variable
+// where the file has no debug section.
 TEST(RoundTrip, WrappedArraysAndElementsPastTheirArray) {
     const char* const programs[] = {
         "ROBOT \"W\"\nAUTHOR \"me\"\nSTART:\nDEF AA[30000]\nDEF BB[30000]\nDEF DD[10000]\nDEF CC[2]\n"
@@ -284,6 +287,9 @@ TEST(RoundTrip, WrappedArraysAndElementsPastTheirArray) {
         "ROBOT \"S\"\nAUTHOR \"me\"\nSTART:\nDEF AR[2]\nACT AR[7]\nU = AR[9]\nSAY \"at &AR[8] \"\nEND\n",
         "ROBOT \"T\"\nAUTHOR \"me\"\nSTART:\nU = 1\nDEF AA[30000]\nDEF BB[30000]\nDEF CC[5535]\nV = 2\n"
         "U = V + 1\nW = U\nACT W\nACT CC[I]\nACT AA[W]\nSAY \"&CC[R] \"\nEND\n",
+        "ROBOT \"E\"\nAUTHOR \"me\"\nSTART:\nDEF AR[2]\nU = 1\nAR[0X1] = AR[1]\nEND\n",
+        "ROBOT \"F\"\nAUTHOR \"me\"\nSTART:\nU = 1\nDEF AA[30000]\nDEF BB[30000]\nDEF CC[5535]\nU = 2\n"
+        "ACT U\nV = U\nEND\n",
     };
     for (const Compiler& compiler : kCompilers) {
         TempDir dir;

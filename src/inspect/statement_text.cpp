@@ -113,9 +113,12 @@ private:
         std::string right = operand(statement_.operands[1], OperandKind::kVar, false);
         const Operand& target = statement_.operands[0];
         const Operand& source = statement_.operands[1];
+        // Source compiles a copy of a text to itself to nothing, but an element that
+        // is the target's word under other text (V = AR[1], AR[1] = AR[0x0001]) is
+        // copied.
         if (left == right && source.encoding == OperandEncoding::kDirect)
-            if (std::optional<std::string> element = names_.element_name(source.value))
-                right = *element;
+            if (std::optional<std::string> element = names_.element_name(source.value, false))
+                right = *element != left ? *element : *names_.element_name(source.value, true);
         if (left == right) note("a copy of a word to itself, which source compiles to nothing");
         const Register* target_register =
             target.encoding == OperandEncoding::kDirect ? register_at(target.value) : nullptr;
