@@ -82,6 +82,7 @@ std::vector<OutlineItem> document_symbols(const Document& document, const Analys
         return std::find(indexes.begin(), indexes.end(), file_index) != indexes.end();
     };
     std::vector<OutlineItem> items;
+    items.reserve(analysis->result.names.size() + analysis->result.macros.size());
     Place place;
     for (const zq1c::Name& name : analysis->result.names) {
         SymbolKind kind = SymbolKind::kLabel;
@@ -102,8 +103,10 @@ std::vector<OutlineItem> document_symbols(const Document& document, const Analys
                       (macro.parameter_count == 1 ? " parameter" : " parameters");
         items.push_back(item(lines, place.line, "@" + macro.name, macro.name, SymbolKind::kMacro, std::move(detail)));
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const OutlineItem& a, const OutlineItem& b) { return a.line < b.line; });
+    auto by_line = [](const OutlineItem& a, const OutlineItem& b) { return a.line < b.line; };
+    // Names mostly come in line order already; moving 5,800 items for nothing is not free.
+    if (!std::is_sorted(items.begin(), items.end(), by_line))
+        std::stable_sort(items.begin(), items.end(), by_line);
     const TextLines& lines = analysis->files[static_cast<std::size_t>(indexes.front())]->lines;
     return nest(items, lines, brace_blocks(lines, code_starts(*analysis)[static_cast<std::size_t>(indexes.front())]));
 }

@@ -1,6 +1,8 @@
 // Building JSON-RPC answers and notifications, and framing them for the wire.
 #include "lsp/json_rpc.h"
 
+#include <cstring>
+
 namespace lsp {
 
 json result_answer(const json& id, json result) {
@@ -28,7 +30,10 @@ bool is_raw_text(const json& value) {
 }  // namespace
 
 json raw_result(std::string text) {
-    return json::binary(std::vector<std::uint8_t>(text.begin(), text.end()), kRawTextSubtype);
+    // Copied as one block: a copy from char to byte iterators goes a byte at a time.
+    std::vector<std::uint8_t> bytes(text.size());
+    if (!text.empty()) std::memcpy(bytes.data(), text.data(), text.size());
+    return json::binary(std::move(bytes), kRawTextSubtype);
 }
 
 std::string to_wire(const json& message) {
@@ -44,7 +49,7 @@ std::string to_wire(const json& message) {
     out.pop_back();  // the closing brace, which comes back behind the result
     out.reserve(out.size() + text.size() + 16);
     out += rest.empty() ? "\"result\":" : ",\"result\":";
-    out.append(text.begin(), text.end());
+    out.append(reinterpret_cast<const char*>(text.data()), text.size());
     out += '}';
     return out;
 }

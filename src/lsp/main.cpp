@@ -3,6 +3,9 @@
 //   zq1c-lsp [--debounce-ms N] [--int16] | --version
 // --int16: compile by zq1c16's rules (its 16-bit int) instead of zq1c's.
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <csignal>
 #include <cstdio>
@@ -34,6 +37,13 @@ int main(int argc, char** argv) {
         }
     }
     std::signal(SIGPIPE, SIG_IGN);  // a client gone away ends the loop through a failed write
+#ifdef __GLIBC__
+    // The answers of a large program are megabytes of text, made anew for each request.
+    // Kept in the heap rather than mapped and unmapped each time, their memory is reused
+    // instead of faulted in afresh, which was a fifth of an outline's time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
     // Include files are also looked for beside the server, as beside the compiler.
     lsp::Server server(running_program_path(argc > 0 ? argv[0] : nullptr), width);
     return lsp::run_event_loop(server, STDIN_FILENO, STDOUT_FILENO, debounce);
