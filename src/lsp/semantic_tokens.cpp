@@ -83,8 +83,10 @@ std::size_t coloured_begin(const syntax::Token& token) {
 
 }  // namespace
 
-std::vector<SemanticToken> semantic_tokens(const Document& document, const Analysis* analysis,
-                                           const Analysis* last_good, std::optional<std::pair<int, int>> lines) {
+std::vector<SemanticToken> semantic_tokens(const Document& document, const ProgramModel& model,
+                                           std::optional<std::pair<int, int>> lines) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<SemanticToken> out;
     if (!analysis) return out;
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
