@@ -48,10 +48,19 @@ NameBook::NameBook(const std::optional<DebugSection>& debug,
                    const std::vector<Statement>& statements, std::uint16_t code_length,
                    std::uint16_t variable_count) {
     for (const char* name : kReservedNames) taken_.insert(name);
+    // The nth name of an address can only name the nth variable made there, and each is
+    // made by a statement that assigns the address: the names past that count are never
+    // asked for, however many the section holds.
+    std::map<std::uint16_t, std::size_t> assignments;
+    for (const Statement& s : statements)
+        if (std::optional<std::uint16_t> target = assigned_word(s)) ++assignments[*target];
     if (debug)
         for (const DebugName& entry : debug->names) {
             add_known(entry.address, entry.name);
-            if (!register_at(entry.address)) debug_variables_[entry.address].push_back(entry.name);
+            auto assigned = assignments.find(entry.address);
+            if (register_at(entry.address) || assigned == assignments.end()) continue;
+            std::vector<std::string_view>& named = debug_variables_[entry.address];
+            if (named.size() < assigned->second) named.push_back(entry.name);
         }
     for (const Register& entry : kRegisters) add_known(entry.address, std::string(1, entry.name));
     add_arrays(statements);
@@ -60,10 +69,10 @@ NameBook::NameBook(const std::optional<DebugSection>& debug,
 }
 
 // A debug name is used when it reads as a name and no other address has it already.
-void NameBook::add_known(std::uint16_t address, const std::string& name) {
+void NameBook::add_known(std::uint16_t address, std::string_view name) {
     if (known_.count(address) || taken_.count(name) || !is_usable_name(name)) return;
-    known_[address] = name;
-    taken_.insert(name);
+    known_[address] = std::string(name);
+    taken_.insert(std::string(name));
 }
 
 std::string NameBook::unique(std::string wanted) {
@@ -169,8 +178,8 @@ std::string NameBook::variable_name(std::uint16_t address, std::size_t nth) {
     if (nth == 0 && known_.count(address)) return known_.at(address);
     auto named = debug_variables_.find(address);
     if (nth > 0 && named != debug_variables_.end() && nth < named->second.size()) {
-        const std::string& name = named->second[nth];
-        if (is_usable_name(name) && !taken_.count(name)) return unique(name);
+        std::string_view name = named->second[nth];
+        if (is_usable_name(name) && !taken_.count(name)) return unique(std::string(name));
     }
     return unique("VAR_" + hex4(address));
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inspect/robot_file.h"
@@ -72,7 +73,7 @@ public:
 
 private:
     std::string unique(std::string wanted);
-    void add_known(std::uint16_t address, const std::string& name);
+    void add_known(std::uint16_t address, std::string_view name);
     void add_arrays(const std::vector<Statement>& statements);
     void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length);
     // How the replay tells a new variable from an assignment of a word already known.
@@ -86,7 +87,7 @@ private:
     std::string variable_name(std::uint16_t address, std::size_t nth);
     const ArrayInfo* array_holding(std::uint16_t address) const;
 
-    std::set<std::string> taken_;
+    std::set<std::string, std::less<>> taken_;
     std::map<std::uint16_t, std::string> known_;
     std::map<std::uint16_t, std::string> made_up_;
     std::vector<ArrayInfo> arrays_;
@@ -101,7 +102,7 @@ private:
 
     // The debug section's names of words that are no register, by address, in the order
     // in which the compiler entered them.
-    std::map<std::uint16_t, std::vector<std::string>> debug_variables_;
+    std::map<std::uint16_t, std::vector<std::string_view>> debug_variables_;
     std::map<std::uint16_t, std::vector<Creation>> created_;  // in the order of creation
     std::set<std::size_t> creating_;  // the statements that create a variable
     std::size_t at_ = 0;

@@ -86,7 +86,8 @@ TEST(RobotReader, ReadsEveryHeaderFieldOfAHandMadeFile) {
 
 TEST(RobotReader, ReadsTheDebugSectionBlocks) {
     std::string debug("DEBUG\0MAIN.ZQ1\0INC\0\0V\0\x01\x00\x03\x00\0\x00\x07\x00\x00\x00\x01\x02\x00\x01\x00\xFF", 38);
-    inspect::Reading reading = inspect::read_robot_file(with_debug(debug));
+    Bytes bytes = with_debug(debug);  // the names are views into it
+    inspect::Reading reading = inspect::read_robot_file(bytes);
     ASSERT_FALSE(reading.refusal) << reading.refusal->message;
     const inspect::DebugSection& section = *reading.file.debug;
     EXPECT_EQ(section.offset, 25u);

@@ -7,7 +7,9 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 #include "inspect/command_line.h"
 #include "inspect/hex_text.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr int kDone = 0;
 constexpr int kFailed = 1;
 constexpr int kBadCommandLine = 2;
+constexpr const char* kOutOfMemory = "not enough memory to inspect the file";
 
 std::string too_large(const std::string& name) {
     return name + " is larger than any robot file (at most " +
@@ -44,6 +47,8 @@ std::optional<std::string> read_robot_bytes(const std::string& name, std::vector
     else if (S_ISDIR(info.st_mode)) refusal = name + " is a folder, not a robot file";
     else if (S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) > robot_format::kMaxFileBytes)
         refusal = too_large(name);
+    else if (S_ISREG(info.st_mode))
+        bytes.reserve(static_cast<std::size_t>(info.st_size));  // no room to spare
     for (char buffer[64 * 1024]; !refusal;) {
         ssize_t count = ::read(descriptor, buffer, sizeof buffer);
         if (count < 0 && errno == EINTR) continue;
@@ -56,9 +61,16 @@ std::optional<std::string> read_robot_bytes(const std::string& name, std::vector
     return refusal;
 }
 
-void show_at(const Inspection& inspection, const InspectOptions& options, InspectorRun& run) {
+// What one run writes: the report goes to `out` as it is made, messages gather in `err`.
+struct Run {
+    OutputSink& out;
+    std::string& err;
+    int status = kDone;
+};
+
+void show_at(const Inspection& inspection, const InspectOptions& options, Run& run) {
     std::uint16_t address = *options.at;
-    if (options.json) run.out = json_at(inspection, options.file, address);
+    if (options.json) run.out.write(json_at(inspection, options.file, address));
     std::optional<std::string> text = text_at(inspection, address);
     if (!text) {
         run.err += "zq1c-inspect: " + options.file + ": the address " + hex4(address) +
@@ -66,58 +78,40 @@ void show_at(const Inspection& inspection, const InspectOptions& options, Inspec
                    counted(inspection.file.header.code_length, "byte") + ")\n";
         run.status = kFailed;
     } else if (!options.json) {
-        run.out = *text;
+        run.out.write(*text);
     }
 }
 
-void show(const Inspection& inspection, const InspectOptions& options, InspectorRun& run) {
+void show(const Inspection& inspection, const InspectOptions& options, Run& run) {
     if (options.at) return show_at(inspection, options, run);
     if (options.json) {
-        run.out = json_report(inspection, options.file);
+        write_json_report(inspection, options.file, run.out);
     } else if (options.source) {
         SourceProgram program = source_program(inspection);
-        run.out = program.text;
+        run.out.write(program.text);
         if (program.inexact)
             run.err += "zq1c-inspect: " + options.file + ": " +
                        counted(static_cast<std::size_t>(program.inexact), "place") +
                        " cannot be written as source exactly; see the comments marked "
                        "zq1c-inspect\n";
     } else {
-        run.out = text_report(inspection, options.file);
+        write_text_report(inspection, options.file, run.out);
     }
 }
 
-}  // namespace
-
-InspectorRun run_inspector(const std::vector<std::string>& args) {
-    InspectorRun run;
-    ParsedCommandLine parsed = parse_command_line(args);
-    if (parsed.options.help) {
-        run.out = kInspectUsage;
-        return run;
-    }
-    if (parsed.options.version) {
-        run.out = std::string("zq1c-inspect ") + zq1c::version() + "\n";
-        return run;
-    }
-    if (!parsed.error.empty()) {
-        run.err = "zq1c-inspect: " + parsed.error + "\n" + kInspectUsage;
-        run.status = kBadCommandLine;
-        return run;
-    }
-    const InspectOptions& options = parsed.options;
+void inspect_file(const InspectOptions& options, Run& run) {
     std::vector<std::uint8_t> bytes;
     if (std::optional<std::string> refusal = read_robot_bytes(options.file, bytes)) {
-        run.err = "zq1c-inspect: " + *refusal + "\n";
+        run.err += "zq1c-inspect: " + *refusal + "\n";
         run.status = kFailed;
-        return run;
+        return;
     }
     Inspection inspection = inspect_robot_file(bytes);
     if (inspection.refusal) {
-        run.err = "zq1c-inspect: " + options.file + ": " + problem_text(*inspection.refusal) + "\n";
-        if (options.json) run.out = json_report(inspection, options.file);
+        run.err += "zq1c-inspect: " + options.file + ": " + problem_text(*inspection.refusal) + "\n";
+        if (options.json) write_json_report(inspection, options.file, run.out);
         run.status = kFailed;
-        return run;
+        return;
     }
     show(inspection, options, run);
     if (!inspection.file.checksum_ok()) {
@@ -126,6 +120,44 @@ InspectorRun run_inspector(const std::vector<std::string>& args) {
                    hex4(inspection.file.computed_checksum) + "\n";
         run.status = kFailed;
     }
+}
+
+}  // namespace
+
+int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err) {
+    Run run{out, err};
+    ParsedCommandLine parsed = parse_command_line(args);
+    if (parsed.options.help) {
+        out.write(kInspectUsage);
+        return kDone;
+    }
+    if (parsed.options.version) {
+        out.write(std::string("zq1c-inspect ") + zq1c::version() + "\n");
+        return kDone;
+    }
+    if (!parsed.error.empty()) {
+        err += "zq1c-inspect: " + parsed.error + "\n" + kInspectUsage;
+        return kBadCommandLine;
+    }
+    // Memory that runs out is a failure like any other: what was written stays written,
+    // and the run ends with status 1 and a message.
+    try {
+        inspect_file(parsed.options, run);
+    } catch (const std::bad_alloc&) {
+        run.err += "zq1c-inspect: " + parsed.options.file + ": " + kOutOfMemory + "\n";
+        run.status = kFailed;
+    } catch (const std::length_error&) {
+        run.err += "zq1c-inspect: " + parsed.options.file + ": " + kOutOfMemory + "\n";
+        run.status = kFailed;
+    }
+    return run.status;
+}
+
+InspectorRun run_inspector(const std::vector<std::string>& args) {
+    InspectorRun run;
+    StringSink out;
+    run.status = run_inspector(args, out, run.err);
+    run.out = std::move(out.text);
     return run;
 }
 

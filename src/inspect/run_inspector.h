@@ -6,7 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "inspect/output_sink.h"
+
 namespace inspect {
+
+// The report goes to `out` as it is made; messages for standard error are appended to
+// `err`. Returns the exit status. Memory that runs out ends the run with status 1 and a
+// message, whatever was written by then.
+int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err);
 
 struct InspectorRun {
     int status = 0;
@@ -14,6 +21,7 @@ struct InspectorRun {
     std::string err;
 };
 
+// The same, with the report gathered in a string.
 InspectorRun run_inspector(const std::vector<std::string>& args);
 
 }  // namespace inspect

@@ -69,26 +69,25 @@ std::string code_section(const Inspection& inspection) {
     return out;
 }
 
-std::string names_section(const Inspection& inspection) {
-    std::string out;
+// The debug section's names may be as many as the file holds: each goes out on its own.
+void write_names_section(const Inspection& inspection, OutputSink& out) {
     const RobotFile& file = inspection.file;
     if (file.debug) {
-        out += "\nNAMES  from the debug section\n";
+        out.write("\nNAMES  from the debug section\n");
         for (const DebugName& name : file.debug->names)
-            out += "  " + padded(printable(name.name), 12) + hex4(name.address) + "  " +
-                   std::to_string(name.size) + (name.size == 1 ? " word\n" : " words\n");
-        out += "\nFILES  from the debug section\n";
+            out.write("  " + padded(printable(name.name), 12) + hex4(name.address) + "  " +
+                      std::to_string(name.size) + (name.size == 1 ? " word\n" : " words\n"));
+        out.write("\nFILES  from the debug section\n");
         for (std::size_t i = 0; i < file.debug->files.size(); ++i)
-            out += "  " + padded(std::to_string(i), 4) + printable(file.debug->files[i]) + "\n";
+            out.write("  " + padded(std::to_string(i), 4) + printable(file.debug->files[i]) + "\n");
     }
     const NameBook& names = *inspection.names;
     if (!names.arrays().empty()) {
-        out += "\nARRAYS  named after their address\n";
+        out.write("\nARRAYS  named after their address\n");
         for (const ArrayInfo& array : names.arrays())
-            out += "  " + padded(array.name, 12) + hex4(array.address) + "  " +
-                   std::to_string(array.size) + (array.size == 1 ? " word\n" : " words\n");
+            out.write("  " + padded(array.name, 12) + hex4(array.address) + "  " +
+                      std::to_string(array.size) + (array.size == 1 ? " word\n" : " words\n"));
     }
-    return out;
 }
 
 }  // namespace
@@ -114,7 +113,7 @@ std::string statement_lines(const StatementView& view) {
     return out;
 }
 
-std::string text_report(const Inspection& inspection, const std::string& file_name) {
+void write_text_report(const Inspection& inspection, const std::string& file_name, OutputSink& sink) {
     const RobotFile& file = inspection.file;
     std::string out;
     if (!file.checksum_ok())
@@ -127,8 +126,14 @@ std::string text_report(const Inspection& inspection, const std::string& file_na
     out += checks_section(file);
     out += picture_section(file.header);
     out += code_section(inspection);
-    out += names_section(inspection);
-    return out;
+    sink.write(out);
+    write_names_section(inspection, sink);
+}
+
+std::string text_report(const Inspection& inspection, const std::string& file_name) {
+    StringSink sink;
+    write_text_report(inspection, file_name, sink);
+    return std::move(sink.text);
 }
 
 std::optional<std::string> text_at(const Inspection& inspection, std::uint16_t address) {

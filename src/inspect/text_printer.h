@@ -6,10 +6,13 @@
 #include <string>
 
 #include "inspect/inspection.h"
+#include "inspect/output_sink.h"
 
 namespace inspect {
 
-// The full report of a file that was read (the refusal is the caller's to show).
+// The full report of a file that was read (the refusal is the caller's to show), written
+// to `sink` as it is made; text_report gathers it in a string.
+void write_text_report(const Inspection& inspection, const std::string& file_name, OutputSink& sink);
 std::string text_report(const Inspection& inspection, const std::string& file_name);
 
 // The statement holding `address` with its source line, or none outside the code.
