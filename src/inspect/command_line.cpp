@@ -6,12 +6,15 @@
 namespace inspect {
 
 const char* const kInspectUsage =
-    "Usage: zq1c-inspect [--json | --source] [--at ADDR] ROBOT.ZQ0\n"
+    "Usage: zq1c-inspect [--json | --source] [--at ADDR] [--source-dir DIR] ROBOT.ZQ0\n"
     "  (no option)  header, checks, picture, the code one statement a line, names\n"
     "  --at ADDR    the statement holding the code address ADDR (decimal, #hex or 0xhex)\n"
     "               and its source line FILE(LINE) when the file has a debug section\n"
     "  --json       the whole reading (or the --at answer) as one JSON document\n"
     "  --source     the robot as a ZQ1 program that compiles to the same code\n"
+    "  --source-dir DIR  where the sources named by the debug section stand (default:\n"
+    "               beside the robot file); sources that compile to the file's bytes\n"
+    "               give their names and lines\n"
     "  --help       this text\n"
     "  --version    the program's name and version\n";
 
@@ -53,6 +56,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return {options, "--at needs an address"};
             options.at = parse_address(args[++i]);
             if (!options.at) return {options, "bad address for --at: " + args[i]};
+        } else if (arg == "--source-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return {options, "--source-dir needs a folder"};
+            options.source_dir = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return {options, "unknown option " + arg};
         } else if (!options.file.empty()) {

@@ -83,6 +83,17 @@ json statement_json(const StatementView& view) {
     if (view.label) item["label"] = *view.label;
     if (view.source) item["source"] = {{"file", view.source->file}, {"line", view.source->line},
                                        {"position", position_text(*view.source)}};
+    if (!view.source_text.empty()) item["source"]["text"] = std::string(view.source_text);
+    return item;
+}
+
+// null when no sources were found; else whether they were taken, the files read and,
+// when they were not taken, why.
+json sources_json(const Inspection& inspection) {
+    if (!inspection.sources) return nullptr;
+    const SourceReading& sources = *inspection.sources;
+    json item = {{"matched", sources.matched}, {"files", sources.paths}};
+    if (!sources.matched) item["note"] = sources.note;
     return item;
 }
 
@@ -106,6 +117,7 @@ void write_json_report(const Inspection& inspection, const std::string& file_nam
         document["picture"] = {{"reading", kPictureReading}, {"rows", picture_rows(file.header.picture)}};
     }
     document["debug"] = nullptr;  // holds its place among the members; written below
+    document["sources"] = sources_json(inspection);
     json arrays = json::array();
     for (const ArrayInfo& a : inspection.names->arrays())
         arrays.push_back({{"name", a.name}, {"address", a.address}, {"size", a.size}});

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "inspect/run_inspector.h"
+#include "zq1c.h"
 
 int main(int argc, char** argv) {
     try {
         std::vector<std::string> args(argv + 1, argv + argc);
         inspect::StreamSink out(stdout);
         std::string err;
-        int status = inspect::run_inspector(args, out, err);
+        int status = inspect::run_inspector(args, out, err, zq1c::running_program_path(argv[0]));
         bool written = out.finish();
         std::fwrite(err.data(), 1, err.size(), stderr);
         // A report cut short by a full disk or a closed pipe is no report.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "inspect/robot_file.h"
+#include "inspect/source_reading.h"
 #include "inspect/statement.h"
 
 namespace inspect {
@@ -35,8 +36,11 @@ struct Named {
 
 class NameBook {
 public:
+    // With `source` (the names of sources that compile to these bytes), arrays and
+    // labels are named as the source names them.
     NameBook(const std::optional<DebugSection>& debug, const std::vector<Statement>& statements,
-             std::uint16_t code_length, std::uint16_t variable_count);
+             std::uint16_t code_length, std::uint16_t variable_count,
+             const SourceNames* source = nullptr);
 
     // The statement, by its index, whose names are asked for next.
     void move_to(std::size_t statement) { at_ = statement; }
@@ -70,12 +74,15 @@ public:
     const std::map<std::uint16_t, std::string>& made_up_variables() const { return made_up_; }
     // The debug names that are used as they stand, by address.
     const std::map<std::uint16_t, std::string>& known_names() const { return known_; }
+    // Whether the arrays and labels carry the source's names.
+    bool from_source() const { return from_source_; }
 
 private:
     std::string unique(std::string wanted);
     void add_known(std::uint16_t address, std::string_view name);
-    void add_arrays(const std::vector<Statement>& statements);
-    void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length);
+    void add_arrays(const std::vector<Statement>& statements, const SourceNames* source);
+    void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length,
+                    const SourceNames* source);
     // How the replay tells a new variable from an assignment of a word already known.
     enum class Reading { kDebugNames, kNewAtNext, kOnePerWord };
     void add_variables(const std::vector<Statement>& statements, bool from_debug,
@@ -106,6 +113,7 @@ private:
     std::map<std::uint16_t, std::vector<Creation>> created_;  // in the order of creation
     std::set<std::size_t> creating_;  // the statements that create a variable
     std::size_t at_ = 0;
+    bool from_source_ = false;
 };
 
 // The operand of a command that is a code address (GOTO, CALL: the first; IFY, IFN: the

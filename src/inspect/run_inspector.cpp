@@ -16,6 +16,7 @@
 #include "inspect/inspection.h"
 #include "inspect/json_printer.h"
 #include "inspect/source_printer.h"
+#include "inspect/source_reading.h"
 #include "inspect/text_printer.h"
 #include "language/robot_format.h"
 #include "zq1c.h"
@@ -65,6 +66,7 @@ std::optional<std::string> read_robot_bytes(const std::string& name, std::vector
 struct Run {
     OutputSink& out;
     std::string& err;
+    const std::string& program_path;
     int status = kDone;
 };
 
@@ -113,6 +115,16 @@ void inspect_file(const InspectOptions& options, Run& run) {
         run.status = kFailed;
         return;
     }
+    SourceSearch search{options.file, options.source_dir, run.program_path};
+    if (std::shared_ptr<const SourceReading> sources = read_sources(inspection.file, bytes, search)) {
+        if (sources->matched)
+            inspection = inspect_robot_file(bytes, sources);
+        else
+            inspection.sources = sources;
+        if (!sources->matched)
+            run.err += "zq1c-inspect: " + options.file + ": note: " + sources->note +
+                       "; the names are the file's own\n";
+    }
     show(inspection, options, run);
     if (!inspection.file.checksum_ok()) {
         run.err += "zq1c-inspect: " + options.file + ": byte 1: the stored checksum " +
@@ -124,8 +136,9 @@ void inspect_file(const InspectOptions& options, Run& run) {
 
 }  // namespace
 
-int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err) {
-    Run run{out, err};
+int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err,
+                  const std::string& program_path) {
+    Run run{out, err, program_path};
     ParsedCommandLine parsed = parse_command_line(args);
     if (parsed.options.help) {
         out.write(kInspectUsage);
@@ -153,10 +166,10 @@ int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::st
     return run.status;
 }
 
-InspectorRun run_inspector(const std::vector<std::string>& args) {
+InspectorRun run_inspector(const std::vector<std::string>& args, const std::string& program_path) {
     InspectorRun run;
     StringSink out;
-    run.status = run_inspector(args, out, run.err);
+    run.status = run_inspector(args, out, run.err, program_path);
     run.out = std::move(out.text);
     return run;
 }

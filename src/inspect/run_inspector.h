@@ -12,8 +12,10 @@ namespace inspect {
 
 // The report goes to `out` as it is made; messages for standard error are appended to
 // `err`. Returns the exit status. Memory that runs out ends the run with status 1 and a
-// message, whatever was written by then.
-int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err);
+// message, whatever was written by then. `program_path` is the inspector's own path:
+// include files that stand beside it are found as the compiler finds those beside it.
+int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err,
+                  const std::string& program_path = "");
 
 struct InspectorRun {
     int status = 0;
@@ -22,6 +24,6 @@ struct InspectorRun {
 };
 
 // The same, with the report gathered in a string.
-InspectorRun run_inspector(const std::vector<std::string>& args);
+InspectorRun run_inspector(const std::vector<std::string>& args, const std::string& program_path = "");
 
 }  // namespace inspect

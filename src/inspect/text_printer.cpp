@@ -43,6 +43,23 @@ std::string debug_field(const RobotFile& file) {
                               counted(debug.lines.size(), "line"));
 }
 
+// Shown only when sources were found beside the file (or in the folder named).
+std::string sources_field(const Inspection& inspection) {
+    if (!inspection.sources) return "";
+    const SourceReading& sources = *inspection.sources;
+    if (!sources.matched) return field("sources", printable(sources.note) + "; the names are the file's own");
+    std::string paths;
+    for (const std::string& path : sources.paths) paths += (paths.empty() ? "" : ", ") + printable(path);
+    return field("sources", paths + ": compiled again to this file's bytes");
+}
+
+// "FILE(LINE)", and the line as written behind it when the sources were read.
+std::string position_with_text(const StatementView& view) {
+    std::string text = position_text(*view.source);
+    if (!view.source_text.empty()) text += ": " + printable(view.source_text);
+    return text;
+}
+
 std::string checks_section(const RobotFile& file) {
     std::string out = "\nCHECKS\n";
     for (const Check& check : file.checks)
@@ -83,7 +100,8 @@ void write_names_section(const Inspection& inspection, OutputSink& out) {
     }
     const NameBook& names = *inspection.names;
     if (!names.arrays().empty()) {
-        out.write("\nARRAYS  named after their address\n");
+        out.write(names.from_source() ? "\nARRAYS  named as the source names them\n"
+                                      : "\nARRAYS  named after their address\n");
         for (const ArrayInfo& array : names.arrays())
             out.write("  " + padded(array.name, 12) + hex4(array.address) + "  " +
                       std::to_string(array.size) + (array.size == 1 ? " word\n" : " words\n"));
@@ -106,7 +124,7 @@ std::string statement_lines(const StatementView& view) {
     };
     std::string line =
         "  " + hex4(s.address) + "  " + padded(bytes_from(0), kBytesColumn) + "  " + printable(view.text.text);
-    if (view.source) line = padded(line, kSourceColumn) + "  " + position_text(*view.source);
+    if (view.source) line = padded(line, kSourceColumn) + "  " + position_with_text(view);
     std::string out = line + "\n";
     for (std::size_t first = kBytesPerLine; first < s.raw.size(); first += kBytesPerLine)
         out += "        " + bytes_from(first) + "\n";
@@ -123,6 +141,7 @@ void write_text_report(const Inspection& inspection, const std::string& file_nam
     out += "ROBOT FILE  " + file_name + ", " + counted(file.file_size, "byte") + "\n\n";
     out += header_section(file.header);
     out += debug_field(file);
+    out += sources_field(inspection);
     out += checks_section(file);
     out += picture_section(file.header);
     out += code_section(inspection);
@@ -139,12 +158,13 @@ std::string text_report(const Inspection& inspection, const std::string& file_na
 std::optional<std::string> text_at(const Inspection& inspection, std::uint16_t address) {
     const StatementView* view = statement_at(inspection, address);
     if (!view) return std::nullopt;
-    std::string where = view->source ? position_text(*view->source)
+    std::string where = view->source ? position_with_text(*view)
                         : inspection.file.debug
                             ? "no source line"
                             : "no source line: the file has no debug section (compile with -d)";
     StatementView bare = *view;
     bare.source.reset();
+    bare.source_text = {};
     return where + "\n" + statement_lines(bare);
 }
 
