@@ -179,6 +179,7 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
         if (target.encoding != OperandEncoding::kImmediate || !starts.count(target.value)) continue;
         if (labels_.count(target.value)) continue;
         labels_[target.value] = target.value == 0 ? "START" : unique("L_" + hex4(target.value));
+        if (target.value != 0) made_up_labels_.insert(target.value);
     }
 }
 

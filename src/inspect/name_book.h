@@ -68,6 +68,8 @@ public:
     bool creates_variable(std::size_t statement) const { return creating_.count(statement) != 0; }
     // The label of a jump target, when the address starts a statement or ends the code.
     std::optional<std::string> label(std::uint16_t address) const;
+    // A label named after its address (L_hhhh), which moves whenever code before it grows.
+    bool label_is_made_up(std::uint16_t address) const { return made_up_labels_.count(address) != 0; }
 
     const std::vector<ArrayInfo>& arrays() const { return arrays_; }
     const std::map<std::uint16_t, std::string>& labels() const { return labels_; }
@@ -99,6 +101,7 @@ private:
     std::map<std::uint16_t, std::string> made_up_;
     std::vector<ArrayInfo> arrays_;
     std::map<std::uint16_t, std::string> labels_;
+    std::set<std::uint16_t> made_up_labels_;
     // A variable and the statement that assigns it first. Past 65535 words addresses
     // wrap, and a later variable may get the address of an earlier one.
     struct Creation {

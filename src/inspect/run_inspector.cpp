@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "inspect/hex_text.h"
 #include "inspect/inspection.h"
 #include "inspect/json_printer.h"
+#include "inspect/robot_diff.h"
 #include "inspect/source_printer.h"
 #include "inspect/source_reading.h"
 #include "inspect/text_printer.h"
@@ -101,37 +103,65 @@ void show(const Inspection& inspection, const InspectOptions& options, Run& run)
     }
 }
 
-void inspect_file(const InspectOptions& options, Run& run) {
+// A file read and inspected; the inspection's views point into the bytes.
+struct LoadedFile {
     std::vector<std::uint8_t> bytes;
-    if (std::optional<std::string> refusal = read_robot_bytes(options.file, bytes)) {
+    Inspection inspection;
+};
+
+// The file read, inspected and, with a debug section, joined by its sources; a file that
+// cannot be read or is refused is none (the message is given), a refused one shown as
+// JSON first when asked.
+std::unique_ptr<LoadedFile> load(const std::string& name, const InspectOptions& options, Run& run) {
+    auto file = std::make_unique<LoadedFile>();
+    if (std::optional<std::string> refusal = read_robot_bytes(name, file->bytes)) {
         run.err += "zq1c-inspect: " + *refusal + "\n";
         run.status = kFailed;
-        return;
+        return nullptr;
     }
-    Inspection inspection = inspect_robot_file(bytes);
+    Inspection& inspection = file->inspection = inspect_robot_file(file->bytes);
     if (inspection.refusal) {
-        run.err += "zq1c-inspect: " + options.file + ": " + problem_text(*inspection.refusal) + "\n";
-        if (options.json) write_json_report(inspection, options.file, run.out);
+        run.err += "zq1c-inspect: " + name + ": " + problem_text(*inspection.refusal) + "\n";
+        if (options.json) write_json_report(inspection, name, run.out);
         run.status = kFailed;
-        return;
+        return nullptr;
     }
-    SourceSearch search{options.file, options.source_dir, run.program_path};
-    if (std::shared_ptr<const SourceReading> sources = read_sources(inspection.file, bytes, search)) {
+    SourceSearch search{name, options.source_dir, run.program_path};
+    if (std::shared_ptr<const SourceReading> sources = read_sources(inspection.file, file->bytes, search)) {
         if (sources->matched)
-            inspection = inspect_robot_file(bytes, sources);
+            inspection = inspect_robot_file(file->bytes, sources);
         else
             inspection.sources = sources;
         if (!sources->matched)
-            run.err += "zq1c-inspect: " + options.file + ": note: " + sources->note +
-                       "; the names are the file's own\n";
+            run.err += "zq1c-inspect: " + name + ": note: " + sources->note + "; the names are the file's own\n";
     }
+    return file;
+}
+
+void warn_checksum(const std::string& name, const Inspection& inspection, Run& run) {
+    if (inspection.file.checksum_ok()) return;
+    run.err += "zq1c-inspect: " + name + ": byte 1: the stored checksum " + hex4(inspection.file.stored_checksum) +
+               " does not match the computed " + hex4(inspection.file.computed_checksum) + "\n";
+    run.status = kFailed;
+}
+
+// Both files are read before either is compared, so that each refusal is named.
+void compare_files(const InspectOptions& options, Run& run) {
+    std::unique_ptr<LoadedFile> a = load(options.file, options, run);
+    std::unique_ptr<LoadedFile> b = load(options.other_file, options, run);
+    if (!a || !b) return;
+    write_diff_report({a->inspection, options.file}, {b->inspection, options.other_file}, run.out);
+    warn_checksum(options.file, a->inspection, run);
+    warn_checksum(options.other_file, b->inspection, run);
+}
+
+void inspect_file(const InspectOptions& options, Run& run) {
+    if (options.diff) return compare_files(options, run);
+    std::unique_ptr<LoadedFile> file = load(options.file, options, run);
+    if (!file) return;
+    const Inspection& inspection = file->inspection;
     show(inspection, options, run);
-    if (!inspection.file.checksum_ok()) {
-        run.err += "zq1c-inspect: " + options.file + ": byte 1: the stored checksum " +
-                   hex4(inspection.file.stored_checksum) + " does not match the computed " +
-                   hex4(inspection.file.computed_checksum) + "\n";
-        run.status = kFailed;
-    }
+    warn_checksum(options.file, inspection, run);
 }
 
 }  // namespace

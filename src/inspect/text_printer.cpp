@@ -22,25 +22,17 @@ std::string field(const char* name, const std::string& value) {
     return "  " + padded(name, 13) + value + "\n";
 }
 
-std::string header_section(const Header& header) {
-    std::string out = "HEADER\n";
-    out += field("robot name", printable(header.robot_name));
-    out += field("author", printable(header.author_name));
-    out += field("variables", std::to_string(header.variable_count));
-    out += field("code size", counted(header.code_length, "byte"));
-    out += field("colour", color_text(header.color));
-    for (int side = 0; side < kSideCount; ++side)
-        out += field(kSideNames[side], kPartNames[header.parts[side]]);
-    out += field("picture", header.picture.empty() ? "none" : "32 bytes");
-    return out;
+std::string debug_text(const RobotFile& file) {
+    if (!file.debug) return "none";
+    const DebugSection& debug = *file.debug;
+    return counted(debug.files.size(), "file") + ", " + counted(debug.names.size(), "name") + ", " +
+           counted(debug.lines.size(), "line");
 }
 
-std::string debug_field(const RobotFile& file) {
-    if (!file.debug) return field("debug", "none");
-    const DebugSection& debug = *file.debug;
-    return field("debug", counted(debug.files.size(), "file") + ", " +
-                              counted(debug.names.size(), "name") + ", " +
-                              counted(debug.lines.size(), "line"));
+std::string header_section(const RobotFile& file) {
+    std::string out = "HEADER\n";
+    for (const HeaderField& entry : header_fields(file)) out += field(entry.name.c_str(), entry.value);
+    return out;
 }
 
 // Shown only when sources were found beside the file (or in the folder named).
@@ -51,13 +43,6 @@ std::string sources_field(const Inspection& inspection) {
     std::string paths;
     for (const std::string& path : sources.paths) paths += (paths.empty() ? "" : ", ") + printable(path);
     return field("sources", paths + ": compiled again to this file's bytes");
-}
-
-// "FILE(LINE)", and the line as written behind it when the sources were read.
-std::string position_with_text(const StatementView& view) {
-    std::string text = position_text(*view.source);
-    if (!view.source_text.empty()) text += ": " + printable(view.source_text);
-    return text;
 }
 
 std::string checks_section(const RobotFile& file) {
@@ -110,6 +95,27 @@ void write_names_section(const Inspection& inspection, OutputSink& out) {
 
 }  // namespace
 
+std::string position_with_text(const StatementView& view) {
+    std::string text = position_text(*view.source);
+    if (!view.source_text.empty()) text += ": " + printable(view.source_text);
+    return text;
+}
+
+std::vector<HeaderField> header_fields(const RobotFile& file) {
+    const Header& header = file.header;
+    std::vector<HeaderField> fields = {
+        {"robot name", printable(header.robot_name)},
+        {"author", printable(header.author_name)},
+        {"variables", std::to_string(header.variable_count)},
+        {"code size", counted(header.code_length, "byte")},
+        {"colour", color_text(header.color)},
+    };
+    for (int side = 0; side < kSideCount; ++side) fields.push_back({kSideNames[side], kPartNames[header.parts[side]]});
+    fields.push_back({"picture", header.picture.empty() ? "none" : "32 bytes"});
+    fields.push_back({"debug", debug_text(file)});
+    return fields;
+}
+
 std::string color_text(const std::uint8_t color[3]) {
     return "#" + hex2(color[0]) + hex2(color[1]) + hex2(color[2]);
 }
@@ -139,8 +145,7 @@ void write_text_report(const Inspection& inspection, const std::string& file_nam
                ", stored " + hex4(file.stored_checksum) +
                "): the file has been changed or damaged since it was compiled.\n\n";
     out += "ROBOT FILE  " + file_name + ", " + counted(file.file_size, "byte") + "\n\n";
-    out += header_section(file.header);
-    out += debug_field(file);
+    out += header_section(file);
     out += sources_field(inspection);
     out += checks_section(file);
     out += picture_section(file.header);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "inspect/inspection.h"
 #include "inspect/output_sink.h"
@@ -21,6 +22,17 @@ std::optional<std::string> text_at(const Inspection& inspection, std::uint16_t a
 // One statement as the report shows it: address, bytes (eight a line) and source form,
 // with its source line behind when known.
 std::string statement_lines(const StatementView& view);
+
+// "FILE(LINE)" of a statement with a source line, and the line as written behind it
+// when the sources were read.
+std::string position_with_text(const StatementView& view);
+
+// One field of the header as the report names and shows it, for the report and --diff.
+struct HeaderField {
+    std::string name;
+    std::string value;
+};
+std::vector<HeaderField> header_fields(const RobotFile& file);
 
 // The header fields that --json and the report share.
 std::string color_text(const std::uint8_t color[3]);  // "#RRGGBB"
