@@ -1,28 +1,21 @@
-// Cutting a file into the compiler's numbered lines: pieces of at most 1023 characters
-// up to a line feed; a line end right behind a full piece belongs to it in the program
-// and is a line of its own in an include file.
+// A numbered line is a piece of a line as written: where it starts, and the piece's
+// length at most.
 #include "inspect/source_lines.h"
+
+#include <algorithm>
 
 namespace inspect {
 
-SourceLines::SourceLines(std::string bytes, zq1c::LineReading reading) : bytes_(std::move(bytes)) {
-    const char* data = bytes_.data();
-    std::size_t size = bytes_.size();
-    for (std::size_t pos = 0; pos < size;) {
-        zq1c::Piece piece = zq1c::find_piece(data, size, pos);
-        starts_.push_back(pos);
-        std::size_t end = pos + piece.length;
-        pos = end + (piece.line_feed ? 1 : 0);
-        if (!piece.line_feed && reading == zq1c::LineReading::kSource && pos < size && data[pos] == '\n') ++pos;
-        if (end > starts_.back() && data[end - 1] == '\r') --end;
-        ends_.push_back(end);
-    }
-}
+SourceLines::SourceLines(std::string bytes, zq1c::LineReading reading)
+    : bytes_(std::make_unique<const std::string>(std::move(bytes))), lines_(*bytes_, reading) {}
 
 std::string_view SourceLines::line(int number) const {
-    if (number < 1 || static_cast<std::size_t>(number) > starts_.size()) return {};
-    std::size_t index = static_cast<std::size_t>(number) - 1;
-    return std::string_view(bytes_).substr(starts_[index], ends_[index] - starts_[index]);
+    int line = 0;
+    std::size_t byte = 0;
+    if (number < 1 || !lines_.compiler_line(number, line, byte)) return {};
+    std::string_view text = lines_.line(line);
+    text = text.substr(std::min(byte, text.size()));
+    return text.substr(0, std::min(text.size(), zq1c::kPieceLength));
 }
 
 }  // namespace inspect
