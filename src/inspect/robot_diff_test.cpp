@@ -71,6 +71,25 @@ TEST(RobotDiff, NamesEachChangeByItsSourceLine) {
                         "7 the same\n");
 }
 
+// The old version kept away from its sources, the new one beside them: both are compared
+// by the names the files hold, each change still at its source line.
+TEST(RobotDiff, SourceNamesOnOneSideOnlyAreLeftOut) {
+    TwoVersions versions(true);
+    std::filesystem::copy(versions.dir.file("a/DIFF.ZQ0"), versions.dir.file("OLD.ZQ0"));
+    inspect_test::ProgramRun run = run_inspect({"--diff", "OLD.ZQ0", "b/DIFF.ZQ0"}, versions.dir.path());
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "zq1c-inspect: note: only b/DIFF.ZQ0 has its sources; both files are compared by "
+                       "the names they hold\n");
+    expect_contains(run.out, "\nCODE\n"
+                             "  @@ 001A DIFF.ZQ1(8) -> 001A DIFF.ZQ1(8)\n" +
+                                 changed('+', "001A", "LEFT", "DIFF.ZQ1(8)") +
+                                 "  @@ 001E DIFF.ZQ1(9) -> 001F DIFF.ZQ1(10)\n" +
+                                 changed('-', "001E", "SHOT 3", "DIFF.ZQ1(9)") +
+                                 changed('+', "001F", "SHOT 5", "DIFF.ZQ1(10)") +
+                                 "\nSUMMARY  3 header fields changed; code 39 -> 40 bytes; 1 statement removed, "
+                                 "2 added, 7 the same\n");
+}
+
 // Without debug sections the labels are named after their addresses: FIRE is L_001E in
 // one and L_001F in the other, and the jumps to it are still the same statement.
 TEST(RobotDiff, LabelsNamedAfterTheirAddressesDoNotMakeEveryJumpAChange) {

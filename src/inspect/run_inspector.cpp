@@ -150,6 +150,17 @@ void compare_files(const InspectOptions& options, Run& run) {
     std::unique_ptr<LoadedFile> a = load(options.file, options, run);
     std::unique_ptr<LoadedFile> b = load(options.other_file, options, run);
     if (!a || !b) return;
+    // Names from the sources on one side only would make every array and label a
+    // change: then both sides are compared by the names the files hold.
+    auto matched = [](const LoadedFile& file) {
+        return file.inspection.sources && file.inspection.sources->matched;
+    };
+    if (matched(*a) != matched(*b)) {
+        LoadedFile& named = matched(*a) ? *a : *b;
+        run.err += "zq1c-inspect: note: only " + (matched(*a) ? options.file : options.other_file) +
+                   " has its sources; both files are compared by the names they hold\n";
+        named.inspection = inspect_robot_file(named.bytes);
+    }
     write_diff_report({a->inspection, options.file}, {b->inspection, options.other_file}, run.out);
     warn_checksum(options.file, a->inspection, run);
     warn_checksum(options.other_file, b->inspection, run);
