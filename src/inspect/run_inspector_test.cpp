@@ -65,12 +65,21 @@ MeasuredRun run_measured(const std::string& args, const std::string& cwd, long l
     return run;
 }
 
+// The sanitizers' shadow memory and their reserve of address space say nothing about the
+// program's own: the figures are taken in plain builds only.
+#ifdef ZQ1C_SANITIZED_BUILD
+#define SKIP_UNDER_SANITIZERS() GTEST_SKIP() << "memory is measured without the sanitizers"
+#else
+#define SKIP_UNDER_SANITIZERS() (void)0
+#endif
+
 // Memory above what the program needs for a file of one statement, in bytes of memory
 // per byte of file: the bound is generous for a few copies of the entries, and far
 // below the 150 bytes a byte that a tree of JSON values took.
 constexpr double kBytesPerFileByte = 10.0;
 
 TEST(InspectorMemory, GrowsWithTheFileByASmallFactorInEveryMode) {
+    SKIP_UNDER_SANITIZERS();
     TempDir dir;
     inspect_test::write_bytes(dir.file("SMALL.ZQ0"), robot_with_debug_entries(1, 0));
     struct Case {
@@ -95,6 +104,7 @@ TEST(InspectorMemory, GrowsWithTheFileByASmallFactorInEveryMode) {
 }
 
 TEST(InspectorMemory, MemoryThatRunsOutEndsEveryModeWithStatusOneAndAMessage) {
+    SKIP_UNDER_SANITIZERS();
     TempDir dir;
     // 36 MB of names need far more than 100 MB of address space once they are read.
     inspect_test::write_bytes(dir.file("BIG.ZQ0"), robot_with_debug_entries(0, 6000000));
