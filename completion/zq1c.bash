@@ -15,8 +15,12 @@ _zq1c() {
     case ${COMP_WORDS[0]##*/} in
     zq1c-inspect)
         if [[ $prev == --at ]]; then return; fi
+        if [[ $prev == --source-dir ]]; then
+            COMPREPLY=($(compgen -d -- "$cur"))
+            return
+        fi
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W '--json --source --at --help --version' -- "$cur"))
+            COMPREPLY=($(compgen -W '--json --source --at --source-dir --diff --help --version' -- "$cur"))
         else
             _zq1c_files 'ZQ0|zq0'
         fi ;;

@@ -11,6 +11,8 @@ end
 complete -c zq1c-inspect -l json -d 'the whole reading as one JSON document'
 complete -c zq1c-inspect -l source -d 'the robot as a ZQ1 program'
 complete -c zq1c-inspect -l at -x -d 'the statement holding a code address'
+complete -c zq1c-inspect -l source-dir -x -a '(__fish_complete_directories)' -d 'where the sources stand'
+complete -c zq1c-inspect -l diff -d 'what changed between two robot files'
 complete -c zq1c-inspect -s h -l help -d 'the usage text'
 complete -c zq1c-inspect -l version -d 'the name and version'
 complete -c zq1c-lsp -f
