@@ -25,6 +25,7 @@ TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "language/", "base/"),
     "lsp/": ("zq1c.h", "language/", "base/"),
     "cli/": ("zq1c.h", "language/", "base/"),
+    "zq1/": ("zq1c.h", "language/", "base/", "cli/"),
 }
 
 
