@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "base/closest_word.h"
 #include "zq1/subcommands.h"
 #include "zq1c.h"
 
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
     const zq1::Subcommand* row = zq1::find_subcommand(name);
     if (!row) {
         std::string text = "no command '" + std::string(name) + "'";
+        zq1c::ClosestWord closest(name);
+        for (const zq1::Subcommand& known : zq1::subcommands()) closest.offer(known.name);
+        if (!closest.best().empty()) text += "; did you mean '" + closest.best() + "'?";
         if (name.starts_with("-")) text = "unknown option '" + std::string(name) + "'";
         return out.usage_problem(text, "");
     }
