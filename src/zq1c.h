@@ -116,6 +116,19 @@ struct ColumnSpan {
     int end_column = 0;
 };
 
+// What an error points to beside its own place, as gcc's notes do: the include lines
+// that brought its file in, the first definition of a name defined twice, the folders
+// searched for an include file, the block likely left open.
+struct ErrorNote {
+    enum class Kind {
+        kIncludedFrom,  // the include line that brought in the file of the error's place
+        kNote,
+    };
+    Kind kind = Kind::kNote;
+    SourcePlace place;  // line 0 for a note that lies in no line
+    std::string text;   // "first defined here"
+};
+
 // The first error of a compile, as the report prints it.
 struct CompileError {
     ErrorKind kind = ErrorKind::kNone;
@@ -135,6 +148,8 @@ struct CompileError {
     // place's span is then the trap's. Empty when the hint comes from the number alone.
     ColumnSpan trap;
     std::string name;         // for ERROR 17, the name never defined
+    // Innermost include line first, then the other notes in the order they are shown.
+    std::vector<ErrorNote> notes;
 };
 
 enum class NameKind {
@@ -224,6 +239,7 @@ const std::vector<Name>& predefined_names();
 enum class CommandLineAction {
     kUsage,          // no source named: the usage text
     kUsageCommands,  // ?, -h or -help first: the usage text and the command forms
+    kHelp,           // --help first: the usage text and the two-dash options
     kBadOption,      // an argument that starts with '-' and is no option
     kVersion,        // --version first: the compiler's title and the project's version
     kExplain,        // --explain N first: what error N means
@@ -250,6 +266,8 @@ struct CommandLine {
 CommandLine parse_command_line(int argc, const char* const* argv);
 void print_banner(Environment& environment);
 void print_usage(Environment& environment, bool with_commands);
+// The options of two dashes, which the classic usage text leaves out (zq1c --help).
+void print_long_options(Environment& environment);
 // The banner's title line, then the program's name and the project's version.
 void print_version(Environment& environment);
 // Everything zq1c does for one command line: banner, usage or compile. The compiler's

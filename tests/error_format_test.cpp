@@ -24,7 +24,9 @@ TEST(ErrorFormat, GnuFormOnStandardErrorInsteadOfTheReport) {
               "ROBOT.ZQ1:4:8: error 17: Unknown label (Label FIRAT ?)\n"
               "  GOTO FIRAT\n"
               "       ^~~~~\n"
-              "hint: FIRAT is used but never defined as a label, function, variable or array.\n");
+              "hint: FIRAT is used but never defined as a label, function, variable or array; "
+              "did you mean FIRST?\n"
+              "note: see \"zq1 explain 17\"\n");
     EXPECT_FALSE(file_exists(dir.file("ROBOT.ZQ0")));
 
     // Without the option the report stands as ever, and standard error stays empty.
@@ -42,16 +44,23 @@ TEST(ErrorFormat, GnuFormNamesFilesAsTheUserDoesAndKeepsTabsUnderTheCaret) {
     write_file(dir.file("robots/moves.zqh"), "// moves\n@STEPS=STEP;STEP\n@STEPS=LEFT\n");
     RunResult run = run_compiler({"robots/MAIN.ZQ1", "--error-format=gnu"}, dir.path());
     EXPECT_EQ(run.status, 1);
+    // The include line comes first, as gcc shows it; the first definition is a note.
     EXPECT_EQ(run.errors,
+              "In file included from robots/MAIN.ZQ1:3:\n"
               "robots/moves.zqh:3:1: error 24: Duplicate macro definition\n"
               "@STEPS=LEFT\n"
               "^~~~~~\n"
-              "hint: Each macro name is defined once.\n");
+              "hint: Each macro name is defined once.\n"
+              "robots/moves.zqh:2:1: note: @STEPS is first defined here\n"
+              "@STEPS=STEP;STEP\n"
+              "^~~~~~\n"
+              "note: see \"zq1 explain 24\"\n");
 
     write_file(dir.file("TAB.ZQ1"), kHead + "START:\n\tX = 1\n");
     run = run_compiler({"--error-format=gnu", "TAB.ZQ1"}, dir.path());
     EXPECT_EQ(run.errors, std::string("TAB.ZQ1:4:2: error 12: Variable is read only\n\tX = 1\n\t^\nhint: ") +
-                              zq1c::trap_hints::kReadOnlyRegister + "\n");
+                              zq1c::trap_hints::kReadOnlyRegister +
+                              "\nnote: see \"zq1 explain 12\"\n");
 
     // An expression's reason stands behind the message; the caret is under the operator
     // that is left without its operand.
@@ -68,13 +77,17 @@ TEST(ErrorFormat, GnuFormOfErrorsInNoLine) {
     RunResult run = run_compiler({"--error-format=gnu", "NONE.ZQ1"}, dir.path());
     EXPECT_EQ(run.status, 3);
     EXPECT_EQ(after_banner(run.output), "");
-    EXPECT_EQ(run.errors, "NONE.ZQ1: error: TextError 3: File Error\n");
+    EXPECT_EQ(run.errors, "NONE.ZQ1: error: cannot open \"NONE.ZQ1\": No such file or directory\n");
+    std::filesystem::create_directory(dir.file("FOLDER.ZQ1"));
+    run = run_compiler({"--error-format=gnu", "FOLDER.ZQ1"}, dir.path());
+    EXPECT_EQ(run.errors, "FOLDER.ZQ1: error: cannot open \"FOLDER.ZQ1\": Is a directory\n");
 
     write_file(dir.file("ROBOT.ZQ0"), kHead + "START:\n");
     run = run_compiler({"--error-format=gnu", "ROBOT.ZQ0"}, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, std::string("ROBOT.ZQ0: error 2: Illegal extention\nhint: ") +
-                              zq1c::find_error_explanation(2)->hint + "\n");
+                              zq1c::find_error_explanation(2)->hint +
+                              "\nnote: see \"zq1 explain 2\"\n");
 }
 
 TEST(ErrorFormat, JsonDocumentForTheCompileWithTheListingAsEver) {
@@ -95,7 +108,9 @@ TEST(ErrorFormat, JsonDocumentForTheCompileWithTheListingAsEver) {
     EXPECT_EQ(error["column"], 8);
     EXPECT_EQ(error["end_column"], 13);
     EXPECT_EQ(error["source_line"], "  GOTO FIRAT");
-    EXPECT_EQ(error["hint"], "FIRAT is used but never defined as a label, function, variable or array.");
+    EXPECT_EQ(error["hint"],
+              "FIRAT is used but never defined as a label, function, variable or array; did you mean FIRST?");
+    EXPECT_EQ(error["notes"], nlohmann::json::array());
     EXPECT_TRUE(error["report"].is_null());  // the report blames no line
     // The listing holds the error as without the option.
     EXPECT_EQ(read_file(dir.file("ROBOT.lst")), "ERROR 17: Unknown label [0]\n");

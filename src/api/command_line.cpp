@@ -26,7 +26,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         if (argc > 2) result.explain = argv[2];
         return result;
     }
-    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h') || std::strcmp(first, "--help") == 0) {
+    if (std::strcmp(first, "--help") == 0) {
+        result.action = CommandLineAction::kHelp;
+        return result;
+    }
+    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h')) {
         result.action = CommandLineAction::kUsageCommands;
         return result;
     }
@@ -103,6 +107,10 @@ Result run_parsed_command_line(CommandLine command_line, const char* argv0,
     switch (command_line.action) {
     case CommandLineAction::kUsage: print_usage(environment, false); return with_status(0);
     case CommandLineAction::kUsageCommands: print_usage(environment, true); return with_status(0);
+    case CommandLineAction::kHelp:
+        print_usage(environment, false);
+        print_long_options(environment);
+        return with_status(0);
     case CommandLineAction::kBadOption:
         environment.print("Bad option " + command_line.bad_option + "\n");
         return with_status(1);

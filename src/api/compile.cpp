@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "api/compile_result.h"
+#include "api/error_notes.h"
 #include "api/error_place.h"
 #include "compiler/code_passes.h"
 #include "compiler/header_section.h"
@@ -94,7 +95,8 @@ Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
     state.print_report = request.print_error_report;
-    state.symbols.note_origins = request.collect_program;
+    // The first definition of a name is a note of the error forms, which the report lacks.
+    state.symbols.note_origins = request.collect_program || !request.print_error_report;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
@@ -140,7 +142,10 @@ Result compile(const Request& request, Environment& environment) {
     }
     collect_error(state, text_failure, result.error);
     try {
-        if (result.error.kind == ErrorKind::kCompile) place_error(state, preprocessed, result.error);
+        if (result.error.kind == ErrorKind::kCompile) {
+            place_error(state, preprocessed, result.error);
+            add_error_notes(state, preprocessed, result.error);
+        }
         if (result.error.kind == ErrorKind::kText) result.error.place.file = request.source_name;
     } catch (const std::bad_alloc&) {
         // the error stands without its place

@@ -8,19 +8,23 @@
 #include <string_view>
 
 #include "api/error_hints.h"
+#include "api/expression_reasons.h"
 #include "base/char_class.h"
+#include "base/closest_word.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 #include "language/error_explanations.h"
 #include "language/line_numbering.h"
+#include "syntax/line_scanner.h"
 
 namespace zq1c {
 
 namespace {
 
-// The numbered line `wanted` of a file's bytes, without its line end, as the compiler
-// numbers the pieces it reads; empty past the end.
-std::string numbered_line(std::string_view bytes, int wanted, LineReading reading) {
+// Each numbered line of a file's bytes in turn, without its line end, as the compiler
+// numbers the pieces it reads, until `visit` returns true.
+template <typename Visit>
+void walk_numbered_lines(std::string_view bytes, LineReading reading, Visit visit) {
     std::size_t pos = 0;
     int number = 0;
     bool after_full_piece = false;
@@ -29,16 +33,26 @@ std::string numbered_line(std::string_view bytes, int wanted, LineReading readin
         // The program's reading gives a line end right behind a full piece to that piece.
         bool belongs_behind = reading == LineReading::kSource && after_full_piece &&
                               piece.line_feed && piece.length == 0;
-        if (!belongs_behind && ++number == wanted) {
+        if (!belongs_behind) {
             std::string_view text = bytes.substr(pos, piece.length);
             text = text.substr(0, text.find('\0'));
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-            return std::string(text);
+            if (visit(++number, text)) return;
         }
         after_full_piece = !piece.line_feed;
         pos += piece.length + (piece.line_feed ? 1 : 0);
     }
-    return {};
+}
+
+// The numbered line `wanted` of a file's bytes; empty past the end.
+std::string numbered_line(std::string_view bytes, int wanted, LineReading reading) {
+    std::string found;
+    walk_numbered_lines(bytes, reading, [&](int number, std::string_view text) {
+        if (number != wanted) return false;
+        found = text;
+        return true;
+    });
+    return found;
 }
 
 bool same_letter(char a, char b) { return ascii_upper(a) == ascii_upper(b); }
@@ -250,6 +264,39 @@ std::string read_only_hint(const CompileState& state, std::string_view name) {
     return {};
 }
 
+// The name of the program closest to `word`, among its labels, variables and arrays.
+std::string closest_name(const CompileState& state, std::string_view word) {
+    ClosestWord closest(word);
+    for (const Symbol* symbol : state.symbols.in_order)
+        if (symbol->kind != kUnresolved && std::string_view(symbol->name).size() > 1) closest.offer(symbol->name);
+    return closest.best();
+}
+
+std::string unknown_macro_hint(const PreprocessedProgram& program, std::string_view focus) {
+    std::string hint = macro_hint(program, focus);
+    std::string name(focus.substr(focus.empty() ? 0 : 1));
+    if (program.macros.find(name)) return hint;
+    ClosestWord closest(name);
+    for (const MacroDefinition& macro : program.macros.in_order()) closest.offer(macro.name);
+    if (!closest.best().empty()) hint.replace(hint.size() - 1, 1, "; did you mean @" + closest.best() + "?");
+    return hint;
+}
+
+// Whether the error lies in the header section: the errors of its directives, and a
+// syntax error or a name too long in a line that starts with a directive word.
+bool header_error(unsigned code, std::string_view line) {
+    if (code == kErrQuotationExpected || code == kErrUnknownCommandBeforeStart ||
+        code == kErrRobotNameNeeded || code == kErrAuthorNameNeeded || code == kErrImageNotFull)
+        return true;
+    std::size_t at = skip_blanks(line);
+    std::size_t end = at;
+    while (end < line.size() && is_identifier_char(line[end])) ++end;
+    std::string word = upper_cased(line.substr(at, end - at));
+    for (std::string_view directive : {"ROBOT", "AUTHOR", "COLOR", "IMAGE", "FRONT", "RIGHT", "BACK", "LEFT"})
+        if (word == directive && end < line.size() && is_blank(line[end])) return code == kErrSyntax;
+    return false;
+}
+
 // The hint of the error: the trap its line shows, else what its number knows.
 void find_hint(const CompileState& state, const PreprocessedProgram& program,
                const ReportedError& reported, CompileError& error) {
@@ -257,23 +304,62 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     bool has_text = !error.place.source_line.empty();
     // A name never defined has a trap of its own only when it is a text's lone &.
     bool named_label = reported.code == kErrUnknownLabel && !reported.focus.empty();
-    if (has_text && !named_label && find_line_trap(static_cast<int>(reported.code), error.place.source_line, trap)) {
+    TrapContext context;
+    context.number = static_cast<int>(reported.code);
+    context.line = error.place.source_line;
+    context.header = header_error(reported.code, error.place.source_line);
+    context.is_array = [&state](std::string_view name) {
+        const Symbol* symbol = symbol_find(state.symbols, name);
+        return symbol && symbol->kind == kArray;
+    };
+    if (has_text && !named_label && find_line_trap(context, trap)) {
         set_span(error.place, trap.at, trap.at + trap.length);
-        error.trap = {error.place.column, error.place.end_column};
+        error.trap = ColumnSpan{error.place.column, error.place.end_column};
         error.hint = trap.hint;
         return;
     }
     if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
-    if (reported.code == kErrUnknownMacro) error.hint = macro_hint(program, reported.focus);
+    if (reported.code == kErrUnknownMacro) error.hint = unknown_macro_hint(program, reported.focus);
     if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
     // The translator's own labels are lower case but for __END, which source can write.
     if (reported.code == kErrDuplicatedLabel && reported.focus == "__END")
         error.hint = trap_hints::kGeneratedLabel;
-    if (reported.code == kErrUnknownLabel && !reported.focus.empty())
+    if (reported.code == kErrUnknownLabel && !reported.focus.empty()) {
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
+        std::string closest = closest_name(state, reported.focus);
+        if (!closest.empty()) error.hint.replace(error.hint.size() - 1, 1, "; did you mean " + closest + "?");
+    }
+    if (reported.code == kErrBadExpression)
+        if (const ExpressionReason* reason = find_expression_reason(reported.expr_error)) error.hint = reason->hint;
     if (error.hint.empty())
         if (const ErrorExplanation* entry = find_error_explanation(static_cast<int>(reported.code)))
             error.hint = entry->hint;
+}
+
+// A source without START: or MAIN() alone on a line: placed at MAIN(){ or START: X,
+// which were meant to open the code, else at the first line of the source that looks
+// like code.
+void place_missing_start(CompileState& state, CompileError& error) {
+    std::string bytes = bytes_as_read(*state.env, state.names.source_name);
+    walk_numbered_lines(bytes, LineReading::kSource, [&](int number, std::string_view line) {
+        std::string code = upper_cased(line.substr(0, syntax::comment_begin(line)));
+        std::size_t at = skip_blanks(code);
+        std::string_view rest = std::string_view(code).substr(at);
+        const char* hint = nullptr;
+        if (rest.starts_with("MAIN()")) hint = more_hints::kMainWithBrace;
+        else if (rest.starts_with("START:")) hint = more_hints::kStartWithCode;
+        else if (looks_like_code(line)) hint = more_hints::kFirstCodeLine;
+        if (!hint) return false;
+        SourcePlace& place = error.place;
+        place.file_index = 0;
+        place.line = number;
+        place.source_line = line;
+        std::size_t end = hint == more_hints::kFirstCodeLine ? rest.size() : 6;
+        while (end > 0 && is_blank(rest[end - 1])) --end;
+        set_span(place, at, at + end);
+        error.hint = hint;
+        return true;
+    });
 }
 
 }  // namespace
@@ -303,7 +389,26 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
     }
     if (reported.code == kErrUnknownLabel) error.name = reported.focus;
     find_hint(state, program, reported, error);
+    if (reported.code == kErrSyntax && !reported.has_line && !reported.placed) place_missing_start(state, error);
     if (place.line > 0) keep_span_in_line(place);
+}
+
+SourcePlace line_place(CompileState& state, int file_index, int line, std::string_view focus) {
+    SourcePlace place;
+    place.file_index = file_index;
+    place.file = path_of(state, file_index);
+    place.line = line;
+    place.source_line = numbered_line(bytes_as_read(*state.env, place.file), line,
+                                      file_index == 0 ? LineReading::kSource : LineReading::kInclude);
+    std::size_t at = 0, end = 0;
+    if (!focus.empty() && find_focus(place.source_line, focus, at, end)) set_span(place, at, end);
+    else whole_line_span(place);
+    keep_span_in_line(place);
+    return place;
+}
+
+std::string file_as_read(CompileState& state, int file_index) {
+    return bytes_as_read(*state.env, path_of(state, file_index));
 }
 
 }  // namespace zq1c
