@@ -244,6 +244,18 @@ std::string macro_hint(const PreprocessedProgram& program, std::string_view focu
     return hint;
 }
 
+// A use that names no macro or passes the wrong count is about that use; a stop with no
+// use to blame is the run's budget spent, or an expansion that comes back to a text it
+// had before.
+std::string unknown_macro_hint(const CompileState& state, const PreprocessedProgram& program,
+                               std::string_view focus) {
+    if (state.expansion_budget_spent)
+        return "The compile stopped at its budget of " + std::to_string(state.expansion_budget) +
+               " macro expansions: the macros of the program expand that often, or without end.";
+    if (focus.empty()) return trap_hints::kMacroRepeats;
+    return macro_hint(program, focus);
+}
+
 std::string read_only_hint(const CompileState& state, std::string_view name) {
     const Symbol* symbol = symbol_find(state.symbols, name);
     if (symbol && symbol->kind == kReadOnly) return trap_hints::kReadOnlyRegister;
@@ -265,7 +277,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
         return;
     }
     if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
-    if (reported.code == kErrUnknownMacro) error.hint = macro_hint(program, reported.focus);
+    if (reported.code == kErrUnknownMacro) error.hint = unknown_macro_hint(state, program, reported.focus);
     if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
     // The translator's own labels are lower case but for __END, which source can write.
     if (reported.code == kErrDuplicatedLabel && reported.focus == "__END")
