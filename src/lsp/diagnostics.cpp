@@ -87,14 +87,7 @@ std::string error_text(const Analysis& analysis) {
         return "The program is too large to check as you type: its macros expand more than " +
                std::to_string(kEditorExpansionSteps) + " times (ERROR 25 here; zq1c allows " +
                std::to_string(zq1c::limits::kMaxExpansionSteps) + ")";
-    if (error.kind == zq1c::ErrorKind::kText)
-        return "TextError " + std::to_string(error.number) + ": " + error.message;
-    std::string text = "ERROR " + std::to_string(error.number) + ": " + error.message;
-    if (!error.expr_reason.empty()) text += " (" + error.expr_reason + ")";
-    if (!error.has_line) {
-        const zq1c::Name* name = unresolved_name(analysis.result);
-        if (name && error.number == 17) text += " (Label " + name->name + " ?)";
-    }
+    std::string text = zq1c::error_headline(error);
     if (!error.hint.empty()) text += "\n" + error.hint;
     return text;
 }
