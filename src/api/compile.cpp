@@ -37,6 +37,7 @@ void take_request(CompileState& state, const Request& request) {
     state.names = derive_file_names(request.program_path.c_str(), request.source_name);
     check_file_names(state, request.options);
     state.options = request.options;
+    state.expansion_budget = request.max_expansion_steps;
     state.expansion_steps_left = request.max_expansion_steps;
 }
 

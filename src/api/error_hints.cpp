@@ -8,9 +8,10 @@
 #include "base/closest_word.h"
 #include "base/limits.h"
 #include "language/command_table.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
 #include "language/registers.h"
 #include "language/structure_words.h"
+#include "language/trap_hints.h"
 #include "syntax/line_scanner.h"
 
 namespace zq1c {
@@ -251,7 +252,7 @@ bool find_percent_comment(const TrapContext& context, Trap& trap) {
     if (comment >= line.size() || line[comment] != '%') return false;
     std::string_view code = line.substr(0, comment);
     long open = std::count(code.begin(), code.end(), '(') - std::count(code.begin(), code.end(), ')');
-    if (open <= 0 && context.number != 33) return false;
+    if (open <= 0 && context.number != kErrBadExpression) return false;
     std::size_t left_end = code.find_last_not_of(" \t");
     std::size_t left = left_end;
     while (left != npos && left > 0 && is_identifier_char(code[left - 1])) --left;
@@ -495,30 +496,30 @@ bool find_line_trap(const TrapContext& context, Trap& trap) {
     std::string_view line = context.line;
     if (find_percent_comment(context, trap)) return true;
     if (context.header) {
-        switch (context.number) {
-        case 3: return find_long_function_name(line, trap);
-        case 4: return find_header_trap(line, trap);
-        case 8: return find_long_function_name(line, trap) || find_code_in_header(line, trap);
-        case 32: return find_image_digit(line, trap);
+        switch (static_cast<unsigned>(context.number)) {
+        case kErrTooBigName: return find_long_function_name(line, trap);
+        case kErrSyntax: return find_header_trap(line, trap);
+        case kErrUnknownCommandBeforeStart: return find_long_function_name(line, trap) || find_code_in_header(line, trap);
+        case kErrImageNotFull: return find_image_digit(line, trap);
         default: return false;
         }
     }
-    switch (context.number) {
-    case 3: return find_long_function_name(line, trap);
-    case 4: return find_text_trap(line, trap) || find_spaced_condition(line, trap);
-    case 7:
+    switch (static_cast<unsigned>(context.number)) {
+    case kErrTooBigName: return find_long_function_name(line, trap);
+    case kErrSyntax: return find_text_trap(line, trap) || find_spaced_condition(line, trap);
+    case kErrUnknownCommandAfterStart:
         return find_text_trap(line, trap) || find_single_quoted_text(line, trap) ||
                find_increment_statement(line, trap) || find_array_reference(context, trap) ||
                find_command_trap(line, trap);
-    case 17:
-    case 25:
-    case 27: return find_text_trap(line, trap);
-    case 26: return find_spaced_for_step(line, trap) || find_spaced_condition(line, trap) || find_spaced_brace(line, trap);
-    case 28: return find_else_if(line, trap) || find_spaced_else(line, trap) || find_spaced_brace(line, trap);
-    case 29:
+    case kErrUnknownLabel:
+    case kErrUnknownMacro:
+    case kErrUselessBrace: return find_text_trap(line, trap);
+    case kErrPreprocessor: return find_spaced_for_step(line, trap) || find_spaced_condition(line, trap) || find_spaced_brace(line, trap);
+    case kErrBadElse: return find_else_if(line, trap) || find_spaced_else(line, trap) || find_spaced_brace(line, trap);
+    case kErrBadIf:
         return find_spaced_condition(line, trap) || find_spaced_brace(line, trap) ||
                find_glued_one_line_if(line, trap);
-    case 33: return find_call_in_expression(line, trap);
+    case kErrBadExpression: return find_call_in_expression(line, trap);
     default: return false;
     }
 }

@@ -9,7 +9,8 @@
 
 #include "api/error_hints.h"
 #include "api/expression_reasons.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 #include "zq1c.h"
 
 using namespace zq1c;
@@ -26,7 +27,7 @@ Result compile_files(const std::map<std::string, std::string>& files) {
     return compile(request, env);
 }
 
-std::string table_hint(int number) { return find_error_explanation(number)->hint; }
+std::string table_hint(int number) { return find_error(static_cast<unsigned>(number))->hint; }
 std::string reason_hint(int expr_error) { return find_expression_reason(expr_error)->hint; }
 
 struct Mistake {
