@@ -233,12 +233,15 @@ TEST(Mistakes, ExplainThirtyThreeGivesEveryReason) {
     EXPECT_NE(text.find("    A = 3 $ 4    fixed: A = 3 + 4\n"), std::string::npos);
     // Each example gives its reason, and its fixed line compiles.
     for (const ExpressionReason& reason : expression_reasons()) {
-        if (!*reason.example) continue;
-        SCOPED_TRACE(reason.reason);
-        Result bad = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + reason.example + "\n"}});
-        EXPECT_EQ(bad.error.expr_reason, reason.reason);
-        Result good = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + reason.fixed + "\n"}});
-        EXPECT_EQ(good.status, 0) << good.error.message;
+        for (auto [example, fixed] : {std::pair{reason.example, reason.fixed}, {reason.second_example, reason.second_fixed}}) {
+            if (!*example) continue;
+            SCOPED_TRACE(example);
+            Result bad = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + example + "\n"}});
+            EXPECT_EQ(bad.error.expr_reason, reason.reason);
+            EXPECT_NE(text.find(std::string("    ") + example + "    fixed: " + fixed + "\n"), std::string::npos);
+            Result good = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + fixed + "\n"}});
+            EXPECT_EQ(good.status, 0) << good.error.message;
+        }
     }
 }
 
