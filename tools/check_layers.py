@@ -12,9 +12,8 @@ Tests may include anything."""
 import pathlib, re, sys
 
 # Path prefix -> layer; the first prefix that matches decides, anything else is a tool.
-LAYERS = [("base/", 0), ("language/", 1), ("textlist/", 2), ("driver/main.cpp", 6),
-          ("driver/", 3), ("preproc/", 4), ("compiler/", 4), ("output/", 4), ("zq1c.h", 5),
-          ("api/", 5)]
+LAYERS = [("base/", 0), ("language/", 1), ("textlist/", 2), ("driver/", 3), ("preproc/", 4),
+          ("compiler/", 4), ("output/", 4), ("zq1c.h", 5), ("api/", 5)]
 NAMES = ["base", "language", "text store", "compile state", "phases", "library interface",
          "tools"]
 
