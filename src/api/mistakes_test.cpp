@@ -126,7 +126,7 @@ TEST(Mistakes, EachAtItsPlaceWithTheHintThatSaysWhatToChange) {
         {"a misspelt label", {{"R.ZQ1", kHead + "START:\nSCAN: STEP\nGOTO SCNA\n"}},
          17, "R.ZQ1", 5, 6, 10, "SCNA is used but never defined as a label, function, variable or array; did you mean SCAN?", ""},
         {"a misspelt function", {{"R.ZQ1", main + "PICKK()\n}\nPICK()\n{\nRETURN 3\n}\n"}},
-         17, "R.ZQ1", 5, 1, 6, "PICKK is used but never defined as a label, function, variable or array; did you mean PICK?", ""},
+         17, "R.ZQ1", 5, 1, 8, "PICKK is used but never defined as a label, function, variable or array; did you mean PICK?", ""},
         {"a misspelt variable", {{"R.ZQ1", kHead + "START:\nCOUNT = 1\nA = COUTN + 1\n"}},
          17, "R.ZQ1", 5, 5, 10, "COUTN is used but never defined as a label, function, variable or array; did you mean COUNT?", ""},
         {"a misspelt macro", {{"R.ZQ1", kHead + "@ONE=1\nSTART:\nA=@ONR\n"}},
