@@ -189,7 +189,7 @@ bool find_spaced_condition(std::string_view line, Trap& trap) {
     for (std::string_view word : {"IF", "WHILE", "FOR"}) {
         if (!starts_word(line, at, word) || !word_ends(line, at + word.size())) continue;
         std::size_t paren = skip_blanks(line, at + word.size());
-        if (paren == at + word.size() || paren >= line.size() || line[paren] != '(') continue;
+        if (paren == at + word.size() || paren >= begin + code.size() || line[paren] != '(') continue;
         std::string fixed = std::string(word) + std::string(trimmed(line.substr(paren, begin + code.size() - paren)));
         std::string hint = std::string(word) + " takes its condition right behind it: write " + fixed +
                            " with no blank before the (";
