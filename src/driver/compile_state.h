@@ -11,6 +11,7 @@
 #include "base/limits.h"
 #include "base/options.h"
 #include "driver/macro_list.h"
+#include "driver/source_files.h"
 #include "driver/symbols.h"
 #include "textlist/textlist.h"
 
@@ -63,7 +64,7 @@ struct CompiledProgram {
     const RobotHeader& header;
     const CompiledCode& code;
     const SymbolTable& symbols;
-    const std::vector<std::string>& file_names;
+    const SourceFiles& files;
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -83,14 +84,16 @@ struct ReportedError {
     // For a focus inside a statement (the token an expression stopped at): the text the
     // compiler read in front of it, without blanks, which the source line shows right
     // before it; the statement itself, the place when that cannot be found; and the
-    // preprocessed line of the statement (valid while the program's lines are) and where
-    // the statement starts in it: the statements before it, in this line and in the lines
+    // preprocessed line of the statement and where the statement starts in it: the statements before it, in this line and in the lines
     // the same source line became, may hold the same text.
     bool focus_behind_lead = false;
     std::string focus_lead;
     std::string statement;
-    const TextNode* statement_node = nullptr;
+    const TextNode* statement_node = nullptr;  // to tell lines apart, never read
     std::size_t statement_at = 0;
+    ZInt statement_file = 0;  // the file, line number and text of the statement's line
+    ZInt statement_line = 0;
+    std::string statement_line_text;
     // A place apart from the line the report shows (the IMAGE line of a short picture,
     // the first use of a name never defined, an unmatched brace): file index, line and,
     // when known, the column (1-based) and width of the offending text.
@@ -114,12 +117,8 @@ struct CompileState {
     zq1c::Environment* env;
     Options options;
     FileNames names;
-    // The source file names by file index: the main source, then each include file as
-    // the preprocessor met it.
-    std::vector<std::string> file_names;
-    // The path each file was read from, by file index: the source name as given, each
-    // include file as found.
-    std::vector<std::string> file_paths;
+    // The source files by file index, as the preprocessor met them.
+    SourceFiles files;
     ReportedError error;
     // The statement the code passes compile now (a view into its preprocessed line): an
     // error met in it is placed at it, when nothing narrower is noted.
@@ -127,7 +126,9 @@ struct CompileState {
     // Whether report_error prints its report; a caller that presents the error in a form
     // of its own turns it off. Everything else of the run prints as ever.
     bool print_report = true;
-    // Macro expansions the run may still make, and whether it ran out of them.
+    // Macro expansions the run may make, those it may still make, and whether it ran out
+    // of them.
+    std::uint64_t expansion_budget = limits::kMaxExpansionSteps;
     std::uint64_t expansion_steps_left = limits::kMaxExpansionSteps;
     bool expansion_budget_spent = false;
 
