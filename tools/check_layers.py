@@ -25,6 +25,10 @@ TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "language/", "base/"),
     "lsp/": ("zq1c.h", "language/", "base/"),
     "cli/": ("zq1c.h", "language/", "base/"),
+    # The checks read the flattened program with the compiler's own readers of
+    # statements, operators, names and numbers, so that they read it as the compiler does.
+    "lint/": ("zq1c.h", "language/", "base/", "syntax/", "compiler/semicolon_label_split.h",
+              "compiler/expression_operators.h", "compiler/operands.h"),
 }
 
 
