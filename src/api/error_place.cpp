@@ -11,7 +11,8 @@
 #include "base/char_class.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 #include "language/line_numbering.h"
 
 namespace zq1c {
@@ -272,8 +273,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     if (reported.code == kErrUnknownLabel && !reported.focus.empty())
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
     if (error.hint.empty())
-        if (const ErrorExplanation* entry = find_error_explanation(static_cast<int>(reported.code)))
-            error.hint = entry->hint;
+        if (const ErrorEntry* entry = find_error(reported.code)) error.hint = entry->hint;
 }
 
 }  // namespace
