@@ -27,7 +27,7 @@ TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
     "lsp/": ("zq1c.h", "syntax/", "language/", "base/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/"),
+    "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "lint/"),
     # The checks read the flattened program with the compiler's own readers of
     # statements, operators, names and numbers, so that they read it as the compiler does.
     "lint/": ("zq1c.h", "language/", "base/", "syntax/", "compiler/semicolon_label_split.h",
