@@ -31,7 +31,10 @@ bool reads_as_code(const Context& context, std::string_view rest) {
         first = false;
     }
     if (!operand_before) return false;
-    if (tokens.size() == 1 && tokens[0].kind == TokenKind::kName) return context.name(upper_cased(tokens[0].text));
+    if (tokens.size() == 1 && tokens[0].kind == TokenKind::kName) {
+        const Name* name = context.name(upper_cased(tokens[0].text));
+        return name && name->file_index >= 0;  // a word such as "left" names a constant too
+    }
     return true;
 }
 
@@ -63,7 +66,7 @@ void check_comment_cuts(Context& context) {
         Place place = place_of_line(context.result, context.lines, file, line);
         std::size_t blanks = code.size();
         place.column = static_cast<int>(blanks) + 1;
-        std::string_view cut_text = text.substr(cut + 1);
+        std::string_view cut_text = text.substr(cut + 1, 1 + rest.size());
         while (!cut_text.empty() && is_blank(cut_text.back())) cut_text.remove_suffix(1);
         place.end_column = static_cast<int>(cut + 1 + cut_text.size()) + 1;
         Place blanks_place = place;

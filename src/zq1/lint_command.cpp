@@ -74,7 +74,7 @@ std::string json_report(const std::vector<LintedFile>& files) {
         entry["findings"] = findings;
         out.push_back(entry);
     }
-    return out.dump(2) + "\n";
+    return out.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string sarif_report(const std::vector<LintedFile>& files) {
@@ -115,7 +115,7 @@ std::string sarif_report(const std::vector<LintedFile>& files) {
                                                              {"informationUri", "https://github.com/zq1c/zq1c"},
                                                              {"rules", rules}}}}},
                                         {"results", results}}})}};
-    return log.dump(2) + "\n";
+    return log.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
 
 std::string default_warnings(const std::string& source, const std::string& program_path) {

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Runs every check (zq1 lint --all) over the examples, the checks' test programs and N
+generated programs (gen_programs.py, seeds 1..N, without mutations), counts the findings
+per code and writes a sample of each code's findings to read and judge.
+
+Usage: lint_corpus.py ZQ1 GEN_PROGRAMS_PY [--count N] [--samples FILE]"""
+import argparse
+import collections
+import importlib.util
+import json
+import os
+import pathlib
+import subprocess
+import tempfile
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+
+def lint(zq1, folder, source):
+    run = subprocess.run([zq1, "lint", "--all", "--format=json", source], cwd=folder, capture_output=True, text=True)
+    if run.returncode == 2:
+        return None
+    if run.returncode not in (0, 1) or not run.stdout:
+        raise SystemExit(f"zq1 lint failed on {folder}/{source}: status {run.returncode}\n{run.stderr}")
+    return json.loads(run.stdout)[0]["findings"]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("zq1")
+    parser.add_argument("generator")
+    parser.add_argument("--count", type=int, default=2000)
+    parser.add_argument("--samples", default="lint_samples.txt")
+    args = parser.parse_args()
+    zq1 = os.path.abspath(args.zq1)
+    spec = importlib.util.spec_from_file_location("gen_programs", args.generator)
+    gen = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(gen)
+    counts = {"examples": collections.Counter(), "tests": collections.Counter(), "generated": collections.Counter()}
+    samples = collections.defaultdict(list)
+    compiled = collections.Counter()
+
+    def take(kind, folder, source):
+        findings = lint(zq1, folder, source)
+        if findings is None:
+            return
+        compiled[kind] += 1
+        lines = pathlib.Path(folder, source).read_bytes().decode("latin-1").split("\n")
+        for f in findings:
+            counts[kind][f["code"]] += 1
+            if len(samples[f["code"]]) < 40:
+                text = lines[f["line"] - 1] if 0 < f["line"] <= len(lines) and f["file"] == source else ""
+                samples[f["code"]].append(f"{kind} {source}:{f['line']}: {f['message']}\n    | {text.strip()}")
+
+    for path in sorted((ROOT / "examples").glob("*.ZQ1")):
+        take("examples", path.parent, path.name)
+    for path in sorted((ROOT / "src/lint/testdata").glob("*.ZQ1")):
+        take("tests", path.parent, path.name)
+    with tempfile.TemporaryDirectory() as work:
+        for seed in range(1, args.count + 1):
+            case = gen.generate(seed, mutate_rate=0.0)
+            folder = pathlib.Path(work, str(seed))
+            for rel, data in case.files.items():
+                target = folder / rel
+                target.parent.mkdir(parents=True, exist_ok=True)
+                target.write_bytes(data)
+            source = next((a for a in case.argv if a in case.files), None)
+            if source is None:
+                continue
+            take("generated", folder, source)
+    codes = sorted(set().union(*counts.values()))
+    print("programs that compiled:", dict(compiled))
+    print(f"{'code':6} {'examples':>9} {'tests':>6} {'generated':>10}")
+    for code in codes:
+        print(f"{code:6} {counts['examples'][code]:9} {counts['tests'][code]:6} {counts['generated'][code]:10}")
+    with open(args.samples, "w") as out:
+        for code in codes:
+            out.write(f"== {code}\n" + "\n".join(samples[code]) + "\n")
+
+
+if __name__ == "__main__":
+    main()
