@@ -17,15 +17,22 @@ int uses_of(const Context& context, const std::string& name) {
 }
 
 void check_labels(Context& context) {
+    // Whether the code before a statement runs on into it: a function that the code before
+    // it runs into is used, called or not.
+    bool reachable = true;
     for (const FlatStatement& statement : context.program.statements) {
-        if (statement.kind != FlatKind::kLabel || uses_of(context, statement.word) > 0) continue;
+        if (statement.kind == FlatKind::kCommand && is_unconditional_jump(statement.word)) reachable = false;
+        if (statement.kind != FlatKind::kLabel) continue;
+        bool run_into = reachable;
         const std::string& name = statement.word;
-        if (name == "START" || name == "__END" || name.rfind("_l", 0) == 0) continue;
+        bool used = uses_of(context, name) > 0;
+        if (used || name == "START") reachable = true;
+        if (used || name == "START" || name == "__END" || name.rfind("_l", 0) == 0) continue;
         if (statement.written()) {
             Place place = place_in_statement(context.result, statement, 0, static_cast<int>(name.size()));
             context.report(warning::kUnusedLabel, place,
                            "the label " + name + " is never used; remove it or jump to it where it was meant");
-        } else if (is_function_label(context, statement)) {
+        } else if (is_function_label(context, statement) && !run_into) {
             Place place = place_of_text(context.result, context.lines, statement.file_index, statement.line, name);
             context.report(warning::kUnusedFunction, place,
                            "the function " + name + "() is never called; call it or remove it");

@@ -45,9 +45,12 @@ void check_stores(Context& context) {
             if (next.kind == FlatKind::kLabel || is_transfer(next) || takes_address(next)) break;
             if (names(next, variable, assigns(next, variable) ? 1 : 0)) break;  // read
             if (!assigns(next, variable)) continue;
-            std::string by = next.written()
-                                 ? next.text
-                                 : "the call " + std::string(code_line_text(context, next.file_index, next.line));
+            // A generated copy into an argument register is a call's; any other, a macro's.
+            const Name* target = context.name(variable);
+            bool argument = target && target->file_index < 0;
+            std::string by = next.written() ? next.text
+                             : argument     ? "the call " + std::string(code_line_text(context, next.file_index, next.line))
+                                            : "the " + next.text + " that a macro gives";
             Place place = place_in_statement(context.result, store, 0, static_cast<int>(store.text.size()));
             context.report(warning::kDeadStore, place,
                            "the value " + store.text + " stores is replaced by " + by + " on line " +
