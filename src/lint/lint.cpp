@@ -157,14 +157,10 @@ public:
     }
     std::unique_ptr<OutputFile> open_output(const std::string& name) override { return Environment::open_output(name); }
 
-    std::vector<std::string> read_in_order;  // the bytes of each read, in order
-    std::map<std::string, std::string> by_name_;
+    std::map<std::string, std::string> by_name_;  // what each read gave, by the name asked
 
 private:
-    void keep(const std::string& name, const std::string& bytes) {
-        read_in_order.push_back(bytes);
-        by_name_[name] = bytes;
-    }
+    void keep(const std::string& name, const std::string& bytes) { by_name_[name] = bytes; }
     Environment& inner_;
     std::vector<std::string> held_;
 };
@@ -198,21 +194,20 @@ std::vector<std::string> flat_texts(const Result& result) {
 }
 
 // Whether the fix does what it says: compiles to the same robot file, or changes the
-// preprocessed text of the finding's line alone.
-bool proves(const Request& request, const ReadingEnvironment& reads, const Result& original,
+// preprocessed text of the finding's line alone. `files` holds the program's files by the
+// names the compile asks for.
+bool proves(const Request& request, const std::map<std::string, std::string>& files, const Result& original,
             const std::map<std::string, std::string>& robot, const Finding& finding, const Fix& fix) {
-    if (finding.place.file_index < 0 || static_cast<std::size_t>(finding.place.file_index) >= original.file_names.size())
+    if (finding.place.file_index < 0 || static_cast<std::size_t>(finding.place.file_index) >= original.files.size())
         return false;
-    // The file read for this index: the reads in order give the files in index order.
-    if (static_cast<std::size_t>(finding.place.file_index) >= reads.read_in_order.size()) return false;
-    MemoryEnvironment memory;
-    memory.files = reads.by_name_;
-    const std::string& before = reads.read_in_order[static_cast<std::size_t>(finding.place.file_index)];
+    auto file = files.find(original.files[static_cast<std::size_t>(finding.place.file_index)].path);
+    if (file == files.end()) return false;
     bool ok = true;
-    std::string after = with_edits(before, fix.edits, finding.place.file_index, ok);
+    std::string after = with_edits(file->second, fix.edits, finding.place.file_index, ok);
     if (!ok) return false;
-    for (auto& [name, bytes] : memory.files)
-        if (bytes == before) bytes = after;
+    MemoryEnvironment memory;
+    memory.files = files;
+    memory.files[file->first] = after;
     Request changed = request;
     changed.print_error_report = false;
     Result result = compile(changed, memory);
@@ -237,29 +232,60 @@ bool proves(const Request& request, const ReadingEnvironment& reads, const Resul
     return differing > 0;
 }
 
+// The program's files by the names the compile asked for them.
+std::map<std::string, std::string> files_by_name(const Result& result, const SourceTexts& sources) {
+    std::map<std::string, std::string> files;
+    for (std::size_t k = 0; k < result.files.size() && k < sources.size(); ++k) files[result.files[k].path] = sources[k];
+    return files;
+}
+
+// The robot file (and whatever else a plain compile writes) of the unchanged program.
+std::map<std::string, std::string> robot_of(const Request& request, const std::map<std::string, std::string>& files) {
+    MemoryEnvironment memory;
+    memory.files = files;
+    compile(request, memory);
+    return memory.written;
+}
+
 }  // namespace
+
+std::vector<Fix> proved_fixes(const Result& result, const SourceTexts& sources, const Finding& finding,
+                              const std::string& program_path) {
+    std::vector<Fix> proved;
+    if (finding.fixes.empty() || result.files.empty()) return proved;
+    Request request;
+    request.source_name = result.files[0].path;
+    request.program_path = program_path;
+    request.print_error_report = false;
+    std::map<std::string, std::string> files = files_by_name(result, sources);
+    std::map<std::string, std::string> robot = robot_of(request, files);
+    for (const Fix& fix : finding.fixes)
+        if (proves(request, files, result, robot, finding, fix)) proved.push_back(fix);
+    return proved;
+}
 
 Outcome lint_source(Request request, Environment& environment, const Options& options) {
     Outcome outcome;
     request.collect_program = true;
     request.print_error_report = false;
     ReadingEnvironment reads(environment);
-    // The robot file that the compile writes, kept to compare the fixes' compiles with.
-    MemoryEnvironment first;
     outcome.compile = compile(request, reads);
     if (outcome.compile.status != 0 || outcome.compile.error.kind != ErrorKind::kNone) return outcome;
-    first.files = reads.by_name_;
-    Result again = compile(request, first);
-    outcome.sources = reads.read_in_order;
-    outcome.sources.resize(outcome.compile.file_names.size());
+    for (const ProgramFile& file : outcome.compile.files) {
+        auto read = reads.by_name_.find(file.path);
+        outcome.sources.push_back(read == reads.by_name_.end() ? std::string() : read->second);
+    }
     outcome.findings = check_program(outcome.compile, outcome.sources, options);
+    std::map<std::string, std::string> files = files_by_name(outcome.compile, outcome.sources);
+    std::map<std::string, std::string> robot;
     for (Finding& finding : outcome.findings) {
+        if (finding.fixes.empty()) continue;
+        if (robot.empty()) robot = robot_of(request, files);
         std::vector<Fix> proved;
         for (Fix& fix : finding.fixes)
-            if (proves(request, reads, outcome.compile, first.written, finding, fix)) proved.push_back(std::move(fix));
+            if (proves(request, files, outcome.compile, robot, finding, fix)) proved.push_back(std::move(fix));
         finding.fixes = std::move(proved);
     }
-    (void)again;
     return outcome;
 }
 

@@ -60,6 +60,12 @@ using SourceTexts = std::vector<std::string>;
 std::vector<Finding> check_program(const Result& result, const SourceTexts& sources,
                                    const Options& options);
 
+// The fixes of `finding` that its compile in memory proves, the others left out: the
+// program's files are `sources` (by file index, read from `result.files`' paths), and
+// include files not beside the source are looked for beside `program_path`.
+std::vector<Fix> proved_fixes(const Result& result, const SourceTexts& sources, const Finding& finding,
+                              const std::string& program_path);
+
 // What lint_source found: the compile's result, and the findings when it succeeded.
 struct Outcome {
     Result compile;

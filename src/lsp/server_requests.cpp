@@ -75,9 +75,16 @@ void Server::add_navigation_requests() {
         Knowledge known = workspace_.knowledge_of(*document);
         const json& range = params.at("range");
         json context = params.value("context", json::object());
-        return code_actions_json(quick_fixes(*document, range.at("start").at("line").get<int>(),
-                                             range.at("end").at("line").get<int>(), known.latest, known.last_good),
-                                 context.value("diagnostics", json::array()), workspace_.documents());
+        int first = range.at("start").at("line").get<int>(), last = range.at("end").at("line").get<int>();
+        json diagnostics = context.value("diagnostics", json::array());
+        json actions = code_actions_json(quick_fixes(*document, first, last, known.latest, known.last_good),
+                                         diagnostics, workspace_.documents());
+        if (known.latest)
+            for (json& action : warning_actions_json(
+                     warning_actions(*known.latest, document->path, first, last, workspace_.program_path()),
+                     diagnostics, workspace_.documents()))
+                actions.push_back(std::move(action));
+        return actions;
     };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
         const Document* document = document_of(params, out);

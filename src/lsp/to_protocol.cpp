@@ -250,4 +250,32 @@ json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_d
     return out;
 }
 
+json warning_diagnostic_json(const WarningDiagnostic& warning) {
+    constexpr int kSeverityWarning = 2;
+    return json{{"range", range_json(warning.span)},
+                {"severity", kSeverityWarning},
+                {"code", warning.code},
+                {"codeDescription", {{"href", warning.explanation}}},
+                {"source", "zq1 lint"},
+                {"message", warning.message}};
+}
+
+json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
+                          const DocumentStore& documents) {
+    json out = json::array();
+    for (const WarningAction& action : actions) {
+        json answered = json::array();
+        if (context_diagnostics.is_array())
+            for (const json& diagnostic : context_diagnostics)
+                if (diagnostic.value("code", json()) == action.code) answered.push_back(diagnostic);
+        json one = {{"title", action.title},
+                    {"kind", "quickfix"},
+                    {"isPreferred", action.preferred},
+                    {"edit", workspace_edit_json(action.edits, documents)}};
+        if (!answered.empty()) one["diagnostics"] = std::move(answered);
+        out.push_back(std::move(one));
+    }
+    return out;
+}
+
 }  // namespace lsp

@@ -17,6 +17,7 @@
 #include "lsp/rename.h"
 #include "lsp/semantic_tokens.h"
 #include "lsp/signature_help.h"
+#include "lsp/warnings.h"
 #include "lsp/workspace_symbols.h"
 
 namespace lsp {
@@ -60,5 +61,12 @@ json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const D
 // (what the client sent) that carry the error it mends.
 json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
                        const DocumentStore& documents);
+
+// A Diagnostic of severity warning: the code, the link to its explanation, source "zq1 lint".
+json warning_diagnostic_json(const WarningDiagnostic& warning);
+// CodeAction[] of kind quickfix for the warnings; each names the diagnostics of
+// `context_diagnostics` that carry its code.
+json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
+                          const DocumentStore& documents);
 
 }  // namespace lsp

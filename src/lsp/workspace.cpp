@@ -1,8 +1,11 @@
 // Keeping the compiles of the open programs current and their diagnostics published.
 #include "lsp/workspace.h"
 
+#include <algorithm>
+
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
+#include "lsp/to_protocol.h"
 
 using namespace zq1c;
 
@@ -106,7 +109,15 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     program.latest = analysis;
     if (analysis->good()) program.last_good = analysis;
     std::set<std::string> now;
-    for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
+    std::vector<FileDiagnostics> files = diagnostics_of(*analysis, uri, documents_);
+    // After a good compile the warnings, each with the file it stands in.
+    for (const WarningDiagnostic& warning : warning_diagnostics(*analysis)) {
+        std::string file_uri = documents_.uri_for_path(warning.path);
+        auto same = std::find_if(files.begin(), files.end(), [&](const FileDiagnostics& f) { return f.uri == file_uri; });
+        if (same == files.end()) same = files.insert(files.end(), FileDiagnostics{file_uri, json::array()});
+        same->diagnostics.push_back(warning_diagnostic_json(warning));
+    }
+    for (FileDiagnostics& file : files) {
         now.insert(file.uri);
         publish(file.uri, std::move(file.diagnostics), out);
     }

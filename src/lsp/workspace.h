@@ -44,6 +44,8 @@ public:
     const Document* find(const std::string& uri) const { return documents_.find(uri); }
     const DocumentStore& documents() const { return documents_; }
     Knowledge knowledge_of(const Document& document) const;
+    // The server's own path, beside which include files are looked for too.
+    const std::string& program_path() const { return program_path_; }
     const std::string& program_dir() const { return program_dir_; }
     // The compiler whose rules the compiles follow; a change compiles every program again.
     void set_width(IntWidth width);
