@@ -39,6 +39,7 @@ def main():
     counts = {"examples": collections.Counter(), "tests": collections.Counter(), "generated": collections.Counter()}
     samples = collections.defaultdict(list)
     compiled = collections.Counter()
+    kept = collections.Counter()
 
     def take(kind, folder, source):
         findings = lint(zq1, folder, source)
@@ -48,6 +49,10 @@ def main():
         lines = pathlib.Path(folder, source).read_bytes().decode("latin-1").split("\n")
         for f in findings:
             counts[kind][f["code"]] += 1
+            if f["code"] == "W102":
+                # The grouping written out must compile to the same robot file: a proof of the
+                # message's "is computed as".
+                kept[kind] += any(fix["keeps_robot_file"] for fix in f["fixes"])
             if len(samples[f["code"]]) < 40:
                 text = lines[f["line"] - 1] if 0 < f["line"] <= len(lines) and f["file"] == source else ""
                 samples[f["code"]].append(f"{kind} {source}:{f['line']}: {f['message']}\n    | {text.strip()}")
@@ -73,6 +78,7 @@ def main():
     print(f"{'code':6} {'examples':>9} {'tests':>6} {'generated':>10}")
     for code in codes:
         print(f"{code:6} {counts['examples'][code]:9} {counts['tests'][code]:6} {counts['generated'][code]:10}")
+    print("W102 findings whose grouping, written out, compiled to the same robot file:", dict(kept))
     with open(args.samples, "w") as out:
         for code in codes:
             out.write(f"== {code}\n" + "\n".join(samples[code]) + "\n")

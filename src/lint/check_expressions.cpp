@@ -40,11 +40,14 @@ void check_grouping(Context& context, const FlatStatement& statement) {
                            written + " compares the truth value of the first comparison (0 or 1); join two "
                                          "comparisons with && to test a range");
         } else if (level.differs) {
-            Fix fix{"Write " + level.usual, {{place, level.usual}}, false};
+            Fix usual{"Write " + level.usual, {{place, level.usual}}, false};
+            // The grouping as computed, written out: the same robot file, which proves the
+            // reading of the compiler's stack.
+            Fix kept{"Keep the grouping: " + level.compiled_explicit, {{place, level.compiled_explicit}}, true};
             context.report(warning::kOperatorGrouping, place,
                            written + " is computed as " + level.as_compiled + "; write " + level.usual +
                                " for the usual reading, or parentheses for this one",
-                           {fix});
+                           {usual, kept});
         }
     }
 }

@@ -323,6 +323,7 @@ void analyse(const std::vector<Token>& tokens, int begin, int end, std::vector<G
         if (item.kind == Item::kAtom) atoms.push_back(atom_text(tokens, item));
     level.as_compiled = print(*compiled, atoms, false);
     level.usual = print(*c, atoms, true);
+    level.compiled_explicit = print(*compiled, atoms, true);
     out.push_back(std::move(level));
 }
 

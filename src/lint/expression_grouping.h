@@ -20,6 +20,7 @@ struct GroupingLevel {
     bool chained_comparison = false;  // a comparison whose operand is a bare comparison
     std::string as_compiled;       // the level's text with the compiler's grouping made explicit
     std::string usual;             // the text with parentheses that the compiler reads as usual
+    std::string compiled_explicit; // the compiler's grouping in parentheses it reads alike
     int chain_operator = -1;       // token index of the second comparison of a chain
 };
 

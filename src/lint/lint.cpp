@@ -103,6 +103,8 @@ std::vector<Finding> check_program(const Result& result, const SourceTexts& sour
     check_size(context);
     std::vector<bool> ran(1000, false);
     for (const WarningEntry& entry : warning_table()) ran[static_cast<std::size_t>(entry.number)] = options.all || entry.on_by_default;
+    for (int number : options.off)
+        if (number >= 0 && number < static_cast<int>(ran.size())) ran[static_cast<std::size_t>(number)] = false;
     std::vector<Finding> on;
     for (Finding& finding : context.findings)
         if (ran[static_cast<std::size_t>(finding.number)]) on.push_back(std::move(finding));

@@ -48,7 +48,8 @@ struct Finding {
 };
 
 struct Options {
-    bool all = false;  // also the checks that are off by default
+    bool all = false;        // also the checks that are off by default
+    std::vector<int> off;    // checks left out whatever their level (a tool's or project's choice)
 };
 
 // The source files of a compile by file index: their bytes as the compile read them.

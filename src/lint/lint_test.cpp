@@ -125,7 +125,12 @@ TEST(LintFindings, GroupingNamesBothReadings) {
               "V-W*2+1 is computed as V-(W*2+1); write V-(W*2)+1 for the usual reading, or parentheses for this one");
     EXPECT_EQ(outcome.findings[0].place.column, 5);
     EXPECT_EQ(outcome.findings[0].place.end_column, 12);
-    ASSERT_EQ(outcome.findings[0].fixes.size(), 1u);  // compiles, and only that line changes
+    // The usual reading changes that line alone; the grouping written out keeps the robot file.
+    ASSERT_EQ(outcome.findings[0].fixes.size(), 2u);
+    EXPECT_EQ(outcome.findings[0].fixes[0].edits[0].replacement, "V-(W*2)+1");
+    EXPECT_FALSE(outcome.findings[0].fixes[0].keeps_robot_file);
+    EXPECT_EQ(outcome.findings[0].fixes[1].edits[0].replacement, "V-((W*2)+1)");
+    EXPECT_TRUE(outcome.findings[0].fixes[1].keeps_robot_file);
 }
 
 TEST(LintFindings, GeneratedCodeIsNotBlamed) {
@@ -156,15 +161,21 @@ TEST(LintFindings, IncludeFilesAreCheckedAndNamed) {
 }
 
 TEST(LintSuppressions, OnlyCodesThatRanCountAsSilencingNothing) {
-    const WarningEntry* off = nullptr;
-    for (const WarningEntry& entry : warning_table())
-        if (!entry.on_by_default) off = &entry;
-    if (!off) GTEST_SKIP() << "every check is on by default";
-    std::string source = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\n// zq1:ignore " + warning_code(off->number) + "\nSTEP\n";
-    EXPECT_TRUE(lint_text(source, false).findings.empty());
-    Outcome all = lint_text(source, true);
-    ASSERT_EQ(all.findings.size(), 1u);
-    EXPECT_EQ(all.findings[0].number, 118);
+    const std::string source = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nV = 1\n// zq1:ignore W113\nV = V\nSEND V\n";
+    MemoryEnvironment environment;
+    environment.files["R.ZQ1"] = source;
+    Request request;
+    request.source_name = "R.ZQ1";
+    // W113 left out: its suppression cannot be judged, and is not reported.
+    Outcome without = lint_source(request, environment, Options{false, {113}});
+    ASSERT_EQ(without.findings.size(), 1u);
+    EXPECT_EQ(without.findings[0].number, 116);
+    Outcome with = lint_source(request, environment, Options{});
+    ASSERT_EQ(with.findings.size(), 2u);
+    EXPECT_EQ(with.findings[0].number, 118);
+    EXPECT_EQ(with.findings[0].place.line, 5);
+    // A check left out reports nothing, whatever its level.
+    EXPECT_TRUE(lint_source(request, environment, Options{false, {113, 116}}).findings.empty());
 }
 
 TEST(LintSuppressions, AnUnknownCodeIsNoSuppression) {
