@@ -281,6 +281,7 @@ Outcome lint_source(Request request, Environment& environment, const Options& op
     std::map<std::string, std::string> files = files_by_name(outcome.compile, outcome.sources);
     std::map<std::string, std::string> robot;
     for (Finding& finding : outcome.findings) {
+        if (!options.prove_fixes) finding.fixes.clear();
         if (finding.fixes.empty()) continue;
         if (robot.empty()) robot = robot_of(request, files);
         std::vector<Fix> proved;

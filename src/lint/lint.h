@@ -50,6 +50,7 @@ struct Finding {
 struct Options {
     bool all = false;        // also the checks that are off by default
     std::vector<int> off;    // checks left out whatever their level (a tool's or project's choice)
+    bool prove_fixes = true; // lint_source: prove each fix by a compile (else drop the fixes)
 };
 
 // The source files of a compile by file index: their bytes as the compile read them.

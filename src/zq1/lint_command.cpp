@@ -16,13 +16,15 @@ namespace {
 using nlohmann::ordered_json;
 using zq1c::lint::Finding;
 
-zq1c::lint::Outcome lint_file(const std::string& source, const std::string& program_path, bool all) {
+zq1c::lint::Outcome lint_file(const std::string& source, const std::string& program_path, bool all,
+                              bool prove_fixes = true) {
     zq1c::DiskEnvironment disk;
     zq1c::Request request;
     request.source_name = source;
     request.program_path = program_path;
     zq1c::lint::Options options;
     options.all = all;
+    options.prove_fixes = prove_fixes;
     return zq1c::lint::lint_source(request, disk, options);
 }
 
@@ -119,7 +121,7 @@ std::string sarif_report(const std::vector<LintedFile>& files) {
 }
 
 std::string default_warnings(const std::string& source, const std::string& program_path) {
-    zq1c::lint::Outcome outcome = lint_file(source, program_path, false);
+    zq1c::lint::Outcome outcome = lint_file(source, program_path, false, false);  // the gnu lines need no fixes
     if (outcome.compile.status != 0) return {};
     return gnu_warnings(outcome.findings);
 }
