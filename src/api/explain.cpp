@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "api/expression_reasons.h"
 #include "language/errors.h"
 #include "zq1c.h"
 
@@ -21,6 +22,18 @@ std::string indented(std::string_view program) {
         program.remove_prefix(end == std::string_view::npos ? program.size() : end + 1);
     }
     return out;
+}
+
+// ERROR 33's reasons, each with what to change and a line that gives it beside the line
+// fixed.
+std::string expression_reasons_text() {
+    std::string text = "\nThe line under the error names the reason:\n";
+    for (const ExpressionReason& entry : expression_reasons()) {
+        text += "\n  " + std::string(entry.reason) + ": " + entry.hint + "\n";
+        if (*entry.example)
+            text += "    " + std::string(entry.example) + "    fixed: " + entry.fixed + "\n";
+    }
+    return text;
 }
 
 }  // namespace
@@ -42,6 +55,7 @@ std::string explain_error(int number) {
     } else if (*entry->example) {
         text += "\nExample: " + std::string(entry->example) + "\n";
     }
+    if (number == 33) text += expression_reasons_text();
     return text;
 }
 

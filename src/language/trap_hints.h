@@ -27,6 +27,9 @@ inline constexpr const char kReadBeforeAssigned[] =
 inline constexpr const char kGeneratedLabel[] =
     "__END is the label of the END the compiler appends to a program without one: name "
     "your label otherwise.";
+inline constexpr const char kMacroRepeats[] =
+    "The macros of this line expand back to a text they had before, so their expansion "
+    "would never end.";
 inline constexpr const char kNoStart[] =
     "No line holds only START: or MAIN(), where the code section begins.";
 }  // namespace trap_hints

@@ -117,8 +117,10 @@ void misspelt_words(const Document& document, int line_index, std::string_view l
 }
 
 // A name never defined: every use of it, spelt as the closest known name.
-void misspelt_label(const Document& document, int first_line, int last_line, const Analysis& analysis,
-                    const Analysis* last_good, std::vector<QuickFix>& out) {
+void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
+                    std::vector<QuickFix>& out) {
+    const Analysis& analysis = *model.latest();
+    const Analysis* last_good = model.last_good();
     const Name* unknown = nullptr;
     for (const Name& name : analysis.result.names)
         if (name.kind == NameKind::kUnresolved) {
@@ -131,7 +133,7 @@ void misspelt_label(const Document& document, int first_line, int last_line, con
     SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
     std::vector<FileEdits> edits;
     bool asked = false;
-    for (const Occurrence& use : occurrences(analysis, last_good, target)) {
+    for (const Occurrence& use : occurrences(model, target)) {
         if (edits.empty() || edits.back().path != use.place.path) edits.push_back({use.place.path, {}});
         edits.back().edits.push_back({use.place.span, better});
         asked = asked || (normal_path(use.place.path) == normal_path(document.path) &&
@@ -174,7 +176,9 @@ int word_distance(std::string_view a, std::string_view b) {
 }
 
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
-                                  const Analysis* latest, const Analysis* last_good) {
+                                  const ProgramModel& model) {
+    const Analysis* latest = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<QuickFix> out;
     if (!latest || latest->good()) return out;
     const CompileError& error = latest->result.error;
@@ -195,7 +199,7 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     case kErrBadExpression:
         if (asked) misspelt_words(document, line, text, *latest, last_good, out);
         break;
-    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, *latest, last_good, out); break;
+    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
     case kErrAuthorNameNeeded:
         if (asked) missing_author(document, *latest, out);
         break;

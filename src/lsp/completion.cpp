@@ -86,8 +86,9 @@ void add_macros(Items& items, const Analysis& analysis) {
 
 }  // namespace
 
-CompletionList completion(const Document& document, Position position, const Analysis* latest,
-                          const Analysis* last_good) {
+CompletionList completion(const Document& document, Position position, const ProgramModel& model) {
+    const Analysis* latest = model.latest();
+    const Analysis* last_good = model.last_good();
     std::string_view line = line_at(document.text, position.line);
     std::size_t at = byte_of_column(line, position.character);
     std::size_t begin = syntax::typed_word_start(line, at);

@@ -26,8 +26,9 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-std::vector<DocumentLink> document_links(const Document& document, const Analysis* analysis,
+std::vector<DocumentLink> document_links(const Document& document, const ProgramModel& model,
                                          const DocumentStore& documents, const std::string& program_dir) {
+    const Analysis* analysis = model.latest();
     std::vector<DocumentLink> out;
     TextLines lines(document.text);
     std::vector<int> indexes;

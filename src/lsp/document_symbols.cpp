@@ -74,7 +74,8 @@ std::vector<OutlineItem> nest(std::vector<OutlineItem>& items, const TextLines& 
 
 }  // namespace
 
-std::vector<OutlineItem> document_symbols(const Document& document, const Analysis* analysis) {
+std::vector<OutlineItem> document_symbols(const Document& document, const ProgramModel& model) {
+    const Analysis* analysis = model.latest();
     if (!analysis) return {};
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
     if (indexes.empty()) return {};

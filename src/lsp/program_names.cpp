@@ -1,8 +1,6 @@
 // Name and macro look-up over the compiles of a program.
 #include "lsp/program_names.h"
 
-#include "syntax/line_scanner.h"
-#include "syntax/statements.h"
 #include "syntax/words.h"
 
 using namespace zq1c;
@@ -48,22 +46,11 @@ std::string_view definition_line(const Analysis& analysis, int file_index, int l
 bool is_function(const Analysis& analysis, const zq1c::Name& name) {
     if (name.kind != zq1c::NameKind::kLabel || name.file_index < 0) return false;
     std::string_view line = definition_line(analysis, name.file_index, name.line);
-    std::vector<syntax::Statement> statements = syntax::code_statements(line);
-    if (statements.empty()) return false;
-    std::string header = name.name == "START" ? "MAIN()" : name.name + "()";
-    std::string code = syntax::preprocessed_code(line);
-    return std::string_view(code).substr(statements[0].begin, header.size()) == header;
+    return syntax::opens_with(line, name.name == "START" ? "MAIN()" : name.name + "()");
 }
 
 bool find_word(std::string_view line, std::string_view word, std::size_t& begin, std::size_t& end) {
-    for (const syntax::Token& token : syntax::scan_line(line, syntax::Section::kCode)) {
-        syntax::Word found = syntax::word_of(token, line);
-        if (found.kind == syntax::WordKind::kNone || found.word != word) continue;
-        begin = found.begin;
-        end = found.end;
-        return true;
-    }
-    return false;
+    return syntax::find_word(line, word, begin, end);
 }
 
 }  // namespace lsp

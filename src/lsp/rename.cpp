@@ -105,9 +105,11 @@ std::variant<std::vector<FileEdits>, Refusal> edits_of(const std::vector<Occurre
 }  // namespace
 
 std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Position position,
-                                                 const Analysis* analysis, const Analysis* last_good) {
+                                                 const ProgramModel& model) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, *analysis, target)) return nothing_at(document, position);
+    if (!analysis || !symbol_at(document, position, model, target)) return nothing_at(document, position);
     std::string why = target_refusal(target, *analysis, last_good);
     if (!why.empty()) return Refusal{why};
     std::string_view line = line_at(document.text, target.span.line);
@@ -117,15 +119,15 @@ std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Posit
 }
 
 std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, Position position,
-                                                     const std::string& new_name,
-                                                     const Analysis* analysis,
-                                                     const Analysis* last_good) {
+                                                     const std::string& new_name, const ProgramModel& model) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, *analysis, target)) return nothing_at(document, position);
+    if (!analysis || !symbol_at(document, position, model, target)) return nothing_at(document, position);
     std::string why = target_refusal(target, *analysis, last_good);
     if (why.empty()) why = new_name_refusal(new_name, target, *analysis, last_good);
     if (!why.empty()) return Refusal{why};
-    return edits_of(occurrences(*analysis, last_good, target), *analysis, new_name);
+    return edits_of(occurrences(model, target), *analysis, new_name);
 }
 
 }  // namespace lsp

@@ -83,8 +83,10 @@ std::size_t coloured_begin(const syntax::Token& token) {
 
 }  // namespace
 
-std::vector<SemanticToken> semantic_tokens(const Document& document, const Analysis* analysis,
-                                           const Analysis* last_good, std::optional<std::pair<int, int>> lines) {
+std::vector<SemanticToken> semantic_tokens(const Document& document, const ProgramModel& model,
+                                           std::optional<std::pair<int, int>> lines) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<SemanticToken> out;
     if (!analysis) return out;
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
@@ -95,10 +97,11 @@ std::vector<SemanticToken> semantic_tokens(const Document& document, const Analy
     int first = lines ? std::max(lines->first, 0) : 0;
     int last = lines ? std::min(lines->second, file.lines.count() - 1) : file.lines.count() - 1;
     std::vector<syntax::Token> tokens;
+    syntax::LineScanner scanner;
     for (int index = first; index <= last; ++index) {
         std::string_view line = file.lines.line(index);
         tokens.clear();
-        syntax::scan_line(line, index >= code_from ? syntax::Section::kCode : syntax::Section::kHeader, tokens);
+        scanner.scan(line, index >= code_from ? syntax::Section::kCode : syntax::Section::kHeader, tokens);
         for (const syntax::Token& token : tokens) {
             Kind kind;
             if (!token_kind(token, line, names, kind) || coloured_begin(token) >= token.end) continue;

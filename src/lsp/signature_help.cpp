@@ -126,7 +126,7 @@ bool open_call(const std::vector<syntax::Token>& tokens, std::string_view text, 
 }  // namespace
 
 std::optional<SignatureHelp> signature_help(const Document& document, Position position,
-                                            const Analysis* latest, const Analysis* last_good) {
+                                            const ProgramModel& model) {
     std::string_view line = line_at(document.text, position.line);
     std::size_t at = byte_of_column(line, position.character);
     if (syntax::in_comment(line, at)) return std::nullopt;
@@ -139,12 +139,19 @@ std::optional<SignatureHelp> signature_help(const Document& document, Position p
     if (open_call(tokens, text, name, commas)) {
         syntax::Word word = syntax::word_of(tokens[name], text);
         if (word.kind == syntax::WordKind::kMacro) {
-            FoundMacro found = find_macro(latest, last_good, word.word);
+            FoundMacro found = model.find_macro(word.word);
             if (found.macro && found.macro->parameter_count > 0) return macro_help(*found.macro, commas);
             return std::nullopt;
         }
         if (name == 0) {
-            if (std::optional<SignatureHelp> help = command_help(word.word, commas)) return help;
+            if (std::optional<SignatureHelp> help = command_help(word.word, commas)) {
+                // Written as a call, the command works on the argument registers, set first.
+                for (Signature& signature : help->signatures)
+                    signature.documentation += std::string(signature.documentation.empty() ? "" : "\n\n") +
+                                               "As a call, the operands go to A, B, ... first: " + word.word +
+                                               "(X) is A=X;" + word.word + " A, which changes A.";
+                return help;
+            }
             if (!is_structure_word(word.word)) return call_help(word.word, commas);
         }
         return std::nullopt;

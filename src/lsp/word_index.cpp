@@ -25,6 +25,7 @@ std::vector<FileWords> program_words(const Analysis& analysis) {
     std::vector<FileWords> out;
     std::set<std::string> seen;
     std::vector<syntax::Token> tokens;
+    syntax::LineScanner scanner;
     for (std::size_t k = 0; k < analysis.files.size(); ++k) {
         const SourceFile& file = *analysis.files[k];
         if (!seen.insert(normal_path(file.path)).second) continue;
@@ -34,7 +35,7 @@ std::vector<FileWords> program_words(const Analysis& analysis) {
         for (int line = 0; line < file.lines.count(); ++line) {
             std::string_view text = file.lines.line(line);
             tokens.clear();
-            syntax::scan_line(text, line >= code_from ? syntax::Section::kCode : syntax::Section::kHeader, tokens);
+            scanner.scan(text, line >= code_from ? syntax::Section::kCode : syntax::Section::kHeader, tokens);
             for (const syntax::Token& token : tokens) {
                 if (!syntax::names_something(token.kind)) continue;
                 syntax::Word word = syntax::word_of(token, text);
