@@ -178,10 +178,10 @@ bool find_behind_lead(const PreprocessedProgram& program, std::string_view line,
     std::size_t earlier = 0;
     const TextNode* node = program.start_line;
     for (; node && node != reported.statement_node; node = node->next)
-        if (node->file == reported.file && node->line == reported.line)
+        if (node->file == reported.statement_file && node->line == reported.statement_line)
             earlier += count_behind(node->text, std::string_view::npos, lead, focus);
     if (!node) earlier = 0;  // the statement is no line of the code: its own line alone
-    earlier += count_behind(reported.text, reported.statement_at, lead, focus);
+    earlier += count_behind(reported.statement_line_text, reported.statement_at, lead, focus);
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (!matches_behind(line, i, lead, focus, at, end)) continue;
         if (earlier-- == 0) return true;
@@ -441,7 +441,8 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
         if (reported.placed && reported.place_column > 0)
             at = static_cast<std::size_t>(reported.place_column - 1), end = at + static_cast<std::size_t>(reported.place_width);
         else if (!(reported.focus_behind_lead && find_behind_lead(program, piece, reported, at, end)) &&
-                 !find_focus(piece, reported.focus_behind_lead ? reported.statement : reported.focus, at, end))
+                 !find_focus(piece, reported.focus_behind_lead || reported.focus.empty() ? reported.statement : reported.focus,
+                             at, end))
             whole_line_span(piece, at, end);
         set_span(place, piece_at + at, piece_at + end);
     }
