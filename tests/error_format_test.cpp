@@ -51,7 +51,7 @@ TEST(ErrorFormat, GnuFormNamesFilesAsTheUserDoesAndKeepsTabsUnderTheCaret) {
               "robots/moves.zqh:3:1: error 24: Duplicate macro definition\n"
               "    3 | @STEPS=LEFT\n"
               "      | ^~~~~~\n"
-              "hint: Each macro name is defined once.\n"
+              "hint: @STEPS is defined already, on line 2: give one of the two another name.\n"
               "robots/moves.zqh:2:1: note: @STEPS is first defined here\n"
               "    2 | @STEPS=STEP;STEP\n"
               "      | ^~~~~~\n"

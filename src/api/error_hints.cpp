@@ -395,6 +395,33 @@ bool find_call_in_expression(std::string_view line, Trap& trap) {
     return false;
 }
 
+// A brace alone that belongs to no block, and an ELSE that follows no IF block.
+bool find_lone_brace(std::string_view line, Trap& trap) {
+    std::size_t begin = 0;
+    std::string_view code = line_code(line, begin);
+    if (code == "}") {
+        trap = trap_at(begin, begin + 1, "This } closes no block: remove it, or open the block it ends with a header and {.");
+        return true;
+    }
+    if (code == "{") {
+        trap = trap_at(begin, begin + 1,
+                       "This { follows no header (IF(...), WHILE(...), FOR(...), DO, ELSE, a function's NAME()): "
+                       "put the header on the line above it.");
+        return true;
+    }
+    return false;
+}
+
+bool find_lone_else(std::string_view line, Trap& trap) {
+    std::size_t begin = 0;
+    std::string_view code = line_code(line, begin);
+    if (!starts_word(code, 0, "ELSE") || !word_ends(code, 4)) return false;
+    trap = trap_at(begin, begin + 4,
+                   "This ELSE follows no IF: it stands right behind the } of an IF block, as }ELSE{, or "
+                   "behind a one-line IF on the line below it.");
+    return true;
+}
+
 // ---- The header ----------------------------------------------------------------------
 
 bool find_header_trap(std::string_view line, Trap& trap) {
@@ -513,9 +540,11 @@ bool find_line_trap(const TrapContext& context, Trap& trap) {
                find_command_trap(line, trap);
     case kErrUnknownLabel:
     case kErrUnknownMacro:
-    case kErrUselessBrace: return find_text_trap(line, trap);
+    case kErrUselessBrace: return find_text_trap(line, trap) || find_lone_brace(line, trap);
     case kErrPreprocessor: return find_spaced_for_step(line, trap) || find_spaced_condition(line, trap) || find_spaced_brace(line, trap);
-    case kErrBadElse: return find_else_if(line, trap) || find_spaced_else(line, trap) || find_spaced_brace(line, trap);
+    case kErrBadElse:
+        return find_else_if(line, trap) || find_spaced_else(line, trap) || find_spaced_brace(line, trap) ||
+               find_lone_else(line, trap);
     case kErrBadIf:
         return find_spaced_condition(line, trap) || find_spaced_brace(line, trap) ||
                find_glued_one_line_if(line, trap);

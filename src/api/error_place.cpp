@@ -457,9 +457,10 @@ SourcePlace line_place(CompileState& state, int file_index, int line, std::strin
     place.file_index = file_index;
     place.file = path_of(state, file_index);
     place.line = line;
-    place.source_line = written_line(bytes_as_read(*state.env, place.file), line,
-                                     file_index == 0 ? LineReading::kSource : LineReading::kInclude)
-                            .text;
+    WrittenLine written = written_line(bytes_as_read(*state.env, place.file), line,
+                                       file_index == 0 ? LineReading::kSource : LineReading::kInclude);
+    place.source_line = std::move(written.text);
+    if (written.number > 0) place.line = written.number;
     std::size_t at = 0, end = 0;
     if (!focus.empty() && find_focus(place.source_line, focus, at, end)) set_span(place, at, end);
     else {
