@@ -5,6 +5,7 @@ per code and writes a sample of each code's findings to read and judge.
 
 Usage: lint_corpus.py ZQ1 GEN_PROGRAMS_PY [--count N] [--samples FILE]"""
 import argparse
+import shutil
 import collections
 import importlib.util
 import json
@@ -25,12 +26,43 @@ def lint(zq1, folder, source):
     return json.loads(run.stdout)[0]["findings"]
 
 
+def robot_after(zq1c, folder, source, rel, line, column, end_column, replacement):
+    """The robot file that zq1c writes for a copy of the case with one span replaced, or None."""
+    copy = pathlib.Path(str(folder) + ".v")
+    if copy.exists():
+        shutil.rmtree(copy)
+    shutil.copytree(folder, copy)
+    path = copy / rel
+    lines = path.read_bytes().split(b"\n")
+    text = lines[line - 1]
+    lines[line - 1] = text[:column - 1] + replacement + text[end_column - 1:]
+    path.write_bytes(b"\n".join(lines))
+    run = subprocess.run([zq1c, source], cwd=copy, capture_output=True)
+    robot = copy / (source[:-1] + "0")
+    data = robot.read_bytes() if run.returncode == 0 and robot.exists() else None
+    shutil.rmtree(copy)
+    return data
+
+
+def robot_of(zq1c, folder, source):
+    copy = pathlib.Path(str(folder) + ".o")
+    if copy.exists():
+        shutil.rmtree(copy)
+    shutil.copytree(folder, copy)
+    run = subprocess.run([zq1c, source], cwd=copy, capture_output=True)
+    robot = copy / (source[:-1] + "0")
+    data = robot.read_bytes() if run.returncode == 0 and robot.exists() else None
+    shutil.rmtree(copy)
+    return data
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("zq1")
     parser.add_argument("generator")
     parser.add_argument("--count", type=int, default=2000)
     parser.add_argument("--samples", default="lint_samples.txt")
+    parser.add_argument("--zq1c", help="with it, each unused label and macro is removed and the robot file compared")
     args = parser.parse_args()
     zq1 = os.path.abspath(args.zq1)
     spec = importlib.util.spec_from_file_location("gen_programs", args.generator)
@@ -40,6 +72,7 @@ def main():
     samples = collections.defaultdict(list)
     compiled = collections.Counter()
     kept = collections.Counter()
+    removable = collections.Counter()
 
     def take(kind, folder, source):
         findings = lint(zq1, folder, source)
@@ -49,6 +82,12 @@ def main():
         lines = pathlib.Path(folder, source).read_bytes().decode("latin-1").split("\n")
         for f in findings:
             counts[kind][f["code"]] += 1
+            if args.zq1c and f["code"] in ("W108", "W110") and (pathlib.Path(folder) / f["file"]).exists():
+                # Removing an unused label or macro definition leaves the robot file as it is.
+                before = robot_of(args.zq1c, folder, source)
+                after = robot_after(args.zq1c, folder, source, f["file"], f["line"], f["column"],
+                                    f["end_column"] + (1 if f["code"] == "W108" else 10**6), b"")
+                removable[(kind, f["code"], before is not None and before == after)] += 1
             if f["code"] == "W102":
                 # The grouping written out must compile to the same robot file: a proof of the
                 # message's "is computed as".
@@ -78,6 +117,8 @@ def main():
     print(f"{'code':6} {'examples':>9} {'tests':>6} {'generated':>10}")
     for code in codes:
         print(f"{code:6} {counts['examples'][code]:9} {counts['tests'][code]:6} {counts['generated'][code]:10}")
+    if args.zq1c:
+        print("unused labels and macros removed, robot file unchanged (True) or not:", dict(removable))
     print("W102 findings whose grouping, written out, compiled to the same robot file:", dict(kept))
     with open(args.samples, "w") as out:
         for code in codes:

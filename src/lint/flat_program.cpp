@@ -206,8 +206,12 @@ FlatProgram flatten(const Result& result, const SourceLines& lines) {
                         token.end += static_cast<int>(close + 1);
                     }
                 }
-                std::size_t quote = statement.text.find_first_of("\"'");
-                if (quote != std::string::npos) statement.tokens.clear();  // a string initialiser
+                // A text initialiser ('abc' or "abc") holds no names; a character literal
+                // among the elements of a list is a number.
+                std::size_t equals = statement.text.find('=', close == std::string::npos ? 0 : close);
+                std::size_t first = equals == std::string::npos ? equals : statement.text.find_first_not_of(" \t", equals + 1);
+                if (first != std::string::npos && (statement.text[first] == '"' || statement.text[first] == '\''))
+                    statement.tokens.clear();
                 break;
             }
             case FlatKind::kCommand: {
