@@ -53,8 +53,11 @@ expect "build" zq1 b
 expect "check" zq1 -q c
 expect "--version" zq1 --ver
 expect "--color=auto --color=always --color=never" zq1 --col
-expect "-p -l -d --int16 --color=auto --color=always --color=never -q -v --help" zq1 build -
+expect "-p -l -d --int16 --no-warnings --color=auto --color=always --color=never -q -v --help" zq1 build -
 expect "--int16" zq1 check --i
+expect "--all" zq1 lint --a
+expect "--format=gnu --format=json --format=sarif" zq1 lint --f
+expect "ROBOT.ZQ1 other.zq1" zq1 lint ""
 expect "ROBOT.ZQ1 other.zq1" zq1 build ""
 expect "3 30 31 32 33 34 35 36 37 38 39" zq1 explain 3
 expect "" zq1 explain 17 ""

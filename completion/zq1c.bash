@@ -52,7 +52,7 @@ _zq1c_compiler() {
 
 # zq1: the options every command takes, the command, then the command's own words.
 _zq1c_front_door() {
-    local commands='build check explain inspect lsp new help'
+    local commands='build check lint explain inspect lsp new help'
     local common='--color=auto --color=always --color=never -q -v --help'
     local i command='' at=0
     for ((i = 1; i < COMP_CWORD; i++)); do
@@ -68,9 +68,15 @@ _zq1c_front_door() {
     case $command in
     build | check)
         if [[ $cur == -* ]]; then
-            local flags='--int16'
-            [[ $command == build ]] && flags='-p -l -d --int16'
+            local flags='--int16 --no-warnings'
+            [[ $command == build ]] && flags='-p -l -d --int16 --no-warnings'
             _zq1c_words "$flags $common"
+        else
+            _zq1c_files 'ZQ1|zq1'
+        fi ;;
+    lint)
+        if [[ $cur == -* ]]; then
+            _zq1c_words "--all --format=gnu --format=json --format=sarif $common"
         else
             _zq1c_files 'ZQ1|zq1'
         fi ;;

@@ -22,7 +22,7 @@ complete -c zq1c-lsp -l int16 -d 'the rules of zq1c16'
 complete -c zq1c-lsp -l version -d 'the name and version'
 
 # zq1: the options of every command, the commands, then each command's own.
-set -l zq1_commands build check explain inspect lsp new help
+set -l zq1_commands build check lint explain inspect lsp new help
 complete -c zq1 -f
 complete -c zq1 -l color -x -a 'auto always never' -d 'colour the errors'
 complete -c zq1 -s q -l quiet -d 'print only the errors'
@@ -31,7 +31,8 @@ complete -c zq1 -s h -l help -d 'the help of zq1 or of the command'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -l version -d 'the name and version'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a build -d 'compile robots into robot files (.ZQ0)'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a check -d 'compile robots and write nothing'
-complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a explain -d 'what an error number means'
+complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a lint -d 'report what compiles but is probably wrong'
+complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a explain -d 'what an error number or warning code means'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a inspect -d 'read a robot file back (zq1c-inspect)'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a lsp -d 'the editor server (zq1c-lsp)'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a new -d 'write a small robot to start from'
@@ -40,7 +41,10 @@ complete -c zq1 -n '__fish_seen_subcommand_from build' -s p -d 'also write the p
 complete -c zq1 -n '__fish_seen_subcommand_from build' -s l -d 'also write a listing (.lst)'
 complete -c zq1 -n '__fish_seen_subcommand_from build' -s d -d 'add a debug section to the robot file'
 complete -c zq1 -n '__fish_seen_subcommand_from build check' -l int16 -d 'compile as zq1c16 does'
-complete -c zq1 -n '__fish_seen_subcommand_from build check' -F -a '(__fish_complete_suffix .ZQ1)'
+complete -c zq1 -n '__fish_seen_subcommand_from build check' -l no-warnings -d 'leave out the warnings'
+complete -c zq1 -n '__fish_seen_subcommand_from lint' -l all -d 'also the checks that are off by default'
+complete -c zq1 -n '__fish_seen_subcommand_from lint' -l format -x -a 'gnu json sarif' -d 'the output form'
+complete -c zq1 -n '__fish_seen_subcommand_from build check lint' -F -a '(__fish_complete_suffix .ZQ1)'
 complete -c zq1 -n '__fish_seen_subcommand_from inspect' -F -a '(__fish_complete_suffix .ZQ0)'
 complete -c zq1 -n '__fish_seen_subcommand_from explain' -a '(seq 0 39)'
 complete -c zq1 -n '__fish_seen_subcommand_from help' -a "$zq1_commands"

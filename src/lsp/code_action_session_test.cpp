@@ -84,7 +84,7 @@ TEST(QuickFixes, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
         EXPECT_EQ(fixed, c.fixed);
         client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", ++version}}},
                                                  {"contentChanges", {{{"text", fixed}}}}});
-        EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array()) << fixed;
+        EXPECT_EQ(errors_only(client.diagnostics_for(uri)["diagnostics"]), json::array()) << fixed;
         // Nothing to fix then.
         params["context"]["diagnostics"] = json::array();
         EXPECT_EQ(client.request("textDocument/codeAction", params)["result"], json::array());

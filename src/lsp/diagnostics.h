@@ -7,6 +7,7 @@
 
 #include "lsp/plain_types.h"
 #include "lsp/program_analysis.h"
+#include "lsp/warnings.h"
 
 namespace lsp {
 
@@ -27,6 +28,7 @@ struct Diagnostic {
 struct FileDiagnostics {
     std::string uri;
     std::vector<Diagnostic> diagnostics;
+    std::vector<WarningDiagnostic> warnings;  // after a good compile (lsp/warnings.h)
 };
 
 // The diagnostics of one compile, one entry per file that has any; the program's own

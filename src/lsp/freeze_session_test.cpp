@@ -55,7 +55,7 @@ TEST(Freeze, AProgramTooLargeToCheckAsYouTypeGetsADiagnosticAtOnce) {
     EXPECT_LT(Clock::now() - start, scaled(5s));
     // A program that needs fewer expansions than the editor allows is checked as usual.
     open(client, folder.uri("SHORT.ZQ1"), doubling_program(10));
-    EXPECT_EQ(client.diagnostics_for(folder.uri("SHORT.ZQ1"))["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(folder.uri("SHORT.ZQ1"))["diagnostics"]), json::array());
     EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
     client.notify("exit", nullptr);
     EXPECT_EQ(client.wait_exit(scaled(2s)), 0);
@@ -173,7 +173,7 @@ TEST(Freeze, ADocumentThatIsNoFileResolvesIncludesAgainstNothing) {
     // An open document of that name stands in, as for any program.
     open(client, "untitled:INC.ZQH", "@X=1\n");
     open(client, "untitled:Untitled-2", "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
-    EXPECT_EQ(client.diagnostics_for("untitled:Untitled-2")["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for("untitled:Untitled-2")["diagnostics"]), json::array());
 }
 
 }  // namespace

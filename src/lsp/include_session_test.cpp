@@ -55,13 +55,13 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     // Opening steps.zqh with the duplicate removed, unsaved: the program compiles with
     // the buffer and both files are clear.
     open(client, steps, "@STEPS=2\n// the second definition is gone\n");
-    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(program)["diagnostics"]), json::array());
     EXPECT_EQ(client.diagnostics_for(steps)["diagnostics"], json::array());
 
     // Definitions reach into the include files: a macro of moves.zqh, and the files of
     // +FILE lines, both from the program and from an include file (once it is open).
     open(client, moves, "@TURNS=4\n+steps.zqh\n");
-    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(program)["diagnostics"]), json::array());
     struct Jump {
         std::string from;
         int line, character;
@@ -129,7 +129,7 @@ TEST(IncludeFiles, ARobotDeepInFoldersCompilesAsInItsFolder) {
     std::string uri = folder.uri(deep + "/DEEP.ZQ1");
     ASSERT_GT(folder.file(deep + "/DEEP.ZQ1").size(), 99u);
     open(client, uri, program);
-    EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(uri)["diagnostics"]), json::array());
 }
 
 }  // namespace

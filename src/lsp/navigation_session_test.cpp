@@ -347,7 +347,7 @@ TEST_F(HuntSession, IncrementalChangesApplyInTurn) {
                   {{"textDocument", {{"uri", program}, {"version", 3}}},
                    {"contentChanges", {{{"range", span(4, 14, 5, 14)}, {"text", "; X2 = 2"}},
                                        {{"range", span(8, 13, 8, 17)}, {"text", "LOOP"}}}}});
-    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(program)["diagnostics"]), json::array());
     json symbols = client.request("textDocument/documentSymbol", text_document(program))["result"];
     std::string text;
     for (const json& symbol : symbols) text += symbol["name"].get<std::string>() + "@" +
@@ -385,7 +385,7 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
     };
     {
         LspClient client;
-        EXPECT_EQ(diagnostics_with(client, nullptr), json::array());
+        EXPECT_EQ(errors_only(diagnostics_with(client, nullptr)), json::array());
     }
     {
         LspClient client({"--debounce-ms", "50", "--int16"});
@@ -402,7 +402,7 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
     }
     {
         LspClient client({"--debounce-ms", "50", "--int16"});
-        EXPECT_EQ(diagnostics_with(client, {{"int16", false}}), json::array());
+        EXPECT_EQ(errors_only(diagnostics_with(client, {{"int16", false}})), json::array());
     }
 }
 

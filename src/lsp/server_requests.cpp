@@ -63,8 +63,15 @@ void Server::add_navigation_requests() {
         if (!at) return json::array();
         auto [start, end] = range_of(params.at("range"));
         json context = params.value("context", json::object());
-        return code_actions_json(quick_fixes(at->document, start.line, end.line, at->model),
-                                 context.value("diagnostics", json::array()), workspace_.documents());
+        json diagnostics = context.value("diagnostics", json::array());
+        json actions = code_actions_json(quick_fixes(at->document, start.line, end.line, at->model), diagnostics,
+                                         workspace_.documents());
+        if (const Analysis* latest = at->model.latest())
+            for (json& action : warning_actions_json(
+                     warning_actions(*latest, at->document.path, start.line, end.line, workspace_.program_path()),
+                     diagnostics, workspace_.documents()))
+                actions.push_back(std::move(action));
+        return actions;
     };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);

@@ -95,7 +95,7 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
                    {"contentChanges", {{{"text", patrol(kFixedLine)}}}}});
     published = client.diagnostics_for(uri);
     EXPECT_EQ(published["version"], 2);
-    EXPECT_EQ(published["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(published["diagnostics"]), json::array());
 
     // Definitions: a label use, a label behind IF ... :, a macro use.
     // Each lands on the name where it is defined: LOOP:, SEEN:, @STEPS=.

@@ -94,8 +94,8 @@ json hover_json(const std::optional<HoverText>& hover) {
 }
 
 json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                              std::optional<int> version) {
-    constexpr int kSeverityError = 1;
+                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings) {
+    constexpr int kSeverityError = 1, kSeverityWarning = 2;
     json list = json::array();
     for (const Diagnostic& diagnostic : diagnostics) {
         json entry = {{"range", range_json(diagnostic.span)},
@@ -103,6 +103,7 @@ json diagnostics_notification(const std::string& uri, const std::vector<Diagnost
                       {"code", diagnostic.code},
                       {"source", "zq1c"},
                       {"message", diagnostic.message}};
+
         if (!diagnostic.related.empty()) {
             json related = json::array();
             for (const RelatedPlace& place : diagnostic.related)
@@ -112,6 +113,13 @@ json diagnostics_notification(const std::string& uri, const std::vector<Diagnost
         }
         list.push_back(std::move(entry));
     }
+    for (const WarningDiagnostic& warning : warnings)
+        list.push_back({{"range", range_json(warning.span)},
+                        {"severity", kSeverityWarning},
+                        {"code", warning.code},
+                        {"codeDescription", {{"href", warning.explanation}}},
+                        {"source", "zq1 lint"},
+                        {"message", warning.message}});
     json params = {{"uri", uri}, {"diagnostics", std::move(list)}};
     if (version) params["version"] = *version;
     return notification("textDocument/publishDiagnostics", std::move(params));
@@ -287,6 +295,24 @@ json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_d
                        {"edit", workspace_edit_json(fix.edits, documents)}};
         if (!mended.empty()) action["diagnostics"] = std::move(mended);
         out.push_back(std::move(action));
+    }
+    return out;
+}
+
+json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
+                          const DocumentStore& documents) {
+    json out = json::array();
+    for (const WarningAction& action : actions) {
+        json answered = json::array();
+        if (context_diagnostics.is_array())
+            for (const json& diagnostic : context_diagnostics)
+                if (diagnostic.value("code", json()) == action.code) answered.push_back(diagnostic);
+        json one = {{"title", action.title},
+                    {"kind", "quickfix"},
+                    {"isPreferred", action.preferred},
+                    {"edit", workspace_edit_json(action.edits, documents)}};
+        if (!answered.empty()) one["diagnostics"] = std::move(answered);
+        out.push_back(std::move(one));
     }
     return out;
 }

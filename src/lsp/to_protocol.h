@@ -19,6 +19,7 @@
 #include "lsp/rename.h"
 #include "lsp/semantic_tokens.h"
 #include "lsp/signature_help.h"
+#include "lsp/warnings.h"
 #include "lsp/workspace_symbols.h"
 
 namespace lsp {
@@ -41,9 +42,10 @@ std::pair<Position, Position> range_of(const json& range);
 json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents);
 // Hover, or null.
 json hover_json(const std::optional<HoverText>& hover);
-// The publishDiagnostics notification for one file; `version` of its open document, if open.
+// The publishDiagnostics notification for one file; `version` of its open document, if open;
+// the errors first, then the warnings (severity warning, the code, the link to its explanation).
 json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                              std::optional<int> version);
+                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings = {});
 // Location[]: a path becomes the URI of its open document, or a file: URI.
 json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents);
 // DocumentHighlight[]: the definition as a write, every other use as a read.
@@ -71,5 +73,10 @@ json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const D
 // (what the client sent) that carry the error it mends.
 json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
                        const DocumentStore& documents);
+
+// CodeAction[] of kind quickfix for the warnings; each names the diagnostics of
+// `context_diagnostics` that carry its code.
+json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
+                          const DocumentStore& documents);
 
 }  // namespace lsp

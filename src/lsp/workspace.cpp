@@ -1,9 +1,12 @@
 // Keeping the compiles of the open programs current and their diagnostics published.
 #include "lsp/workspace.h"
 
+#include <algorithm>
+
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
 #include "lsp/to_protocol.h"
+#include "lsp/warnings.h"
 
 using namespace zq1c;
 
@@ -81,10 +84,10 @@ void Workspace::note_includes(const std::string& uri, const Analysis* before, co
 }
 
 void Workspace::publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                        std::vector<json>& out) const {
+                        std::vector<json>& out, const std::vector<WarningDiagnostic>& warnings) const {
     std::optional<int> version;
     if (const Document* open = documents_.find(uri)) version = open->version;
-    out.push_back(diagnostics_notification(uri, diagnostics, version));
+    out.push_back(diagnostics_notification(uri, diagnostics, version, warnings));
 }
 
 void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
@@ -106,9 +109,17 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     if (analysis->good()) program.last_good = analysis;
     program.model = ProgramModel(program.latest, program.last_good);
     std::set<std::string> now;
-    for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
+    std::vector<FileDiagnostics> files = diagnostics_of(*analysis, uri, documents_);
+    // After a good compile the warnings, each with the file it stands in.
+    for (const WarningDiagnostic& warning : warning_diagnostics(*analysis)) {
+        std::string file_uri = documents_.uri_for_path(warning.path);
+        auto same = std::find_if(files.begin(), files.end(), [&](const FileDiagnostics& f) { return f.uri == file_uri; });
+        if (same == files.end()) same = files.insert(files.end(), FileDiagnostics{file_uri, {}, {}});
+        same->warnings.push_back(warning);
+    }
+    for (FileDiagnostics& file : files) {
         now.insert(file.uri);
-        publish(file.uri, file.diagnostics, out);
+        publish(file.uri, file.diagnostics, out, file.warnings);
     }
     for (const std::string& before : program.published)
         if (!now.count(before)) publish(before, {}, out);

@@ -44,6 +44,8 @@ public:
     // The model of the program that knows the document: its own, or that of an open
     // program that includes it; an empty model when none does.
     const ProgramModel& model_of(const Document& document) const;
+    // The server's own path, beside which include files are looked for too.
+    const std::string& program_path() const { return program_path_; }
     const std::string& program_dir() const { return program_dir_; }
     // The compiler whose rules the compiles follow; a change compiles every program again.
     void set_width(IntWidth width);
@@ -58,7 +60,8 @@ private:
 
     static bool is_program(const Document& document);
     void mark_changed(const Document& document);
-    void publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics, std::vector<json>& out) const;
+    void publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics, std::vector<json>& out,
+                 const std::vector<WarningDiagnostic>& warnings = {}) const;
     // Keeps `includers_` up to date when program `uri`'s latest compile goes from
     // `before` to `now` (either may be null).
     void note_includes(const std::string& uri, const Analysis* before, const Analysis* now);

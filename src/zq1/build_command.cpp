@@ -3,6 +3,7 @@
 #include <string>
 
 #include "zq1/compile_file.h"
+#include "zq1/lint_command.h"
 #include "zq1/subcommands.h"
 
 namespace zq1 {
@@ -38,6 +39,10 @@ int compile_each(const Invocation& invocation, bool write_files) {
             continue;
         }
         code_bytes += outcome.code_bytes;
+        // The warnings follow zq1c's rules; with --int16 the 16-bit compile decides alone.
+        if (!arguments.has("--no-warnings") && !arguments.has("--int16"))
+            if (std::string warnings = default_warnings(source, invocation.program_path); !warnings.empty())
+                out.compile_errors(warnings);
         out.detail(source + ": " + count_of(outcome.code_bytes, "byte", "bytes") + " of code");
     }
     std::size_t count = arguments.operands.size();

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <string>
 
+#include "language/warnings.h"
 #include "zq1/subcommands.h"
 #include "zq1c.h"
 
@@ -11,6 +12,13 @@ int run_explain(const Invocation& invocation) {
     const std::vector<std::string>& operands = invocation.arguments.operands;
     if (operands.size() != 1) return invocation.out->usage_problem("explain takes one error number", "explain");
     const std::string& word = operands[0];
+    if (!word.empty() && (word[0] == 'W' || word[0] == 'w')) {
+        std::string warning = zq1c::explain_warning(word);
+        if (warning.empty())
+            return invocation.out->usage_problem("no warning '" + word + "': zq1 lint --help lists them", "explain");
+        invocation.out->output(warning);
+        return kStatusClean;
+    }
     int number = -1;
     auto [end, fault] = std::from_chars(word.data(), word.data() + word.size(), number);
     std::string text;

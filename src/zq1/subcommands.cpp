@@ -8,8 +8,9 @@ namespace zq1 {
 
 namespace {
 
-constexpr std::string_view kBuildFlags[] = {"-p", "-l", "-d", "--int16"};
-constexpr std::string_view kCheckFlags[] = {"--int16"};
+constexpr std::string_view kBuildFlags[] = {"-p", "-l", "-d", "--int16", "--no-warnings"};
+constexpr std::string_view kCheckFlags[] = {"--int16", "--no-warnings"};
+constexpr std::string_view kLintFlags[] = {"--all", "--format=gnu", "--format=json", "--format=sarif"};
 
 constexpr std::string_view kBuildHelp =
     "Compiles each FILE into its robot file (FILE with its last character replaced by 0,\n"
@@ -18,13 +19,26 @@ constexpr std::string_view kBuildHelp =
     "  -p        also write the preprocessed text (ROBOT.ZQ!)\n"
     "  -l        also write a listing (ROBOT.lst)\n"
     "  -d        add a debug section to the robot file\n"
-    "  --int16   compile with 16-bit numbers, as zq1c16 does\n";
+    "  --int16   compile with 16-bit numbers, as zq1c16 does\n"
+    "  --no-warnings  leave out the warnings shown after a good compile (zq1 lint)\n";
 constexpr std::string_view kCheckHelp =
     "Compiles each FILE as zq1 build does and writes no file: for save hooks and CI.\n"
-    "  --int16   compile with 16-bit numbers, as zq1c16 does\n";
+    "  --int16   compile with 16-bit numbers, as zq1c16 does\n"
+    "  --no-warnings  leave out the warnings shown after a good compile (zq1 lint)\n";
+constexpr std::string_view kLintHelp =
+    "Compiles each FILE in memory and reports what compiles but is probably wrong, each\n"
+    "finding with its code (zq1 explain W104). Status 0 without findings, 1 with\n"
+    "findings, 2 when a program does not compile (its error is shown).\n"
+    "  --all             also the checks that are off by default\n"
+    "  --format=gnu      FILE:LINE:COL: warning CODE: MESSAGE (the default)\n"
+    "  --format=json     one JSON document with the findings and their fixes\n"
+    "  --format=sarif    SARIF 2.1.0, for code scanning\n"
+    "A comment // zq1:ignore W104 -- reason silences W104 on the next line (on its own\n"
+    "line when it trails code); zq1:disable W104 ... zq1:enable W104 a region;\n"
+    "zq1:file-ignore W104 the whole file.\n";
 constexpr std::string_view kExplainHelp =
-    "Prints what error N means: its message, cause, hint, and a program that gives it\n"
-    "beside the same program fixed. N is the number behind \"error\" in a message.\n";
+    "Prints what error N or warning WN means: its message, cause, hint, and a program\n"
+    "that gives it beside the same program fixed.\n";
 constexpr std::string_view kInspectHelp =
     "Runs zq1c-inspect with the ARGUMENTs: reads a robot file (.ZQ0) back as its header,\n"
     "disassembly and statements, or as source (--source) or JSON (--json).\n";
@@ -36,13 +50,15 @@ constexpr std::string_view kNewHelp =
     "start from. An existing file is never replaced.\n";
 constexpr std::string_view kHelpHelp = "Prints the list of commands, or what COMMAND does.\n";
 
-// fmt and lint take their rows between check and explain when they come.
+// fmt takes its row between check and lint when it comes.
 constexpr std::array kSubcommands = {
     Subcommand{"build", "build [-p] [-l] [-d] [--int16] FILE...",
                "compile robots into robot files (.ZQ0)", kBuildHelp, kBuildFlags, false, run_build},
     Subcommand{"check", "check [--int16] FILE...", "compile robots and write nothing", kCheckHelp,
                kCheckFlags, false, run_check},
-    Subcommand{"explain", "explain N", "what an error number means", kExplainHelp, {}, false,
+    Subcommand{"lint", "lint [--all] [--format=gnu|json|sarif] FILE...",
+               "report what compiles but is probably wrong", kLintHelp, kLintFlags, false, run_lint},
+    Subcommand{"explain", "explain N|WN", "what an error number or warning code means", kExplainHelp, {}, false,
                run_explain},
     Subcommand{"inspect", "inspect [ARGUMENT...]", "read a robot file back (zq1c-inspect)",
                kInspectHelp, {}, true, run_inspect},

@@ -41,6 +41,7 @@ const Subcommand* find_subcommand(std::string_view name);
 int run_build(const Invocation& invocation);    // build_command.cpp
 int run_check(const Invocation& invocation);    // build_command.cpp
 int run_explain(const Invocation& invocation);  // explain_command.cpp
+int run_lint(const Invocation& invocation);     // lint_command.cpp
 int run_inspect(const Invocation& invocation);  // tool_commands.cpp
 int run_lsp(const Invocation& invocation);      // tool_commands.cpp
 int run_new(const Invocation& invocation);      // new_command.cpp

@@ -165,4 +165,11 @@ json at(const std::string& uri, int line, int character) {
 
 json text_document(const std::string& uri) { return {{"textDocument", {{"uri", uri}}}}; }
 
+json errors_only(const json& diagnostics) {
+    json errors = json::array();
+    for (const json& diagnostic : diagnostics)
+        if (diagnostic.value("severity", 1) == 1) errors.push_back(diagnostic);
+    return errors;
+}
+
 }  // namespace lsp::testing

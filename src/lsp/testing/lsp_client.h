@@ -62,4 +62,8 @@ private:
 json at(const std::string& uri, int line, int character);
 json text_document(const std::string& uri);
 
+// The diagnostics that are errors: a good compile's warnings (severity 2) left out, for
+// the tests of other features that expect a good compile to show nothing.
+json errors_only(const json& diagnostics);
+
 }  // namespace lsp::testing
