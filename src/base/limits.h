@@ -60,6 +60,9 @@ inline constexpr int kMaxDebugFileIndex = 254;   // 255 ends the debug lines blo
 // any real robot needs, and a bound of seconds on a use that expands for ever longer
 // without repeating a text.
 inline constexpr std::uint64_t kMaxExpansionSteps = 10000000;
+// The same in an editor (the editor server, the playground), which compiles at every
+// change and must answer the last keystroke soon: a tenth of the command line's.
+inline constexpr std::uint64_t kEditorExpansionSteps = 1000000;
 // The main source file, read with a bound so that a source without end (a device, a
 // pipe) is refused in bounded time and memory.
 inline constexpr std::size_t kMaxSourceBytes = std::size_t{256} << 20;

@@ -1,0 +1,245 @@
+// The page's questions about source text, answered with the library's scanner and the
+// names and macros the last compile found.
+#include "module_source.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+
+#include "language/command_table.h"
+#include "language/header_directives.h"
+#include "language/structure_words.h"
+#include "memory_files.h"
+#include "nlohmann/json.hpp"
+#include "syntax/file_lines.h"
+#include "syntax/line_scanner.h"
+#include "syntax/program_structure.h"
+#include "syntax/words.h"
+
+namespace playground {
+
+namespace {
+
+using nlohmann::json;
+using zq1c::syntax::FileLines;
+using zq1c::syntax::Section;
+
+// The class names the page colours by, one for each token kind in the order of TokenKind.
+constexpr const char* kKindNames[] = {
+    "name", "label", "reference", "macro-use", "macro-definition", "parameter", "include-mark",
+    "include", "command", "structure", "directive", "number", "text", "comment", "brace",
+    "bracket", "operator", "comma", "colon", "semicolon", "other",
+};
+static_assert(std::size(kKindNames) == static_cast<std::size_t>(zq1c::syntax::TokenKind::kOther) + 1);
+
+std::string dumped(const json& document) {
+    return document.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The files handed in, read as the compile read them: for each, its lines and the line
+// where its code begins. Files of the compile are walked together, so that an include
+// file read in the header section has header lines; the others stand alone.
+struct ReadFiles {
+    std::vector<std::unique_ptr<FileLines>> lines;  // by file handed in
+    std::vector<int> code_from;
+
+    explicit ReadFiles(const SourceModel& model) {
+        for (const auto& file : model.files) lines.push_back(std::make_unique<FileLines>(file.second));
+        code_from.assign(model.files.size(), 0);
+        std::vector<int> handed_of_compiled;  // by the compile's file index
+        std::vector<zq1c::syntax::ProgramFile> compiled;
+        for (const std::string& name : model.file_names) {
+            int handed = index_of(model, name);
+            if (handed < 0) break;  // the walk stops at a file it cannot read
+            handed_of_compiled.push_back(handed);
+            compiled.push_back({lines[static_cast<std::size_t>(handed)].get()});
+        }
+        std::vector<bool> walked(model.files.size(), false);
+        if (!compiled.empty()) {
+            zq1c::syntax::link_includes(compiled);
+            std::vector<int> starts = zq1c::syntax::code_starts(compiled);
+            for (std::size_t i = 0; i < starts.size(); ++i) {
+                auto handed = static_cast<std::size_t>(handed_of_compiled[i]);
+                if (!walked[handed]) code_from[handed] = starts[i];
+                walked[handed] = true;
+            }
+        }
+        for (std::size_t i = 0; i < model.files.size(); ++i) {
+            if (walked[i]) continue;
+            std::vector<zq1c::syntax::ProgramFile> alone = {{lines[i].get()}};
+            code_from[i] = zq1c::syntax::code_starts(alone)[0];
+        }
+    }
+
+    static int index_of(const SourceModel& model, const std::string& name) {
+        std::string wanted = normal_name(name);
+        for (std::size_t i = 0; i < model.files.size(); ++i)
+            if (normal_name(model.files[i].first) == wanted) return static_cast<int>(i);
+        return -1;
+    }
+
+    Section section(std::size_t file, int line_index) const {
+        return line_index < code_from[file] ? Section::kHeader : Section::kCode;
+    }
+};
+
+// The word at a place of a file handed in, with the file's reading; kNone where the
+// file or line is not there.
+struct PlaceWord {
+    zq1c::syntax::Word word;
+    std::string_view line;
+};
+
+PlaceWord word_at_place(const SourceModel& model, const ReadFiles& read, const std::string& file,
+                        int line, std::size_t at) {
+    int handed = ReadFiles::index_of(model, file);
+    if (handed < 0) return {};
+    const FileLines& lines = *read.lines[static_cast<std::size_t>(handed)];
+    if (line < 1 || line > lines.count()) return {};
+    std::string_view text = lines.line(line - 1);
+    return {zq1c::syntax::word_at(text, std::min(at, text.size()), read.section(static_cast<std::size_t>(handed), line - 1)), text};
+}
+
+const zq1c::Name* name_called(const SourceModel& model, const std::string& word) {
+    std::string wanted = upper(word);
+    for (const zq1c::Name& name : model.names)
+        if (upper(name.name) == wanted) return &name;
+    return nullptr;
+}
+
+const zq1c::Macro* macro_called(const SourceModel& model, const std::string& word) {
+    std::string wanted = upper(word);
+    for (const zq1c::Macro& macro : model.macros)
+        if (upper(macro.name) == wanted) return &macro;
+    return nullptr;
+}
+
+std::string kind_text(zq1c::NameKind kind) {
+    switch (kind) {
+        case zq1c::NameKind::kArray: return "array";
+        case zq1c::NameKind::kVariable: return "variable";
+        case zq1c::NameKind::kReadOnly: return "read-only register";
+        case zq1c::NameKind::kLabel: return "label";
+        case zq1c::NameKind::kUnresolved: return "name never defined";
+    }
+    return "name";
+}
+
+std::string hex4(unsigned value) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string text = "0x0000";
+    for (int i = 0; i < 4; ++i) text[5 - i] = digits[(value >> (4 * i)) & 15];
+    return text;
+}
+
+}  // namespace
+
+std::string tokens_answer(const SourceModel& model) {
+    ReadFiles read(model);
+    json files = json::object();
+    std::vector<zq1c::syntax::Token> tokens;
+    for (std::size_t i = 0; i < model.files.size(); ++i) {
+        const FileLines& lines = *read.lines[i];
+        std::vector<std::uint32_t> flat;
+        for (int line = 0; line < lines.count(); ++line) {
+            tokens.clear();
+            zq1c::syntax::scan_line(lines.line(line), read.section(i, line), tokens);
+            for (const zq1c::syntax::Token& token : tokens) {
+                flat.insert(flat.end(), {static_cast<std::uint32_t>(line + 1), static_cast<std::uint32_t>(token.begin),
+                                         static_cast<std::uint32_t>(token.end), static_cast<std::uint32_t>(token.kind)});
+            }
+        }
+        files[model.files[i].first] = std::move(flat);
+    }
+    return dumped({{"kinds", kKindNames}, {"files", files}});
+}
+
+std::string completion_answer(const SourceModel& model, const std::string& file, int line, std::size_t at) {
+    ReadFiles read(model);
+    int handed = ReadFiles::index_of(model, file);
+    if (handed < 0) return "null";
+    const FileLines& lines = *read.lines[static_cast<std::size_t>(handed)];
+    if (line < 1 || line > lines.count()) return "null";
+    std::string_view text = lines.line(line - 1);
+    at = std::min(at, text.size());
+    if (zq1c::syntax::in_comment(text, at)) return "null";
+    std::size_t from = zq1c::syntax::typed_word_start(text, at);
+    std::string typed = upper(std::string(text.substr(from, at - from)));
+    bool macro = !typed.empty() && typed[0] == '@';
+    json items = json::array();
+    std::set<std::string> seen;
+    auto offer = [&](const std::string& label, const char* kind, const std::string& detail) {
+        std::string key = upper(label);
+        if (key.compare(0, typed.size(), typed) != 0 || !seen.insert(key).second) return;
+        items.push_back({{"label", label}, {"kind", kind}, {"detail", detail}});
+    };
+    if (macro) {
+        for (const zq1c::Macro& m : model.macros) offer("@" + m.name, "macro", "macro = " + m.body);
+    } else if (read.section(static_cast<std::size_t>(handed), line - 1) == Section::kHeader) {
+        for (std::string_view word : zq1c::kHeaderDirectives) offer(std::string(word), "directive", "header line");
+    } else {
+        for (const zq1c::CommandRow& row : zq1c::kCommandTable) offer(row.name, "command", "command");
+        for (std::string_view word : zq1c::kStructureWords) offer(std::string(word), "structure", "structure word");
+        for (const zq1c::Name& name : model.names) {
+            if (name.kind != zq1c::NameKind::kUnresolved) offer(name.name, "name", kind_text(name.kind));
+        }
+    }
+    return dumped({{"from", from}, {"items", items}});
+}
+
+std::string definition_answer(const SourceModel& model, const std::string& file, int line, std::size_t at) {
+    ReadFiles read(model);
+    PlaceWord place = word_at_place(model, read, file, line, at);
+    using zq1c::syntax::WordKind;
+    if (place.word.kind == WordKind::kInclude) {
+        int handed = ReadFiles::index_of(model, place.word.word);
+        return handed < 0 ? "null" : dumped({{"file", model.files[static_cast<std::size_t>(handed)].first}, {"line", 1}});
+    }
+    int file_index = -1, defined_line = 0;
+    if (place.word.kind == WordKind::kMacro) {
+        if (const zq1c::Macro* macro = macro_called(model, place.word.word)) {
+            file_index = macro->file_index;
+            defined_line = macro->line;
+        }
+    } else if (place.word.kind == WordKind::kName) {
+        if (const zq1c::Name* name = name_called(model, place.word.word)) {
+            file_index = name->file_index;
+            defined_line = name->line;
+        }
+    }
+    if (file_index < 0 || defined_line <= 0 || static_cast<std::size_t>(file_index) >= model.file_names.size()) return "null";
+    int handed = ReadFiles::index_of(model, model.file_names[static_cast<std::size_t>(file_index)]);
+    if (handed < 0) return "null";
+    return dumped({{"file", model.files[static_cast<std::size_t>(handed)].first}, {"line", defined_line}});
+}
+
+std::string hover_answer(const SourceModel& model, const std::string& file, int line, std::size_t at) {
+    ReadFiles read(model);
+    PlaceWord place = word_at_place(model, read, file, line, at);
+    std::string text;
+    using zq1c::syntax::WordKind;
+    if (place.word.kind == WordKind::kMacro) {
+        if (const zq1c::Macro* macro = macro_called(model, place.word.word)) text = "macro @" + macro->name + " = " + macro->body;
+    } else if (place.word.kind == WordKind::kName) {
+        if (const zq1c::Name* name = name_called(model, place.word.word)) {
+            text = name->name + ": " + kind_text(name->kind);
+            if (name->kind == zq1c::NameKind::kArray) text += " of " + std::to_string(name->size) + " at " + hex4(name->value);
+            else if (name->kind != zq1c::NameKind::kUnresolved) text += " at " + hex4(name->value);
+        } else if (zq1c::is_structure_word(upper(place.word.word))) {
+            text = upper(place.word.word) + ": structure word";
+        } else {
+            for (const zq1c::CommandRow& row : zq1c::kCommandTable)
+                if (upper(place.word.word) == row.name) text = std::string(row.name) + ": command";
+        }
+    }
+    if (text.empty()) return "null";
+    return dumped({{"from", place.word.begin}, {"to", place.word.end}, {"text", text}});
+}
+
+}  // namespace playground

@@ -1,0 +1,39 @@
+// What the page asks of the source text, answered from the library's reading of it: the
+// scanner's tokens of every file, and the editor's features on the last compile
+// (completion, go to definition, hover). JSON texts, as the module's other answers.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "zq1c.h"
+
+namespace playground {
+
+// The files of a compile as the page handed them in, and what the compile learnt.
+struct SourceModel {
+    std::vector<std::pair<std::string, std::string>> files;  // name as handed in, text
+    std::vector<std::string> file_names;                     // the compile's, by file index
+    std::vector<zq1c::Name> names;
+    std::vector<zq1c::Macro> macros;
+};
+
+// {"kinds": [name of each token kind], "files": {name: [line, begin, end, kind, ...]}}:
+// lines from 1, byte columns from 0; the header lines of each file read as header lines.
+std::string tokens_answer(const SourceModel& model);
+
+// {"from": byte where the typed word starts, "items": [{label, kind, detail}...]}: the
+// command and structure words, registers, the program's names and macros that begin
+// with the word typed so far at byte `at` of `line` of file `file`.
+std::string completion_answer(const SourceModel& model, const std::string& file, int line, std::size_t at);
+
+// {"file", "line"} where the word at the place is defined (a name, a macro, an include
+// line's file), or null.
+std::string definition_answer(const SourceModel& model, const std::string& file, int line, std::size_t at);
+
+// {"from", "to", "text"} saying what the word at the place is, or null.
+std::string hover_answer(const SourceModel& model, const std::string& file, int line, std::size_t at);
+
+}  // namespace playground

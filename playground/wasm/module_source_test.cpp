@@ -1,0 +1,81 @@
+// The module's reading of source for the page: the scanner's tokens with header lines
+// read as header lines across an include file, and completion, definition and hover
+// answered from the compile's names.
+#include "module_source.h"
+
+#include <gtest/gtest.h>
+
+#include "memory_files.h"
+#include "nlohmann/json.hpp"
+
+namespace playground {
+namespace {
+
+using nlohmann::json;
+
+// A program whose include file, read in the header section, holds its START:.
+SourceModel compiled_model() {
+    SourceModel model;
+    model.files = {{"R.ZQ1", "ROBOT \"R\"\nAUTHOR \"A\"\n+PART.ZQH\nMOVES = 0\nGOTO TURN\n"},
+                   {"PART.ZQH", "@TWO = 2\nSTART:\nTURN: LEFT\nRADAR @TWO\n"}};
+    MemoryFiles files;
+    for (const auto& [name, text] : model.files) files.add(name, text);
+    zq1c::Request request;
+    request.source_name = "R.ZQ1";
+    request.program_path = "zq1c";
+    zq1c::Result result = zq1c::compile(request, files);
+    EXPECT_EQ(result.status, 0) << files.printed();
+    model.file_names = result.file_names;
+    model.names = result.names;
+    model.macros = result.macros;
+    return model;
+}
+
+// The kind of each token of a line, as "text:kind".
+std::vector<std::string> kinds_of(const json& answer, const std::string& file, int line, const std::string& text) {
+    std::vector<std::string> out;
+    const json& flat = answer["files"][file];
+    for (std::size_t i = 0; i < flat.size(); i += 4) {
+        if (flat[i] != line) continue;
+        std::size_t begin = flat[i + 1], end = flat[i + 2];
+        out.push_back(text.substr(begin, end - begin) + ":" + answer["kinds"][flat[i + 3].get<std::size_t>()].get<std::string>());
+    }
+    return out;
+}
+
+TEST(ModuleSource, TokensReadHeaderAndCodeLinesAsTheCompileDid) {
+    json answer = json::parse(tokens_answer(compiled_model()));
+    EXPECT_EQ(kinds_of(answer, "R.ZQ1", 1, "ROBOT \"R\""), (std::vector<std::string>{"ROBOT:directive", "\"R\":text"}));
+    EXPECT_EQ(kinds_of(answer, "R.ZQ1", 5, "GOTO TURN"), (std::vector<std::string>{"GOTO:command", "TURN:name"}));
+    // LEFT is a header directive in the header and a command in the code.
+    EXPECT_EQ(kinds_of(answer, "PART.ZQH", 3, "TURN: LEFT"),
+              (std::vector<std::string>{"TURN:label", "::colon", "LEFT:command"}));
+    EXPECT_EQ(kinds_of(answer, "PART.ZQH", 4, "RADAR @TWO"), (std::vector<std::string>{"RADAR:command", "@TWO:macro-use"}));
+}
+
+TEST(ModuleSource, CompletesTheWordTypedFromTheLanguageAndTheProgram) {
+    SourceModel model = compiled_model();
+    json answer = json::parse(completion_answer(model, "R.ZQ1", 4, 2));  // "MO|VES = 0"
+    EXPECT_EQ(answer["from"], 0);
+    std::vector<std::string> labels;
+    for (const json& item : answer["items"]) labels.push_back(item["label"]);
+    EXPECT_EQ(labels, (std::vector<std::string>{"MOVES"}));
+    answer = json::parse(completion_answer(model, "PART.ZQH", 4, 7));  // "RADAR @|TWO"
+    ASSERT_EQ(answer["items"].size(), 1u);
+    EXPECT_EQ(answer["items"][0]["label"], "@TWO");
+    EXPECT_EQ(answer["from"], 6);
+}
+
+TEST(ModuleSource, FindsWhereAWordIsDefinedAcrossFiles) {
+    SourceModel model = compiled_model();
+    EXPECT_EQ(json::parse(definition_answer(model, "R.ZQ1", 5, 6)), (json{{"file", "PART.ZQH"}, {"line", 3}}));
+    EXPECT_EQ(json::parse(definition_answer(model, "PART.ZQH", 4, 8)), (json{{"file", "PART.ZQH"}, {"line", 1}}));
+    EXPECT_EQ(json::parse(definition_answer(model, "R.ZQ1", 3, 3)), (json{{"file", "PART.ZQH"}, {"line", 1}}));
+    EXPECT_EQ(definition_answer(model, "R.ZQ1", 5, 1), "null");   // GOTO, a command
+    EXPECT_EQ(definition_answer(model, "R.ZQ1", 9, 0), "null");   // past the file
+    json hover = json::parse(hover_answer(model, "R.ZQ1", 4, 1));
+    EXPECT_EQ(hover["text"], "MOVES: variable at 0x0000");
+}
+
+}  // namespace
+}  // namespace playground
