@@ -7,10 +7,11 @@
 export const STALE_AFTER_MS = 300;
 
 export class CompileClient {
-  // onResult(answer) and onDetails(id, detailsJson) get the answers of the latest
-  // compile only; onFailure(id, text) a compile the worker could not make.
-  constructor(workerUrl, { onResult, onDetails, onFailure }) {
-    this.workerUrl = workerUrl;
+  // `makeWorker()` starts a worker. onResult(answer) and onDetails(id, details, tokens)
+  // get the answers of the latest compile only; onFailure(id, text) a compile the worker
+  // could not make.
+  constructor(makeWorker, { onResult, onDetails, onFailure }) {
+    this.makeWorker = makeWorker;
     this.handlers = { onResult, onDetails, onFailure };
     this.nextId = 1;
     this.running = null;   // { id, sentAt, stage: 'compile' | 'details' }
@@ -25,20 +26,21 @@ export class CompileClient {
     for (const resolve of (this.asked || new Map()).values()) resolve(null);
     this.asked = new Map();
     this.nextAskId = 1;
-    this.worker = new Worker(this.workerUrl);
+    this.worker = this.makeWorker();
     this.worker.onmessage = (event) => {
       if ('askId' in event.data) this.answered(event.data);
       else this.received(event.data);
     };
   }
 
-  // A question about the last compile's source (completion, definition, hover): resolves
-  // with the module's answer, or null.
-  ask(what, file, line, at) {
+  // A question about the last compile's source (completion, definition, hover) at a
+  // place (a line from 1, a byte in it, the line's text now): resolves with the module's
+  // answer, or null.
+  ask(what, file, line, at, text) {
     const askId = this.nextAskId++;
     return new Promise((resolve) => {
       this.asked.set(askId, resolve);
-      this.worker.postMessage({ call: 'ask', askId, what, file, line, at });
+      this.worker.postMessage({ call: 'ask', askId, what, file, line, at, text });
     });
   }
 

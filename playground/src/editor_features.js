@@ -6,7 +6,7 @@ import { autocompletion, completionKeymap } from '@codemirror/autocomplete';
 import { EditorView, hoverTooltip, keymap } from '@codemirror/view';
 import { byteOfOffset, offsetOfByte } from './byte_columns.js';
 
-// `ask(call, file, line, byte)` resolves with the module's answer; `fileName()` is the
+// `ask(call, file, line, byte, lineText)` resolves with the module's answer; `fileName()` is the
 // name of the tab in the editor; `openFile(name, line)` shows a line of a file.
 export function editorFeatures({ ask, fileName, openFile }) {
   const placeOf = (state, position) => {
@@ -16,7 +16,7 @@ export function editorFeatures({ ask, fileName, openFile }) {
 
   async function complete(context) {
     const place = placeOf(context.state, context.pos);
-    const answer = await ask('complete', fileName(), place.number, place.byte);
+    const answer = await ask('complete', fileName(), place.number, place.byte, place.line.text);
     if (!answer || answer.items.length === 0) return null;
     const from = place.line.from + offsetOfByte(place.line.text, answer.from);
     if (from === context.pos && !context.explicit) return null;
@@ -29,14 +29,14 @@ export function editorFeatures({ ask, fileName, openFile }) {
 
   async function goToDefinition(view, position) {
     const place = placeOf(view.state, position);
-    const answer = await ask('definition', fileName(), place.number, place.byte);
+    const answer = await ask('definition', fileName(), place.number, place.byte, place.line.text);
     if (answer) openFile(answer.file, answer.line);
     return Boolean(answer);
   }
 
   const hover = hoverTooltip(async (view, position) => {
     const place = placeOf(view.state, position);
-    const answer = await ask('hover', fileName(), place.number, place.byte);
+    const answer = await ask('hover', fileName(), place.number, place.byte, place.line.text);
     if (!answer) return null;
     return {
       pos: place.line.from + offsetOfByte(place.line.text, answer.from),

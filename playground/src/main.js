@@ -39,7 +39,7 @@ const page = {
 // ---- Editor ---------------------------------------------------------------------------
 
 const features = editorFeatures({
-  ask: (what, file, line, at) => client.ask(what, file, line, at),
+  ask: (what, file, line, at, text) => client.ask(what, file, line, at, text),
   fileName: () => page.robot.tabs[page.tab].name,
   openFile: (name, line) => goToFileLine(name, line),
 });
@@ -214,7 +214,7 @@ async function deleteRobot() {
 
 // ---- The compile ----------------------------------------------------------------------
 
-const client = new CompileClient('worker.js', {
+const client = new CompileClient(() => new Worker('worker.js'), {
   onResult: (answer) => received(answer),
   onDetails: (id, details, tokens) => receivedDetails(id, details, tokens),
   onFailure: (id, failure) => {

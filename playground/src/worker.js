@@ -50,8 +50,8 @@ function detailsRequest({ id }) {
 }
 
 // A question of the editor about the last compile's source.
-function askRequest({ askId, what, file, line, at }) {
-  self.postMessage({ askId, answer: lastModule ? lastModule.ask(what, file, line, at) : null });
+function askRequest({ askId, what, file, line, at, text }) {
+  self.postMessage({ askId, answer: lastModule ? lastModule.ask(what, file, line, at, text) : null });
 }
 
 self.onmessage = async (event) => {

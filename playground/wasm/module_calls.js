@@ -8,7 +8,8 @@
 //        work_budget_spent }
 //   details() -> the JSON text of { statements, inspection } of the last compile
 //   tokens() -> the JSON text of { kinds, files: { name: [line, begin, end, kind...] } }
-//   ask('complete' | 'definition' | 'hover', file, line, byte) -> the feature's answer
+//   ask('complete' | 'definition' | 'hover', file, line, byte, the line's text now)
+//     -> the feature's answer
 //   runCommandLine(args, files) -> { status, printed, written }
 //   width() -> 32 or 16
 // Files are [name, text or Uint8Array] pairs; printed texts and files come back as
@@ -86,8 +87,8 @@ Module['tokens'] = function () {
   return zq1Call({ call: 'tokens' });
 };
 
-Module['ask'] = function (call, file, line, at) {
-  return JSON.parse(zq1Call({ call: call, file: file, line: line, at: at }));
+Module['ask'] = function (call, file, line, at, text) {
+  return JSON.parse(zq1Call({ call: call, file: file, line: line, at: at, text: text }));
 };
 
 Module['runCommandLine'] = function (args, files) {

@@ -96,14 +96,28 @@ struct PlaceWord {
     std::string_view line;
 };
 
-PlaceWord word_at_place(const SourceModel& model, const ReadFiles& read, const std::string& file,
-                        int line, std::size_t at) {
-    int handed = ReadFiles::index_of(model, file);
-    if (handed < 0) return {};
+// The text of the place's line and its section; false where the file is not there.
+bool line_of(const SourceModel& model, const ReadFiles& read, const Place& place, std::string_view& text,
+             Section& section) {
+    int handed = ReadFiles::index_of(model, place.file);
+    if (handed < 0 || place.line < 1) return false;
     const FileLines& lines = *read.lines[static_cast<std::size_t>(handed)];
-    if (line < 1 || line > lines.count()) return {};
-    std::string_view text = lines.line(line - 1);
-    return {zq1c::syntax::word_at(text, std::min(at, text.size()), read.section(static_cast<std::size_t>(handed), line - 1)), text};
+    // A line past the compiled text is a line typed since, in the code.
+    section = place.line <= lines.count() ? read.section(static_cast<std::size_t>(handed), place.line - 1) : Section::kCode;
+    if (place.text) {
+        text = *place.text;
+        return true;
+    }
+    if (place.line > lines.count()) return false;
+    text = lines.line(place.line - 1);
+    return true;
+}
+
+PlaceWord word_at_place(const SourceModel& model, const ReadFiles& read, const Place& place) {
+    std::string_view text;
+    Section section;
+    if (!line_of(model, read, place, text, section)) return {};
+    return {zq1c::syntax::word_at(text, std::min(place.at, text.size()), section), text};
 }
 
 const zq1c::Name* name_called(const SourceModel& model, const std::string& word) {
@@ -160,14 +174,12 @@ std::string tokens_answer(const SourceModel& model) {
     return dumped({{"kinds", kKindNames}, {"files", files}});
 }
 
-std::string completion_answer(const SourceModel& model, const std::string& file, int line, std::size_t at) {
+std::string completion_answer(const SourceModel& model, const Place& place) {
     ReadFiles read(model);
-    int handed = ReadFiles::index_of(model, file);
-    if (handed < 0) return "null";
-    const FileLines& lines = *read.lines[static_cast<std::size_t>(handed)];
-    if (line < 1 || line > lines.count()) return "null";
-    std::string_view text = lines.line(line - 1);
-    at = std::min(at, text.size());
+    std::string_view text;
+    Section section;
+    if (!line_of(model, read, place, text, section)) return "null";
+    std::size_t at = std::min(place.at, text.size());
     if (zq1c::syntax::in_comment(text, at)) return "null";
     std::size_t from = zq1c::syntax::typed_word_start(text, at);
     std::string typed = upper(std::string(text.substr(from, at - from)));
@@ -181,7 +193,7 @@ std::string completion_answer(const SourceModel& model, const std::string& file,
     };
     if (macro) {
         for (const zq1c::Macro& m : model.macros) offer("@" + m.name, "macro", "macro = " + m.body);
-    } else if (read.section(static_cast<std::size_t>(handed), line - 1) == Section::kHeader) {
+    } else if (section == Section::kHeader) {
         for (std::string_view word : zq1c::kHeaderDirectives) offer(std::string(word), "directive", "header line");
     } else {
         for (const zq1c::CommandRow& row : zq1c::kCommandTable) offer(row.name, "command", "command");
@@ -193,9 +205,9 @@ std::string completion_answer(const SourceModel& model, const std::string& file,
     return dumped({{"from", from}, {"items", items}});
 }
 
-std::string definition_answer(const SourceModel& model, const std::string& file, int line, std::size_t at) {
+std::string definition_answer(const SourceModel& model, const Place& where) {
     ReadFiles read(model);
-    PlaceWord place = word_at_place(model, read, file, line, at);
+    PlaceWord place = word_at_place(model, read, where);
     using zq1c::syntax::WordKind;
     if (place.word.kind == WordKind::kInclude) {
         int handed = ReadFiles::index_of(model, place.word.word);
@@ -219,9 +231,9 @@ std::string definition_answer(const SourceModel& model, const std::string& file,
     return dumped({{"file", model.files[static_cast<std::size_t>(handed)].first}, {"line", defined_line}});
 }
 
-std::string hover_answer(const SourceModel& model, const std::string& file, int line, std::size_t at) {
+std::string hover_answer(const SourceModel& model, const Place& where) {
     ReadFiles read(model);
-    PlaceWord place = word_at_place(model, read, file, line, at);
+    PlaceWord place = word_at_place(model, read, where);
     std::string text;
     using zq1c::syntax::WordKind;
     if (place.word.kind == WordKind::kMacro) {

@@ -24,16 +24,25 @@ struct SourceModel {
 // lines from 1, byte columns from 0; the header lines of each file read as header lines.
 std::string tokens_answer(const SourceModel& model);
 
+// A place in a file: the line from 1, a byte offset in it, and the line's text as the
+// editor holds it now, which may be newer than the compile's (null: the compile's).
+struct Place {
+    std::string file;
+    int line = 0;
+    std::size_t at = 0;
+    const std::string* text = nullptr;
+};
+
 // {"from": byte where the typed word starts, "items": [{label, kind, detail}...]}: the
 // command and structure words, registers, the program's names and macros that begin
-// with the word typed so far at byte `at` of `line` of file `file`.
-std::string completion_answer(const SourceModel& model, const std::string& file, int line, std::size_t at);
+// with the word typed so far at the place.
+std::string completion_answer(const SourceModel& model, const Place& place);
 
 // {"file", "line"} where the word at the place is defined (a name, a macro, an include
 // line's file), or null.
-std::string definition_answer(const SourceModel& model, const std::string& file, int line, std::size_t at);
+std::string definition_answer(const SourceModel& model, const Place& place);
 
 // {"from", "to", "text"} saying what the word at the place is, or null.
-std::string hover_answer(const SourceModel& model, const std::string& file, int line, std::size_t at);
+std::string hover_answer(const SourceModel& model, const Place& place);
 
 }  // namespace playground

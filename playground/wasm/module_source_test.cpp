@@ -55,12 +55,12 @@ TEST(ModuleSource, TokensReadHeaderAndCodeLinesAsTheCompileDid) {
 
 TEST(ModuleSource, CompletesTheWordTypedFromTheLanguageAndTheProgram) {
     SourceModel model = compiled_model();
-    json answer = json::parse(completion_answer(model, "R.ZQ1", 4, 2));  // "MO|VES = 0"
+    json answer = json::parse(completion_answer(model, {"R.ZQ1", 4, 2}));  // "MO|VES = 0"
     EXPECT_EQ(answer["from"], 0);
     std::vector<std::string> labels;
     for (const json& item : answer["items"]) labels.push_back(item["label"]);
     EXPECT_EQ(labels, (std::vector<std::string>{"MOVES"}));
-    answer = json::parse(completion_answer(model, "PART.ZQH", 4, 7));  // "RADAR @|TWO"
+    answer = json::parse(completion_answer(model, {"PART.ZQH", 4, 7}));  // "RADAR @|TWO"
     ASSERT_EQ(answer["items"].size(), 1u);
     EXPECT_EQ(answer["items"][0]["label"], "@TWO");
     EXPECT_EQ(answer["from"], 6);
@@ -68,13 +68,25 @@ TEST(ModuleSource, CompletesTheWordTypedFromTheLanguageAndTheProgram) {
 
 TEST(ModuleSource, FindsWhereAWordIsDefinedAcrossFiles) {
     SourceModel model = compiled_model();
-    EXPECT_EQ(json::parse(definition_answer(model, "R.ZQ1", 5, 6)), (json{{"file", "PART.ZQH"}, {"line", 3}}));
-    EXPECT_EQ(json::parse(definition_answer(model, "PART.ZQH", 4, 8)), (json{{"file", "PART.ZQH"}, {"line", 1}}));
-    EXPECT_EQ(json::parse(definition_answer(model, "R.ZQ1", 3, 3)), (json{{"file", "PART.ZQH"}, {"line", 1}}));
-    EXPECT_EQ(definition_answer(model, "R.ZQ1", 5, 1), "null");   // GOTO, a command
-    EXPECT_EQ(definition_answer(model, "R.ZQ1", 9, 0), "null");   // past the file
-    json hover = json::parse(hover_answer(model, "R.ZQ1", 4, 1));
+    EXPECT_EQ(json::parse(definition_answer(model, {"R.ZQ1", 5, 6})), (json{{"file", "PART.ZQH"}, {"line", 3}}));
+    EXPECT_EQ(json::parse(definition_answer(model, {"PART.ZQH", 4, 8})), (json{{"file", "PART.ZQH"}, {"line", 1}}));
+    EXPECT_EQ(json::parse(definition_answer(model, {"R.ZQ1", 3, 3})), (json{{"file", "PART.ZQH"}, {"line", 1}}));
+    EXPECT_EQ(definition_answer(model, {"R.ZQ1", 5, 1}), "null");   // GOTO, a command
+    EXPECT_EQ(definition_answer(model, {"R.ZQ1", 9, 0}), "null");   // past the file
+    json hover = json::parse(hover_answer(model, {"R.ZQ1", 4, 1}));
     EXPECT_EQ(hover["text"], "MOVES: variable at 0x0000");
+}
+
+TEST(ModuleSource, ReadsTheWordTypedInTheLineAsItIsNowNotAsItWasCompiled) {
+    SourceModel model = compiled_model();
+    // "GOTO TU" typed on a line past the compiled text: TURN completes it.
+    const std::string typed = "GOTO TU";
+    json answer = json::parse(completion_answer(model, {"R.ZQ1", 7, 7, &typed}));
+    EXPECT_EQ(answer["from"], 5);
+    ASSERT_EQ(answer["items"].size(), 1u);
+    EXPECT_EQ(answer["items"][0]["label"], "TURN");
+    const std::string edited = "  GOTO TURN";
+    EXPECT_EQ(json::parse(definition_answer(model, {"R.ZQ1", 5, 9, &edited})), (json{{"file", "PART.ZQH"}, {"line", 3}}));
 }
 
 }  // namespace

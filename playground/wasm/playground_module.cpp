@@ -14,7 +14,7 @@
 // editor server's budget: the page is an editor), {"call": "command_line", "args"}
 // (as `zq1c args...` in a folder holding the files), {"call": "details"} (the panels'
 // view of the last compile), {"call": "tokens"} (the scanner's tokens of its files), and
-// {"call": "complete" | "definition" | "hover", "file", "line", "at"} (the editor's
+// {"call": "complete" | "definition" | "hover", "file", "line", "at", "text"} (the editor's
 // features at a place of its source). An unreadable request is answered {"failure"}.
 #include <emscripten/emscripten.h>
 
@@ -86,15 +86,21 @@ std::string command_line(const json& request, playground::MemoryFiles& files) {
     return playground::run_answer(status, files, source, args.empty() ? "" : args[0]);
 }
 
-// A question about a place in the last compile's source: {"file", "line", "at"}, the
-// line from 1 and `at` a byte offset in it.
+// A question about a place in the last compile's source: {"file", "line", "at", "text"},
+// the line from 1, `at` a byte offset in it, and the line's text as the editor holds it.
 std::string place_answer(const std::string& call, const json& request, const Module& state) {
-    const std::string file = request.at("file").get<std::string>();
-    const int line = request.at("line").get<int>();
-    const std::size_t at = request.at("at").get<std::size_t>();
-    if (call == "complete") return playground::completion_answer(state.source, file, line, at);
-    if (call == "definition") return playground::definition_answer(state.source, file, line, at);
-    return playground::hover_answer(state.source, file, line, at);
+    playground::Place place;
+    place.file = request.at("file").get<std::string>();
+    place.line = request.at("line").get<int>();
+    place.at = request.at("at").get<std::size_t>();
+    std::string text;
+    if (request.contains("text")) {
+        text = request.at("text").get<std::string>();
+        place.text = &text;
+    }
+    if (call == "complete") return playground::completion_answer(state.source, place);
+    if (call == "definition") return playground::definition_answer(state.source, place);
+    return playground::hover_answer(state.source, place);
 }
 
 std::string answer_of(const json& request, Module& state) {
