@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/environment.h"
-#include "base/limits.h"
+#include "base/work_budget.h"
 #include "base/options.h"
 
 namespace zq1c {
@@ -94,6 +94,14 @@ enum class ErrorKind {
     kNone,
     kCompile,  // a numbered compile error, ERROR 0 to 39
     kText,     // a failure of the line store: TextError 1 (out of memory) or 3 (file error)
+    kUsage,    // a command line that asks for no compile it can run: a bad option
+};
+
+// A bound of work that a compile stopped at (the error is then the one the bound gives):
+// not a fault of the program, but of its size for the budget it was given.
+enum class Budget {
+    kNone,
+    kMacroExpansions,  // Request::max_expansion_steps, ERROR 25
 };
 
 // Where an error lies in the source as the user wrote it: the file as the user named it
@@ -107,6 +115,13 @@ struct SourcePlace {
     int column = 0;           // 0 when line is 0
     int end_column = 0;
     std::string source_line;  // the line as written, without its line end
+};
+
+// A run of columns in a source line, counting bytes from 1: [column, end_column); both 0
+// when there is none.
+struct ColumnSpan {
+    int column = 0;
+    int end_column = 0;
 };
 
 // The first error of a compile, as the report prints it.
@@ -123,7 +138,12 @@ struct CompileError {
     std::string line_text;    // the line as the report shows it (preprocessed)
     SourcePlace place;        // where it lies in the source as written
     std::string hint;         // one sentence on the trap behind it; empty when none fits
+    // The trap's text in place.source_line when the line shows one of the known traps
+    // (a text that holds what no text can hold, a blank before a block's {, ...); the
+    // place's span is then the trap's. Empty when the hint comes from the number alone.
+    ColumnSpan trap;
     std::string name;         // for ERROR 17, the name never defined
+    Budget budget = Budget::kNone;  // the bound the compile stopped at, if any
 };
 
 enum class NameKind {
@@ -161,14 +181,42 @@ struct Statement {
     std::string text;           // the preprocessed text
 };
 
+// A file of the compile, by file index: the source, then each include file in the order
+// the preprocessor met its include line (a file included twice is two files). Together
+// they are the include tree.
+struct ProgramFile {
+    std::string name;      // as the report names it: the source without its folder, an
+                           // include file exactly as written behind its '+'
+    std::string path;      // where it was read from: the source as given, an include file
+                           // as found (beside the source, or beside the compiler)
+    int parent = -1;       // the file index of the file whose include line named it; -1
+                           // for the source
+    int include_line = 0;  // the number of that include line in its parent; 0 for the source
+};
+
+// Where the code of a source line lies: the bytes [address, end) that the preprocessed
+// statements of that line became, in code order. Lines that hold no code of their own
+// (a label alone) have address == end.
+struct SourceMapEntry {
+    std::uint16_t address = 0;
+    std::uint16_t end = 0;
+    int file_index = 0;
+    int line = 0;
+};
+
 struct Result {
     int status = 0;  // the exit status the command line would give
     CompileError error;
-    std::vector<std::string> file_names;  // by file index: the source, then include files
+    std::vector<ProgramFile> files;       // by file index: the source, then include files
+    std::vector<std::string> file_names;  // the files' names alone, by file index
     std::vector<Name> names;              // in order of entry
     std::vector<Macro> macros;            // in order of definition
     std::vector<Statement> statements;    // in code order
     std::vector<std::uint8_t> code;       // the robot's code bytes after pass 2
+    // The code of every source line of the code section, as the robot file's debug
+    // section records it; the code the compiler appends of its own (the END behind a
+    // program without one) belongs to no line. Empty when the compile failed.
+    std::vector<SourceMapEntry> source_map;
     // The compile stopped because it reached Request::max_expansion_steps.
     bool work_budget_spent = false;
 };
@@ -229,6 +277,28 @@ std::string error_message_of(int number);
 // hint, and a program that gives the error beside the same program fixed. Empty for a
 // number past 39.
 std::string explain_error(int number);
+
+// ---- An error shown ------------------------------------------------------------------
+
+// The one composition of an error for a person, the same in every tool (the report keeps
+// its own lines): "ERROR 33: Bad expression (INVALID SYMBOL)", "ERROR 17: Unknown label
+// (Label FIRAT ?)", "TextError 3: File Error", "Bad option -x". Empty when there is none.
+std::string error_headline(const CompileError& error);
+// The message with what the report prints beside it, for forms that give the number
+// apart: "Bad expression (INVALID SYMBOL)", "Unknown label (Label FIRAT ?)".
+std::string error_detail(const CompileError& error);
+// The one way an error crosses into JSON: an object with the error's `kind` ("compile",
+// "text", "usage"), `number`, `error_name` (the table's), `message`, `text` (the headline),
+// `expr_error`, `expr_reason`, `name`, `budget` (null, or "macro-expansions"), `file`,
+// `file_index`, `line`, `column`, `end_column`, `source_line`, `trap` (null, or the trap's
+// columns), `hint` and `report` (null, or the report's file, line and text); "null" when
+// there is no error. Columns count bytes of the line as written; `source_line` holds it
+// with each byte that is no UTF-8 replaced by U+FFFD, and `utf16_column` and
+// `utf16_end_column` give the same span in UTF-16 units of that text, as editors and
+// browsers count.
+std::string error_json(const CompileError& error);
+// What --error-format=json writes: {"status": N, "error": error_json(...)}.
+std::string error_document(const Result& result);
 
 // The path of the running executable with links resolved (on Linux read from
 // /proc/self/exe); `argv0` only where the system cannot tell.

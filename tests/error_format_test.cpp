@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 #include "test_support.h"
 
 namespace {
@@ -22,8 +23,8 @@ TEST(ErrorFormat, GnuFormOnStandardErrorInsteadOfTheReport) {
     EXPECT_EQ(after_banner(run.output), "Preprocessor\nPass 1\nPass 2\n");
     EXPECT_EQ(run.errors,
               "ROBOT.ZQ1:4:8: error 17: Unknown label (Label FIRAT ?)\n"
-              "  GOTO FIRAT\n"
-              "       ^~~~~\n"
+              "    4 |   GOTO FIRAT\n"
+              "      |        ^~~~~\n"
               "hint: FIRAT is used but never defined as a label, function, variable or array.\n");
     EXPECT_FALSE(file_exists(dir.file("ROBOT.ZQ0")));
 
@@ -44,13 +45,14 @@ TEST(ErrorFormat, GnuFormNamesFilesAsTheUserDoesAndKeepsTabsUnderTheCaret) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors,
               "robots/moves.zqh:3:1: error 24: Duplicate macro definition\n"
-              "@STEPS=LEFT\n"
-              "^~~~~~\n"
+              "    3 | @STEPS=LEFT\n"
+              "      | ^~~~~~\n"
               "hint: Each macro name is defined once.\n");
 
     write_file(dir.file("TAB.ZQ1"), kHead + "START:\n\tX = 1\n");
     run = run_compiler({"--error-format=gnu", "TAB.ZQ1"}, dir.path());
-    EXPECT_EQ(run.errors, std::string("TAB.ZQ1:4:2: error 12: Variable is read only\n\tX = 1\n\t^\nhint: ") +
+    EXPECT_EQ(run.errors, std::string("TAB.ZQ1:4:2: error 12: Variable is read only\n"
+                                          "    4 | \tX = 1\n      | \t^\nhint: ") +
                               zq1c::trap_hints::kReadOnlyRegister + "\n");
 
     // An expression's reason stands behind the message; the caret is under the operator
@@ -59,8 +61,8 @@ TEST(ErrorFormat, GnuFormNamesFilesAsTheUserDoesAndKeepsTabsUnderTheCaret) {
     run = run_compiler({"--error-format=gnu", "EXPR.ZQ1"}, dir.path());
     EXPECT_EQ(run.errors.substr(0, run.errors.find("\nhint: ")),
               "EXPR.ZQ1:4:7: error 33: Bad expression (INVALID SYMBOL)\n"
-              "U = V +\n"
-              "      ^");
+              "    4 | U = V +\n"
+              "      |       ^");
 }
 
 TEST(ErrorFormat, GnuFormOfErrorsInNoLine) {
@@ -74,7 +76,7 @@ TEST(ErrorFormat, GnuFormOfErrorsInNoLine) {
     run = run_compiler({"--error-format=gnu", "ROBOT.ZQ0"}, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, std::string("ROBOT.ZQ0: error 2: Illegal extention\nhint: ") +
-                              zq1c::find_error_explanation(2)->hint + "\n");
+                              zq1c::find_error(2)->hint + "\n");
 }
 
 TEST(ErrorFormat, JsonDocumentForTheCompileWithTheListingAsEver) {
@@ -112,6 +114,57 @@ TEST(ErrorFormat, JsonDocumentForTheCompileWithTheListingAsEver) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(nlohmann::json::parse(run.errors), nlohmann::json({{"status", 0}, {"error", nullptr}}));
     EXPECT_TRUE(file_exists(dir.file("GOOD.ZQ0")));
+}
+
+// A source line is echoed behind a gutter that no reader of records takes for one, with
+// its control characters shown as their pictures: ESC and CR never reach the terminal.
+TEST(ErrorFormat, GnuFormEchoesAHostileLineBehindAGutterWithControlsVisible) {
+    TempDir dir;
+    write_file(dir.file("CONTROL.ZQ1"), kHead + "START:\n  X = 1 // \x1b[2J\rFAKE.ZQ1:7:3: error 12: forged\n");
+    RunResult run = run_compiler({"--error-format=gnu", "CONTROL.ZQ1"}, dir.path());
+    EXPECT_EQ(run.errors, std::string("CONTROL.ZQ1:4:3: error 12: Variable is read only\n"
+                                      "    4 |   X = 1 // \u241B[2J\u240DFAKE.ZQ1:7:3: error 12: forged\n"
+                                      "      |   ^\n"
+                                      "hint: ") +
+                              zq1c::trap_hints::kReadOnlyRegister + "\n");
+    for (char c : run.errors) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << int(c);
+}
+
+// Columns count bytes of the line as written; the line crosses into JSON with each byte
+// that is no UTF-8 replaced by U+FFFD, and the UTF-16 columns index that text.
+TEST(ErrorFormat, JsonColumnsOfALineWithInvalidUtf8) {
+    TempDir dir;
+    write_file(dir.file("U.ZQ1"), kHead + "START:\nSAY \"\xC3\xA9\xFF\";X = 1\n");
+    RunResult run = run_compiler({"--error-format=json", "U.ZQ1"}, dir.path());
+    const nlohmann::json error = nlohmann::json::parse(run.errors)["error"];
+    EXPECT_EQ(error["number"], 12);
+    EXPECT_EQ(error["column"], 11);  // S A Y blank " and é in two bytes, FF, " ;
+    EXPECT_EQ(error["end_column"], 12);
+    EXPECT_EQ(error["source_line"], "SAY \"\xC3\xA9\xEF\xBF\xBD\";X = 1");
+    EXPECT_EQ(error["utf16_column"], 10);  // é and U+FFFD are one unit each
+    EXPECT_EQ(error["utf16_end_column"], 11);
+    EXPECT_EQ(error["text"], "ERROR 12: Variable is read only");
+    EXPECT_EQ(error["error_name"], "read-only");
+    EXPECT_TRUE(error["trap"].is_null());
+}
+
+// A bad option is refused as ever on standard output, and in a JSON document on standard
+// error when that form is asked for, before the bad option or behind it.
+TEST(ErrorFormat, JsonDocumentForABadOption) {
+    TempDir dir;
+    write_file(dir.file("ROBOT.ZQ1"), kMisspelt);
+    for (std::vector<std::string> args : {std::vector<std::string>{"--error-format=json", "-x", "ROBOT.ZQ1"},
+                                          {"-x", "--error-format=json", "ROBOT.ZQ1"}}) {
+        RunResult run = run_compiler(args, dir.path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(after_banner(run.output), "Bad option -x\n");
+        nlohmann::json document = nlohmann::json::parse(run.errors);
+        EXPECT_EQ(document["status"], 1);
+        EXPECT_EQ(document["error"]["kind"], "usage");
+        EXPECT_EQ(document["error"]["message"], "Bad option -x");
+        EXPECT_TRUE(document["error"]["report"].is_null());
+    }
+    EXPECT_EQ(run_compiler({"--error-format=gnu", "-x", "ROBOT.ZQ1"}, dir.path()).errors, "");
 }
 
 TEST(ErrorFormat, OnlyTheTwoFormsAreOptions) {

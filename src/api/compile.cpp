@@ -36,6 +36,7 @@ void take_request(CompileState& state, const Request& request) {
     state.names = derive_file_names(request.program_path.c_str(), request.source_name);
     check_file_names(state, request.options);
     state.options = request.options;
+    state.expansion_budget = request.max_expansion_steps;
     state.expansion_steps_left = request.max_expansion_steps;
 }
 
@@ -109,9 +110,12 @@ Result compile(const Request& request, Environment& environment) {
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names};
+        CompiledProgram program{preprocessed, header, code, state.symbols, state.files};
         write_outputs(state, program);
-        if (request.collect_program) collect_program(state, preprocessed, code, result);
+        if (request.collect_program) {
+            collect_program(state, preprocessed, code, result);
+            collect_source_map(preprocessed, code, result);
+        }
         progress(state, "Good Luck !\n");
     } catch (const CompileStop& stop) {
         result.status = stop.status;

@@ -8,7 +8,8 @@
 #include <map>
 #include <string>
 
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 
 using namespace zq1c;
 
@@ -26,7 +27,7 @@ Result compile_files(std::map<std::string, std::string> files, const std::string
     return compile(request, env);
 }
 
-std::string table_hint(int number) { return find_error_explanation(number)->hint; }
+std::string table_hint(int number) { return find_error(static_cast<unsigned>(number))->hint; }
 
 struct PlaceCase {
     const char* what;
@@ -236,19 +237,45 @@ TEST(ErrorPlace, TooBigCodeAtTheLineThatReachesTheLimit) {
     EXPECT_EQ(result.error.place.end_column, 7);
 }
 
+// The compiler reads a line of more than 1023 characters as several numbered lines, and
+// the report names the piece's number; the place is the line as written, and the column
+// counts from its start. Trailing blanks of the first piece are cut, so that it ends in
+// a whole statement.
+TEST(ErrorPlace, ALineOver1023CharactersIsPlacedAsWritten) {
+    std::string full;
+    for (int i = 0; i < 255; ++i) full += "A=1;";
+    full += "   ";  // 1023 characters: the first piece
+    const std::string line = full + "X = 1";
+    for (bool included : {false, true}) {
+        SCOPED_TRACE(included);
+        Result result = included ? compile_files({{"R.ZQ1", kHead + "START:\n+long.zqh\n"},
+                                                  {"long.zqh", "STEP\n" + line + "\nSTEP\n"}})
+                                 : compile_files({{"R.ZQ1", kHead + "START:\n" + line + "\nSTEP\n"}});
+        const CompileError& error = result.error;
+        EXPECT_EQ(error.number, 12);
+        EXPECT_EQ(error.line, included ? 3 : 5);  // the report's piece
+        EXPECT_EQ(error.line_text, "X = 1");
+        EXPECT_EQ(error.place.file, included ? "long.zqh" : "R.ZQ1");
+        EXPECT_EQ(error.place.line, included ? 2 : 4);
+        EXPECT_EQ(error.place.column, 1024);
+        EXPECT_EQ(error.place.end_column, 1025);
+        EXPECT_EQ(error.place.source_line, line);
+    }
+}
+
 // Every program of the explanation table gives its error, and its fixed program compiles.
-TEST(ErrorExplanations, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
-    for (const ErrorExplanation& entry : error_explanations()) {
+TEST(ErrorTable, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
+    for (const ErrorEntry& entry : error_table()) {
         if (!*entry.fixed) continue;
         SCOPED_TRACE(entry.number);
-        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, entry.number);
+        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, static_cast<int>(entry.number));
         Result fixed = compile_files({{"R.ZQ1", entry.fixed}});
         EXPECT_EQ(fixed.error.kind, ErrorKind::kNone) << fixed.error.number;
     }
 }
 
 // --explain knows every number from 0 to 39 and no other.
-TEST(ErrorExplanations, EveryNumberExplained) {
+TEST(ErrorTable, EveryNumberExplained) {
     for (int number = 0; number <= 39; ++number) {
         std::string text = explain_error(number);
         EXPECT_EQ(text.rfind("ERROR " + std::to_string(number) + ": " + error_message_of(number) + "\n", 0), 0u)
