@@ -1,25 +1,15 @@
 // A compile's error as the page shows it: a squiggle over its span in the editor (the
-// columns the library found, not the whole line), its message with the hint in the
-// tooltip, and an entry in the list of problems that jumps to it.
-import { offsetOfByte } from './byte_columns.js';
-
-// The text of an error, composed from what the library says: its number, message,
-// the expression's reason and the name never defined.
-export function errorTitle(error) {
-  if (error.kind === 'text') return `TextError ${error.number}: ${error.message}`;
-  let text = `ERROR ${error.number}: ${error.message}`;
-  if (error.expr_reason) text += ` (${error.expr_reason})`;
-  if (error.number === 17 && error.name) text += ` (Label ${error.name} ?)`;
-  return text;
-}
+// columns the library found, not the whole line), its headline with the hint in the
+// tooltip, and an entry in the list of problems that jumps to it. The words are the
+// library's (the error's headline and hint), and so are the columns (in UTF-16 units).
 
 // Where the error lies in the document `doc`, as editor offsets { from, to }; null when it
-// lies in no line. A span the library could not narrow is the line's text.
+// lies in no line.
 export function errorRange(error, doc) {
   if (!error || error.line <= 0 || error.line > doc.lines) return null;
   const line = doc.line(error.line);
-  const from = line.from + offsetOfByte(line.text, Math.max(error.column - 1, 0));
-  const to = line.from + offsetOfByte(line.text, Math.max(error.end_column - 1, error.column));
+  const from = line.from + Math.min(Math.max(error.utf16_column - 1, 0), line.length);
+  const to = line.from + Math.min(Math.max(error.utf16_end_column - 1, 0), line.length);
   return { from, to: Math.max(to, Math.min(from + 1, line.to)) };
 }
 
@@ -31,12 +21,12 @@ export function editorDiagnostics(error, doc) {
     ...range,
     severity: 'error',
     source: `ERROR ${error.number}`,
-    message: errorTitle(error),
+    message: error.text,
     renderMessage() {
       const box = document.createElement('div');
       box.className = 'diagnostic-message';
       const title = document.createElement('strong');
-      title.textContent = errorTitle(error);
+      title.textContent = error.text;
       box.append(title);
       if (error.hint) {
         const hint = document.createElement('p');

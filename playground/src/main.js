@@ -7,7 +7,7 @@ import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirro
 import { bracketMatching } from '@codemirror/language';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 import { CompileClient } from './compile_client.js';
-import { editorDiagnostics, errorTitle } from './diagnostics.js';
+import { editorDiagnostics } from './diagnostics.js';
 import { tokenColours, setTokens } from './token_colours.js';
 import { codeBands, setBands, setLitLine, pointerLines } from './code_bands.js';
 import { renderRobot, renderCode, renderText } from './panels.js';
@@ -322,7 +322,7 @@ function renderProblems() {
   const result = page.result;
   const list = $('#problems');
   const error = result.error;
-  $('#diagnostic').textContent = error ? `${placeOf(error)}${errorTitle(error)}` : '';
+  $('#diagnostic').textContent = error ? `${placeOf(error)}${error.text}` : '';
   if (!error) {
     list.replaceChildren();
     return;
@@ -330,11 +330,11 @@ function renderProblems() {
   const item = document.createElement('li');
   const jump = document.createElement('button');
   jump.className = 'problem error';
-  jump.textContent = `${placeOf(error)}${errorTitle(error)}`;
+  jump.textContent = `${placeOf(error)}${error.text}`;
   jump.onclick = () => goToError();
   item.append(jump);
   if (error.hint) item.append(Object.assign(document.createElement('p'), { className: 'hint', textContent: `Hint: ${error.hint}` }));
-  if (result.budgetSpent) {
+  if (error.budget === 'macro-expansions') {
     item.append(Object.assign(document.createElement('p'), { className: 'hint',
       textContent: 'The page stops a compile after a million macro expansions, a tenth of what zq1c allows, to stay quick as you type.' }));
   }

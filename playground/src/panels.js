@@ -53,15 +53,27 @@ export function renderRobot(panel, inspection) {
   panel.replaceChildren(table, picture(inspection.picture ? inspection.picture.rows : null, cssColour(header.color)));
 }
 
+// The source line whose code holds `address`, from the library's source map
+// ([address, end, file_index, line] in code order): { file_index, line } or null. The
+// statements come in code order too, so the walk goes forward only.
+function sourceMapReader(map) {
+  let next = 0;
+  return (address) => {
+    while (next < map.length && map[next][1] <= address) next += 1;
+    const entry = map[next];
+    return entry && entry[0] <= address && address < entry[1] ? { file_index: entry[2], line: entry[3] } : null;
+  };
+}
+
 // The disassembly beside the source lines: `sourceLine(fileIndex, line)` gives the text
 // of a line as the editor holds it, `fileName(fileIndex)` its file's name. Each source
 // line with code gets a colour band, which its rows share.
 export function renderCode(body, details, { sourceLine, fileName, onRowClick }) {
   const rows = [];
-  const sourceOf = new Map(details.statements.map((s) => [s.address, s]));
+  const sourceOf = sourceMapReader(details.source_map);
   const bandOf = new Map();
   for (const statement of details.inspection ? details.inspection.statements : []) {
-    const source = sourceOf.get(statement.address);
+    const source = sourceOf(statement.address);
     const row = element('tr');
     row.dataset.address = statement.address;
     let band = '';

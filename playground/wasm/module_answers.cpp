@@ -1,12 +1,8 @@
 // The module's answers as JSON texts.
 #include "module_answers.h"
 
-#include <cstdint>
-
-#include "cli/error_output.h"
 #include "driver/file_names.h"
-#include "inspect/inspection.h"
-#include "inspect/json_printer.h"
+#include "inspector_face.h"
 #include "nlohmann/json.hpp"
 
 namespace playground {
@@ -57,25 +53,21 @@ std::string compile_answer(const zq1c::Result& result, const MemoryFiles& files,
                 {"work_budget_spent", result.work_budget_spent},
                 {"version", zq1c::version()}};
     std::string text = dumped(answer);
-    // The error document is the command line's, spliced in whole (it ends its line).
-    std::string error_document = zq1c::cli::json_result(result);
-    while (!error_document.empty() && error_document.back() == '\n') error_document.pop_back();
+    // The error document is the library's, as --error-format=json writes it, spliced in
+    // whole.
     text.pop_back();
-    return text + ",\"result\":" + error_document + "}";
+    return text + ",\"result\":" + zq1c::error_document(result) + "}";
 }
 
-std::string details_answer(const std::vector<zq1c::Statement>& statements,
+std::string details_answer(const std::vector<zq1c::SourceMapEntry>& source_map,
                            const std::string& robot_name, const std::string& robot) {
     json map = json::array();
-    for (const zq1c::Statement& statement : statements) {
-        map.push_back({{"address", statement.address}, {"file_index", statement.file_index},
-                       {"line", statement.line}, {"text", statement.text}});
+    for (const zq1c::SourceMapEntry& entry : source_map) {
+        map.push_back({entry.address, entry.end, entry.file_index, entry.line});
     }
-    std::string text = "{\"statements\":" + dumped(map) + ",\"inspection\":";
+    std::string text = "{\"source_map\":" + dumped(map) + ",\"inspection\":";
     if (robot_name.empty()) return text + "null}";
-    const auto* data = reinterpret_cast<const std::uint8_t*>(robot.data());
-    inspect::Inspection inspection = inspect::inspect_robot_file(inspect::ByteSpan(data, robot.size()));
-    return text + inspect::json_report(inspection, robot_name) + "}";
+    return text + robot_file_document(robot, robot_name) + "}";
 }
 
 }  // namespace playground

@@ -21,15 +21,16 @@ std::string output_kind(const std::string& written_name, const std::string& sour
 std::string run_answer(int status, const MemoryFiles& files, const std::string& source_name,
                        const std::string& program_path);
 
-// A compile's answer: the run's, with "result" (the JSON document of
-// `zq1c --error-format=json`: status and the error with its place, span, hint and name),
-// "file_names", and "work_budget_spent".
+// A compile's answer: the run's, with "result" (the library's error document, as
+// `zq1c --error-format=json` writes it: status and the error with its place, span, hint,
+// name and headline), "file_names", "work_budget_spent" and the library's "version".
 std::string compile_answer(const zq1c::Result& result, const MemoryFiles& files,
                            const std::string& source_name, const std::string& program_path);
 
-// The panels' view of a compile: {"statements": the source map, [{address, file_index,
-// line, text}...], "inspection": the inspector's document of the robot file or null}.
-std::string details_answer(const std::vector<zq1c::Statement>& statements,
+// The panels' view of a compile: {"source_map": the library's, [[address, end,
+// file_index, line]...] in code order, "inspection": the inspector's document of the
+// robot file or null}.
+std::string details_answer(const std::vector<zq1c::SourceMapEntry>& source_map,
                            const std::string& robot_name, const std::string& robot);
 
 }  // namespace playground

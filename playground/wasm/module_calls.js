@@ -6,7 +6,7 @@
 //     -> the answer: { status, printed, written: [[name, bytes]...], outputs: { robot,
 //        listing, preprocessed: { name, bytes } }, result: { status, error }, file_names,
 //        work_budget_spent }
-//   details() -> the JSON text of { statements, inspection } of the last compile
+//   details() -> the JSON text of { source_map, inspection } of the last compile
 //   tokens() -> the JSON text of { kinds, files: { name: [line, begin, end, kind...] } }
 //   ask('complete' | 'definition' | 'hover', file, line, byte, the line's text now)
 //     -> the feature's answer

@@ -39,9 +39,9 @@ struct Module {
     std::vector<std::pair<std::string, std::string>> next_inputs;  // the same, in order
     playground::MemoryFiles last_run;
     std::string answer;
-    // The last compile's statements and robot file, for the details; its files, names
+    // The last compile's source map and robot file, for the details; its files, names
     // and macros, for the questions about its source.
-    std::vector<zq1c::Statement> statements;
+    std::vector<zq1c::SourceMapEntry> source_map;
     std::string robot_name, robot;
     playground::SourceModel source;
 };
@@ -61,7 +61,7 @@ std::string compile(const json& request, playground::MemoryFiles& files, Module&
     compile_request.max_expansion_steps = zq1c::limits::kEditorExpansionSteps;
     zq1c::print_banner(files);
     zq1c::Result result = zq1c::compile(compile_request, files);
-    state.statements = std::move(result.statements);
+    state.source_map = std::move(result.source_map);
     state.source.file_names = result.file_names;
     state.source.names = std::move(result.names);
     state.source.macros = std::move(result.macros);
@@ -106,7 +106,7 @@ std::string place_answer(const std::string& call, const json& request, const Mod
 std::string answer_of(const json& request, Module& state) {
     const std::string call = request.at("call").get<std::string>();
     if (call == "details") {
-        return playground::details_answer(state.statements, state.robot_name, state.robot);
+        return playground::details_answer(state.source_map, state.robot_name, state.robot);
     }
     if (call == "tokens") return playground::tokens_answer(state.source);
     if (call == "complete" || call == "definition" || call == "hover") return place_answer(call, request, state);
