@@ -14,6 +14,7 @@ import { renderRobot, renderCode, renderText } from './panels.js';
 import { encodeShare, decodeShare } from './share.js';
 import { loadStore, saveStore, newRobotId } from './robot_store.js';
 import { ask, askName } from './dialogs.js';
+import { offsetOfByte } from './byte_columns.js';
 import { editorFeatures } from './editor_features.js';
 import { startTour } from './tour.js';
 import examples from 'zq1c-examples';  // the bundled robots, gathered by build.mjs
@@ -42,6 +43,8 @@ const features = editorFeatures({
   ask: (what, file, line, at, text) => client.ask(what, file, line, at, text),
   fileName: () => page.robot.tabs[page.tab].name,
   openFile: (name, line) => goToFileLine(name, line),
+  showReferences: (answer) => showReferences(answer),
+  rename: (answer) => renameEverywhere(answer),
 });
 
 function newState(text) {
@@ -356,6 +359,50 @@ function goToError() {
   if (!diagnostic) return;
   view.dispatch({ selection: { anchor: diagnostic.from, head: diagnostic.to }, scrollIntoView: true });
   view.focus();
+}
+
+// The places of a name, listed under the problems; each jumps to its place.
+function showReferences(answer) {
+  const list = $('#references');
+  if (!answer) {
+    list.replaceChildren();
+    announce('No name of the program stands there.');
+    return;
+  }
+  const title = Object.assign(document.createElement('li'), { textContent: `${answer.places.length} places of ${answer.word}:` });
+  list.replaceChildren(title, ...answer.places.map((place) => {
+    const item = document.createElement('li');
+    const jump = Object.assign(document.createElement('button'), { className: 'reference', textContent: `${place.file}:${place.line}` });
+    jump.onclick = () => goToFileLine(place.file, place.line);
+    item.append(jump);
+    return item;
+  }));
+  announce(`${answer.places.length} places of ${answer.word}.`);
+}
+
+// Renames a name or macro of the program in every file, as one change per file (each
+// file's undo takes it back). The places are those of the last compile, so every file
+// must still hold the text that was compiled.
+async function renameEverywhere(answer) {
+  if (!answer) return announce('No name of the program stands there.');
+  if (!answer.renamable) return announce(`${answer.word} is not a name of this program: it cannot be renamed.`);
+  const unchanged = page.sent && page.sent.robot === page.robot && page.robot.tabs.every((tab, i) => page.sent.docs[i] === tab.state.doc);
+  if (!unchanged) return announce('The compile of the latest change is not in yet: rename again in a moment.');
+  const name = await askName(`Rename ${answer.word} to:`, answer.word, (n) => (/^[A-Za-z_][A-Za-z0-9_]*$/.test(n) ? null : 'A name is letters, digits and _, not starting with a digit.'));
+  if (!name || name.toUpperCase() === answer.word) return;
+  for (const [index, tab] of page.robot.tabs.entries()) {
+    const doc = tab.state.doc;
+    const changes = answer.places.filter((p) => p.file === tab.name && p.line <= doc.lines).map((p) => {
+      const line = doc.line(p.line);
+      return { from: line.from + offsetOfByte(line.text, p.from), to: line.from + offsetOfByte(line.text, p.to), insert: name };
+    });
+    if (changes.length === 0) continue;
+    if (index === page.tab) view.dispatch({ changes, userEvent: 'rename' });
+    else tab.state = tab.state.update({ changes, userEvent: 'rename' }).state;
+  }
+  announce(`${answer.word} is now ${name} in ${answer.places.length} places.`);
+  storeNow();
+  compileNow();
 }
 
 function goToFileLine(name, line) {

@@ -242,6 +242,23 @@ async function main() {
     await page.keyboard.press('F12');
     await page.waitForFunction(() => document.querySelector('.cm-activeLine').textContent.startsWith('PATROL:'));
     assert.equal((await cursor(page)).line, 19);
+    // Every place of the label, then the label renamed in all of them.
+    await waitForDetails(page);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F12');
+    await page.keyboard.up('Shift');
+    await page.waitForFunction(() => document.querySelectorAll('#references .reference').length > 0);
+    assert.deepEqual(await page.$$eval('#references .reference', (l) => l.map((e) => e.textContent)), ['PATROL.ZQ1:19', 'PATROL.ZQ1:28', 'PATROL.ZQ1:29']);
+    await page.keyboard.press('F2');
+    await page.waitForSelector('dialog[open] input');
+    await page.$eval('dialog[open] input', (input) => { input.value = ''; });
+    await page.type('dialog[open] input', 'ROUND');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('.cm-line')[18].textContent.startsWith('ROUND:'));
+    await waitForCompile(page, 'ok');
+    const renamed = await editorLines(page);
+    assert.deepEqual([renamed[18], renamed[27].trim(), renamed[28].trim()], ['ROUND: STEPS = 0', 'GOTO ROUND', 'GOTO ROUND']);
+    assert.ok(!renamed.some((line) => line.includes('PATROL')));
 
     await audit(page, 'the playground');
     fs.mkdirSync(path.dirname(screenshot), { recursive: true });

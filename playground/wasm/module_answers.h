@@ -1,6 +1,6 @@
 // What the module answers, as JSON texts: the page and the tests read one protocol, the
-// one these functions write. Errors go through the command line's JSON writer, so that
-// the page shows what `zq1c --error-format=json` says.
+// one these functions write, with the library's JSON writer (base/json_writer.h). An
+// error is the library's error document, as `zq1c --error-format=json` writes it.
 #pragma once
 
 #include <string>

@@ -7,11 +7,11 @@
 #include <memory>
 #include <set>
 
+#include "base/json_writer.h"
 #include "language/command_table.h"
 #include "language/header_directives.h"
 #include "language/structure_words.h"
 #include "memory_files.h"
-#include "nlohmann/json.hpp"
 #include "syntax/file_lines.h"
 #include "syntax/line_scanner.h"
 #include "syntax/program_structure.h"
@@ -21,7 +21,7 @@ namespace playground {
 
 namespace {
 
-using nlohmann::json;
+using zq1c::JsonWriter;
 using zq1c::syntax::FileLines;
 using zq1c::syntax::Section;
 
@@ -33,8 +33,11 @@ constexpr const char* kKindNames[] = {
 };
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(zq1c::syntax::TokenKind::kOther) + 1);
 
-std::string dumped(const json& document) {
-    return document.dump(-1, ' ', false, json::error_handler_t::replace);
+// {"file", "line"}, as definitions answer.
+std::string file_line(const std::string& file, int line) {
+    JsonWriter out;
+    out.begin_object().key("file").text(file).key("line").number(line).end_object();
+    return out.str();
 }
 
 std::string upper(std::string text) {
@@ -156,22 +159,26 @@ std::string hex4(unsigned value) {
 
 std::string tokens_answer(const SourceModel& model) {
     ReadFiles read(model);
-    json files = json::object();
+    JsonWriter out;
+    out.begin_object().key("kinds").begin_array();
+    for (const char* kind : kKindNames) out.text(kind);
+    out.end_array().key("files").begin_object();
     std::vector<zq1c::syntax::Token> tokens;
     for (std::size_t i = 0; i < model.files.size(); ++i) {
         const FileLines& lines = *read.lines[i];
-        std::vector<std::uint32_t> flat;
+        out.key(model.files[i].first).begin_array();
         for (int line = 0; line < lines.count(); ++line) {
             tokens.clear();
             zq1c::syntax::scan_line(lines.line(line), read.section(i, line), tokens);
             for (const zq1c::syntax::Token& token : tokens) {
-                flat.insert(flat.end(), {static_cast<std::uint32_t>(line + 1), static_cast<std::uint32_t>(token.begin),
-                                         static_cast<std::uint32_t>(token.end), static_cast<std::uint32_t>(token.kind)});
+                out.number(line + 1).number(static_cast<std::int64_t>(token.begin));
+                out.number(static_cast<std::int64_t>(token.end)).number(static_cast<int>(token.kind));
             }
         }
-        files[model.files[i].first] = std::move(flat);
+        out.end_array();
     }
-    return dumped({{"kinds", kKindNames}, {"files", files}});
+    out.end_object().end_object();
+    return out.str();
 }
 
 std::string completion_answer(const SourceModel& model, const Place& place) {
@@ -184,12 +191,13 @@ std::string completion_answer(const SourceModel& model, const Place& place) {
     std::size_t from = zq1c::syntax::typed_word_start(text, at);
     std::string typed = upper(std::string(text.substr(from, at - from)));
     bool macro = !typed.empty() && typed[0] == '@';
-    json items = json::array();
+    JsonWriter out;
+    out.begin_object().key("from").number(static_cast<std::int64_t>(from)).key("items").begin_array();
     std::set<std::string> seen;
     auto offer = [&](const std::string& label, const char* kind, const std::string& detail) {
         std::string key = upper(label);
         if (key.compare(0, typed.size(), typed) != 0 || !seen.insert(key).second) return;
-        items.push_back({{"label", label}, {"kind", kind}, {"detail", detail}});
+        out.begin_object().key("label").text(label).key("kind").text(kind).key("detail").text(detail).end_object();
     };
     if (macro) {
         for (const zq1c::Macro& m : model.macros) offer("@" + m.name, "macro", "macro = " + m.body);
@@ -202,7 +210,8 @@ std::string completion_answer(const SourceModel& model, const Place& place) {
             if (name.kind != zq1c::NameKind::kUnresolved) offer(name.name, "name", kind_text(name.kind));
         }
     }
-    return dumped({{"from", from}, {"items", items}});
+    out.end_array().end_object();
+    return out.str();
 }
 
 std::string definition_answer(const SourceModel& model, const Place& where) {
@@ -211,7 +220,7 @@ std::string definition_answer(const SourceModel& model, const Place& where) {
     using zq1c::syntax::WordKind;
     if (place.word.kind == WordKind::kInclude) {
         int handed = ReadFiles::index_of(model, place.word.word);
-        return handed < 0 ? "null" : dumped({{"file", model.files[static_cast<std::size_t>(handed)].first}, {"line", 1}});
+        return handed < 0 ? "null" : file_line(model.files[static_cast<std::size_t>(handed)].first, 1);
     }
     int file_index = -1, defined_line = 0;
     if (place.word.kind == WordKind::kMacro) {
@@ -228,7 +237,41 @@ std::string definition_answer(const SourceModel& model, const Place& where) {
     if (file_index < 0 || defined_line <= 0 || static_cast<std::size_t>(file_index) >= model.file_names.size()) return "null";
     int handed = ReadFiles::index_of(model, model.file_names[static_cast<std::size_t>(file_index)]);
     if (handed < 0) return "null";
-    return dumped({{"file", model.files[static_cast<std::size_t>(handed)].first}, {"line", defined_line}});
+    return file_line(model.files[static_cast<std::size_t>(handed)].first, defined_line);
+}
+
+std::string references_answer(const SourceModel& model, const Place& where) {
+    ReadFiles read(model);
+    PlaceWord place = word_at_place(model, read, where);
+    using zq1c::syntax::WordKind;
+    const WordKind kind = place.word.kind;
+    if (kind != WordKind::kName && kind != WordKind::kMacro) return "null";
+    const std::string& wanted = place.word.word;
+    const zq1c::Name* name = kind == WordKind::kName ? name_called(model, wanted) : nullptr;
+    if (kind == WordKind::kName && !name) return "null";
+    bool renamable = kind == WordKind::kMacro ? macro_called(model, wanted) != nullptr : name->file_index >= 0;
+    JsonWriter out;
+    out.begin_object().key("word").text(wanted).key("renamable").boolean(renamable).key("places").begin_array();
+    std::vector<zq1c::syntax::Token> tokens;
+    for (std::size_t i = 0; i < model.files.size(); ++i) {
+        const FileLines& lines = *read.lines[i];
+        for (int line = 0; line < lines.count(); ++line) {
+            std::string_view text = lines.line(line);
+            if (text.empty()) continue;
+            tokens.clear();
+            zq1c::syntax::scan_line(text, read.section(i, line), tokens);
+            for (const zq1c::syntax::Token& token : tokens) {
+                if (!zq1c::syntax::names_something(token.kind)) continue;
+                zq1c::syntax::Word word = zq1c::syntax::word_of(token, text);
+                if (word.kind != kind || word.word != wanted) continue;
+                out.begin_object().key("file").text(model.files[i].first).key("line").number(line + 1);
+                out.key("from").number(static_cast<std::int64_t>(word.begin));
+                out.key("to").number(static_cast<std::int64_t>(word.end)).end_object();
+            }
+        }
+    }
+    out.end_array().end_object();
+    return out.str();
 }
 
 std::string hover_answer(const SourceModel& model, const Place& where) {
@@ -251,7 +294,10 @@ std::string hover_answer(const SourceModel& model, const Place& where) {
         }
     }
     if (text.empty()) return "null";
-    return dumped({{"from", place.word.begin}, {"to", place.word.end}, {"text", text}});
+    JsonWriter out;
+    out.begin_object().key("from").number(static_cast<std::int64_t>(place.word.begin));
+    out.key("to").number(static_cast<std::int64_t>(place.word.end)).key("text").text(text).end_object();
+    return out.str();
 }
 
 }  // namespace playground

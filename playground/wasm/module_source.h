@@ -42,6 +42,12 @@ std::string completion_answer(const SourceModel& model, const Place& place);
 // line's file), or null.
 std::string definition_answer(const SourceModel& model, const Place& place);
 
+// {"word", "renamable", "places": [{file, line, from, to}...]}: every use and definition of
+// the name or macro at the place in the files handed in (byte columns from 0, a macro's
+// '@' left out), in file and line order; renamable when the program defines it (not a
+// register, a side or a word of the language). Null where the place holds no such word.
+std::string references_answer(const SourceModel& model, const Place& place);
+
 // {"from", "to", "text"} saying what the word at the place is, or null.
 std::string hover_answer(const SourceModel& model, const Place& place);
 

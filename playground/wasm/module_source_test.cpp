@@ -77,6 +77,22 @@ TEST(ModuleSource, FindsWhereAWordIsDefinedAcrossFiles) {
     EXPECT_EQ(hover["text"], "MOVES: variable at 0x0000");
 }
 
+TEST(ModuleSource, FindsEveryUseOfANameOrMacroAcrossFiles) {
+    SourceModel model = compiled_model();
+    json turn = json::parse(references_answer(model, {"R.ZQ1", 5, 7}));  // GOTO TU|RN
+    EXPECT_EQ(turn["word"], "TURN");
+    EXPECT_EQ(turn["renamable"], true);
+    EXPECT_EQ(turn["places"], (json::array({{{"file", "R.ZQ1"}, {"line", 5}, {"from", 5}, {"to", 9}},
+                                             {{"file", "PART.ZQH"}, {"line", 3}, {"from", 0}, {"to", 4}}})));
+    json two = json::parse(references_answer(model, {"PART.ZQH", 1, 2}));  // @T|WO = 2
+    EXPECT_EQ(two["places"], (json::array({{{"file", "PART.ZQH"}, {"line", 1}, {"from", 1}, {"to", 4}},
+                                            {{"file", "PART.ZQH"}, {"line", 4}, {"from", 7}, {"to", 10}}})));
+    // A register is found but not renamed; a command word is no name.
+    std::string uses_r = "RADAR R";
+    EXPECT_EQ(json::parse(references_answer(model, {"R.ZQ1", 5, 7, &uses_r}))["renamable"], false);
+    EXPECT_EQ(references_answer(model, {"R.ZQ1", 5, 1}), "null");
+}
+
 TEST(ModuleSource, ReadsTheWordTypedInTheLineAsItIsNowNotAsItWasCompiled) {
     SourceModel model = compiled_model();
     // "GOTO TU" typed on a line past the compiled text: TURN completes it.

@@ -14,7 +14,8 @@
 // editor server's budget: the page is an editor), {"call": "command_line", "args"}
 // (as `zq1c args...` in a folder holding the files), {"call": "details"} (the panels'
 // view of the last compile), {"call": "tokens"} (the scanner's tokens of its files), and
-// {"call": "complete" | "definition" | "hover", "file", "line", "at", "text"} (the editor's
+// {"call": "complete" | "definition" | "references" | "hover", "file", "line", "at",
+// "text"} (the editor's
 // features at a place of its source). An unreadable request is answered {"failure"}.
 #include <emscripten/emscripten.h>
 
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "base/json_writer.h"
 #include "memory_files.h"
 #include "module_answers.h"
 #include "module_source.h"
@@ -45,6 +47,13 @@ struct Module {
     std::string robot_name, robot;
     playground::SourceModel source;
 };
+
+// The answer to a request that could not be made: {"failure": why}.
+std::string failure(const std::string& why) {
+    zq1c::JsonWriter out;
+    out.begin_object().key("failure").text(why).end_object();
+    return out.str();
+}
 
 Module& module() {
     static Module instance;
@@ -100,6 +109,7 @@ std::string place_answer(const std::string& call, const json& request, const Mod
     }
     if (call == "complete") return playground::completion_answer(state.source, place);
     if (call == "definition") return playground::definition_answer(state.source, place);
+    if (call == "references") return playground::references_answer(state.source, place);
     return playground::hover_answer(state.source, place);
 }
 
@@ -109,7 +119,9 @@ std::string answer_of(const json& request, Module& state) {
         return playground::details_answer(state.source_map, state.robot_name, state.robot);
     }
     if (call == "tokens") return playground::tokens_answer(state.source);
-    if (call == "complete" || call == "definition" || call == "hover") return place_answer(call, request, state);
+    if (call == "complete" || call == "definition" || call == "references" || call == "hover") {
+        return place_answer(call, request, state);
+    }
     state.last_run = std::move(state.next_files);
     state.next_files = playground::MemoryFiles();
     state.source = playground::SourceModel();
@@ -117,7 +129,7 @@ std::string answer_of(const json& request, Module& state) {
     state.next_inputs.clear();
     if (call == "compile") return compile(request, state.last_run, state);
     if (call == "command_line") return command_line(request, state.last_run);
-    return json{{"failure", "no call " + call}}.dump();
+    return failure("no call " + call);
 }
 
 }  // namespace
@@ -143,10 +155,9 @@ EMSCRIPTEN_KEEPALIVE void zq1_call(std::uint32_t size) {
     const char* at = reinterpret_cast<const char*>(state.input.data());
     json request = json::parse(at, at + std::min<std::size_t>(size, state.input.size()), nullptr, false);
     try {
-        state.answer = request.is_object() ? answer_of(request, state)
-                                           : json{{"failure", "the request is no JSON object"}}.dump();
+        state.answer = request.is_object() ? answer_of(request, state) : failure("the request is no JSON object");
     } catch (const json::exception& error) {
-        state.answer = json{{"failure", std::string("a bad request: ") + error.what()}}.dump();
+        state.answer = failure(std::string("a bad request: ") + error.what());
     }
 }
 
