@@ -297,8 +297,10 @@ async function main() {
     assert.deepEqual(await page.$$eval('#lesson-checks .check', (l) => l.map((e) => e.className)), ['check passed', 'check passed']);
     assert.ok((await editorLines(page)).some((line) => line.includes('FOR(')));
 
-    // On a phone the panels stack under a usable editor, with no sideways scrolling.
+    // On a phone (here in the dark theme) the panels stack under a usable editor, with no
+    // sideways scrolling.
     const phone = await browser.newPage();
+    await phone.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     await phone.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
     await phone.goto(url);
     await waitForCompile(phone, 'ok');
@@ -311,7 +313,7 @@ async function main() {
     assert.ok(layout.pageWidth <= 390, `the page is ${layout.pageWidth} px wide`);
     assert.ok(layout.editor.width >= 370 && layout.editor.height >= 400, JSON.stringify(layout.editor));
     assert.ok(layout.panels.top >= layout.editor.bottom, 'the panels are not under the editor');
-    await audit(phone, 'the playground on a phone');
+    await audit(phone, 'the playground on a phone, dark');
     await phone.screenshot({ path: screenshot.replace(/\.png$/, '-phone.png') });
     await phone.close();
 
