@@ -254,6 +254,11 @@ function received(answer) {
   if (!page.sent || answer.id !== page.sent.id || page.sent.robot !== page.robot) return;
   page.result = answer;
   page.version = answer.version || page.version;
+  // A link made by another version of the compiler may compile otherwise: say so once.
+  if (page.sharedVersion && page.version && page.sharedVersion !== page.version) {
+    announceProblem(`This link was made with zq1c ${page.sharedVersion}; this page compiles with zq1c ${page.version}.`);
+  }
+  page.sharedVersion = '';
   showResult();
   // From the request to the diagnostics shown, for the benchmark.
   $('#status').dataset.answerMs = (performance.now() - page.sentAt).toFixed(1);
@@ -595,9 +600,7 @@ async function firstRobot() {
   if (shared && shared.problem) announceProblem(shared.problem);
   if (shared && shared.project) {
     const project = shared.project;
-    if (project.version && page.version && project.version !== page.version) {
-      announce(`This link was made by zq1c ${project.version}.`);
-    }
+    page.sharedVersion = project.version || '';
     const robot = robotOf(project.files, { width: project.width === 16 ? 16 : 32, debug: project.debug !== false });
     page.robots.push(robot);
     return robot;

@@ -164,7 +164,10 @@ std::string tokens_answer(const SourceModel& model) {
     for (const char* kind : kKindNames) out.text(kind);
     out.end_array().key("files").begin_object();
     std::vector<zq1c::syntax::Token> tokens;
+    std::size_t scanned = 0;
     for (std::size_t i = 0; i < model.files.size(); ++i) {
+        scanned += model.files[i].second.size();
+        if (scanned > kMaxScannedBytes) break;
         const FileLines& lines = *read.lines[i];
         out.key(model.files[i].first).begin_array();
         for (int line = 0; line < lines.count(); ++line) {

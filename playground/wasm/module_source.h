@@ -22,6 +22,10 @@ struct SourceModel {
 
 // {"kinds": [name of each token kind], "files": {name: [line, begin, end, kind, ...]}}:
 // lines from 1, byte columns from 0; the header lines of each file read as header lines.
+// Files are scanned in order while their bytes add up to at most kMaxScannedBytes; the
+// files past it get no tokens (and no colours), so that a huge source costs no answer
+// larger than a few times the bound.
+inline constexpr std::size_t kMaxScannedBytes = std::size_t{2} << 20;
 std::string tokens_answer(const SourceModel& model);
 
 // A place in a file: the line from 1, a byte offset in it, and the line's text as the

@@ -53,6 +53,23 @@ TEST(ModuleSource, TokensReadHeaderAndCodeLinesAsTheCompileDid) {
     EXPECT_EQ(kinds_of(answer, "PART.ZQH", 4, "RADAR @TWO"), (std::vector<std::string>{"RADAR:command", "@TWO:macro-use"}));
 }
 
+TEST(ModuleSource, ScansNoMoreThanItsBoundOfBytes) {
+    SourceModel model;
+    std::string line = "A = A + 1\n";
+    std::string within, past;
+    // With the small file's 13 bytes, 100 bytes under the bound, and 100 bytes over it.
+    while (within.size() + line.size() <= kMaxScannedBytes - 100) within += line;
+    past = within;
+    for (int i = 0; i < 20; ++i) past += line;
+    model.files = {{"SMALL.ZQ1", "START:\nA = 1\n"}, {"WITHIN.ZQH", within}};
+    json answer = json::parse(tokens_answer(model));
+    EXPECT_TRUE(answer["files"].contains("WITHIN.ZQH"));
+    model.files[1].second = past;
+    answer = json::parse(tokens_answer(model));
+    EXPECT_TRUE(answer["files"].contains("SMALL.ZQ1"));
+    EXPECT_FALSE(answer["files"].contains("WITHIN.ZQH"));
+}
+
 TEST(ModuleSource, CompletesTheWordTypedFromTheLanguageAndTheProgram) {
     SourceModel model = compiled_model();
     json answer = json::parse(completion_answer(model, {"R.ZQ1", 4, 2}));  // "MO|VES = 0"
