@@ -78,8 +78,9 @@ const view = new EditorView({
 
 // ---- Robots and tabs --------------------------------------------------------------------
 
-function robotOf(files, { width = 32, debug = true, id = newRobotId() } = {}) {
-  return { id, tabs: files.map(([name, text]) => ({ name, state: newState(text) })), width, debug };
+// A robot: its tabs, its settings, and the lesson of the tour it was opened for (or null).
+function robotOf(files, { width = 32, debug = true, id = newRobotId(), lesson = null } = {}) {
+  return { id, tabs: files.map(([name, text]) => ({ name, state: newState(text) })), width, debug, lesson };
 }
 
 const robotFiles = (robot) => robot.tabs.map((tab) => [tab.name, tab.state.doc.toString()]);
@@ -88,7 +89,7 @@ const robotTitle = (robot) => robot.tabs[0].name;
 function storeNow() {
   clearTimeout(page.saveTimer);
   const saved = saveStore({
-    robots: page.robots.map((robot) => ({ id: robot.id, files: robotFiles(robot), width: robot.width, debug: robot.debug })),
+    robots: page.robots.map((robot) => ({ id: robot.id, files: robotFiles(robot), width: robot.width, debug: robot.debug, lesson: robot.lesson })),
     current: page.robot.id,
   });
   $('#save-state').textContent = saved ? '' : 'not saved: the browser keeps no data for this page';
@@ -646,7 +647,17 @@ async function start() {
   // A link opened once is kept as a robot; the address loses the fragment, so that a
   // reload opens the work, not the link again.
   showRobot(robot, 'replace');
-  startTour({ addRobot: (files) => addRobot(robotOf(files)), currentRobot: () => page.robot, showPanel,
+  startTour({
+    // A lesson's robot is opened once and kept: opened again, it is the one already there.
+    lessonRobot: (lesson, files) => {
+      const kept = page.robots.find((r) => r.lesson === lesson);
+      if (kept) {
+        if (kept !== page.robot) showRobot(kept);
+        return kept;
+      }
+      return addRobot(robotOf(files, { lesson }));
+    },
+    currentRobot: () => page.robot, showPanel,
               setSource: (text) => view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } }),
               showTab: () => showTab(0) });
 }

@@ -1,15 +1,17 @@
 // The tour: its lessons in a panel beside the editor. A lesson opens its robot as a robot
-// of its own, runs its checks on every compile of it and shows its solution when asked.
+// of its own (kept with the others, and found again when the lesson is opened again),
+// runs its checks on every compile of it and shows its solution when asked.
 // The address ?lesson=N opens the tour at lesson N.
 import { lessons } from '../tour/lessons.js';
 import { runChecks, tokenWords } from './tour_checks.js';
 
 const $ = (selector) => document.querySelector(selector);
 
-// `addRobot(files)` opens files as a new robot and gives it; `currentRobot()` is the
-// robot in the editor; `setSource(text)` replaces the text of its source tab.
-export function startTour({ addRobot, currentRobot, showPanel, setSource, showTab }) {
-  const tour = { index: 0, robots: new Map() };  // lesson index -> the robot opened for it
+// `lessonRobot(index, files)` shows the robot of a lesson (made of `files` the first time)
+// and gives it; `currentRobot()` is the robot in the editor; `setSource(text)` replaces
+// the text of its source tab.
+export function startTour({ lessonRobot, currentRobot, showPanel, setSource, showTab }) {
+  const tour = { index: 0 };
 
   function render() {
     const lesson = lessons[tour.index];
@@ -37,18 +39,25 @@ export function startTour({ addRobot, currentRobot, showPanel, setSource, showTa
   function openLesson(index) {
     tour.index = Math.max(0, Math.min(index, lessons.length - 1));
     render();
-    tour.robots.set(tour.index, addRobot(lessons[tour.index].start));
+    lessonRobot(tour.index, lessons[tour.index].start);
+    // A robot already in the editor is not compiled again: its last compile is checked.
+    if (tour.lastCompile) checkCompile(tour.lastCompile);
     showPanel('tour');
     const url = new URL(location.href);
     url.searchParams.set('lesson', String(tour.index + 1));
     window.history.replaceState(window.history.state, '', url.pathname + url.search);
   }
 
-  document.addEventListener('zq1-compiled', (event) => {
-    const { result, details, robot, tokens, files } = event.detail;
-    if (robot !== tour.robots.get(tour.index) || !tokens) return;
+  function checkCompile(compiled) {
+    const { result, details, robot, tokens, files } = compiled;
+    if (robot.lesson !== tour.index || robot !== currentRobot() || !tokens) return;
     const words = files.flatMap(([name, text]) => (tokens.files[name] ? tokenWords(text, tokens.files[name], tokens.kinds) : []));
     renderChecks(runChecks(lessons[tour.index].checks, { status: result.status, words, inspection: details.inspection }));
+  }
+
+  document.addEventListener('zq1-compiled', (event) => {
+    tour.lastCompile = event.detail;
+    checkCompile(event.detail);
   });
 
   $('#lesson-start').onclick = () => openLesson(tour.index);
@@ -56,7 +65,7 @@ export function startTour({ addRobot, currentRobot, showPanel, setSource, showTa
   $('#lesson-next').onclick = () => openLesson(tour.index + 1);
   $('#lesson-show-solution').onclick = () => { $('#lesson-solution').hidden = false; };
   $('#lesson-use-solution').onclick = () => {
-    if (currentRobot() !== tour.robots.get(tour.index)) return;
+    if (currentRobot().lesson !== tour.index) return;
     showTab();
     setSource(lessons[tour.index].solution[0][1]);
   };

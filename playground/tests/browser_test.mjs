@@ -302,7 +302,11 @@ async function main() {
     const phone = await browser.newPage();
     await phone.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
     await phone.setViewport({ width: 390, height: 844, isMobile: true, hasTouch: true, deviceScaleFactor: 2 });
-    await phone.goto(url);
+    // The tour has an address of its own: ?lesson=N opens lesson N and its robot.
+    await phone.goto(url + '?lesson=3');
+    await phone.waitForFunction(() => document.querySelector('#tabs .current').firstChild.textContent === 'LOOK.ZQ1');
+    assert.match(await phone.$eval('#lesson-title', (e) => e.textContent), /^Lesson 3 of \d+: Looking around$/);
+    assert.equal(await phone.$eval('#panel-tour', (e) => e.hidden), false);
     await waitForCompile(phone, 'ok');
     await waitForDetails(phone);
     const layout = await phone.evaluate(() => ({
