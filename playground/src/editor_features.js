@@ -1,15 +1,36 @@
 // The editor's features in the page, asked of the module on the last compile: completion
 // of the word typed, go to definition (F12, or Ctrl+click), the places of a name
-// (Shift+F12), its renaming (F2), and what a word is on hover.
+// (Shift+F12), its renaming (F2), the forms of the command or macro whose operands are
+// being typed, and what a word is on hover.
 // The module answers from the library's scanner and the compile's names; the page only
 // turns places into lines and bytes and back.
 import { autocompletion, completionKeymap } from '@codemirror/autocomplete';
-import { EditorView, hoverTooltip, keymap } from '@codemirror/view';
+import { StateEffect, StateField } from '@codemirror/state';
+import { EditorView, ViewPlugin, hoverTooltip, keymap, showTooltip } from '@codemirror/view';
 import { byteOfOffset, offsetOfByte } from './byte_columns.js';
 
 // `ask(call, file, line, byte, lineText)` resolves with the module's answer; `fileName()` is the
 // name of the tab in the editor; `openFile(name, line)` shows a line of a file;
 // `showReferences(answer)` lists the places of a name, and `rename(answer)` renames it.
+// The forms of a signature, the operand or argument the cursor is in set in bold.
+function signatureDom(answer) {
+  const dom = document.createElement('div');
+  dom.className = 'signature';
+  for (const form of answer.forms) {
+    const line = document.createElement('div');
+    const macro = form.startsWith('@');
+    const parts = macro ? form.split(/(@\d)/) : form.split(' ');
+    parts.forEach((part, index) => {
+      const active = macro ? part === `@${answer.active + 1}` : index === answer.active + 1;
+      const piece = document.createElement(active ? 'strong' : 'span');
+      piece.textContent = macro || index === 0 ? part : ` ${part}`;
+      line.append(piece);
+    });
+    dom.append(line);
+  }
+  return dom;
+}
+
 export function editorFeatures({ ask, fileName, openFile, showReferences, rename }) {
   const placeOf = (state, position) => {
     const line = state.doc.lineAt(position);
@@ -59,7 +80,39 @@ export function editorFeatures({ ask, fileName, openFile, showReferences, rename
     };
   });
 
+  // Signature help: after each edit or move of the cursor, the forms for the place, shown
+  // above it until the place has none.
+  const setSignature = StateEffect.define();
+  const signature = StateField.define({
+    create: () => null,
+    update(value, transaction) {
+      for (const effect of transaction.effects) if (effect.is(setSignature)) return effect.value;
+      return value && transaction.docChanged ? { ...value, pos: transaction.changes.mapPos(value.pos) } : value;
+    },
+    provide: (field) => showTooltip.from(field, (value) => (value ? {
+      pos: value.pos, above: true, strictSide: true, arrow: false,
+      create: () => ({ dom: signatureDom(value.answer) }),
+    } : null)),
+  });
+  const askSignature = ViewPlugin.fromClass(class {
+    update(update) {
+      if (!update.docChanged && !update.selectionSet) return;
+      const view = update.view;
+      const position = view.state.selection.main.head;
+      const place = placeOf(view.state, position);
+      const asked = ++this.asked;
+      ask('signature', fileName(), place.number, place.byte, place.line.text).then((answer) => {
+        if (asked !== this.asked) return;  // a newer place was asked about
+        const shown = view.state.field(signature, false);
+        if (!answer && !shown) return;
+        view.dispatch({ effects: setSignature.of(answer ? { pos: position, answer } : null) });
+      });
+    }
+    constructor() { this.asked = 0; }
+  });
+
   return [
+    signature, askSignature,
     autocompletion({ override: [complete], activateOnTyping: true }),
     hover,
     keymap.of([...completionKeymap,

@@ -260,6 +260,17 @@ async function main() {
     assert.deepEqual([renamed[18], renamed[27].trim(), renamed[28].trim()], ['ROUND: STEPS = 0', 'GOTO ROUND', 'GOTO ROUND']);
     assert.ok(!renamed.some((line) => line.includes('PATROL')));
 
+    // Signature help: the forms of the command whose operands are being typed.
+    await page.keyboard.down('Control');
+    await page.keyboard.press('End');
+    await page.keyboard.up('Control');
+    await page.keyboard.type('SEND A ');
+    await page.waitForFunction(() => (document.querySelector('.cm-tooltip.signature') || {}).textContent === 'SEND Var VarSEND Var');
+    assert.deepEqual(await page.$$eval('.cm-tooltip.signature strong', (s) => s.map((e) => e.textContent)), [' Var']);
+    for (let i = 0; i < 'SEND A '.length; ++i) await page.keyboard.press('Backspace');
+    await page.waitForFunction(() => !document.querySelector('.cm-tooltip.signature'));
+    await waitForCompile(page, 'ok');
+
     await audit(page, 'the playground');
     fs.mkdirSync(path.dirname(screenshot), { recursive: true });
     await page.screenshot({ path: screenshot });

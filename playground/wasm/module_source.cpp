@@ -277,6 +277,76 @@ std::string references_answer(const SourceModel& model, const Place& where) {
     return out.str();
 }
 
+namespace {
+
+// The forms answer: {"forms": [...], "active": n}.
+std::string forms_answer(const std::vector<std::string>& forms, int active) {
+    JsonWriter out;
+    out.begin_object().key("forms").begin_array();
+    for (const std::string& form : forms) out.text(form);
+    out.end_array().key("active").number(active).end_object();
+    return out.str();
+}
+
+// The parameters of a macro use whose '(' is at `open`, when the place lies inside them.
+std::string macro_signature(const SourceModel& model, std::string_view text, const zq1c::syntax::Token& use,
+                            std::size_t at) {
+    const zq1c::Macro* macro = macro_called(model, std::string(text.substr(use.begin + 1, use.end - use.begin - 1)));
+    if (!macro || macro->parameter_count == 0 || use.end >= text.size() || text[use.end] != '(') return "null";
+    int depth = 0, active = 0;
+    for (std::size_t i = use.end; i < at; ++i) {
+        if (text[i] == '(') ++depth;
+        if (text[i] == ')' && --depth == 0) return "null";  // the arguments closed before the place
+        if (text[i] == ',' && depth == 1) ++active;
+    }
+    std::string form = "@" + macro->name + "(";
+    for (int i = 1; i <= macro->parameter_count; ++i) form += (i > 1 ? ", @" : "@") + std::to_string(i);
+    return forms_answer({form + ")"}, std::min(active, macro->parameter_count - 1));
+}
+
+}  // namespace
+
+std::string signature_answer(const SourceModel& model, const Place& where) {
+    ReadFiles read(model);
+    std::string_view text;
+    Section section;
+    if (!line_of(model, read, where, text, section) || section != Section::kCode) return "null";
+    std::size_t at = std::min(where.at, text.size());
+    if (zq1c::syntax::in_comment(text, at)) return "null";
+    using zq1c::syntax::TokenKind;
+    std::vector<zq1c::syntax::Token> tokens = zq1c::syntax::scan_line(text, section);
+    // The innermost macro use whose arguments hold the place comes first.
+    for (auto token = tokens.rbegin(); token != tokens.rend(); ++token) {
+        if (token->end > at || token->kind != TokenKind::kMacroUse) continue;
+        std::string answer = macro_signature(model, text, *token, at);
+        if (answer != "null") return answer;
+    }
+    // The command of the statement the place is in, and the operands typed behind it.
+    const zq1c::syntax::Token* command = nullptr;
+    int operands = 0;
+    std::size_t last_end = 0;
+    for (const zq1c::syntax::Token& token : tokens) {
+        if (token.begin >= at) break;
+        if (token.kind == TokenKind::kSemicolon || token.kind == TokenKind::kColon) {
+            command = nullptr;
+        } else if (token.kind == TokenKind::kCommand) {
+            command = &token;
+            operands = 0;
+        } else if (command && token.begin > last_end) {
+            ++operands;  // an operand starts behind a blank
+        }
+        last_end = token.end;
+    }
+    if (!command || at <= command->end) return "null";
+    // The place behind a blank begins the next operand; inside an operand, it is that one.
+    int active = at > last_end ? operands : std::max(operands - 1, 0);
+    std::string word = upper(std::string(text.substr(command->begin, command->end - command->begin)));
+    std::vector<std::string> forms;
+    for (const zq1c::CommandRow& row : zq1c::kCommandTable)
+        if (word == row.name && zq1c::written_operand_count(row) > 0) forms.push_back(zq1c::command_form_text(row));
+    return forms.empty() ? "null" : forms_answer(forms, active);
+}
+
 std::string hover_answer(const SourceModel& model, const Place& where) {
     ReadFiles read(model);
     PlaceWord place = word_at_place(model, read, where);

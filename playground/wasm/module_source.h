@@ -52,6 +52,12 @@ std::string definition_answer(const SourceModel& model, const Place& place);
 // register, a side or a word of the language). Null where the place holds no such word.
 std::string references_answer(const SourceModel& model, const Place& place);
 
+// {"forms": [...], "active": n}: the forms of the command whose operands are being typed at
+// the place, from the command table ("SEND Var Var", "SEND Var"), or the parameters of the
+// macro whose arguments are ("@MOVE(@1, @2)"), with the operand or argument the place is
+// in (from 0). Null elsewhere.
+std::string signature_answer(const SourceModel& model, const Place& place);
+
 // {"from", "to", "text"} saying what the word at the place is, or null.
 std::string hover_answer(const SourceModel& model, const Place& place);
 

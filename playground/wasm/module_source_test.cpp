@@ -110,6 +110,29 @@ TEST(ModuleSource, FindsEveryUseOfANameOrMacroAcrossFiles) {
     EXPECT_EQ(references_answer(model, {"R.ZQ1", 5, 1}), "null");
 }
 
+TEST(ModuleSource, GivesTheFormsOfTheCommandOrMacroBeingTyped) {
+    SourceModel model = compiled_model();
+    model.macros.push_back({"MOVE", 2, "X1=@1;Y1=@2", 0, 1});
+    struct Case {
+        std::string line;
+        std::size_t at;
+        json expected;
+    } cases[] = {
+        {"SEND ", 5, {{"forms", {"SEND Var Var", "SEND Var"}}, {"active", 0}}},
+        {"SEND A ", 7, {{"forms", {"SEND Var Var", "SEND Var"}}, {"active", 1}}},
+        {"SEND AB", 6, {{"forms", {"SEND Var Var", "SEND Var"}}, {"active", 0}}},
+        {"X: RADAR ", 9, {{"forms", {"RADAR Var"}}, {"active", 0}}},
+        {"V = @MOVE(1, ", 13, {{"forms", {"@MOVE(@1, @2)"}}, {"active", 1}}},
+        {"V = @MOVE(1, 2) + 1", 18, nullptr},
+        {"STEP ", 5, nullptr},        // a command without operands
+        {"SEND A; V = ", 12, nullptr},  // a statement without a command
+        {"SEND A // B ", 12, nullptr},  // a comment
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(json::parse(signature_answer(model, {"R.ZQ1", 4, c.at, &c.line})), c.expected) << c.line;
+    }
+}
+
 TEST(ModuleSource, ReadsTheWordTypedInTheLineAsItIsNowNotAsItWasCompiled) {
     SourceModel model = compiled_model();
     // "GOTO TU" typed on a line past the compiled text: TURN completes it.

@@ -14,7 +14,7 @@
 // editor server's budget: the page is an editor), {"call": "command_line", "args"}
 // (as `zq1c args...` in a folder holding the files), {"call": "details"} (the panels'
 // view of the last compile), {"call": "tokens"} (the scanner's tokens of its files), and
-// {"call": "complete" | "definition" | "references" | "hover", "file", "line", "at",
+// {"call": "complete" | "definition" | "references" | "signature" | "hover", "file", "line", "at",
 // "text"} (the editor's
 // features at a place of its source). An unreadable request is answered {"failure"}.
 #include <emscripten/emscripten.h>
@@ -110,6 +110,7 @@ std::string place_answer(const std::string& call, const json& request, const Mod
     if (call == "complete") return playground::completion_answer(state.source, place);
     if (call == "definition") return playground::definition_answer(state.source, place);
     if (call == "references") return playground::references_answer(state.source, place);
+    if (call == "signature") return playground::signature_answer(state.source, place);
     return playground::hover_answer(state.source, place);
 }
 
@@ -119,7 +120,8 @@ std::string answer_of(const json& request, Module& state) {
         return playground::details_answer(state.source_map, state.robot_name, state.robot);
     }
     if (call == "tokens") return playground::tokens_answer(state.source);
-    if (call == "complete" || call == "definition" || call == "references" || call == "hover") {
+    if (call == "complete" || call == "definition" || call == "references" || call == "signature" ||
+        call == "hover") {
         return place_answer(call, request, state);
     }
     state.last_run = std::move(state.next_files);
