@@ -203,6 +203,8 @@ async function main() {
     assert.ok(band && await page.$eval('.cm-activeLine', (e, b) => e.classList.contains(b), band));
     await radarRow.asElement().hover();
     assert.ok(await page.$eval('.cm-activeLine', (e) => e.classList.contains('lit')));
+    await page.hover('.cm-activeLine');
+    assert.ok(await radarRow.evaluate((row) => row.classList.contains('lit')));
 
     // ERROR 17, a jump to a label never defined, is marked at its use with the hint in the
     // tooltip; the Robot panel keeps the last good robot, marked as stale.
@@ -307,6 +309,14 @@ async function main() {
     await page.waitForFunction(() => !document.querySelector('#lesson-done').hidden, { timeout: 10000 });
     assert.deepEqual(await page.$$eval('#lesson-checks .check', (l) => l.map((e) => e.className)), ['check passed', 'check passed']);
     assert.ok((await editorLines(page)).some((line) => line.includes('FOR(')));
+
+    // A robot deleted, after asking, is gone from the menu and from the browser's store.
+    const robotsBefore = await page.$$eval('#robots option', (o) => o.length);
+    await page.click('#delete-robot');
+    await page.waitForSelector('dialog[open] button[value="yes"]');
+    await page.click('dialog[open] button[value="yes"]');
+    await page.waitForFunction((n) => document.querySelectorAll('#robots option').length === n - 1, {}, robotsBefore);
+    assert.equal(await page.evaluate(() => JSON.parse(localStorage.getItem('zq1c-playground')).robots.length), robotsBefore - 1);
 
     // On a phone (here in the dark theme) the panels stack under a usable editor, with no
     // sideways scrolling.
