@@ -13,6 +13,9 @@ import { codeBands, setBands, setLitLine, pointerLines } from './code_bands.js';
 import { renderRobot, renderCode, renderText } from './panels.js';
 import { encodeShare, decodeShare } from './share.js';
 import { loadStore, saveStore, newRobotId } from './robot_store.js';
+import { showDownloads, armDownloads } from './downloads.js';
+import { showPanel, armPanelTabs } from './panel_tabs.js';
+import { placeOf, renderProblems, renderReferences } from './problems.js';
 import { ask, askName } from './dialogs.js';
 import { offsetOfByte } from './byte_columns.js';
 import { editorFeatures } from './editor_features.js';
@@ -43,7 +46,7 @@ const features = editorFeatures({
   ask: (what, file, line, at, text) => client.ask(what, file, line, at, text),
   fileName: () => page.robot.tabs[page.tab].name,
   openFile: (name, line) => goToFileLine(name, line),
-  showReferences: (answer) => showReferences(answer),
+  showReferences: (answer) => announce(renderReferences($('#references'), answer, goToFileLine)),
   rename: (answer) => renameEverywhere(answer),
 });
 
@@ -320,39 +323,10 @@ function showResult() {
   status.textContent = ok ? `compiled in ${result.compileMs.toFixed(1)} ms` : 'error';
   status.className = ok ? 'ok' : 'failed';
   $('#messages').textContent = result.printed;
-  renderProblems();
+  $('#diagnostic').textContent = result.error ? `${placeOf(result.error)}${result.error.text}` : '';
+  renderProblems($('#problems'), result.error, goToError);
   showDiagnostics();
-  showDownloads();
-}
-
-// The list of problems: each says where it is and what it is, with its hint, and jumps
-// to its place when chosen.
-function renderProblems() {
-  const result = page.result;
-  const list = $('#problems');
-  const error = result.error;
-  $('#diagnostic').textContent = error ? `${placeOf(error)}${error.text}` : '';
-  if (!error) {
-    list.replaceChildren();
-    return;
-  }
-  const item = document.createElement('li');
-  const jump = document.createElement('button');
-  jump.className = 'problem error';
-  jump.textContent = `${placeOf(error)}${error.text}`;
-  jump.onclick = () => goToError();
-  item.append(jump);
-  if (error.hint) item.append(Object.assign(document.createElement('p'), { className: 'hint', textContent: `Hint: ${error.hint}` }));
-  if (error.budget === 'macro-expansions') {
-    item.append(Object.assign(document.createElement('p'), { className: 'hint',
-      textContent: 'The page stops a compile after a million macro expansions, a tenth of what zq1c allows, to stay quick as you type.' }));
-  }
-  list.replaceChildren(item);
-}
-
-function placeOf(error) {
-  if (error.line <= 0) return error.file ? `${error.file}: ` : '';
-  return `${error.file}:${error.line}:${error.column}: `;
+  showDownloads(result.outputs);
 }
 
 function goToError() {
@@ -365,25 +339,6 @@ function goToError() {
   if (!diagnostic) return;
   view.dispatch({ selection: { anchor: diagnostic.from, head: diagnostic.to }, scrollIntoView: true });
   view.focus();
-}
-
-// The places of a name, listed under the problems; each jumps to its place.
-function showReferences(answer) {
-  const list = $('#references');
-  if (!answer) {
-    list.replaceChildren();
-    announce('No name of the program stands there.');
-    return;
-  }
-  const title = Object.assign(document.createElement('li'), { textContent: `${answer.places.length} places of ${answer.word}:` });
-  list.replaceChildren(title, ...answer.places.map((place) => {
-    const item = document.createElement('li');
-    const jump = Object.assign(document.createElement('button'), { className: 'reference', textContent: `${place.file}:${place.line}` });
-    jump.onclick = () => goToFileLine(place.file, place.line);
-    item.append(jump);
-    return item;
-  }));
-  announce(`${answer.places.length} places of ${answer.word}.`);
 }
 
 // Renames a name or macro of the program in every file, as one change per file (each
@@ -482,40 +437,6 @@ function litRows(fileIndex, line, fromPanel) {
   }
 }
 
-// The download links are armed with the outputs' names; the file itself is made when a
-// link is clicked, so that a compile the user only looks at copies no output into a Blob.
-function showDownloads() {
-  const result = page.result;
-  for (const kind of ['robot', 'listing', 'preprocessed']) {
-    const output = result.outputs[kind];
-    const link = $(`#download-${kind}`);
-    link.classList.toggle('disabled', !output);
-    link.setAttribute('aria-disabled', String(!output));
-    if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-    if (output) {
-      link.href = '#';
-      link.download = output.name;
-      link.title = `download ${output.name}`;
-    } else {
-      link.removeAttribute('href');
-    }
-  }
-}
-
-function armDownloads() {
-  for (const kind of ['robot', 'listing', 'preprocessed']) {
-    const link = $(`#download-${kind}`);
-    link.onclick = () => {
-      const output = page.result && page.result.outputs[kind];
-      if (!output) return false;
-      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([output.bytes], { type: 'application/octet-stream' }));
-      link.download = output.name;
-      return true;  // the browser follows the link it now holds
-    };
-  }
-}
-
 function selectSourceOf(row) {
   if (!row.dataset.line || !page.details) return;
   const tab = tabOfFile(page.details.result, Number(row.dataset.file));
@@ -569,31 +490,6 @@ function announce(text) {
   $('#announce').textContent = text;
 }
 
-function showPanel(name) {
-  for (const button of document.querySelectorAll('#panel-tabs button')) {
-    const current = button.dataset.panel === name;
-    button.classList.toggle('current', current);
-    button.setAttribute('aria-selected', String(current));
-    button.tabIndex = current ? 0 : -1;
-  }
-  for (const panel of document.querySelectorAll('.panel')) panel.hidden = panel.id !== `panel-${name}`;
-}
-
-function armPanelTabs() {
-  const buttons = [...document.querySelectorAll('#panel-tabs button')];
-  for (const [index, button] of buttons.entries()) {
-    button.onclick = () => showPanel(button.dataset.panel);
-    // Arrow keys move between the tabs, as in every tab list.
-    button.onkeydown = (event) => {
-      const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
-      if (!step) return;
-      const next = buttons[(index + step + buttons.length) % buttons.length];
-      showPanel(next.dataset.panel);
-      next.focus();
-    };
-  }
-}
-
 async function firstRobot() {
   const shared = await decodeShare(location.hash);
   const store = loadStore();
@@ -640,7 +536,7 @@ async function start() {
     const robot = event.state && page.robots.find((r) => r.id === event.state.robot);
     if (robot && robot !== page.robot) showRobot(robot, 'history');
   });
-  armDownloads();
+  armDownloads(() => page.result && page.result.outputs);
   armPanelTabs();
   showPanel('robot');
   const robot = await firstRobot();
