@@ -58,7 +58,8 @@ inline constexpr int kMaxOperand = 255;          // operand text (names too) up 
 inline constexpr int kMaxStringOperand = 254;    // characters of a quoted command operand
 inline constexpr int kMaxDecimalDigits = kInt16Build ? 9 : 11;
 inline constexpr int kMaxDebugFileIndex = 254;   // 255 ends the debug lines block
-// Macro expansions of one compile by default, kMaxExpansionSteps: in base/work_budget.h.
+// Macro expansions of one compile by default, kMaxExpansionSteps, and in an editor,
+// kEditorExpansionSteps: in base/work_budget.h.
 // The main source file, read with a bound so that a source without end (a device, a
 // pipe) is refused in bounded time and memory.
 inline constexpr std::size_t kMaxSourceBytes = std::size_t{256} << 20;
