@@ -5,7 +5,7 @@
 
 #include "language/include_rule.h"
 
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "lsp/diagnostics.h"
 #include "lsp/program_names.h"
 
@@ -74,24 +74,24 @@ json definition(const Document& document, Position position, const Analysis* lat
                 const Analysis* last_good, const DocumentStore& documents,
                 const std::string& program_dir) {
     std::string_view line = line_at(document.text, position.line);
-    CursorWord word = word_at(line, byte_of_column(line, position.character));
+    syntax::Word word = syntax::word_at(line, byte_of_column(line, position.character));
     switch (word.kind) {
-    case WordKind::kInclude:
+    case syntax::WordKind::kInclude:
         return included_file(document, position.line, word.word, latest ? latest : last_good,
                              documents, program_dir);
-    case WordKind::kMacro: {
+    case syntax::WordKind::kMacro: {
         FoundMacro found = find_macro(latest, last_good, word.word);
         if (!found.macro) return nullptr;
         return defined_at(*found.analysis, found.macro->file_index, found.macro->line, found.macro->name,
                           documents);
     }
-    case WordKind::kName: {
+    case syntax::WordKind::kName: {
         FoundName found = find_name(latest, last_good, word.word);
         if (!found.name || found.name->kind == zq1c::NameKind::kUnresolved) return nullptr;
         return defined_at(*found.analysis, found.name->file_index, found.name->line, found.name->name,
                           documents);
     }
-    case WordKind::kNone:
+    case syntax::WordKind::kNone:
         break;
     }
     return nullptr;

@@ -1,7 +1,8 @@
 // Turning a compile's first error into diagnostics.
 #include "lsp/diagnostics.h"
 
-#include "base/char_class.h"
+#include "syntax/line_scanner.h"
+#include "syntax/words.h"
 
 using namespace zq1c;
 
@@ -18,13 +19,10 @@ const zq1c::Name* unresolved_name(const zq1c::Result& result) {
     return nullptr;
 }
 
+// Whether a flat statement of the compile uses the name `word`.
 bool holds_word(std::string_view text, std::string_view word) {
-    for (std::size_t at = text.find(word); at != std::string_view::npos;
-         at = text.find(word, at + 1)) {
-        bool starts = at == 0 || !is_identifier_char(text[at - 1]);
-        std::size_t end = at + word.size();
-        if (starts && (end == text.size() || !is_identifier_char(text[end]))) return true;
-    }
+    for (const syntax::Token& token : syntax::scan_line(text, syntax::Section::kCode))
+        if (syntax::names_something(token.kind) && syntax::word_of(token, text).word == word) return true;
     return false;
 }
 

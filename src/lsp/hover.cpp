@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "language/command_table.h"
 #include "lsp/diagnostics.h"
 #include "lsp/language_facts.h"
@@ -93,8 +93,8 @@ std::string macro_text(const zq1c::Macro& macro) {
     return "macro **@" + macro.name + "**, " + count + "\n\n" + code_block({macro.body});
 }
 
-std::string word_text(const CursorWord& word, const Analysis* latest, const Analysis* last_good) {
-    if (word.kind == WordKind::kMacro) {
+std::string word_text(const syntax::Word& word, const Analysis* latest, const Analysis* last_good) {
+    if (word.kind == syntax::WordKind::kMacro) {
         FoundMacro found = find_macro(latest, last_good, word.word);
         return found.macro ? macro_text(*found.macro) : std::string();
     }
@@ -125,8 +125,8 @@ json hover(const Document& document, Position position, const Analysis* latest,
             return json{{"contents", {{"kind", "markdown"}, {"value", explanation}}}};
     }
     std::string_view line = line_at(document.text, position.line);
-    CursorWord word = word_at(line, byte_of_column(line, position.character));
-    if (word.kind != WordKind::kName && word.kind != WordKind::kMacro) return nullptr;
+    syntax::Word word = syntax::word_at(line, byte_of_column(line, position.character));
+    if (word.kind != syntax::WordKind::kName && word.kind != syntax::WordKind::kMacro) return nullptr;
     std::string text = word_text(word, latest, last_good);
     if (text.empty()) return nullptr;
     json range = {{"start", {{"line", position.line}, {"character", column_of_byte(line, word.begin)}}},

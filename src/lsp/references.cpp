@@ -2,7 +2,7 @@
 #include "lsp/references.h"
 
 #include "lsp/program_names.h"
-#include "lsp/program_words.h"
+#include "lsp/word_index.h"
 
 using namespace zq1c;
 

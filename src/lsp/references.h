@@ -8,7 +8,7 @@
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
 #include "lsp/program_analysis.h"
-#include "lsp/source_words.h"
+#include "lsp/word_index.h"
 
 namespace lsp {
 

@@ -7,7 +7,7 @@
 #include "base/limits.h"
 #include "language/command_table.h"
 #include "language/structure_words.h"
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 #include "lsp/references.h"
@@ -68,8 +68,8 @@ std::string target_refusal(const SymbolTarget& target, const Analysis& analysis,
 // Why the word at a position is no rename target, for a word the scan skips.
 Refusal nothing_at(const Document& document, Position position) {
     std::string_view line = line_at(document.text, position.line);
-    CursorWord word = word_at(line, byte_of_column(line, position.character));
-    if (word.kind == WordKind::kName) {
+    syntax::Word word = syntax::word_at(line, byte_of_column(line, position.character));
+    if (word.kind == syntax::WordKind::kName) {
         std::string why = reserved(word.word);
         if (!why.empty()) return {why + " and keeps its name"};
     }
