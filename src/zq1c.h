@@ -234,9 +234,29 @@ struct Result {
     std::vector<SourceMapEntry> source_map;
     // The compile stopped because it reached Request::max_expansion_steps.
     bool work_budget_spent = false;
+    // Every independent error, the first being `error`: filled by compile_all_errors
+    // alone (compile leaves it empty).
+    std::vector<CompileError> errors;
 };
 
 Result compile(const Request& request, Environment& environment);
+
+// The most errors one compile_all_errors reports: beyond a screenful, a person fixes
+// the first ones and compiles again.
+inline constexpr int kMaxReportedErrors = 50;
+
+// A compile that goes on after an error and reports every independent one. The first
+// compile is compile(request, environment) itself: its status, error, outputs and
+// printed text are exactly those. Then the statement of each error is mended (its
+// value becomes 0, its condition 1, a command NOP, a refused header line goes) and the
+// program compiled again in memory, with nothing written or printed, until it compiles
+// or the next error could follow from a mend rather than from the program. So every
+// error after the first is the first error of the program with the earlier faults
+// taken out, at its place in the source as written. The names, macros, statements and
+// files are those of the mended program, whose lines are the source's: a tool can
+// look names up in a program that does not compile.
+Result compile_all_errors(const Request& request, Environment& environment,
+                          int max_errors = kMaxReportedErrors);
 
 // The names every program knows before its first line, the registers X to H and the
 // side constants FRONT to LEFT, as a compile's result lists them (in order of entry,
