@@ -105,8 +105,11 @@ std::optional<json> LspClient::next_message(std::chrono::milliseconds limit) {
     auto deadline = Clock::now() + limit;
     std::string body;
     while (reader_.next(body) != MessageReader::Status::kMessage) {
+        // With no time left what has arrived is still read: a caller that asks with no
+        // wait between its own writes must keep the server's output pipe from filling,
+        // or both sides would wait on each other.
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0 || !read_more(left)) return std::nullopt;
+        if (!read_more(std::max(left, std::chrono::milliseconds(0)))) return std::nullopt;
     }
     return json::parse(body);
 }
