@@ -27,11 +27,7 @@ struct CodePass {
     CodePass(const CodePass&) = delete;
     CodePass& operator=(const CodePass&) = delete;
 
-    // A statement reports its errors and prints through the run: a code pass stands for
-    // the run wherever the run is asked for.
-    operator CompileState&() { return run; }
-
-    CompileState& run;
+    CompileState& run;  // the run's context: a statement reports its errors through it
     SymbolTable& symbols;  // the run's: the outputs and the result read them after the passes
     ZInt pass = 0;
     ZInt code_position = 0;

@@ -51,7 +51,7 @@ bool compile_statement(CodePass& state, std::string_view statement, unsigned mar
     else if (statement.ends_with(':'))
         compile_label_definition(state, statement, line);
     else if (marks & kMarkColon)
-        report_error(state, kErrSyntax, line);
+        report_error(state.run, kErrSyntax, line);
     else {
         compile_command(state, statement, line);
         return true;
@@ -113,10 +113,10 @@ void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
         std::string_view found;
         cursor = next_statement(cursor, found);
         state.run.statement = found;
-        if (!cursor) report_error(state, kErrSyntax, line);
+        if (!cursor) report_error(state.run, kErrSyntax, line);
         unsigned marks = marks_of(found);
         // Braces belong to DEF initialisers; the structured statements never leave any.
-        if (!found.starts_with("DEF ") && (marks & kMarkBrace)) report_error(state, kErrUselessBrace, line);
+        if (!found.starts_with("DEF ") && (marks & kMarkBrace)) report_error(state.run, kErrUselessBrace, line);
         found = without_trailing_blanks(found);
         state.run.statement = found;
         if (!is_start_line && line->value == 0)
@@ -126,7 +126,7 @@ void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
         if (state.pass == 1 && state.symbols.in_order.size() > known)
             note_first_uses(state, known, line, found, command);
         if (state.code_position >= limits::kCodeBufferSize)
-            report_error(state, kErrTooBigCode, line);
+            report_error(state.run, kErrTooBigCode, line);
     }
 }
 
@@ -149,7 +149,7 @@ void start_code_passes(CodePass& state, const TextNode* start_line) {
     try {
         state.code.assign(limits::kCodeBufferSize, 0);
     } catch (const std::bad_alloc&) {
-        report_error(state, kErrOutOfMemory, start_line);
+        report_error(state.run, kErrOutOfMemory, start_line);
     }
 }
 
@@ -157,9 +157,9 @@ CompiledCode finish_code_passes(CodePass& state) {
     state.run.statement = {};
     for (const Symbol* symbol : state.symbols.in_order) {
         if (symbol->kind != kUnresolved) continue;
-        if (state.run.print_report) console_printf(state, "\n\tLabel %s ?\n", symbol->name);
+        if (state.run.print_report) console_printf(state.run, "\n\tLabel %s ?\n", symbol->name);
         // The report blames no line; the error lies where the name was first read.
-        report_error(state, kErrUnknownLabel, nullptr, first_use_of(state, symbol));
+        report_error(state.run, kErrUnknownLabel, nullptr, first_use_of(state, symbol));
     }
     return take_code(state);
 }
