@@ -110,7 +110,7 @@ Result compile(const Request& request, Environment& environment) {
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols, state.files};
+        CompiledProgram program{preprocessed, header, code, state.symbols};
         write_outputs(state, program);
         if (request.collect_program) {
             collect_program(state, preprocessed, code, result);

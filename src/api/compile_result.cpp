@@ -26,8 +26,8 @@ NameKind name_kind_of(SymbolKind kind) {
     return NameKind::kUnresolved;
 }
 
-void collect_files(const CompileState& state, zq1c::Result& result) {
-    for (const SourceFileEntry& entry : state.files) {
+void collect_files(const SourceFiles& files, zq1c::Result& result) {
+    for (const SourceFileEntry& entry : files) {
         result.files.push_back({entry.name, entry.path, entry.parent, entry.include_line});
         result.file_names.push_back(entry.name);
     }
@@ -82,7 +82,7 @@ void collect_program(const CompileState& state, const PreprocessedProgram& progr
     result.macros.clear();
     result.statements.clear();
     result.code.clear();
-    collect_files(state, result);
+    collect_files(program.files, result);
     collect_names(state, result);
     collect_macros(program.macros, result);
     collect_statements(program.start_line, result);

@@ -212,10 +212,10 @@ std::string bytes_as_read(Environment& env, const std::string& name) {
     return bytes;
 }
 
-std::string path_of(const CompileState& state, int file_index) {
-    if (file_index <= 0 || file_index >= static_cast<int>(state.files.size()))
-        return state.names.source_name;
-    return state.files[static_cast<std::size_t>(file_index)].path;
+std::string path_of(const CompileState& state, const PreprocessedProgram& program, int file_index) {
+    const SourceFiles& files = program.files;
+    if (file_index <= 0 || file_index >= static_cast<int>(files.size())) return state.names.source_name;
+    return files[static_cast<std::size_t>(file_index)].path;
 }
 
 // The line the error lies in: its own place, the line its report shows, or for a name
@@ -313,7 +313,7 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
     std::string_view piece;
     bool in_line = error_line(program, reported, file, line);
     place.file_index = in_line ? static_cast<int>(file) : 0;
-    place.file = path_of(state, place.file_index);
+    place.file = path_of(state, program, place.file_index);
     if (in_line && line > 0) {
         WrittenLine written = written_line(bytes_as_read(*state.env, place.file), static_cast<int>(line),
                                            file == 0 ? LineReading::kSource : LineReading::kInclude);

@@ -48,6 +48,9 @@ struct PreprocessedProgram {
     TextList* lines = nullptr;
     TextNode* start_line = nullptr;  // START:, the first line of the code, once written
     MacroList macros;
+    // The source files by file index, as the preprocessor met them: the file and line of
+    // every line above are indexes into it.
+    SourceFiles files;
 };
 
 // The code passes' result: the code buffer (kCodeBufferSize bytes, of which the code
@@ -64,7 +67,6 @@ struct CompiledProgram {
     const RobotHeader& header;
     const CompiledCode& code;
     const SymbolTable& symbols;
-    const SourceFiles& files;
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -117,8 +119,9 @@ struct CompileState {
     zq1c::Environment* env;
     Options options;
     FileNames names;
-    // The source files by file index, as the preprocessor met them.
-    SourceFiles files;
+    // The source files that reports name a line's file by: the preprocessed program's,
+    // from the moment the preprocessor begins it; none before.
+    const SourceFiles* files = nullptr;
     ReportedError error;
     // The statement the code passes compile now (a view into its preprocessed line): an
     // error met in it is placed at it, when nothing narrower is noted.

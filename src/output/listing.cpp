@@ -52,7 +52,8 @@ struct CodeWalk {
 // The front for file `index`; lines mostly come from the file of the line before.
 const ReusedText& file_front_of(CodeWalk& walk, int index) {
     if (index != walk.file_front.index || index < 0) {
-        std::string_view name = source_file_name(walk.state, index, walk.state.names.base_name.c_str());
+        std::string_view name =
+            source_file_name(walk.program.preprocessed.files, index, walk.state.names.base_name.c_str());
         walk.file_front.index = index;
         walk.file_front.name.assign(name).push_back('(');
         walk.file_front.text.set(walk.file_front.name);

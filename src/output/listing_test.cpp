@@ -60,7 +60,7 @@ protected:
         state.names.base_name = "R.ZQ1";
         state.names.list_name = dir.file("R.lst");
         header.robot_name = "R";
-        file_name_list_add(state, "R.ZQ1");
+        file_name_list_add(preprocessed.files, "R.ZQ1");
     }
 
     // The source on disk, read through the environment as the compile reads it.
@@ -94,7 +94,7 @@ protected:
     }
 
     CompiledProgram program() const {
-        return {preprocessed, header, compiled, state.symbols, state.files};
+        return {preprocessed, header, compiled, state.symbols};
     }
 
     // Writes the listing as the driver does and returns it without its two opening
@@ -197,7 +197,7 @@ TEST_F(ListingTest, LengthByteOfAnExpressionGetsTheNoteOfItsValue) {
 // include line of the main file is echoed when a later main line comes.
 TEST_F(ListingTest, IncludedLinesCarryTheirFileName) {
     usual_program("+INC.ZQ1\nEND\n");
-    file_name_list_add(state, "INC.ZQ1");
+    file_name_list_add(preprocessed.files, "INC.ZQ1");
     line("SAY \"X\"", 1, 0, 1);
     line("STEP", 2, 3, 1);
     line("END", 5, 4);
