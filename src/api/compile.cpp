@@ -95,7 +95,7 @@ Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
     state.print_report = request.print_error_report;
-    state.symbols.note_origins = request.collect_program;
+    state.note_origins = request.collect_program;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
@@ -106,11 +106,11 @@ Result compile(const Request& request, Environment& environment) {
         run_preprocessor(state, preprocessed);
         progress(state, "Preprocessor");
         if (state.options.preprocessed_file) save_preprocessed(state, preprocessed.lines);
-        enter_predefined_names(state.symbols);
+        enter_predefined_names(code_passes.symbols);
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols};
+        CompiledProgram program{preprocessed, header, code, *code.symbols};
         write_outputs(state, program);
         if (request.collect_program) {
             collect_program(state, preprocessed, code, result);
@@ -130,10 +130,10 @@ Result compile(const Request& request, Environment& environment) {
         report_text_error(state, text_failure);
         result.status = static_cast<int>(text_failure);
     }
+    // Where the passes stopped, their code and names are still theirs to hand on.
+    if (!code.symbols) code = take_code(code_passes);
     if (result.status != 0 && request.collect_program) {
         try {
-            // Where the passes stopped, their code is still theirs to hand on.
-            if (code.buffer.empty()) code = take_code(code_passes);
             collect_program(state, preprocessed, code, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must
@@ -141,7 +141,7 @@ Result compile(const Request& request, Environment& environment) {
     }
     collect_error(state, text_failure, result.error);
     try {
-        if (result.error.kind == ErrorKind::kCompile) place_error(state, preprocessed, result.error);
+        if (result.error.kind == ErrorKind::kCompile) place_error(state, preprocessed, *code.symbols, result.error);
         if (result.error.kind == ErrorKind::kText) result.error.place.file = request.source_name;
     } catch (const std::bad_alloc&) {
         // the error stands without its place

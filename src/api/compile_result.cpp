@@ -33,8 +33,8 @@ void collect_files(const SourceFiles& files, zq1c::Result& result) {
     }
 }
 
-void collect_names(const CompileState& state, zq1c::Result& result) {
-    for (const Symbol* symbol : state.symbols.in_order) {
+void collect_names(const SymbolTable& symbols, zq1c::Result& result) {
+    for (const Symbol* symbol : symbols.in_order) {
         zq1c::Name name;
         name.name = symbol->name;
         name.kind = name_kind_of(symbol->kind);
@@ -83,7 +83,7 @@ void collect_program(const CompileState& state, const PreprocessedProgram& progr
     result.statements.clear();
     result.code.clear();
     collect_files(program.files, result);
-    collect_names(state, result);
+    if (code.symbols) collect_names(*code.symbols, result);
     collect_macros(program.macros, result);
     collect_statements(program.start_line, result);
     std::size_t length = code.size > 0 ? static_cast<std::size_t>(code.size) : 0;

@@ -270,15 +270,15 @@ std::string unknown_macro_hint(const CompileState& state, const PreprocessedProg
     return macro_hint(program, focus);
 }
 
-std::string read_only_hint(const CompileState& state, std::string_view name) {
-    const Symbol* symbol = symbol_find(state.symbols, name);
+std::string read_only_hint(const SymbolTable& symbols, std::string_view name) {
+    const Symbol* symbol = symbol_find(symbols, name);
     if (symbol && symbol->kind == kReadOnly) return trap_hints::kReadOnlyRegister;
     if (symbol && symbol->kind == kUnresolved) return trap_hints::kReadBeforeAssigned;
     return {};
 }
 
 // The hint of the error: the trap its line shows, else what its number knows.
-void find_hint(const CompileState& state, const PreprocessedProgram& program,
+void find_hint(const CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
                const ReportedError& reported, std::string_view piece, std::size_t piece_at,
                CompileError& error) {
     Trap trap;
@@ -293,7 +293,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     }
     if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
     if (reported.code == kErrUnknownMacro) error.hint = unknown_macro_hint(state, program, reported.focus);
-    if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
+    if (reported.code == kErrReadOnly) error.hint = read_only_hint(symbols, reported.focus);
     // The translator's own labels are lower case but for __END, which source can write.
     if (reported.code == kErrDuplicatedLabel && reported.focus == "__END")
         error.hint = trap_hints::kGeneratedLabel;
@@ -305,7 +305,8 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
 
 }  // namespace
 
-void place_error(CompileState& state, const PreprocessedProgram& program, CompileError& error) {
+void place_error(CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
+                 CompileError& error) {
     const ReportedError& reported = state.error;
     SourcePlace& place = error.place;
     ZInt file = 0, line = 0;
@@ -332,7 +333,7 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
         set_span(place, piece_at + at, piece_at + end);
     }
     if (reported.code == kErrUnknownLabel) error.name = reported.focus;
-    find_hint(state, program, reported, piece, piece_at, error);
+    find_hint(state, program, symbols, reported, piece, piece_at, error);
     if (place.line > 0) keep_span_in_line(place);
 }
 

@@ -9,6 +9,8 @@
 namespace zq1c {
 
 // Fills error.place and error.hint for the error the state recorded.
-void place_error(CompileState& state, const PreprocessedProgram& program, CompileError& error);
+// `symbols` are the names the compile knew when it stopped.
+void place_error(CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
+                 CompileError& error);
 
 }  // namespace zq1c

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,12 +24,17 @@ struct NameUse {
 };
 
 struct CodePass {
-    explicit CodePass(CompileState& run_state) : run(run_state), symbols(run_state.symbols) {}
+    explicit CodePass(CompileState& run_state)
+        : run(run_state), table(std::make_unique<SymbolTable>()), symbols(*table) {
+        table->note_origins = run_state.note_origins;
+    }
     CodePass(const CodePass&) = delete;
     CodePass& operator=(const CodePass&) = delete;
 
     CompileState& run;  // the run's context: a statement reports its errors through it
-    SymbolTable& symbols;  // the run's: the outputs and the result read them after the passes
+    // The names the passes know; the table goes with the code they hand on.
+    std::unique_ptr<SymbolTable> table;
+    SymbolTable& symbols;
     ZInt pass = 0;
     ZInt code_position = 0;
     ZInt variable_count = 0;

@@ -170,6 +170,7 @@ CompiledCode take_code(CodePass& state) {
     state.code.clear();
     code.size = state.code_position;
     code.variable_count = state.variable_count;
+    code.symbols = std::move(state.table);
     return code;
 }
 

@@ -26,10 +26,11 @@ namespace {
 // A robot file to write: the run's state and the parts of the program it holds.
 struct Robot {
     CompileState state{test_disk()};
+    SymbolTable symbols;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
-    RobotFileImage write() { return write_robot_file(state, {preprocessed, header, code, state.symbols}); }
+    RobotFileImage write() { return write_robot_file(state, {preprocessed, header, code, symbols}); }
 };
 
 // The robot of one-character name and author, two variables and three code bytes.
@@ -160,12 +161,12 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     set_minimal_robot(robot, dir);
     robot.state.options.debug_info = true;
     file_name_list_add(robot.preprocessed.files, "INC.ZQ1");
-    enter_predefined_names(robot.state.symbols);
-    symbol_add(robot.state.symbols, "START", kLabel, 0);
-    symbol_add(robot.state.symbols, "CNT", kVariable, 0);
-    symbol_add(robot.state.symbols, "ARR", kArray, 1, 3);
-    symbol_add(robot.state.symbols, "GONE", kUnresolved);
-    symbol_add(robot.state.symbols, "V2", kVariable, 4);
+    enter_predefined_names(robot.symbols);
+    symbol_add(robot.symbols, "START", kLabel, 0);
+    symbol_add(robot.symbols, "CNT", kVariable, 0);
+    symbol_add(robot.symbols, "ARR", kArray, 1, 3);
+    symbol_add(robot.symbols, "GONE", kUnresolved);
+    symbol_add(robot.symbols, "V2", kVariable, 4);
     robot.preprocessed.lines = textlist_create();
     add_line(robot, "ROBOT \"R\"", 0, 1, 0);
     add_line(robot, "AUTHOR \"A\"", 0, 2, 0);
