@@ -113,7 +113,7 @@ Result compile(const Request& request, Environment& environment) {
         CompiledProgram program{preprocessed, header, code, *code.symbols};
         write_outputs(state, program);
         if (request.collect_program) {
-            collect_program(state, preprocessed, code, result);
+            collect_program(preprocessed, code, result);
             collect_source_map(preprocessed, code, result);
         }
         progress(state, "Good Luck !\n");
@@ -134,7 +134,7 @@ Result compile(const Request& request, Environment& environment) {
     if (!code.symbols) code = take_code(code_passes);
     if (result.status != 0 && request.collect_program) {
         try {
-            collect_program(state, preprocessed, code, result);
+            collect_program(preprocessed, code, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must
         }

@@ -74,7 +74,7 @@ void collect_statements(const TextNode* start_line, zq1c::Result& result) {
 
 }  // namespace
 
-void collect_program(const CompileState& state, const PreprocessedProgram& program,
+void collect_program(const PreprocessedProgram& program,
                      const CompiledCode& code, zq1c::Result& result) {
     result.files.clear();
     result.file_names.clear();
