@@ -104,10 +104,14 @@ enum class Budget {
     kMacroExpansions,  // Request::max_expansion_steps, ERROR 25
 };
 
+// Line numbers elsewhere in a result are the compiler's, as its report prints them: it
+// reads at most 1023 characters of a line at a time, so a longer line counts as several.
+
 // Where an error lies in the source as the user wrote it: the file as the user named it
-// (the source as given, an include file as it was found), the line and the columns of
-// the offending text. Columns count bytes from 1; the span is [column, end_column), the
-// whole line but its leading and trailing blanks where nothing narrower fits.
+// (the source as given, an include file as it was found), the line as written (counted
+// by line ends alone) and the columns of the offending text. Columns count bytes from 1
+// of the whole line; the span is [column, end_column), the whole line but its leading and
+// trailing blanks where nothing narrower fits.
 struct SourcePlace {
     std::string file;         // empty only when no file is known
     int file_index = 0;       // 0: the source; 1 and up: include files in order

@@ -97,7 +97,7 @@ Result compile(const Request& request, Environment& environment) {
     CompileState state(environment);
     state.print_report = request.print_error_report;
     // The first definition of a name is a note of the error forms, which the report lacks.
-    state.symbols.note_origins = request.collect_program || !request.print_error_report;
+    state.note_origins = request.collect_program || !request.print_error_report;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
@@ -108,14 +108,14 @@ Result compile(const Request& request, Environment& environment) {
         run_preprocessor(state, preprocessed);
         progress(state, "Preprocessor");
         if (state.options.preprocessed_file) save_preprocessed(state, preprocessed.lines);
-        enter_predefined_names(state.symbols);
+        enter_predefined_names(code_passes.symbols);
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols, state.files};
+        CompiledProgram program{preprocessed, header, code, *code.symbols};
         write_outputs(state, program);
         if (request.collect_program) {
-            collect_program(state, preprocessed, code, result);
+            collect_program(preprocessed, code, result);
             collect_source_map(preprocessed, code, result);
         }
         progress(state, "Good Luck !\n");
@@ -132,11 +132,11 @@ Result compile(const Request& request, Environment& environment) {
         report_text_error(state, text_failure);
         result.status = static_cast<int>(text_failure);
     }
+    // Where the passes stopped, their code and names are still theirs to hand on.
+    if (!code.symbols) code = take_code(code_passes);
     if (result.status != 0 && request.collect_program) {
         try {
-            // Where the passes stopped, their code is still theirs to hand on.
-            if (code.buffer.empty()) code = take_code(code_passes);
-            collect_program(state, preprocessed, code, result);
+            collect_program(preprocessed, code, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must
         }
@@ -144,8 +144,8 @@ Result compile(const Request& request, Environment& environment) {
     collect_error(state, text_failure, result.error);
     try {
         if (result.error.kind == ErrorKind::kCompile) {
-            place_error(state, preprocessed, result.error);
-            add_error_notes(state, preprocessed, result.error);
+            place_error(state, preprocessed, *code.symbols, result.error);
+            add_error_notes(state, preprocessed, *code.symbols, result.error);
         }
         if (result.error.kind == ErrorKind::kText) result.error.place.file = request.source_name;
     } catch (const std::bad_alloc&) {

@@ -26,15 +26,15 @@ NameKind name_kind_of(SymbolKind kind) {
     return NameKind::kUnresolved;
 }
 
-void collect_files(const CompileState& state, zq1c::Result& result) {
-    for (const SourceFileEntry& entry : state.files) {
+void collect_files(const SourceFiles& files, zq1c::Result& result) {
+    for (const SourceFileEntry& entry : files) {
         result.files.push_back({entry.name, entry.path, entry.parent, entry.include_line});
         result.file_names.push_back(entry.name);
     }
 }
 
-void collect_names(const CompileState& state, zq1c::Result& result) {
-    for (const Symbol* symbol : state.symbols.in_order) {
+void collect_names(const SymbolTable& symbols, zq1c::Result& result) {
+    for (const Symbol* symbol : symbols.in_order) {
         zq1c::Name name;
         name.name = symbol->name;
         name.kind = name_kind_of(symbol->kind);
@@ -74,7 +74,7 @@ void collect_statements(const TextNode* start_line, zq1c::Result& result) {
 
 }  // namespace
 
-void collect_program(const CompileState& state, const PreprocessedProgram& program,
+void collect_program(const PreprocessedProgram& program,
                      const CompiledCode& code, zq1c::Result& result) {
     result.files.clear();
     result.file_names.clear();
@@ -82,8 +82,8 @@ void collect_program(const CompileState& state, const PreprocessedProgram& progr
     result.macros.clear();
     result.statements.clear();
     result.code.clear();
-    collect_files(state, result);
-    collect_names(state, result);
+    collect_files(program.files, result);
+    if (code.symbols) collect_names(*code.symbols, result);
     collect_macros(program.macros, result);
     collect_statements(program.start_line, result);
     std::size_t length = code.size > 0 ? static_cast<std::size_t>(code.size) : 0;

@@ -19,6 +19,12 @@ namespace zq1c {
 
 namespace {
 
+// The files the preprocessor met, none before it ran.
+const SourceFiles& files_of(const CompileState& state) {
+    static const SourceFiles none;
+    return state.files ? *state.files : none;
+}
+
 ErrorNote note_at(SourcePlace place, std::string text) {
     ErrorNote note;
     note.place = std::move(place);
@@ -29,9 +35,10 @@ ErrorNote note_at(SourcePlace place, std::string text) {
 // The include lines from the error's file out to the source, innermost first.
 void add_include_chain(CompileState& state, CompileError& error) {
     int index = error.place.file_index;
-    std::size_t guard = state.files.size();
-    while (index > 0 && index < static_cast<int>(state.files.size()) && guard-- > 0) {
-        const SourceFileEntry& file = state.files[static_cast<std::size_t>(index)];
+    const SourceFiles& files = files_of(state);
+    std::size_t guard = files.size();
+    while (index > 0 && index < static_cast<int>(files.size()) && guard-- > 0) {
+        const SourceFileEntry& file = files[static_cast<std::size_t>(index)];
         int parent = static_cast<int>(file.parent);
         if (parent < 0) break;
         SourcePlace place = line_place(state, parent, static_cast<int>(file.include_line), "");
@@ -47,7 +54,8 @@ void add_include_chain(CompileState& state, CompileError& error) {
 }
 
 void add_first_definition(CompileState& state, const PreprocessedProgram& program,
-                          const ReportedError& reported, CompileError& error) {
+                          const SymbolTable& symbols, const ReportedError& reported,
+                          CompileError& error) {
     std::string name = reported.focus;
     SourcePosition origin;
     if (reported.code == kErrDuplicateMacro) {
@@ -57,7 +65,7 @@ void add_first_definition(CompileState& state, const PreprocessedProgram& progra
         origin = macro->origin;
         name = "@" + name;
     } else {
-        const Symbol* symbol = symbol_find(state.symbols, name);
+        const Symbol* symbol = symbol_find(symbols, name);
         if (!symbol || !symbol->has_origin) return;
         origin = symbol->origin;
     }
@@ -149,7 +157,7 @@ BraceJudgement judge_braces(std::string_view bytes) {
 }
 
 void add_open_block(CompileState& state, CompileError& error) {
-    for (std::size_t index = 0; index < state.files.size() || index == 0; ++index) {
+    for (std::size_t index = 0; index < files_of(state).size() || index == 0; ++index) {
         BraceJudgement judgement = judge_braces(file_as_read(state, static_cast<int>(index)));
         if (!judgement.found) continue;
         error.notes.push_back(note_at(line_place(state, static_cast<int>(index), judgement.line, ""),
@@ -167,13 +175,14 @@ void add_open_block(CompileState& state, CompileError& error) {
 
 }  // namespace
 
-void add_error_notes(CompileState& state, const PreprocessedProgram& program, CompileError& error) {
+void add_error_notes(CompileState& state, const PreprocessedProgram& program,
+                     const SymbolTable& symbols, CompileError& error) {
     const ReportedError& reported = state.error;
     add_include_chain(state, error);
     switch (reported.code) {
     case kErrDuplicateDefinition:
     case kErrDuplicateMacro:
-    case kErrDuplicatedLabel: add_first_definition(state, program, reported, error); break;
+    case kErrDuplicatedLabel: add_first_definition(state, program, symbols, reported, error); break;
     case kErrBadInclude: add_folders_searched(state, error); break;
     case kErrBraceCount: add_open_block(state, error); break;
     default: break;

@@ -9,6 +9,7 @@
 namespace zq1c {
 
 // Adds the notes of the error the state recorded, once its place is known.
-void add_error_notes(CompileState& state, const PreprocessedProgram& program, CompileError& error);
+void add_error_notes(CompileState& state, const PreprocessedProgram& program,
+                     const SymbolTable& symbols, CompileError& error);
 
 }  // namespace zq1c

@@ -259,10 +259,19 @@ std::string bytes_as_read(Environment& env, const std::string& name) {
     return bytes;
 }
 
+std::string path_in(const CompileState& state, const SourceFiles& files, int file_index) {
+    if (file_index <= 0 || file_index >= static_cast<int>(files.size())) return state.names.source_name;
+    return files[static_cast<std::size_t>(file_index)].path;
+}
+
+std::string path_of(const CompileState& state, const PreprocessedProgram& program, int file_index) {
+    return path_in(state, program.files, file_index);
+}
+
+// The same through the files the run's reports name lines by, none before preprocessing.
 std::string path_of(const CompileState& state, int file_index) {
-    if (file_index <= 0 || file_index >= static_cast<int>(state.files.size()))
-        return state.names.source_name;
-    return state.files[static_cast<std::size_t>(file_index)].path;
+    static const SourceFiles none;
+    return path_in(state, state.files ? *state.files : none, file_index);
 }
 
 // The line the error lies in: its own place, the line its report shows, or for a name
@@ -323,17 +332,17 @@ std::string unknown_macro_hint(const CompileState& state, const PreprocessedProg
     return hint;
 }
 
-std::string read_only_hint(const CompileState& state, std::string_view name) {
-    const Symbol* symbol = symbol_find(state.symbols, name);
+std::string read_only_hint(const SymbolTable& symbols, std::string_view name) {
+    const Symbol* symbol = symbol_find(symbols, name);
     if (symbol && symbol->kind == kReadOnly) return trap_hints::kReadOnlyRegister;
     if (symbol && symbol->kind == kUnresolved) return trap_hints::kReadBeforeAssigned;
     return {};
 }
 
 // The name of the program closest to `word`, among its labels, variables and arrays.
-std::string closest_name(const CompileState& state, std::string_view word) {
+std::string closest_name(const SymbolTable& symbols, std::string_view word) {
     ClosestWord closest(word);
-    for (const Symbol* symbol : state.symbols.in_order)
+    for (const Symbol* symbol : symbols.in_order)
         if (symbol->kind != kUnresolved && std::string_view(symbol->name).size() > 1) closest.offer(symbol->name);
     return closest.best();
 }
@@ -354,7 +363,7 @@ bool header_error(unsigned code, std::string_view line) {
 }
 
 // The hint of the error: the trap its line shows, else what its number knows.
-void find_hint(const CompileState& state, const PreprocessedProgram& program,
+void find_hint(const CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
                const ReportedError& reported, std::string_view piece, std::size_t piece_at,
                CompileError& error) {
     Trap trap;
@@ -365,8 +374,8 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     context.number = static_cast<int>(reported.code);
     context.line = piece;
     context.header = header_error(reported.code, error.place.source_line);
-    context.is_array = [&state](std::string_view name) {
-        const Symbol* symbol = symbol_find(state.symbols, name);
+    context.is_array = [&symbols](std::string_view name) {
+        const Symbol* symbol = symbol_find(symbols, name);
         return symbol && symbol->kind == kArray;
     };
     if (has_text && !named_label && find_line_trap(context, trap)) {
@@ -377,13 +386,13 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     }
     if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
     if (reported.code == kErrUnknownMacro) error.hint = unknown_macro_hint(state, program, reported.focus);
-    if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
+    if (reported.code == kErrReadOnly) error.hint = read_only_hint(symbols, reported.focus);
     // The translator's own labels are lower case but for __END, which source can write.
     if (reported.code == kErrDuplicatedLabel && reported.focus == "__END")
         error.hint = trap_hints::kGeneratedLabel;
     if (reported.code == kErrUnknownLabel && !reported.focus.empty()) {
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
-        std::string closest = closest_name(state, reported.focus);
+        std::string closest = closest_name(symbols, reported.focus);
         if (!closest.empty()) error.hint.replace(error.hint.size() - 1, 1, "; did you mean " + closest + "?");
     }
     if (reported.code == kErrBadExpression)
@@ -420,7 +429,8 @@ void place_missing_start(CompileState& state, CompileError& error) {
 
 }  // namespace
 
-void place_error(CompileState& state, const PreprocessedProgram& program, CompileError& error) {
+void place_error(CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
+                 CompileError& error) {
     const ReportedError& reported = state.error;
     SourcePlace& place = error.place;
     ZInt file = 0, line = 0;
@@ -428,7 +438,7 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
     std::string_view piece;
     bool in_line = error_line(program, reported, file, line);
     place.file_index = in_line ? static_cast<int>(file) : 0;
-    place.file = path_of(state, place.file_index);
+    place.file = path_of(state, program, place.file_index);
     if (in_line && line > 0) {
         WrittenLine written = written_line(bytes_as_read(*state.env, place.file), static_cast<int>(line),
                                            file == 0 ? LineReading::kSource : LineReading::kInclude);
@@ -447,7 +457,7 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
         set_span(place, piece_at + at, piece_at + end);
     }
     if (reported.code == kErrUnknownLabel) error.name = reported.focus;
-    find_hint(state, program, reported, piece, piece_at, error);
+    find_hint(state, program, symbols, reported, piece, piece_at, error);
     if (reported.code == kErrSyntax && !reported.has_line && !reported.placed) place_missing_start(state, error);
     if (place.line > 0) keep_span_in_line(place);
 }

@@ -31,7 +31,7 @@ ErrorSubject expression_stop(std::string_view text, bool result_to_l, const Expr
 
 void code_reserve(CodePass& state, int count, const TextNode* line) {
     if (static_cast<int>(state.code_position) + count >= code_limit(state))
-        report_error(state, kErrTooBigCode, line);
+        report_error(state.run, kErrTooBigCode, line);
 }
 
 void code_put_byte(CodePass& state, std::uint8_t byte) {
@@ -52,8 +52,8 @@ void emit_expression(CodePass& state, const char* text, bool result_to_l,
     int length = compile_expression(text, state.symbols, scratch, limits::kMaxExpressionCode,
                                     result_to_l, state.pass == 2, &stop);
     if (length == kExprCodeTooLong || length > limits::kMaxExpressionCode)
-        report_error(state, kErrTooBigCode, line);
-    if (length < 1) report_bad_expression(state, length, line, expression_stop(text, result_to_l, stop));
+        report_error(state.run, kErrTooBigCode, line);
+    if (length < 1) report_bad_expression(state.run, length, line, expression_stop(text, result_to_l, stop));
     code_reserve(state, length + 2, line);
     code_put_byte(state, code_byte::kExpression);
     code_put_byte(state, static_cast<std::uint8_t>(length));

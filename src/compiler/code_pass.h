@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -23,16 +24,17 @@ struct NameUse {
 };
 
 struct CodePass {
-    explicit CodePass(CompileState& run_state) : run(run_state), symbols(run_state.symbols) {}
+    explicit CodePass(CompileState& run_state)
+        : run(run_state), table(std::make_unique<SymbolTable>()), symbols(*table) {
+        table->note_origins = run_state.note_origins;
+    }
     CodePass(const CodePass&) = delete;
     CodePass& operator=(const CodePass&) = delete;
 
-    // A statement reports its errors and prints through the run: a code pass stands for
-    // the run wherever the run is asked for.
-    operator CompileState&() { return run; }
-
-    CompileState& run;
-    SymbolTable& symbols;  // the run's: the outputs and the result read them after the passes
+    CompileState& run;  // the run's context: a statement reports its errors through it
+    // The names the passes know; the table goes with the code they hand on.
+    std::unique_ptr<SymbolTable> table;
+    SymbolTable& symbols;
     ZInt pass = 0;
     ZInt code_position = 0;
     ZInt variable_count = 0;

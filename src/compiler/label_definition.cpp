@@ -55,7 +55,7 @@ void compile_label_definition(CodePass& state, std::string_view statement,
     Symbol* entry = find_label(state, name);
     // Pass 2 meets every label a second time and only sets its address again.
     if (entry && entry->kind == kLabel && state.pass == 1) {
-        report_error(state, kErrDuplicatedLabel, line, duplicate_label(state, name, line));
+        report_error(state.run, kErrDuplicatedLabel, line, duplicate_label(state, name, line));
     }
     if (!entry) entry = symbol_add(state.symbols, name, kLabel);
     entry->kind = kLabel;

@@ -32,7 +32,8 @@ void console_printf(CompileState& state, const char* format, ...) {
 }
 
 const char* source_file_name(const CompileState& state, int index, const char* default_name) {
-    return source_file_name(state.files, index, default_name);
+    if (!state.files) return default_name;
+    return source_file_name(*state.files, index, default_name);
 }
 
 }  // namespace zq1c

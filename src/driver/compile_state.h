@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,14 +49,19 @@ struct PreprocessedProgram {
     TextList* lines = nullptr;
     TextNode* start_line = nullptr;  // START:, the first line of the code, once written
     MacroList macros;
+    // The source files by file index, as the preprocessor met them: the file and line of
+    // every line above are indexes into it.
+    SourceFiles files;
 };
 
 // The code passes' result: the code buffer (kCodeBufferSize bytes, of which the code
-// fills the first `size`) and the number of variable words the code defines.
+// fills the first `size`), the number of variable words the code defines, and the names
+// the passes knew, which the outputs and the library's result read.
 struct CompiledCode {
     std::vector<std::uint8_t> buffer;
     ZInt size = 0;
     ZInt variable_count = 0;
+    std::unique_ptr<SymbolTable> symbols;
 };
 
 // Everything a finished compile hands to its outputs.
@@ -64,7 +70,6 @@ struct CompiledProgram {
     const RobotHeader& header;
     const CompiledCode& code;
     const SymbolTable& symbols;
-    const SourceFiles& files;
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -104,10 +109,9 @@ struct ReportedError {
     int place_width = 0;
 };
 
-// The context every phase runs in: the environment, the options, the run's file names,
-// the source file names that reports and outputs name lines by, and the first error.
-// Besides, the symbols and the working data of the code passes, which the statement
-// compilers reach through the state.
+// The context every phase runs in: the environment, the options and budget of the run,
+// its file names, and the error sink (the first error, how it is reported, and the files
+// by which a report names a line's file).
 struct CompileState {
     // Every file the run reads or writes and every text it prints goes through `env`.
     explicit CompileState(zq1c::Environment& environment) : env(&environment) {}
@@ -117,8 +121,9 @@ struct CompileState {
     zq1c::Environment* env;
     Options options;
     FileNames names;
-    // The source files by file index, as the preprocessor met them.
-    SourceFiles files;
+    // The source files that reports name a line's file by: the preprocessed program's,
+    // from the moment the preprocessor begins it; none before.
+    const SourceFiles* files = nullptr;
     ReportedError error;
     // The statement the code passes compile now (a view into its preprocessed line): an
     // error met in it is placed at it, when nothing narrower is noted.
@@ -131,10 +136,9 @@ struct CompileState {
     std::uint64_t expansion_budget = limits::kMaxExpansionSteps;
     std::uint64_t expansion_steps_left = limits::kMaxExpansionSteps;
     bool expansion_budget_spent = false;
-
-    // The names known to the compiler: the code passes enter them, the outputs and the
-    // result read them.
-    SymbolTable symbols;
+    // Whether the symbols remember their defining lines, for the tools built on the
+    // compiler; a compile whose program nobody asks for (the command line's) notes none.
+    bool note_origins = true;
 };
 
 // Prints through the run's environment, printf style.

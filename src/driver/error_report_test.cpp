@@ -52,8 +52,10 @@ TEST_F(ReportFixture, UnnumberedCodesReportUnknownError) {
 }
 
 TEST_F(ReportFixture, LineOfAnIncludedFileNamesThatFile) {
-    file_name_list_add(state, "ROBOT.ZQ1");
-    file_name_list_add(state, "lib/arena.inc");
+    SourceFiles files;
+    state.files = &files;
+    file_name_list_add(files, "ROBOT.ZQ1");
+    file_name_list_add(files, "lib/arena.inc");
     TextNode* bad = line("X=", 1, 2);
     RunResult run = capture_run([&] { report_error(state, kErrSyntax, bad); });
     EXPECT_EQ(run.output, "\nlib/arena.inc(2): X=\n\nERROR 4: Syntax error\n\nSorry !\n\n");

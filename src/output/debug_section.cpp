@@ -48,7 +48,7 @@ const TextNode* first_mapped_line(const TextList* lines) {
 
 void append_debug_section(const CompiledProgram& program, ByteBuffer& out) {
     put_text(out, robot_format::kDebugMark);
-    append_file_names(program.files, out);
+    append_file_names(program.preprocessed.files, out);
     append_names(program.symbols, out);
     append_lines(program.preprocessed.lines, out);
 }

@@ -3,9 +3,9 @@
 
 namespace zq1c {
 
-void file_name_list_add(CompileState& state, std::string_view name, std::string_view path,
+void file_name_list_add(SourceFiles& files, std::string_view name, std::string_view path,
                         ZInt parent, ZInt include_line) {
-    state.files.push_back({std::string(name), std::string(path.empty() ? name : path), parent,
+    files.push_back({std::string(name), std::string(path.empty() ? name : path), parent,
                            include_line});
 }
 

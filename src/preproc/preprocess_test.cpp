@@ -92,8 +92,8 @@ TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
     ASSERT_EQ(run.program.macros.in_order().size(), 1u);
     EXPECT_EQ(run.program.macros.in_order()[0].name, "TWO");
     EXPECT_EQ(run.program.macros.in_order()[0].body, "2");
-    ASSERT_EQ(run.state.files.size(), 1u);
-    EXPECT_EQ(run.state.files[0].name, "T.ZQ1");
+    ASSERT_EQ(run.program.files.size(), 1u);
+    EXPECT_EQ(run.program.files[0].name, "T.ZQ1");
 }
 
 TEST(Preprocess, SourceErrorsBeforeTheCode) {
@@ -141,7 +141,7 @@ TEST(Preprocess, IncludedFilesFromSourceThenProgramFolder) {
         {"both.inc", p.src + "both.inc", 0, 4},    {"nested.inc", p.prog + "nested.inc", 0, 6},
         {"inner.inc", p.prog + "inner.inc", 3, 2},
     };
-    EXPECT_EQ(p.state.files, files);
+    EXPECT_EQ(p.program.files, files);
     EXPECT_STREQ(source_file_name(p.state, 3, "X"), "nested.inc");
 }
 
