@@ -44,7 +44,9 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     // a chain of files. The total is bounded so that such a source ends in little time
     // and memory: a file is read only as far as the bytes left allow, and its lines
     // are counted, as the line store splits them, before they are linked in. Lines
-    // count apart from bytes, as an empty line costs a whole node.
+    // count apart from bytes, as an empty line costs a whole node, and inclusions apart
+    // from both, as an empty file costs a file name and a look at the disk.
+    if (open.inclusions >= limits::kMaxInclusions) return 0;
     std::size_t bytes_left = limits::kMaxIncludedBytes - open.included_bytes;
     std::string path = paths[0];
     std::string content;
@@ -61,6 +63,7 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     std::unique_ptr<SourceLines::File> file = source_lines_read_included(std::move(content));
     open.included_lines += file->line_count;
     if (open.included_lines > limits::kMaxIncludedLines) return 0;
+    ++open.inclusions;
     line->text[0] = '%';
     pre.file_counter = zint_add(pre.file_counter, 1);
     file_name_list_add(pre.state, name.c_str(), path);
