@@ -158,6 +158,32 @@ TEST(Reliability, MacrosThatExpandPastTheBoundAreRefused) {
     EXPECT_LT(Clock::now() - start, time_bounds::scaled(std::chrono::seconds(30)));
 }
 
+// Memory that runs out anywhere in a run ends it with status 1 and a line that says so,
+// in every error form: never an abort. The limits step through the run's growth, from
+// a start that can hardly read the source to the whole compile of 8 MB in one line.
+TEST(Reliability, RunningOutOfMemoryEndsWithStatusOne) {
+#ifdef ZQ1C_SANITIZED_BUILD
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit here";
+#endif
+    TempDir dir;
+    std::string source = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\n";
+    for (int i = 0; i < 2000000; ++i) source += "A=A;";
+    write_file(dir.file("R.ZQ1"), source + "\nEND\n");
+    const char* const forms[] = {"--error-format=gnu", "--error-format=json", "-l"};
+    int out_of_memory = 0;
+    for (const char* form : forms) {
+        for (std::size_t mib = 4; mib <= 160; mib += 12) {
+            RunResult run = run_compiler_within(mib << 20, {form, "-p", "-d", "R.ZQ1"}, dir.path());
+            ASSERT_EQ(run.status, 1) << form << " within " << mib << " MiB";
+            bool said = run.output.find("TextError 1: Out of Memory") != std::string::npos ||
+                        run.errors.find("Out of Memory") != std::string::npos ||
+                        run.errors.find("zq1c: out of memory") != std::string::npos;
+            out_of_memory += said;
+        }
+    }
+    EXPECT_GT(out_of_memory, 0);  // the limits do reach into the compile
+}
+
 // ---- A compile killed at any moment ---------------------------------------------------
 
 // A source of about 2 MB whose listing (about 5 MB) and .ZQ! take a while to write:
