@@ -31,6 +31,8 @@ public:
                                 std::string& bytes) override;
     bool write_file(const std::string& name, std::string_view bytes, bool replace) override;
     std::string file_identity(const std::string& name) override;
+    // running_program_path(given): the system's record of the executable.
+    std::string running_program(const std::string& given) override;
     void print(std::string_view text) override;
     std::unique_ptr<InputFile> open_input(const std::string& name) override;
     // A regular file is opened again only while it is the file that was read, unchanged
@@ -75,7 +77,12 @@ public:
 struct Request {
     std::string source_name;   // as the user would type it: ROBOT.ZQ1, robots/ROBOT.ZQ1
     std::string program_path;  // the compiler's own path; include files are looked for
-                               // in the source's folder, then in its folder
+                               // in the source's folder, then in its folder, then in
+                               // share/zq1c/include beside that folder
+    // With locate_program, program_path is the path the compiler was started by (argv[0])
+    // and its real folder is asked of the environment (Environment::running_program)
+    // only when an include file is not found beside the source.
+    bool locate_program = false;
     Options options;
     // Whether the result shall hold what the compile learnt about the program (file
     // names, names, macros, statements, code); the command line needs only the status.

@@ -110,7 +110,11 @@ Result run_parsed_command_line(CommandLine command_line, const char* argv0,
     case CommandLineAction::kExplain:
     case CommandLineAction::kCompile: break;
     }
-    command_line.request.program_path = running_program_path(argv0);
+    // The compiler's folder is looked up only for an include file not found beside the
+    // source: most compiles never need it, and asking the system costs a visible share
+    // of a small compile.
+    command_line.request.program_path = argv0 ? argv0 : "";
+    command_line.request.locate_program = true;
     command_line.request.collect_program = false;
     command_line.request.print_error_report = command_line.error_format == ErrorFormat::kReport;
     return compile(command_line.request, environment);

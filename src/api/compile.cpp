@@ -34,6 +34,7 @@ void progress(CompileState& state, std::string_view line) {
 // that it touches no file.
 void take_request(CompileState& state, const Request& request) {
     state.names = derive_file_names(request.program_path.c_str(), request.source_name);
+    state.names.program_dir_pending = request.locate_program;
     check_file_names(state, request.options);
     state.options = request.options;
     state.expansion_steps_left = request.max_expansion_steps;

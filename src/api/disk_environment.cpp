@@ -278,6 +278,10 @@ bool DiskEnvironment::write_file(const std::string& name, std::string_view bytes
     return replace_whole(name, bytes);
 }
 
+std::string DiskEnvironment::running_program(const std::string& given) {
+    return running_program_path(given.c_str());
+}
+
 std::string DiskEnvironment::file_identity(const std::string& name) {
     struct stat info;
     if (::stat(name.c_str(), &info) != 0) return "";

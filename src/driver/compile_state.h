@@ -18,6 +18,10 @@ namespace zq1c {
 
 struct FileNames {
     std::string program_dir;
+    // Set while program_dir is still to be asked of the environment (from the path as
+    // given, program_path): only an include file missing beside the source needs it.
+    bool program_dir_pending = false;
+    std::string program_path;
     std::string source_name;
     std::string source_dir;
     std::string base_name;

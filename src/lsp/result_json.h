@@ -9,7 +9,7 @@
 
 namespace zq1c {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Options, preprocessed_file, listing_file, debug_info)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, options, collect_program,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, locate_program, options, collect_program,
                                    print_error_report, max_expansion_steps)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourcePlace, file, file_index, line, column, end_column, source_line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CompileError, kind, number, message, expr_error, expr_reason, has_line,
