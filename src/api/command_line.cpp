@@ -74,13 +74,23 @@ Result with_status(int status) {
     return result;
 }
 
+// The error number of --explain, written as the errors print it: decimal digits alone,
+// without a sign, blanks or leading zeros; -1 for anything else.
+int explained_number(const std::string& argument) {
+    if (argument.empty() || argument.size() > 2 || (argument.size() > 1 && argument[0] == '0')) return -1;
+    int number = 0;
+    for (char c : argument) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 // --explain N: the explanation on the output, or a refusal of a number without one.
 Result explain(const std::string& argument, Environment& environment) {
-    char* end = nullptr;
-    long number = std::strtol(argument.c_str(), &end, 10);
+    int number = explained_number(argument);
     std::string text;
-    if (!argument.empty() && *end == '\0' && number >= 0 && number <= 1000)
-        text = explain_error(static_cast<int>(number));
+    if (number >= 0) text = explain_error(number);
     if (text.empty()) {
         environment.print("--explain takes an error number from 0 to 39\n");
         return with_status(1);

@@ -27,9 +27,15 @@ int main(int argc, char** argv) {
         zq1c::CommandLine command_line = zq1c::parse_command_line(argc, argv);
         zq1c::ErrorFormat format = command_line.error_format;
         bool compiles = command_line.action == zq1c::CommandLineAction::kCompile;
+        bool explains = command_line.action == zq1c::CommandLineAction::kExplain;
         zq1c::Result result = zq1c::run_parsed_command_line(std::move(command_line),
                                                             argc > 0 ? argv[0] : nullptr, disk);
         if (compiles && format != zq1c::ErrorFormat::kReport) write_error_form(format, result);
+        // An explanation that did not reach its reader is a failure, not a success.
+        if (explains && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
+            std::fputs("zq1c: --explain: the explanation could not be written\n", stderr);
+            return 1;
+        }
         return result.status;
     } catch (const std::bad_alloc&) {
         std::fputs("zq1c: out of memory\n", stderr);
