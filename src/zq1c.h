@@ -5,6 +5,8 @@
 // environment.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -95,12 +97,19 @@ struct Request {
     // use. Past it the compile stops with ERROR 25 and Result::work_budget_spent. An
     // editor sets it low to stay responsive; a server compiling uploaded robots may too.
     std::uint64_t max_expansion_steps = limits::kMaxExpansionSteps;
+    // A server's bounds on the time of a compile: a moment after which it stops, and a
+    // flag that another thread may set to stop it. Both are looked at between statements
+    // and between macro expansions (the first and then every 1024th); a compile so
+    // stopped ends with ErrorKind::kStopped and status 1, and writes no file.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class ErrorKind {
     kNone,
     kCompile,  // a numbered compile error, ERROR 0 to 39
     kText,     // a failure of the line store: TextError 1 (out of memory) or 3 (file error)
+    kStopped,  // stopped by the request's bounds: 1 its deadline passed, 2 it was cancelled
 };
 
 // Where an error lies in the source as the user wrote it: the file as the user named it

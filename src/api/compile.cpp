@@ -38,6 +38,9 @@ void take_request(CompileState& state, const Request& request) {
     check_file_names(state, request.options);
     state.options = request.options;
     state.expansion_steps_left = request.max_expansion_steps;
+    state.stop.deadline = request.deadline;
+    state.stop.cancel = request.cancel;
+    state.stop.set = request.cancel || request.deadline != std::chrono::steady_clock::time_point::max();
 }
 
 // Reads the source and preprocesses it into `program`.
@@ -101,6 +104,7 @@ Result compile(const Request& request, Environment& environment) {
     CompiledCode code;
     CodePass code_passes(state);
     unsigned text_failure = 0;
+    unsigned stopped = 0;
     try {
         take_request(state, request);
         run_preprocessor(state, preprocessed);
@@ -117,6 +121,8 @@ Result compile(const Request& request, Environment& environment) {
     } catch (const CompileStop& stop) {
         result.status = stop.status;
         write_error_outputs(state);
+    } catch (const CompileHalt& halt) {
+        stopped = halt.reason;
     } catch (const TextFailure& failure) {
         text_failure = failure.code;
     } catch (const std::bad_alloc&) {
@@ -126,6 +132,17 @@ Result compile(const Request& request, Environment& environment) {
     if (text_failure) {
         report_text_error(state, text_failure);
         result.status = static_cast<int>(text_failure);
+    }
+    if (stopped) {
+        // Stopped from outside: no error of the program, so nothing of it is placed.
+        const char* message = stop_message(static_cast<StopReason>(stopped));
+        if (state.print_report) state.env->print(std::string("\n\n") + message + "\n\n");
+        result.status = 1;
+        result.error.kind = ErrorKind::kStopped;
+        result.error.number = static_cast<int>(stopped);
+        result.error.message = message;
+        result.work_budget_spent = state.expansion_budget_spent;
+        return result;
     }
     if (result.status != 0 && request.collect_program) {
         try {

@@ -58,6 +58,7 @@ void compile_statement(CodePass& state, std::string_view statement, unsigned mar
 void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
     const char* cursor = line->text;
     while (*cursor) {
+        count_step(state.run.stop);
         std::string_view found;
         cursor = next_statement(cursor, found);
         state.run.statement = found;

@@ -11,6 +11,7 @@
 #include "base/limits.h"
 #include "base/options.h"
 #include "driver/macro_list.h"
+#include "driver/stop_check.h"
 #include "driver/symbols.h"
 #include "textlist/textlist.h"
 
@@ -134,6 +135,8 @@ struct CompileState {
     // Macro expansions the run may still make, and whether it ran out of them.
     std::uint64_t expansion_steps_left = limits::kMaxExpansionSteps;
     bool expansion_budget_spent = false;
+    // The client's bounds on the compile's time, counted down at every statement.
+    StopBounds stop;
 
     // The names known to the compiler: the code passes enter them, the outputs and the
     // result read them.
