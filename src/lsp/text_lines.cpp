@@ -72,4 +72,23 @@ int column_of_byte(std::string_view line, std::size_t byte) {
     return column;
 }
 
+int ColumnCursor::column_of(std::string_view line, std::size_t byte) {
+    byte = std::min(byte, line.size());
+    if (line.data() != data_ || line.size() != size_ || byte < at_) {
+        data_ = line.data();
+        size_ = line.size();
+        at_ = 0;
+        column_ = 0;
+    }
+    while (at_ < byte) {
+        int units = 1;
+        std::size_t length = sequence_length(line, at_, units);
+        // An offset inside a sequence counts the whole sequence, as column_of_byte does.
+        if (at_ + length > byte) return column_ + units;
+        at_ += length;
+        column_ += units;
+    }
+    return column_;
+}
+
 }  // namespace lsp

@@ -36,4 +36,19 @@ std::size_t byte_of_column(std::string_view line, int character);
 // The UTF-16 column of a byte offset within `line`.
 int column_of_byte(std::string_view line, std::size_t byte);
 
+// column_of_byte for the offsets of a line asked in rising order (the tokens of a line,
+// the words of a file): each goes on from where the last one stopped, so all of a
+// line's offsets cost one walk over it, not one walk from its start each. Another line
+// or an offset behind the last starts again from the line's start.
+class ColumnCursor {
+public:
+    int column_of(std::string_view line, std::size_t byte);
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;  // a sequence boundary at or before the last offset asked
+    int column_ = 0;      // the column at `at_`
+};
+
 }  // namespace lsp
