@@ -160,16 +160,19 @@ TEST(Freeze, ManyDocumentsOpenInLinearTime) {
 
 // A document that is no file has no folder: its include files are not looked for in
 // the server's working folder (which holds INC.ZQH here), only among open documents.
+// A file: URI without a folder (file:R.ZQ1) is no file either.
 TEST(Freeze, ADocumentThatIsNoFileResolvesIncludesAgainstNothing) {
     TempFolder folder;
     folder.write("INC.ZQH", "@X=1\n");
     LspClient client({"--debounce-ms", "50"}, folder.file(""));
     client.start();
-    std::string uri = "untitled:Untitled-1";
-    open(client, uri, "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
-    json published = client.diagnostics_for(uri);
-    ASSERT_EQ(published["diagnostics"].size(), 1u);
-    EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u);
+    for (std::string uri : {"untitled:Untitled-1", "file:R.ZQ1"}) {
+        open(client, uri, "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
+        json published = client.diagnostics_for(uri);
+        ASSERT_EQ(published["diagnostics"].size(), 1u) << uri;
+        EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u)
+            << uri;
+    }
     // An open document of that name stands in, as for any program.
     open(client, "untitled:INC.ZQH", "@X=1\n");
     open(client, "untitled:Untitled-2", "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");

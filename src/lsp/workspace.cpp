@@ -4,6 +4,7 @@
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
 #include "lsp/to_protocol.h"
+#include "lsp/uri.h"
 
 using namespace zq1c;
 
@@ -23,7 +24,7 @@ Workspace::Workspace(std::string program_path) : program_path_(std::move(program
 }
 
 bool Workspace::is_program(const Document& document) {
-    return ends_with_zq1(document.path) || document.uri.rfind("file:", 0) != 0;
+    return ends_with_zq1(document.path) || !is_file_uri(document.uri);
 }
 
 void Workspace::open(const std::string& uri, std::string text, int version) {
