@@ -35,9 +35,10 @@ void Workspace::change(const std::string& uri, const std::optional<std::pair<Pos
                        std::string_view text, int version) {
     Document* document = documents_.find(uri);
     if (!document) return;
-    if (!range)
+    if (!range) {
         document->text = std::string(text);
-    else
+        document->anchor = {};
+    } else
         DocumentStore::replace(*document, range->first, range->second, text);
     document->version = version;
     mark_changed(*document);
