@@ -6,6 +6,7 @@
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
 #include "lsp/semantic_tokens.h"
+#include "lsp/uri.h"
 #include "lsp/to_protocol.h"
 #include "zq1c.h"
 
@@ -68,11 +69,43 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
     };
 }
 
+namespace {
+
+// The workspace folders (or the one root of older clients) and what the client lets a
+// rename change: initializationOptions {"rename": {"filesNotOpen": true,
+// "outsideWorkspace": true}}.
+RenameReach rename_reach_of(const json& params, const json& options) {
+    RenameReach reach;
+    auto add = [&reach](const json& uri) {
+        if (!uri.is_string()) return;
+        std::string path = path_of_uri(uri.get<std::string>());
+        if (!path.empty()) reach.workspace_folders.push_back(path);
+    };
+    json folders = params.value("workspaceFolders", json());
+    if (folders.is_array()) {
+        for (const json& folder : folders)
+            if (folder.is_object()) add(folder.value("uri", json()));
+    } else {
+        add(params.value("rootUri", json()));
+    }
+    json allowed = options.is_object() ? options.value("rename", json::object()) : json::object();
+    if (allowed.is_object()) {
+        reach.files_not_open = allowed.value("filesNotOpen", json(false)).is_boolean() &&
+                               allowed.value("filesNotOpen", false);
+        reach.outside_workspace = allowed.value("outsideWorkspace", json(false)).is_boolean() &&
+                                  allowed.value("outsideWorkspace", false);
+    }
+    return reach;
+}
+
+}  // namespace
+
 json Server::initialize(const json& params) {
     initialized_ = true;
     json options = params.value("initializationOptions", json::object());
     if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
         workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
+    rename_reach_ = rename_reach_of(params, options);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},

@@ -74,7 +74,11 @@ void Server::add_navigation_requests() {
         std::optional<Asked> at = asked(params, out);
         if (!at) return json(nullptr);
         std::string name = params.at("newName").get<std::string>();
-        return workspace_edit_json(rename(at->document, at->position, name, at->model), workspace_.documents());
+        auto renamed = rename(at->document, at->position, name, at->model);
+        if (const auto* edits = std::get_if<std::vector<FileEdits>>(&renamed))
+            if (std::optional<Refusal> why = beyond_reach(*edits, rename_reach_, workspace_.documents()))
+                renamed = *why;
+        return workspace_edit_json(renamed, workspace_.documents());
     };
 }
 

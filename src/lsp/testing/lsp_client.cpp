@@ -84,8 +84,10 @@ json LspClient::request(const std::string& method, json params) {
     return json::object();
 }
 
-json LspClient::start() {
-    json answer = request("initialize", {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", json::object()}});
+json LspClient::start(const json& params) {
+    json initialize = {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", json::object()}};
+    initialize.update(params);
+    json answer = request("initialize", initialize);
     notify("initialized", json::object());
     return answer;
 }

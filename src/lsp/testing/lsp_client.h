@@ -33,8 +33,8 @@ public:
     void notify(const std::string& method, json params);
     // Sends a request and returns its answer; notifications that come first are kept.
     json request(const std::string& method, json params);
-    // initialize and initialized.
-    json start();
+    // initialize and initialized; `params` adds to or replaces initialize's params.
+    json start(const json& params = json::object());
 
     // The next message from the server, or nothing within `limit`.
     std::optional<json> next_message(std::chrono::milliseconds limit = 10s);
