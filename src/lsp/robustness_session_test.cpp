@@ -136,6 +136,27 @@ TEST(Robustness, RunningOutOfMemoryIsAnsweredNotAnAbort) {
     }
 }
 
+// The protocol ends a line at a carriage return alone, where the compiler reads on: an
+// error behind such a line is published on the protocol's line, and a request there
+// reaches the compiler's.
+TEST(Robustness, ALoneCarriageReturnEndsALineForTheEditor) {
+    TempFolder folder;
+    std::string uri = folder.uri("CR.ZQ1");
+    LspClient client;
+    client.start();
+    // Protocol lines: 0 ROBOT, 1 AUTHOR, 2 START:, 3 A=1, 4 % note, 5 JUMP, 6 END.
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1},
+                                     {"text", "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nA=1\r% note\nJUMP\nEND\n"}}}});
+    json diagnostics = client.diagnostics_for(uri)["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u) << diagnostics.dump();
+    EXPECT_EQ(diagnostics[0]["range"]["start"]["line"], 5) << diagnostics.dump();
+    json hover = client.request("textDocument/hover", at(uri, 5, 1))["result"];
+    ASSERT_TRUE(hover.is_object()) << hover.dump();
+    // The hover of the line an error stands on explains the error.
+    EXPECT_NE(hover.dump().find("ERROR 7: Unknown command after START"), std::string::npos) << hover.dump();
+}
+
 TEST(Robustness, TheEndOfTheInputEndsTheServer) {
     LspClient client;
     client.start();

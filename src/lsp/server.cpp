@@ -6,6 +6,7 @@
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
 #include "lsp/semantic_tokens.h"
+#include "lsp/text_lines.h"
 #include "lsp/uri.h"
 #include "lsp/to_protocol.h"
 #include "zq1c.h"
@@ -133,6 +134,9 @@ std::optional<Server::Asked> Server::asked(const json& params, std::vector<json>
     // the diagnostics of that compile go out before the answer.
     if (workspace_.has_pending()) workspace_.compile_pending(out);
     Position position = with_position ? position_of(params) : Position{};
+    // The features count lines as the compiler does; the protocol also ends one at a
+    // carriage return alone.
+    if (with_position) ProtocolLines(document->text).to_compiler(position.line, position.character);
     return Asked{*document, position, workspace_.model_of(*document)};
 }
 

@@ -1,8 +1,11 @@
 // Keeping the compiles of the open programs current and their diagnostics published.
 #include "lsp/workspace.h"
 
+#include <map>
+
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
+#include "lsp/text_lines.h"
 #include "lsp/to_protocol.h"
 #include "lsp/uri.h"
 
@@ -97,6 +100,44 @@ void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
     }
 }
 
+namespace {
+
+// The text that the editor shows under `uri`: its open document, else the file as the
+// compile read it; empty when neither is known.
+std::string_view shown_text(const Analysis& analysis, const DocumentStore& documents, const std::string& uri) {
+    if (const Document* open = documents.find(uri)) return open->text;
+    for (const auto& file : analysis.files)
+        if (documents.uri_for_path(file->path) == uri) return file->lines.text();
+    return {};
+}
+
+// A span of the compiler's lines in the protocol's; one that a lone carriage return
+// cuts ends with its protocol line.
+void to_protocol_lines(const ProtocolLines& lines, Span& span) {
+    int line = span.line, start = span.start, end_line = span.line, end = span.end;
+    lines.to_protocol(line, start);
+    lines.to_protocol(end_line, end);
+    // The protocol takes a column past a line's end for its end.
+    span = {line, start, end_line == line ? end : 1 << 30};
+}
+
+// The diagnostics' places counted in the protocol's lines, file by file.
+void to_protocol_lines(const Analysis& analysis, const DocumentStore& documents, FileDiagnostics& file) {
+    std::map<std::string, ProtocolLines> by_uri;
+    auto lines_of = [&](const std::string& uri) -> const ProtocolLines& {
+        auto known = by_uri.find(uri);
+        if (known == by_uri.end()) known = by_uri.emplace(uri, ProtocolLines(shown_text(analysis, documents, uri))).first;
+        return known->second;
+    };
+    for (Diagnostic& diagnostic : file.diagnostics) {
+        if (!lines_of(file.uri).same()) to_protocol_lines(lines_of(file.uri), diagnostic.span);
+        for (RelatedPlace& place : diagnostic.related)
+            if (!lines_of(place.uri).same()) to_protocol_lines(lines_of(place.uri), place.span);
+    }
+}
+
+}  // namespace
+
 void Workspace::compile_program(const std::string& uri, std::vector<json>& out) {
     const Document* document = documents_.find(uri);
     if (!document) return;
@@ -109,6 +150,7 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     program.model = ProgramModel(program.latest, program.last_good);
     std::set<std::string> now;
     for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
+        to_protocol_lines(*analysis, documents_, file);
         now.insert(file.uri);
         publish(file.uri, file.diagnostics, out);
     }
