@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 build_in() {
-    local tree=$1
+    local tree=$1 log=$1.log
     git clone --quiet --no-local --no-checkout "$PWD" "$tree"
     git -C "$tree" checkout --quiet "$commit"
     # The pinned npm packages are installed by the build into its own folder when the
@@ -21,19 +21,21 @@ build_in() {
     if [ -d editors/vscode/node_modules ]; then
         ln -s "$PWD/editors/vscode/node_modules" "$tree/editors/vscode/node_modules"
     fi
-    cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DZQ1C_BUILD_TESTS=OFF >/dev/null
-    cmake --build "$tree/build" -j"$jobs" >/dev/null
-    (cd "$tree/build" && cpack -G DEB >/dev/null)
-    if command -v emcmake >/dev/null 2>&1; then
-        export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-        emcmake cmake -S "$tree" -B "$tree/build/wasm" -DCMAKE_BUILD_TYPE=Release >/dev/null
-        cmake --build "$tree/build/wasm" -j"$jobs" --target zq1c_wasm zq1c16_wasm >/dev/null
-    fi
+    {
+        cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE=Release -DZQ1C_BUILD_TESTS=OFF
+        cmake --build "$tree/build" -j"$jobs"
+        (cd "$tree/build" && cpack -G DEB)
+        if command -v emcmake >/dev/null 2>&1; then
+            export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+            emcmake cmake -S "$tree" -B "$tree/build/wasm" -DCMAKE_BUILD_TYPE=Release
+            cmake --build "$tree/build/wasm" -j"$jobs" --target zq1c_wasm zq1c16_wasm
+        fi
+    } >"$log" 2>&1 || { tail -40 "$log"; echo "FAIL: the build in $tree"; exit 1; }
 }
 
 checksums() {
     local build=$1
-    (cd "$build" && sha256sum zq1c zq1c16 src/inspect/zq1c-inspect src/lsp/zq1c-lsp libzq1c.a \
+    (cd "$build" && sha256sum zq1c zq1c16 zq1c-inspect src/lsp/zq1c-lsp libzq1c.a \
         zq1-*.vsix zq1c_*.deb $(ls wasm/*.wasm wasm/*.js 2>/dev/null || true))
 }
 
