@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -155,6 +156,27 @@ TEST(Robustness, ALoneCarriageReturnEndsALineForTheEditor) {
     ASSERT_TRUE(hover.is_object()) << hover.dump();
     // The hover of the line an error stands on explains the error.
     EXPECT_NE(hover.dump().find("ERROR 7: Unknown command after START"), std::string::npos) << hover.dump();
+    // A name's uses and colours stand on the protocol's lines: A on lines 3 and 7.
+    client.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                   {"contentChanges", {{{"text", "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nA=1\r% note\nB=A\rC=1\nA=2\nEND\n"}}}}});
+    json uses = client.request("textDocument/documentHighlight", at(uri, 7, 0))["result"];
+    std::vector<int> lines;
+    for (const json& use : uses) lines.push_back(use["range"]["start"]["line"]);
+    EXPECT_EQ(lines, (std::vector<int>{3, 5, 7})) << uses.dump();
+    json tokens = client.request("textDocument/semanticTokens/full", text_document(uri))["result"]["data"];
+    // Each token's line and column, from the deltas: C on line 6 and A on line 7 start
+    // their lines, counted from the carriage return and the line feed.
+    int line = 0, character = 0;
+    std::vector<std::pair<int, int>> starts;
+    for (std::size_t k = 0; k + 4 < tokens.size(); k += 5) {
+        int down = tokens[k].get<int>();
+        character = down ? tokens[k + 1].get<int>() : character + tokens[k + 1].get<int>();
+        starts.emplace_back(line += down, character);
+    }
+    for (std::pair<int, int> start : {std::pair(5, 0), std::pair(5, 2), std::pair(6, 0), std::pair(7, 0)})
+        EXPECT_NE(std::find(starts.begin(), starts.end(), start), starts.end())
+            << start.first << ":" << start.second << " " << tokens.dump();
 }
 
 TEST(Robustness, TheEndOfTheInputEndsTheServer) {

@@ -37,7 +37,10 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
     };
     requests_["textDocument/hover"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
-        return at ? hover_json(hover(at->document, at->position, at->model)) : json(nullptr);
+        if (!at) return json(nullptr);
+        std::optional<HoverText> text = hover(at->document, at->position, at->model);
+        if (text && text->span) ProtocolLines(at->document.text).to_protocol(*text->span);
+        return hover_json(text);
     };
     requests_["textDocument/completion"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);

@@ -108,6 +108,14 @@ void ProtocolLines::to_protocol(int& line, int& character) const {
     character -= column_of_byte(content, segment);
 }
 
+void ProtocolLines::to_protocol(Span& span) const {
+    if (same()) return;
+    int line = span.line, start = span.start, end_line = span.line, end = span.end;
+    to_protocol(line, start);
+    to_protocol(end_line, end);
+    span = {line, start, end_line == line ? end : 1 << 30};
+}
+
 void ProtocolLines::to_compiler(int& line, int& character) const {
     if (same() || line < 0) return;
     auto after = std::upper_bound(first_protocol_line_.begin(), first_protocol_line_.end(), line);

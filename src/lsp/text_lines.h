@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/plain_types.h"
 #include "syntax/file_lines.h"
 
 namespace lsp {
@@ -48,6 +49,10 @@ public:
     void to_protocol(int& line, int& character) const;
     // A protocol line and UTF-16 column, as the compiler counts them.
     void to_compiler(int& line, int& character) const;
+    // A span of the compiler's lines in the protocol's; one that a carriage return cuts
+    // runs to the end of its protocol line (a column past the end, which the protocol
+    // takes for the end).
+    void to_protocol(Span& span) const;
 
 private:
     TextLines lines_;

@@ -111,16 +111,6 @@ std::string_view shown_text(const Analysis& analysis, const DocumentStore& docum
     return {};
 }
 
-// A span of the compiler's lines in the protocol's; one that a lone carriage return
-// cuts ends with its protocol line.
-void to_protocol_lines(const ProtocolLines& lines, Span& span) {
-    int line = span.line, start = span.start, end_line = span.line, end = span.end;
-    lines.to_protocol(line, start);
-    lines.to_protocol(end_line, end);
-    // The protocol takes a column past a line's end for its end.
-    span = {line, start, end_line == line ? end : 1 << 30};
-}
-
 // The diagnostics' places counted in the protocol's lines, file by file.
 void to_protocol_lines(const Analysis& analysis, const DocumentStore& documents, FileDiagnostics& file) {
     std::map<std::string, ProtocolLines> by_uri;
@@ -130,9 +120,8 @@ void to_protocol_lines(const Analysis& analysis, const DocumentStore& documents,
         return known->second;
     };
     for (Diagnostic& diagnostic : file.diagnostics) {
-        if (!lines_of(file.uri).same()) to_protocol_lines(lines_of(file.uri), diagnostic.span);
-        for (RelatedPlace& place : diagnostic.related)
-            if (!lines_of(place.uri).same()) to_protocol_lines(lines_of(place.uri), place.span);
+        lines_of(file.uri).to_protocol(diagnostic.span);
+        for (RelatedPlace& place : diagnostic.related) lines_of(place.uri).to_protocol(place.span);
     }
 }
 
