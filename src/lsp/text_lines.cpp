@@ -78,27 +78,33 @@ bool lone_cr_at(std::string_view line, std::size_t at) { return line[at] == '\r'
 
 }  // namespace
 
-ProtocolLines::ProtocolLines(std::string_view text) : lines_(text) {
+ProtocolLines::ProtocolLines(std::string_view text) {
+    // Most texts have no carriage return alone (none at all, or one before each line
+    // feed): they are told in one look along them, and need nothing more.
+    bool lone = false;
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos && !lone; at = text.find('\r', at + 1))
+        lone = at + 1 == text.size() || text[at + 1] != '\n';
+    if (!lone) return;
+    lines_.emplace(text);
     // The compiler's lines hold no line feed, and a carriage return before one is left
     // out of them: every carriage return left in a line stands alone.
-    if (text.find('\r') == std::string_view::npos) return;
     int protocol = 0;
     bool any = false;
-    first_protocol_line_.reserve(static_cast<std::size_t>(lines_.count()));
-    for (int line = 0; line < lines_.count(); ++line) {
+    first_protocol_line_.reserve(static_cast<std::size_t>(lines_->count()));
+    for (int line = 0; line < lines_->count(); ++line) {
         first_protocol_line_.push_back(protocol);
-        std::string_view content = lines_.line(line);
-        int lone = 0;
-        for (std::size_t at = 0; at < content.size(); ++at) lone += lone_cr_at(content, at);
-        any = any || lone > 0;
-        protocol += 1 + lone;
+        std::string_view content = lines_->line(line);
+        int returns = 0;
+        for (std::size_t at = 0; at < content.size(); ++at) returns += lone_cr_at(content, at);
+        any = any || returns > 0;
+        protocol += 1 + returns;
     }
     if (!any) first_protocol_line_.clear();
 }
 
 void ProtocolLines::to_protocol(int& line, int& character) const {
-    if (same() || line < 0 || line >= lines_.count()) return;
-    std::string_view content = lines_.line(line);
+    if (same() || line < 0 || line >= lines_->count()) return;
+    std::string_view content = lines_->line(line);
     std::size_t byte = byte_of_column(content, character);
     int protocol = first_protocol_line_[static_cast<std::size_t>(line)];
     std::size_t segment = 0;
@@ -121,7 +127,7 @@ void ProtocolLines::to_compiler(int& line, int& character) const {
     auto after = std::upper_bound(first_protocol_line_.begin(), first_protocol_line_.end(), line);
     if (after == first_protocol_line_.begin()) return;
     int compiler = static_cast<int>(after - first_protocol_line_.begin()) - 1;
-    std::string_view content = lines_.line(compiler);
+    std::string_view content = lines_->line(compiler);
     int pieces = line - first_protocol_line_[static_cast<std::size_t>(compiler)];
     std::size_t segment = 0;
     for (std::size_t at = 0; at < content.size() && pieces > 0; ++at)

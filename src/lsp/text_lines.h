@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,7 @@ public:
     void to_protocol(Span& span) const;
 
 private:
-    TextLines lines_;
+    std::optional<TextLines> lines_;        // made only for a text with a lone return
     std::vector<int> first_protocol_line_;  // by compiler line; empty when the same
 };
 
