@@ -1,6 +1,13 @@
 # Where everything goes on `cmake --install` (and so in the Debian package): the tools,
 # the library with its header, CMake package and pkg-config file, the manual pages,
 # shell completion, the Vim and Neovim files, the VS Code package and the documents.
+# The library and its CMake and pkg-config files go to the multiarch folder
+# (lib/x86_64-linux-gnu) where the system has one, as Debian wants of an
+# architecture-dependent library, so that cross builds find the right one; the default
+# linker and pkg-config paths hold it under /usr and /usr/local alike.
+if(NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE)
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (lib)")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -85,6 +92,10 @@ endforeach()
 
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-if(ZQ1C_VSIX)
+if(ZQ1C_VSIX_ON)
   install(FILES ${ZQ1C_VSIX_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/zq1c)
 endif()
+
+# The folder of shared include files, looked in after the compiler's own folder; it
+# comes empty, for the user's or other packages' files.
+install(DIRECTORY DESTINATION ${CMAKE_INSTALL_DATADIR}/zq1c/include)

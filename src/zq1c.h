@@ -5,6 +5,8 @@
 // environment.
 #pragma once
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -31,6 +33,8 @@ public:
                                 std::string& bytes) override;
     bool write_file(const std::string& name, std::string_view bytes, bool replace) override;
     std::string file_identity(const std::string& name) override;
+    // running_program_path(given): the system's record of the executable.
+    std::string running_program(const std::string& given) override;
     void print(std::string_view text) override;
     std::unique_ptr<InputFile> open_input(const std::string& name) override;
     // A regular file is opened again only while it is the file that was read, unchanged
@@ -75,7 +79,12 @@ public:
 struct Request {
     std::string source_name;   // as the user would type it: ROBOT.ZQ1, robots/ROBOT.ZQ1
     std::string program_path;  // the compiler's own path; include files are looked for
-                               // in the source's folder, then in its folder
+                               // in the source's folder, then in its folder, then in
+                               // share/zq1c/include beside that folder
+    // With locate_program, program_path is the path the compiler was started by (argv[0])
+    // and its real folder is asked of the environment (Environment::running_program)
+    // only when an include file is not found beside the source.
+    bool locate_program = false;
     Options options;
     // Whether the result shall hold what the compile learnt about the program (file
     // names, names, macros, statements, code); the command line needs only the status.
@@ -88,6 +97,12 @@ struct Request {
     // use. Past it the compile stops with ERROR 25 and Result::work_budget_spent. An
     // editor sets it low to stay responsive; a server compiling uploaded robots may too.
     std::uint64_t max_expansion_steps = limits::kMaxExpansionSteps;
+    // A server's bounds on the time of a compile: a moment after which it stops, and a
+    // flag that another thread may set to stop it. Both are looked at between statements
+    // and between macro expansions (the first and then every 1024th); a compile so
+    // stopped ends with ErrorKind::kStopped and status 1, and writes no file.
+    std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 enum class ErrorKind {
@@ -95,6 +110,7 @@ enum class ErrorKind {
     kCompile,  // a numbered compile error, ERROR 0 to 39
     kText,     // a failure of the line store: TextError 1 (out of memory) or 3 (file error)
     kUsage,    // a command line that asks for no compile it can run: a bad option
+    kStopped,  // stopped by the request's bounds: 1 its deadline passed, 2 it was cancelled
 };
 
 // A bound of work that a compile stopped at (the error is then the one the bound gives):

@@ -3,6 +3,9 @@
 // instead of the report, the banner and progress lines staying; --explain N.
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -207,6 +210,17 @@ TEST(ErrorFormat, OnlyTheTwoFormsAreOptions) {
     EXPECT_EQ(run.errors, "");
 }
 
+// An explanation that cannot be written (a full disk) ends with status 1 and says so on
+// standard error.
+TEST(Explain, AFailedWriteIsReported) {
+    TempDir dir;
+    std::string command = std::string(ZQ1C_EXE) + " --explain 5 >/dev/full 2>" + dir.file("errors");
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(read_file(dir.file("errors")), "zq1c: --explain: the explanation could not be written\n");
+}
+
 TEST(Explain, PrintsTheTableEntryOfEveryNumber) {
     TempDir dir;
     for (int number = 0; number <= 39; ++number) {
@@ -218,8 +232,12 @@ TEST(Explain, PrintsTheTableEntryOfEveryNumber) {
     EXPECT_EQ(run.output.substr(0, run.output.find('\n')), "ERROR 29: Bad IF construction");
     EXPECT_NE(run.output.find("\n    IF(R>0) {\n"), std::string::npos);
     EXPECT_NE(run.output.find("\n    IF(R>0){\n"), std::string::npos);
+    // Only the number as errors print it: no sign, blank, leading zero or trailing text.
     for (std::vector<std::string> args : {std::vector<std::string>{"--explain", "40"},
-                                          {"--explain", "x"}, {"--explain"}, {"--explain", "-1"}}) {
+                                          {"--explain", "x"}, {"--explain"}, {"--explain", "-1"},
+                                          {"--explain", "+5"}, {"--explain", " 5"}, {"--explain", "5 "},
+                                          {"--explain", "05"}, {"--explain", "5x"}, {"--explain", "0x5"},
+                                          {"--explain", ""}, {"--explain", "4294967301"}}) {
         RunResult refused = run_compiler(args, dir.path());
         EXPECT_EQ(refused.status, 1);
         EXPECT_EQ(refused.output, "--explain takes an error number from 0 to 39\n");

@@ -81,13 +81,23 @@ Result with_status(int status) {
     return result;
 }
 
+// The error number of --explain, written as the errors print it: decimal digits alone,
+// without a sign, blanks or leading zeros; -1 for anything else.
+int explained_number(const std::string& argument) {
+    if (argument.empty() || argument.size() > 2 || (argument.size() > 1 && argument[0] == '0')) return -1;
+    int number = 0;
+    for (char c : argument) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 // --explain N: the explanation on the output, or a refusal of a number without one.
 Result explain(const std::string& argument, Environment& environment) {
-    char* end = nullptr;
-    long number = std::strtol(argument.c_str(), &end, 10);
+    int number = explained_number(argument);
     std::string text;
-    if (!argument.empty() && *end == '\0' && number >= 0 && number <= 1000)
-        text = explain_error(static_cast<int>(number));
+    if (number >= 0) text = explain_error(number);
     if (text.empty()) {
         environment.print("--explain takes an error number from 0 to 39\n");
         return with_status(1);
@@ -125,7 +135,11 @@ Result run_parsed_command_line(CommandLine command_line, const char* argv0,
     case CommandLineAction::kExplain:
     case CommandLineAction::kCompile: break;
     }
-    command_line.request.program_path = running_program_path(argv0);
+    // The compiler's folder is looked up only for an include file not found beside the
+    // source: most compiles never need it, and asking the system costs a visible share
+    // of a small compile.
+    command_line.request.program_path = argv0 ? argv0 : "";
+    command_line.request.locate_program = true;
     command_line.request.collect_program = false;
     command_line.request.print_error_report = command_line.error_format == ErrorFormat::kReport;
     return compile(command_line.request, environment);

@@ -35,10 +35,14 @@ void progress(CompileState& state, std::string_view line) {
 // that it touches no file.
 void take_request(CompileState& state, const Request& request) {
     state.names = derive_file_names(request.program_path.c_str(), request.source_name);
+    state.names.program_dir_pending = request.locate_program;
     check_file_names(state, request.options);
     state.options = request.options;
     state.expansion_budget = request.max_expansion_steps;
     state.expansion_steps_left = request.max_expansion_steps;
+    state.stop.deadline = request.deadline;
+    state.stop.cancel = request.cancel;
+    state.stop.set = request.cancel || request.deadline != std::chrono::steady_clock::time_point::max();
 }
 
 // Reads the source and preprocesses it into `program`.
@@ -103,6 +107,7 @@ Result compile(const Request& request, Environment& environment) {
     CompiledCode code;
     CodePass code_passes(state);
     unsigned text_failure = 0;
+    unsigned stopped = 0;
     try {
         take_request(state, request);
         run_preprocessor(state, preprocessed);
@@ -122,6 +127,8 @@ Result compile(const Request& request, Environment& environment) {
     } catch (const CompileStop& stop) {
         result.status = stop.status;
         write_error_outputs(state);
+    } catch (const CompileHalt& halt) {
+        stopped = halt.reason;
     } catch (const TextFailure& failure) {
         text_failure = failure.code;
     } catch (const std::bad_alloc&) {
@@ -131,6 +138,17 @@ Result compile(const Request& request, Environment& environment) {
     if (text_failure) {
         report_text_error(state, text_failure);
         result.status = static_cast<int>(text_failure);
+    }
+    if (stopped) {
+        // Stopped from outside: no error of the program, so nothing of it is placed.
+        const char* message = stop_message(static_cast<StopReason>(stopped));
+        if (state.print_report) state.env->print(std::string("\n\n") + message + "\n\n");
+        result.status = 1;
+        result.error.kind = ErrorKind::kStopped;
+        result.error.number = static_cast<int>(stopped);
+        result.error.message = message;
+        result.work_budget_spent = state.expansion_budget_spent;
+        return result;
     }
     // Where the passes stopped, their code and names are still theirs to hand on.
     if (!code.symbols) code = take_code(code_passes);

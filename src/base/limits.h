@@ -44,6 +44,10 @@ inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argu
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
 inline constexpr std::size_t kMaxIncludedBytes = 16u << 20;    // all included files together,
 inline constexpr std::size_t kMaxIncludedLines = 1000000;      // in bytes and in lines
+// Inclusions in one compile, counted apart from bytes and lines because an empty file
+// has neither yet costs a file name and a look at the disk; it keeps file indexes
+// within 16 signed bits in both builds.
+inline constexpr int kMaxInclusions = 32767;
 // Call argument k travels in the one-character name 'A'+k: A to Z, then '[' and on, up
 // to the last character a byte can hold.
 inline constexpr int kMaxCallArguments = 0xFF - 'A' + 1;

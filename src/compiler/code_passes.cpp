@@ -89,6 +89,7 @@ ErrorSubject first_use_of(const CodePass& state, const Symbol* symbol) {
 void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
     const char* cursor = line->text;
     while (*cursor) {
+        count_step(state.run.stop);
         std::string_view found;
         cursor = next_statement(cursor, found);
         state.run.statement = found;

@@ -13,6 +13,7 @@
 #include "base/options.h"
 #include "driver/macro_list.h"
 #include "driver/source_files.h"
+#include "driver/stop_check.h"
 #include "driver/symbols.h"
 #include "textlist/textlist.h"
 
@@ -20,6 +21,10 @@ namespace zq1c {
 
 struct FileNames {
     std::string program_dir;
+    // Set while program_dir is still to be asked of the environment (from the path as
+    // given, program_path): only an include file missing beside the source needs it.
+    bool program_dir_pending = false;
+    std::string program_path;
     std::string source_name;
     std::string source_dir;
     std::string base_name;
@@ -139,6 +144,8 @@ struct CompileState {
     // Whether the symbols remember their defining lines, for the tools built on the
     // compiler; a compile whose program nobody asks for (the command line's) notes none.
     bool note_origins = true;
+    // The client's bounds on the compile's time, counted down at every statement.
+    StopBounds stop;
 };
 
 // Prints through the run's environment, printf style.

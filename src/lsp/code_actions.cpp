@@ -78,7 +78,7 @@ std::string closest(const std::string& word, const std::vector<std::string>& kno
         // Words whose lengths differ by more than the slips allowed are never close.
         int gap = static_cast<int>(word.size()) - static_cast<int>(candidate.size());
         if (gap > allowed || -gap > allowed) continue;
-        int distance = word_distance(word, candidate);
+        int distance = word_distance(word, candidate, best_distance - 1);
         if (distance < best_distance) best = candidate, best_distance = distance;
     }
     return best;
@@ -98,17 +98,24 @@ std::vector<std::string> known_names(const ProgramModel& model) {
     return out;
 }
 
+// Unknown words of a line held against every known name, at most: a fix is offered for
+// the first close one, and a line of thousands of unknown words must not cost thousands
+// of passes over the names.
+constexpr int kUnknownWordsTried = 8;
+
 // A word of the line that the compile does not know, close to a command (where it opens
 // its statement) or to a known name.
 void misspelt_words(const Document& document, int line_index, std::string_view line, const ProgramModel& model,
                     std::vector<QuickFix>& out) {
     std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     std::vector<std::string> names = known_names(model), commands = command_words();
+    int tried = 0;
     for (const syntax::Token& token : tokens) {
         if (token.kind != syntax::TokenKind::kName && token.kind != syntax::TokenKind::kReference) continue;
         std::string word = upper_cased(line.substr(token.begin, token.end - token.begin));
         FoundName found = model.find_name(word);
         if (found.name && found.name->kind != NameKind::kUnresolved) continue;
+        if (++tried > kUnknownWordsTried) return;
         std::string better = closest(word, names);
         if (better.empty()) better = closest(word, commands);
         if (better.empty()) continue;
@@ -162,18 +169,38 @@ void missing_author(const Document& document, const Analysis& analysis, std::vec
 
 }  // namespace
 
-int word_distance(std::string_view a, std::string_view b) {
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
-    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i)
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+// Three rows of the table, reused from call to call, and only the cells within `limit`
+// of the diagonal: a distance past the limit is never wanted exactly, so a comparison
+// costs the length of the words times the limit, and allocates nothing once warm.
+int word_distance(std::string_view a, std::string_view b, int limit) {
+    const int la = static_cast<int>(a.size()), lb = static_cast<int>(b.size());
+    limit = std::min(limit, std::max(la, lb));
+    const int over = limit + 1;
+    if (la - lb > limit || lb - la > limit) return over;
+    thread_local std::vector<int> before, above, row;
+    before.assign(static_cast<std::size_t>(lb) + 1, over);
+    above.assign(static_cast<std::size_t>(lb) + 1, over);
+    row.assign(static_cast<std::size_t>(lb) + 1, over);
+    for (int j = 0; j <= std::min(lb, limit); ++j) above[static_cast<std::size_t>(j)] = j;
+    for (int i = 1; i <= la; ++i) {
+        std::fill(row.begin(), row.end(), over);
+        if (i <= limit) row[0] = i;
+        int smallest = row[0];
+        for (int j = std::max(1, i - limit); j <= std::min(lb, i + limit); ++j) {
+            auto at = [](std::vector<int>& r, int k) -> int& { return r[static_cast<std::size_t>(k)]; };
+            int cost = a[static_cast<std::size_t>(i - 1)] == b[static_cast<std::size_t>(j - 1)] ? 0 : 1;
+            int best = std::min({at(above, j) + 1, at(row, j - 1) + 1, at(above, j - 1) + cost});
+            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[static_cast<std::size_t>(j - 2)] &&
+                a[static_cast<std::size_t>(i - 2)] == b[static_cast<std::size_t>(j - 1)])
+                best = std::min(best, at(before, j - 2) + 1);
+            at(row, j) = std::min(best, over);
+            smallest = std::min(smallest, at(row, j));
         }
-    return d[a.size()][b.size()];
+        if (smallest > limit) return over;
+        std::swap(before, above);
+        std::swap(above, row);
+    }
+    return std::min(above[static_cast<std::size_t>(lb)], over);
 }
 
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,

@@ -24,7 +24,8 @@ struct QuickFix {
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
                                   const ProgramModel& model);
 
-// The edit distance of two words, a swap of two neighbours counting one.
-int word_distance(std::string_view a, std::string_view b);
+// The edit distance of two words, a swap of two neighbours counting one; a distance
+// past `limit` comes back as limit + 1, found in time proportional to the limit.
+int word_distance(std::string_view a, std::string_view b, int limit = 1 << 20);
 
 }  // namespace lsp

@@ -4,6 +4,7 @@
 
 #include "lsp/editor_environment.h"
 #include "lsp/text_lines.h"
+#include "lsp/uri.h"
 #include "syntax/program_structure.h"
 
 using namespace zq1c;
@@ -60,7 +61,7 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     // names over 99 characters, which a full path soon is.
     std::size_t slash = program.path.find_last_of('/');
     std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
-    bool is_file = program.uri.rfind("file:", 0) == 0;
+    bool is_file = is_file_uri(program.uri);
     EditorEnvironment environment(documents, program.path.substr(0, name_start), is_file);
     zq1c::Request request;
     request.source_name = program.path.substr(name_start);

@@ -9,9 +9,16 @@ using namespace zq1c;
 namespace lsp {
 namespace {
 
-Span span_of(const TextLines& lines, const SourceWord& word) {
+// The words of a file come in the order of their lines and columns: one cursor walks
+// each line once for all of them.
+Span span_of(const TextLines& lines, const SourceWord& word, ColumnCursor& columns) {
     std::string_view line = lines.line(word.line);
-    return {word.line, column_of_byte(line, word.begin), column_of_byte(line, word.end)};
+    return {word.line, columns.column_of(line, word.begin), columns.column_of(line, word.end)};
+}
+
+Span span_of(const TextLines& lines, const SourceWord& word) {
+    ColumnCursor columns;
+    return span_of(lines, word, columns);
 }
 
 // Where the compile says a name or macro is defined: a file's path and compiler line.
@@ -44,12 +51,13 @@ std::vector<Occurrence> include_lines(const ProgramModel& model, const std::stri
     IncludeIndex includes(analysis);
     for (const FileWords& file : model.words()) {
         const SourceFile& source = *analysis.files[static_cast<std::size_t>(file.file_index)];
+        ColumnCursor columns;
         for (const SourceWord& word : file.words) {
             if (word.kind != SourceWordKind::kInclude) continue;
             int child = includes.included_by(file.file_index, word.line);
             if (child < 0 || normal_path(analysis.files[static_cast<std::size_t>(child)]->path) != path)
                 continue;
-            out.push_back({{source.path, span_of(source.lines, word)}, false});
+            out.push_back({{source.path, span_of(source.lines, word, columns)}, false});
         }
     }
     return out;
@@ -91,12 +99,13 @@ std::vector<Occurrence> occurrences(const ProgramModel& model, const SymbolTarge
     for (const FileWords& file : model.words()) {
         const SourceFile& source = *analysis.files[static_cast<std::size_t>(file.file_index)];
         bool defining_file = defined && normal_path(source.path) == definition.path;
+        ColumnCursor columns;
         for (const SourceWord& word : file.words) {
             if (word.kind != target.kind || word.word != target.word) continue;
             // The first use on the defining line is the definition (CNT = CNT + 1).
             bool here = defining_file && source.lines.first_compiler_line(word.line) == definition.line;
             if (here) defining_file = false;
-            out.push_back({{source.path, span_of(source.lines, word)}, here});
+            out.push_back({{source.path, span_of(source.lines, word, columns)}, here});
         }
     }
     return out;

@@ -124,4 +124,27 @@ std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, P
     return edits_of(occurrences(model, target), *model.latest(), new_name);
 }
 
+namespace {
+
+bool inside(const std::string& path, const std::string& folder) {
+    std::string prefix = normal_path(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    return normal_path(path).rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+std::optional<Refusal> beyond_reach(const std::vector<FileEdits>& edits, const RenameReach& reach,
+                                    const DocumentStore& documents) {
+    for (const FileEdits& file : edits) {
+        bool in_workspace = reach.workspace_folders.empty();
+        for (const std::string& folder : reach.workspace_folders) in_workspace = in_workspace || inside(file.path, folder);
+        if (!in_workspace && !reach.outside_workspace)
+            return Refusal{"The rename would change " + file.path + ", which is outside the workspace folders"};
+        if (!documents.find_by_path(file.path) && !reach.files_not_open)
+            return Refusal{"The rename would change " + file.path + ", which is not open: open it to rename there too"};
+    }
+    return std::nullopt;
+}
+
 }  // namespace lsp

@@ -98,6 +98,7 @@ std::vector<SemanticToken> semantic_tokens(const Document& document, const Progr
     int last = lines ? std::min(lines->second, file.lines.count() - 1) : file.lines.count() - 1;
     std::vector<syntax::Token> tokens;
     syntax::LineScanner scanner;
+    ColumnCursor columns;
     for (int index = first; index <= last; ++index) {
         std::string_view line = file.lines.line(index);
         tokens.clear();
@@ -105,8 +106,8 @@ std::vector<SemanticToken> semantic_tokens(const Document& document, const Progr
         for (const syntax::Token& token : tokens) {
             Kind kind;
             if (!token_kind(token, line, names, kind) || coloured_begin(token) >= token.end) continue;
-            int start = column_of_byte(line, coloured_begin(token));
-            int length = column_of_byte(line, token.end) - start;
+            int start = columns.column_of(line, coloured_begin(token));
+            int length = columns.column_of(line, token.end) - start;
             out.push_back({index, start, length, kind.type, kind.modifiers});
         }
     }

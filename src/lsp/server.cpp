@@ -6,6 +6,8 @@
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
 #include "lsp/semantic_tokens.h"
+#include "lsp/text_lines.h"
+#include "lsp/uri.h"
 #include "lsp/to_protocol.h"
 #include "zq1c.h"
 
@@ -35,7 +37,10 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
     };
     requests_["textDocument/hover"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
-        return at ? hover_json(hover(at->document, at->position, at->model)) : json(nullptr);
+        if (!at) return json(nullptr);
+        std::optional<HoverText> text = hover(at->document, at->position, at->model);
+        if (text && text->span) ProtocolLines(at->document.text).to_protocol(*text->span);
+        return hover_json(text);
     };
     requests_["textDocument/completion"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
@@ -68,11 +73,43 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
     };
 }
 
+namespace {
+
+// The workspace folders (or the one root of older clients) and what the client lets a
+// rename change: initializationOptions {"rename": {"filesNotOpen": true,
+// "outsideWorkspace": true}}.
+RenameReach rename_reach_of(const json& params, const json& options) {
+    RenameReach reach;
+    auto add = [&reach](const json& uri) {
+        if (!uri.is_string()) return;
+        std::string path = path_of_uri(uri.get<std::string>());
+        if (!path.empty()) reach.workspace_folders.push_back(path);
+    };
+    json folders = params.value("workspaceFolders", json());
+    if (folders.is_array()) {
+        for (const json& folder : folders)
+            if (folder.is_object()) add(folder.value("uri", json()));
+    } else {
+        add(params.value("rootUri", json()));
+    }
+    json allowed = options.is_object() ? options.value("rename", json::object()) : json::object();
+    if (allowed.is_object()) {
+        reach.files_not_open = allowed.value("filesNotOpen", json(false)).is_boolean() &&
+                               allowed.value("filesNotOpen", false);
+        reach.outside_workspace = allowed.value("outsideWorkspace", json(false)).is_boolean() &&
+                                  allowed.value("outsideWorkspace", false);
+    }
+    return reach;
+}
+
+}  // namespace
+
 json Server::initialize(const json& params) {
     initialized_ = true;
     json options = params.value("initializationOptions", json::object());
     if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
         workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
+    rename_reach_ = rename_reach_of(params, options);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},
@@ -100,6 +137,9 @@ std::optional<Server::Asked> Server::asked(const json& params, std::vector<json>
     // the diagnostics of that compile go out before the answer.
     if (workspace_.has_pending()) workspace_.compile_pending(out);
     Position position = with_position ? position_of(params) : Position{};
+    // The features count lines as the compiler does; the protocol also ends one at a
+    // carriage return alone.
+    if (with_position) ProtocolLines(document->text).to_compiler(position.line, position.character);
     return Asked{*document, position, workspace_.model_of(*document)};
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "lsp/json_rpc.h"
+#include "lsp/rename.h"
 #include "lsp/workspace.h"
 
 namespace lsp {
@@ -60,6 +61,7 @@ private:
     std::optional<Asked> asked(const json& params, std::vector<json>& out, bool with_position = true);
 
     Workspace workspace_;
+    RenameReach rename_reach_;  // from initialize: the workspace folders, what the client allows
     std::map<std::string, Request> requests_;
     std::map<std::string, Notification> notifications_;
     bool initialized_ = false;

@@ -5,21 +5,52 @@
 
 #include "lsp/references.h"
 #include "lsp/rename.h"
+#include "lsp/semantic_tokens.h"
 #include "lsp/server.h"
+#include "lsp/text_lines.h"
 #include "lsp/to_protocol.h"
 
 namespace lsp {
+
+namespace {
+
+// The answers' places in the request's own document, in the protocol's lines (which
+// also end at a carriage return alone); places in other files keep the compiler's.
+void to_protocol_lines(const Document& document, std::vector<Occurrence>& places) {
+    ProtocolLines lines(document.text);
+    if (lines.same()) return;
+    std::string path = normal_path(document.path);
+    for (Occurrence& place : places)
+        if (normal_path(place.place.path) == path) lines.to_protocol(place.place.span);
+}
+
+void to_protocol_lines(const Document& document, std::vector<SemanticToken>& tokens) {
+    ProtocolLines lines(document.text);
+    if (lines.same()) return;
+    for (SemanticToken& token : tokens) {
+        Span span{token.line, token.start, token.start + token.length};
+        lines.to_protocol(span);
+        token = {span.line, span.start, std::min(token.length, span.end - span.start), token.type, token.modifiers};
+    }
+}
+
+}  // namespace
 
 void Server::add_navigation_requests() {
     requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
         if (!at) return json::array();
         bool declaration = params.value("context", json::object()).value("includeDeclaration", true);
-        return locations_json(references(at->document, at->position, at->model, declaration), workspace_.documents());
+        std::vector<Occurrence> uses = references(at->document, at->position, at->model, declaration);
+        to_protocol_lines(at->document, uses);
+        return locations_json(uses, workspace_.documents());
     };
     requests_["textDocument/documentHighlight"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
-        return at ? highlights_json(highlights(at->document, at->position, at->model)) : json::array();
+        if (!at) return json::array();
+        std::vector<Occurrence> uses = highlights(at->document, at->position, at->model);
+        to_protocol_lines(at->document, uses);
+        return highlights_json(uses);
     };
     requests_["textDocument/signatureHelp"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
@@ -28,13 +59,20 @@ void Server::add_navigation_requests() {
     requests_["textDocument/semanticTokens/full"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
         if (!at) return semantic_tokens_json({});
-        return semantic_tokens_json(semantic_tokens(at->document, at->model, std::nullopt));
+        std::vector<SemanticToken> tokens = semantic_tokens(at->document, at->model, std::nullopt);
+        to_protocol_lines(at->document, tokens);
+        return semantic_tokens_json(tokens);
     };
     requests_["textDocument/semanticTokens/range"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
         if (!at) return semantic_tokens_json({});
         auto [start, end] = range_of(params.at("range"));
-        return semantic_tokens_json(semantic_tokens(at->document, at->model, std::pair(start.line, end.line)));
+        ProtocolLines lines(at->document.text);
+        lines.to_compiler(start.line, start.character);
+        lines.to_compiler(end.line, end.character);
+        std::vector<SemanticToken> tokens = semantic_tokens(at->document, at->model, std::pair(start.line, end.line));
+        to_protocol_lines(at->document, tokens);
+        return semantic_tokens_json(tokens);
     };
     requests_["textDocument/foldingRange"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
@@ -62,6 +100,9 @@ void Server::add_navigation_requests() {
         std::optional<Asked> at = asked(params, out, false);
         if (!at) return json::array();
         auto [start, end] = range_of(params.at("range"));
+        ProtocolLines lines(at->document.text);
+        lines.to_compiler(start.line, start.character);
+        lines.to_compiler(end.line, end.character);
         json context = params.value("context", json::object());
         json diagnostics = context.value("diagnostics", json::array());
         json actions = code_actions_json(quick_fixes(at->document, start.line, end.line, at->model), diagnostics,
@@ -81,7 +122,11 @@ void Server::add_navigation_requests() {
         std::optional<Asked> at = asked(params, out);
         if (!at) return json(nullptr);
         std::string name = params.at("newName").get<std::string>();
-        return workspace_edit_json(rename(at->document, at->position, name, at->model), workspace_.documents());
+        auto renamed = rename(at->document, at->position, name, at->model);
+        if (const auto* edits = std::get_if<std::vector<FileEdits>>(&renamed))
+            if (std::optional<Refusal> why = beyond_reach(*edits, rename_reach_, workspace_.documents()))
+                renamed = *why;
+        return workspace_edit_json(renamed, workspace_.documents());
     };
 }
 

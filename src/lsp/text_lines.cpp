@@ -72,4 +72,89 @@ int column_of_byte(std::string_view line, std::size_t byte) {
     return column;
 }
 
+namespace {
+
+bool lone_cr_at(std::string_view line, std::size_t at) { return line[at] == '\r'; }
+
+}  // namespace
+
+ProtocolLines::ProtocolLines(std::string_view text) {
+    // Most texts have no carriage return alone (none at all, or one before each line
+    // feed): they are told in one look along them, and need nothing more.
+    bool lone = false;
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos && !lone; at = text.find('\r', at + 1))
+        lone = at + 1 == text.size() || text[at + 1] != '\n';
+    if (!lone) return;
+    lines_.emplace(text);
+    // The compiler's lines hold no line feed, and a carriage return before one is left
+    // out of them: every carriage return left in a line stands alone.
+    int protocol = 0;
+    bool any = false;
+    first_protocol_line_.reserve(static_cast<std::size_t>(lines_->count()));
+    for (int line = 0; line < lines_->count(); ++line) {
+        first_protocol_line_.push_back(protocol);
+        std::string_view content = lines_->line(line);
+        int returns = 0;
+        for (std::size_t at = 0; at < content.size(); ++at) returns += lone_cr_at(content, at);
+        any = any || returns > 0;
+        protocol += 1 + returns;
+    }
+    if (!any) first_protocol_line_.clear();
+}
+
+void ProtocolLines::to_protocol(int& line, int& character) const {
+    if (same() || line < 0 || line >= lines_->count()) return;
+    std::string_view content = lines_->line(line);
+    std::size_t byte = byte_of_column(content, character);
+    int protocol = first_protocol_line_[static_cast<std::size_t>(line)];
+    std::size_t segment = 0;
+    for (std::size_t at = 0; at < byte; ++at)
+        if (lone_cr_at(content, at)) ++protocol, segment = at + 1;
+    line = protocol;
+    character -= column_of_byte(content, segment);
+}
+
+void ProtocolLines::to_protocol(Span& span) const {
+    if (same()) return;
+    int line = span.line, start = span.start, end_line = span.line, end = span.end;
+    to_protocol(line, start);
+    to_protocol(end_line, end);
+    span = {line, start, end_line == line ? end : 1 << 30};
+}
+
+void ProtocolLines::to_compiler(int& line, int& character) const {
+    if (same() || line < 0) return;
+    auto after = std::upper_bound(first_protocol_line_.begin(), first_protocol_line_.end(), line);
+    if (after == first_protocol_line_.begin()) return;
+    int compiler = static_cast<int>(after - first_protocol_line_.begin()) - 1;
+    std::string_view content = lines_->line(compiler);
+    int pieces = line - first_protocol_line_[static_cast<std::size_t>(compiler)];
+    std::size_t segment = 0;
+    for (std::size_t at = 0; at < content.size() && pieces > 0; ++at)
+        if (lone_cr_at(content, at)) --pieces, segment = at + 1;
+    std::size_t end = content.find('\r', segment);
+    std::string_view piece = content.substr(segment, end == std::string_view::npos ? end : end - segment);
+    line = compiler;
+    character = column_of_byte(content, segment + byte_of_column(piece, character));
+}
+
+int ColumnCursor::column_of(std::string_view line, std::size_t byte) {
+    byte = std::min(byte, line.size());
+    if (line.data() != data_ || line.size() != size_ || byte < at_) {
+        data_ = line.data();
+        size_ = line.size();
+        at_ = 0;
+        column_ = 0;
+    }
+    while (at_ < byte) {
+        int units = 1;
+        std::size_t length = sequence_length(line, at_, units);
+        // An offset inside a sequence counts the whole sequence, as column_of_byte does.
+        if (at_ + length > byte) return column_ + units;
+        at_ += length;
+        column_ += units;
+    }
+    return column_;
+}
+
 }  // namespace lsp

@@ -250,11 +250,21 @@ json folding_ranges_json(const std::vector<Fold>& folds) {
     return out;
 }
 
+// Written as text: a program of a million include lines has a million links, a tree of
+// which would take gigabytes where the text takes its own size.
 json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents) {
-    json out = json::array();
-    for (const DocumentLink& link : links)
-        out.push_back({{"range", range_json(link.span)}, {"target", documents.uri_for_path(link.path)}});
-    return out;
+    JsonText text;
+    text.raw("[");
+    bool first = true;
+    std::string path, target;  // links of one file follow each other: its URI is made once
+    for (const DocumentLink& link : links) {
+        if (link.path != path || target.empty()) path = link.path, target = documents.uri_for_path(link.path);
+        text.comma_unless_first(first).raw("{").key("range");
+        range_text(text, link.span.line, link.span.start, link.span.line, link.span.end);
+        text.raw(",").key("target").string(target).raw("}");
+    }
+    text.raw("]");
+    return raw_result(text.take());
 }
 
 json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents) {

@@ -2,10 +2,13 @@
 #include "lsp/workspace.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
+#include "lsp/text_lines.h"
 #include "lsp/to_protocol.h"
+#include "lsp/uri.h"
 #include "lsp/warnings.h"
 
 using namespace zq1c;
@@ -26,7 +29,7 @@ Workspace::Workspace(std::string program_path) : program_path_(std::move(program
 }
 
 bool Workspace::is_program(const Document& document) {
-    return ends_with_zq1(document.path) || document.uri.rfind("file:", 0) != 0;
+    return ends_with_zq1(document.path) || !is_file_uri(document.uri);
 }
 
 void Workspace::open(const std::string& uri, std::string text, int version) {
@@ -37,9 +40,10 @@ void Workspace::change(const std::string& uri, const std::optional<std::pair<Pos
                        std::string_view text, int version) {
     Document* document = documents_.find(uri);
     if (!document) return;
-    if (!range)
+    if (!range) {
         document->text = std::string(text);
-    else
+        document->anchor = {};
+    } else
         DocumentStore::replace(*document, range->first, range->second, text);
     document->version = version;
     mark_changed(*document);
@@ -98,6 +102,33 @@ void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
     }
 }
 
+namespace {
+
+// The text that the editor shows under `uri`: its open document, else the file as the
+// compile read it; empty when neither is known.
+std::string_view shown_text(const Analysis& analysis, const DocumentStore& documents, const std::string& uri) {
+    if (const Document* open = documents.find(uri)) return open->text;
+    for (const auto& file : analysis.files)
+        if (documents.uri_for_path(file->path) == uri) return file->lines.text();
+    return {};
+}
+
+// The diagnostics' places counted in the protocol's lines, file by file.
+void to_protocol_lines(const Analysis& analysis, const DocumentStore& documents, FileDiagnostics& file) {
+    std::map<std::string, ProtocolLines> by_uri;
+    auto lines_of = [&](const std::string& uri) -> const ProtocolLines& {
+        auto known = by_uri.find(uri);
+        if (known == by_uri.end()) known = by_uri.emplace(uri, ProtocolLines(shown_text(analysis, documents, uri))).first;
+        return known->second;
+    };
+    for (Diagnostic& diagnostic : file.diagnostics) {
+        lines_of(file.uri).to_protocol(diagnostic.span);
+        for (RelatedPlace& place : diagnostic.related) lines_of(place.uri).to_protocol(place.span);
+    }
+}
+
+}  // namespace
+
 void Workspace::compile_program(const std::string& uri, std::vector<json>& out) {
     const Document* document = documents_.find(uri);
     if (!document) return;
@@ -118,6 +149,7 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
         same->warnings.push_back(warning);
     }
     for (FileDiagnostics& file : files) {
+        to_protocol_lines(*analysis, documents_, file);
         now.insert(file.uri);
         publish(file.uri, file.diagnostics, out, file.warnings);
     }

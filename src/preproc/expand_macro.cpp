@@ -110,6 +110,7 @@ void expand_all_macros(CompileState& state, const MacroList& macros, const TextN
             report_error(state, kErrUnknownMacro, line);
         }
         --state.expansion_steps_left;
+        count_step(state.stop);
         if (++steps == power) {
             saved = text;
             power *= 2;

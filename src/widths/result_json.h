@@ -7,10 +7,31 @@
 
 #include "zq1c.h"
 
+// A request's time bounds cross within the one process that runs both compilers: the
+// deadline as the steady clock's count, the cancel flag as its address.
+namespace nlohmann {
+template <>
+struct adl_serializer<std::chrono::steady_clock::time_point> {
+    static void to_json(json& j, const std::chrono::steady_clock::time_point& time) {
+        j = time.time_since_epoch().count();
+    }
+    static void from_json(const json& j, std::chrono::steady_clock::time_point& time) {
+        time = std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(j.get<std::int64_t>()));
+    }
+};
+template <>
+struct adl_serializer<const std::atomic<bool>*> {
+    static void to_json(json& j, const std::atomic<bool>* flag) { j = reinterpret_cast<std::uintptr_t>(flag); }
+    static void from_json(const json& j, const std::atomic<bool>*& flag) {
+        flag = reinterpret_cast<const std::atomic<bool>*>(j.get<std::uintptr_t>());
+    }
+};
+}  // namespace nlohmann
+
 namespace zq1c {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Options, preprocessed_file, listing_file, debug_info)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, options, collect_program,
-                                   print_error_report, max_expansion_steps)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, locate_program, options, collect_program,
+                                   print_error_report, max_expansion_steps, deadline, cancel)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourcePlace, file, file_index, line, column, end_column, source_line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ColumnSpan, column, end_column)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ErrorNote, kind, place, text)

@@ -23,7 +23,7 @@ std::vector<std::string> members(const std::string& header, const std::string& n
     std::smatch body;
     EXPECT_TRUE(std::regex_search(header, body, std::regex("struct " + name + " \\{([^]*?)\\n\\};"))) << name;
     std::vector<std::string> out;
-    static const std::regex member(R"(\n\s+[\w:<>, ]+?\s+(\w+)(?: = [^;]*)?;)");
+    static const std::regex member(R"(\n\s+[\w:<>, *]+?\s*(\w+)(?: = [^;]*)?;)");
     std::string text = body[1];
     for (auto it = std::sregex_iterator(text.begin(), text.end(), member); it != std::sregex_iterator(); ++it)
         out.push_back((*it)[1]);

@@ -21,8 +21,9 @@ using namespace std::chrono_literals;
 class LspClient {
 public:
     // `working_folder`: where the server runs; empty for the test's own folder.
+    // `memory_limit`: the server's address space in bytes; 0 for no limit.
     explicit LspClient(std::vector<std::string> arguments = {"--debounce-ms", "50"},
-                       const std::string& working_folder = "");
+                       const std::string& working_folder = "", std::size_t memory_limit = 0);
     ~LspClient();
     LspClient(const LspClient&) = delete;
     LspClient& operator=(const LspClient&) = delete;
@@ -32,8 +33,8 @@ public:
     void notify(const std::string& method, json params);
     // Sends a request and returns its answer; notifications that come first are kept.
     json request(const std::string& method, json params);
-    // initialize and initialized.
-    json start();
+    // initialize and initialized; `params` adds to or replaces initialize's params.
+    json start(const json& params = json::object());
 
     // The next message from the server, or nothing within `limit`.
     std::optional<json> next_message(std::chrono::milliseconds limit = 10s);
