@@ -27,6 +27,7 @@ TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
     "lsp/": ("zq1c.h", "syntax/", "language/", "base/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
+    "format/": ("zq1c.h", "syntax/", "language/", "base/"),
 }
 
 

@@ -1,0 +1,415 @@
+// The walk over a file's lines. Blocks are followed from the statements the scanner
+// cuts: each '{' opens a block whose lines stand one step right of the statement that
+// opened it, and each '}' returns to that statement's column.
+#include "format/layout.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+#include "base/char_class.h"
+#include "base/limits.h"
+#include "format/statement_printer.h"
+#include "format/style.h"
+#include "syntax/file_lines.h"
+#include "syntax/line_scanner.h"
+#include "syntax/program_structure.h"
+#include "syntax/statements.h"
+
+namespace zq1c::format {
+namespace {
+
+using syntax::Section;
+using syntax::Token;
+using syntax::TokenKind;
+
+enum class Pragma { kNone, kOff, kOn, kSkip };
+
+Pragma pragma_of(std::string_view comment) {
+    std::size_t opener = comment.substr(0, 2) == "//" ? 2 : 1;
+    std::string_view words = comment.substr(std::min(opener, comment.size()));
+    words.remove_prefix(skip_blanks(words));
+    while (!words.empty() && is_blank(words.back())) words.remove_suffix(1);
+    if (words == kPragmaOff) return Pragma::kOff;
+    if (words == kPragmaOn) return Pragma::kOn;
+    if (words == kPragmaSkip) return Pragma::kSkip;
+    return Pragma::kNone;
+}
+
+// A line the compiler reads otherwise than its text shows (cut into pieces, or ended
+// early by a NUL, or holding a carriage return) stays as written.
+bool read_otherwise(std::string_view line) {
+    return line.size() >= static_cast<std::size_t>(limits::kMaxLine) ||
+           line.find('\0') != std::string_view::npos || line.find('\r') != std::string_view::npos;
+}
+
+// A statement's own tokens: up to the statement it governs, if it governs one.
+struct Part {
+    std::size_t begin = 0, end = 0;       // byte span
+    std::size_t first = 0, last = 0;      // token range
+    bool governs = false;                 // a one-line IF(...) or ELSE head
+};
+
+struct OutLine {
+    std::string text;     // without its indentation while `pending_comment` is set
+    int old_line = -1;    // the input line it came from; -1 for none
+    bool blank = false;
+    bool verbatim = false;
+    bool pending_comment = false;
+    int fallback_column = 0;
+};
+
+class Walk {
+public:
+    Walk(std::string_view text, TextKind kind) : lines_(text), kind_(kind) {}
+
+    LaidOut run();
+
+private:
+    // ---- the structure ----
+    bool outside_blocks() const { return blocks_.empty(); }
+    int content_column() const {
+        if (!blocks_.empty()) return blocks_.back();
+        return kind_ == TextKind::kFragment ? 0 : kFlatColumn;
+    }
+    std::string indent(int column) const {
+        return base_indent_ + std::string(static_cast<std::size_t>(std::max(column, 0)), ' ');
+    }
+
+    std::vector<Part> parts_of(std::string_view line, const std::vector<Token>& tokens) const;
+    bool is_block_header(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
+    bool is_declaration(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
+    std::string code_line(std::string_view line, const std::vector<Token>& tokens, int& column);
+    std::string header_line(std::string_view line, const std::vector<Token>& tokens) const;
+    void follow_blocks(std::string_view line, const std::vector<Token>& tokens);
+    void settle_comments(int column, bool closes);
+    Section section_of(int index) const;
+    bool header_alone() const;
+
+    syntax::FileLines lines_;
+    TextKind kind_;
+    std::string base_indent_;
+    int code_from_ = 0;           // the first line of the code section
+    bool header_only_ = false;    // a file of header lines alone (an include file)
+    bool has_code_line_ = false;  // a START: or MAIN() line ends the header section
+    std::vector<int> blocks_;     // the column of each open block's lines
+    int header_column_ = -1;      // the column of a block header waiting for its '{'
+    std::vector<OutLine> out_;
+    std::vector<std::size_t> pending_;  // comment lines waiting for the next code line
+};
+
+std::vector<Part> Walk::parts_of(std::string_view line, const std::vector<Token>& tokens) const {
+    std::vector<syntax::Statement> statements = syntax::code_statements(line);
+    std::vector<Part> parts;
+    std::size_t next_token = 0;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        Part part;
+        part.begin = statements[i].begin;
+        part.end = statements[i].end;
+        if (i + 1 < statements.size() && statements[i + 1].begin < part.end) {
+            part.end = statements[i + 1].begin;
+            part.governs = true;
+        }
+        while (next_token < tokens.size() && tokens[next_token].begin < part.begin) ++next_token;
+        part.first = next_token;
+        while (next_token < tokens.size() && tokens[next_token].end <= part.end &&
+               tokens[next_token].kind != TokenKind::kComment)
+            ++next_token;
+        part.last = next_token;
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+std::string_view token_text(std::string_view line, const std::vector<Token>& tokens, std::size_t i) {
+    return i < tokens.size() ? tokens[i].text(line) : std::string_view();
+}
+
+bool word_is(std::string_view text, std::string_view word) { return upper_cased(text) == word; }
+
+// NAME() and MAIN(): a function's header, or the one of MAIN.
+bool is_empty_call(std::string_view line, const std::vector<Token>& tokens, const Part& part) {
+    if (part.last - part.first != 3) return false;
+    const Token& name = tokens[part.first];
+    bool word = name.kind == TokenKind::kName || name.kind == TokenKind::kCommand ||
+                (name.kind == TokenKind::kStructure && word_is(name.text(line), "MAIN"));
+    return word && token_text(line, tokens, part.first + 1) == "(" &&
+           token_text(line, tokens, part.first + 2) == ")" && tokens[part.first + 1].begin == name.end &&
+           tokens[part.first + 2].begin == tokens[part.first + 1].end;
+}
+
+bool Walk::is_block_header(std::string_view line, const std::vector<Token>& tokens, const Part& part) const {
+    if (part.first >= part.last || part.governs) return false;
+    const Token& first = tokens[part.first];
+    if (first.kind == TokenKind::kStructure) {
+        std::string word = upper_cased(first.text(line));
+        if (word == "ELSE" || word == "DO" || word == "WHILE" || word == "FOR" || word == "MAIN") return true;
+        return word == "IF" && token_text(line, tokens, part.first + 1) == "(" &&
+               token_text(line, tokens, part.last - 1) == ")";
+    }
+    return outside_blocks() && is_empty_call(line, tokens, part);
+}
+
+// Lines that stand at the margin outside every block: a function's header and MAIN(),
+// include lines and macro definitions.
+bool Walk::is_declaration(std::string_view line, const std::vector<Token>& tokens, const Part& part) const {
+    if (!outside_blocks() || kind_ == TextKind::kFragment || part.first >= part.last) return false;
+    TokenKind first = tokens[part.first].kind;
+    if (first == TokenKind::kMacroDefinition || first == TokenKind::kIncludeMark) return true;
+    return is_empty_call(line, tokens, part);
+}
+
+// Statements joined: a ';' and one space between them, a brace against its neighbours
+// except a statement that follows it (but not ELSE), one space behind a label or the
+// head of a one-line IF or ELSE.
+std::string separator(std::string_view between, StatementShape before, StatementShape after) {
+    if (between.find(';') != std::string_view::npos) return "; ";
+    if (after == StatementShape::kOpenBrace || after == StatementShape::kCloseBrace) return "";
+    if (before == StatementShape::kOpenBrace || before == StatementShape::kCloseBrace)
+        return after == StatementShape::kElse ? "" : " ";
+    return " ";
+}
+
+std::string Walk::code_line(std::string_view line, const std::vector<Token>& tokens, int& column) {
+    std::vector<Part> parts = parts_of(line, tokens);
+    std::size_t code_end = syntax::comment_begin(line);
+    while (code_end > 0 && is_blank(line[code_end - 1])) --code_end;
+    std::span<const Token> all(tokens);
+
+    // Where the line begins, from its first statement.
+    int content = content_column();
+    int label_column = outside_blocks() && kind_ != TextKind::kFragment ? 0 : std::max(content - kIndentStep, 0);
+    std::size_t labels = 0;
+    std::vector<PrintedStatement> printed;
+    for (const Part& part : parts)
+        printed.push_back(print_statement(line, all.subspan(part.first, part.last - part.first)));
+    while (labels < printed.size() && printed[labels].shape == StatementShape::kLabel) ++labels;
+    StatementShape first = printed.empty() ? StatementShape::kEmpty : printed[0].shape;
+    if (first == StatementShape::kCloseBrace) column = outside_blocks() ? 0 : content - kIndentStep;
+    else if (first == StatementShape::kOpenBrace) column = header_column_ >= 0 ? header_column_ : content;
+    else if (labels > 0) column = label_column;
+    else if (!parts.empty() && is_declaration(line, tokens, parts[0])) column = 0;
+    else column = content;
+
+    std::string out;
+    std::size_t at = parts.empty() ? 0 : parts[0].begin;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            std::string_view between = line.substr(at, parts[i].begin - at);
+            if (i == labels && separator(between, printed[i - 1].shape, printed[i].shape) == " ") {
+                // The statement behind the labels stands in the column of the block's lines.
+                int used = column + static_cast<int>(out.size());
+                out += std::string(static_cast<std::size_t>(std::max(content - used, 1)), ' ');
+            } else {
+                out += separator(between, printed[i - 1].shape, printed[i].shape);
+            }
+        }
+        out += printed[i].text;
+        at = parts[i].end;
+    }
+    // What the translator leaves unread behind a one-line IF or ELSE, as written.
+    if (at < code_end) {
+        std::string_view rest = line.substr(at, code_end - at);
+        rest.remove_prefix(skip_blanks(rest));
+        if (!rest.empty() && rest[0] == ';') {
+            out += ";";
+            rest.remove_prefix(1);
+            rest.remove_prefix(skip_blanks(rest));
+        }
+        if (!rest.empty()) out += (out.empty() ? "" : " ") + std::string(rest);
+    }
+    return out;
+}
+
+// The blocks a line opens and closes, and the header that waits for a '{'.
+void Walk::follow_blocks(std::string_view line, const std::vector<Token>& tokens) {
+    int column = -1;
+    std::vector<Part> parts = parts_of(line, tokens);
+    int content = content_column();
+    for (const Part& part : parts) {
+        if (part.first >= part.last) continue;
+        const Token& first = tokens[part.first];
+        if (first.kind == TokenKind::kLabel) continue;
+        if (column < 0) column = content;
+        if (first.kind == TokenKind::kBrace && first.text(line) == "{") {
+            int owner = header_column_ >= 0 ? header_column_ : column;
+            blocks_.push_back(owner + kIndentStep);
+            header_column_ = -1;
+            column = blocks_.back();
+        } else if (first.kind == TokenKind::kBrace) {
+            if (!blocks_.empty()) blocks_.pop_back();
+            column = content_column();
+            header_column_ = -1;
+        } else if (is_block_header(line, tokens, part)) {
+            header_column_ = is_empty_call(line, tokens, part) && kind_ != TextKind::kFragment ? 0 : column;
+        } else if (!part.governs) {
+            header_column_ = -1;
+        }
+        content = content_column();
+    }
+}
+
+void Walk::settle_comments(int column, bool closes) {
+    for (std::size_t index : pending_) {
+        OutLine& comment = out_[index];
+        comment.text = indent(closes ? comment.fallback_column : column) + comment.text;
+        comment.pending_comment = false;
+    }
+    pending_.clear();
+}
+
+std::string Walk::header_line(std::string_view line, const std::vector<Token>& tokens) const {
+    std::size_t code_end = syntax::comment_begin(line);
+    while (code_end > 0 && is_blank(line[code_end - 1])) --code_end;
+    std::size_t code_begin = skip_blanks(line);
+    if (code_begin >= code_end) return {};
+    const Token& first = tokens.front();
+    if (first.kind != TokenKind::kDirective || tokens.size() < 2 || tokens[1].kind == TokenKind::kComment)
+        return std::string(line.substr(code_begin, code_end - code_begin));
+    // The directive's word, one space, and its values as written.
+    return std::string(first.text(line)) + " " + std::string(line.substr(tokens[1].begin, code_end - tokens[1].begin));
+}
+
+bool is_header_like(std::string_view line) {
+    std::vector<Token> tokens = syntax::scan_line(line, Section::kHeader);
+    if (tokens.empty()) return true;
+    switch (tokens.front().kind) {
+    case TokenKind::kDirective: case TokenKind::kMacroDefinition: case TokenKind::kIncludeMark:
+    case TokenKind::kComment:
+        return true;
+    default: return false;
+    }
+}
+
+Section Walk::section_of(int index) const {
+    if (kind_ == TextKind::kFragment) return header_only_ ? Section::kHeader : Section::kCode;
+    if (header_only_) return Section::kHeader;
+    return index < code_from_ ? Section::kHeader : Section::kCode;
+}
+
+LaidOut Walk::run() {
+    int count = lines_.count();
+    if (kind_ == TextKind::kFile) {
+        std::vector<syntax::ProgramFile> files{{&lines_}};
+        code_from_ = syntax::code_starts(files)[0];
+    }
+    has_code_line_ = kind_ == TextKind::kFile && code_from_ < count;
+    if (!has_code_line_) {
+        header_only_ = true;
+        for (int i = 0; i < count && header_only_; ++i) header_only_ = is_header_like(lines_.line(i));
+        code_from_ = header_only_ ? count : 0;
+    }
+    if (kind_ == TextKind::kFragment) {
+        for (int i = 0; i < count; ++i) {
+            std::string_view line = lines_.line(i);
+            std::size_t indent = skip_blanks(line);
+            if (indent < line.size()) {
+                base_indent_ = std::string(line.substr(0, indent));
+                break;
+            }
+        }
+    }
+
+    bool off = false, skip_next = false;
+    std::vector<Token> tokens;
+    for (int i = 0; i < count; ++i) {
+        std::string_view line = lines_.line(i);
+        tokens.clear();
+        Section section = section_of(i);
+        syntax::scan_line(line, section, tokens);
+        OutLine out;
+        out.old_line = i;
+        Pragma pragma = !tokens.empty() && tokens.back().kind == TokenKind::kComment
+                            ? pragma_of(tokens.back().text(line)) : Pragma::kNone;
+        bool comment_only = tokens.size() == 1 && tokens[0].kind == TokenKind::kComment;
+        bool keep = off || skip_next || pragma == Pragma::kOff || read_otherwise(line) ||
+                    (pragma == Pragma::kSkip && !comment_only);
+        if (pragma == Pragma::kOff) off = true;
+        if (pragma == Pragma::kOn) {
+            keep = keep || off;
+            off = false;
+        }
+        if (!tokens.empty()) skip_next = pragma == Pragma::kSkip && comment_only && !keep;
+        if (keep) {
+            out.text = std::string(line);
+            out.verbatim = true;
+            settle_comments(content_column(), false);
+            if (section == Section::kCode) follow_blocks(line, tokens);
+        } else if (tokens.empty()) {
+            out.blank = true;
+        } else if (comment_only) {
+            out.text = std::string(tokens[0].text(line));
+            out.pending_comment = true;
+            out.fallback_column = section == Section::kHeader || (outside_blocks() && kind_ == TextKind::kFile)
+                                      ? 0 : content_column();
+            pending_.push_back(out_.size());
+        } else {
+            int column = 0;
+            std::string code;
+            if (section == Section::kHeader) {
+                code = header_line(line, tokens);
+            } else {
+                code = code_line(line, tokens, column);
+                follow_blocks(line, tokens);
+            }
+            bool closes = !code.empty() && code[0] == '}';
+            settle_comments(column, closes);
+            out.text = indent(column) + code;
+            if (tokens.back().kind == TokenKind::kComment) out.text += " " + std::string(tokens.back().text(line));
+            if (out.text.size() >= static_cast<std::size_t>(limits::kMaxLine)) {
+                out.text = std::string(line);
+                out.verbatim = true;
+            }
+        }
+        out_.push_back(std::move(out));
+    }
+    settle_comments(content_column(), true);
+
+    // Blank lines: none at the start and the end of a file, one in place of a run.
+    LaidOut laid;
+    syntax::FileLines old_lines = lines_;
+    std::vector<int> new_physical(static_cast<std::size_t>(count), -1);
+    int written = 0;
+    bool fragment = kind_ == TextKind::kFragment;
+    for (std::size_t k = 0; k < out_.size(); ++k) {
+        const OutLine& line = out_[k];
+        if (line.blank && !line.verbatim) {
+            bool after_blank = k > 0 && out_[k - 1].blank && !out_[k - 1].verbatim;
+            bool at_edge = written == 0 || std::all_of(out_.begin() + static_cast<long>(k), out_.end(),
+                                                      [](const OutLine& l) { return l.blank && !l.verbatim; });
+            if (after_blank || (at_edge && !fragment)) continue;
+        }
+        laid.text += line.text;
+        laid.text += '\n';
+        new_physical[static_cast<std::size_t>(line.old_line)] = written++;
+    }
+    if (fragment && !lines_.text().empty() && lines_.text().back() != '\n' && !laid.text.empty())
+        laid.text.pop_back();
+
+    // The compiler's numbers: each input line's pieces become the output line's pieces.
+    syntax::FileLines new_lines(laid.text);
+    auto pieces = [](std::string_view line) {
+        return std::max<int>(1, static_cast<int>((line.size() + limits::kMaxLine - 1) / limits::kMaxLine));
+    };
+    int old_numbers = old_lines.first_compiler_line(count - 1) + pieces(lines_.line(count - 1));
+    laid.lines.new_line.assign(static_cast<std::size_t>(old_numbers) + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        int target = new_physical[static_cast<std::size_t>(i)];
+        if (target < 0) continue;
+        int from = old_lines.first_compiler_line(i);
+        int to = i + 1 < count ? old_lines.first_compiler_line(i + 1) : from + pieces(lines_.line(i));
+        for (int n = from; n < to && static_cast<std::size_t>(n) < laid.lines.new_line.size(); ++n)
+            laid.lines.new_line[static_cast<std::size_t>(n)] = new_lines.first_compiler_line(target) + (n - from);
+    }
+    laid.new_physical = std::move(new_physical);
+    laid.program = kind_ == TextKind::kFile && !header_only_ && has_code_line_;
+    laid.code_from = code_from_;
+    laid.header_only = header_only_;
+    return laid;
+}
+
+}  // namespace
+
+LaidOut lay_out(std::string_view text, TextKind kind) { return Walk(text, kind).run(); }
+
+}  // namespace zq1c::format

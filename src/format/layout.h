@@ -1,0 +1,36 @@
+// Lays out a whole file, or a piece of one, in the style: each line that holds anything
+// stays a line of its own, indented by the blocks around it; runs of blank lines fold
+// to one; lines under a pragma, and lines the compiler would cut, stay as written.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/line_map.h"
+
+namespace zq1c::format {
+
+enum class TextKind {
+    kFile,      // a whole file: a program, or an include file of header lines or code
+    kFragment,  // a piece of a file (an editor's selection): its first line's
+                // indentation is kept and the lines are read as code inside a block
+};
+
+struct LaidOut {
+    std::string text;
+    // By the compiler's numbering of the input's lines (from 1), the number of the
+    // output line each became; 0 for a line that was dropped.
+    LineMap lines;
+    // By input line (from 0): the output line it became, -1 for a line dropped.
+    std::vector<int> new_physical;
+    // How the input was read: whether it is a program (it has a START: or MAIN() line
+    // that ends its header section), and the line where its code begins.
+    bool program = false;
+    int code_from = 0;
+    bool header_only = false;  // a file or piece of header lines alone
+};
+
+LaidOut lay_out(std::string_view text, TextKind kind);
+
+}  // namespace zq1c::format

@@ -1,0 +1,101 @@
+// The four compiles run side by side, each on a thread of its own where threads exist:
+// a compile holds no state but its own, and the files it reads are read one at a time.
+#include "format/program_proof.h"
+
+#include <future>
+#include <mutex>
+
+#include "format/robot_compare.h"
+
+namespace zq1c::format {
+namespace {
+
+using width_compile::Outcome;
+
+// The caller's files, read by one compile at a time.
+width_compile::Files one_at_a_time(const width_compile::Files& files, std::mutex& lock) {
+    width_compile::Files guarded;
+    guarded.read = [&files, &lock](const std::string& name, std::string& bytes) {
+        std::lock_guard<std::mutex> hold(lock);
+        return files.read(name, bytes);
+    };
+    guarded.read_within = [&files, &lock](const std::string& name, std::size_t limit, std::string& bytes) {
+        std::lock_guard<std::mutex> hold(lock);
+        return files.read_within(name, limit, bytes);
+    };
+    guarded.identity = [&files, &lock](const std::string& name) {
+        std::lock_guard<std::mutex> hold(lock);
+        return files.identity(name);
+    };
+    return guarded;
+}
+
+// Whether two failed compiles failed alike: the same error, in the same file, on the
+// line the formatter moved it to.
+bool same_failure(const Outcome& before, const Outcome& after, const LineMap& lines) {
+    if (before.error_number != after.error_number || before.error_message != after.error_message ||
+        before.error_file_index != after.error_file_index)
+        return false;
+    if (before.error_file_index != 0 || before.error_line == 0) return before.error_line == after.error_line;
+    return lines.map(before.error_line) == after.error_line;
+}
+
+ProgramProof compare_width(int width, const Outcome& before, const Outcome& after, const LineMap& lines) {
+    ProgramProof proof;
+    proof.width = width;
+    if (before.status == 0 && after.status == 0) {
+        RobotComparison robots = compare_robots(before.robot, after.robot, lines);
+        if (robots.same) return proof;
+        proof.verdict = ProgramProof::Verdict::kDiffers;
+        proof.what = robots.what;
+        proof.line = robots.line;
+        return proof;
+    }
+    if (before.status != 0 && after.status != 0 && same_failure(before, after, lines)) return proof;
+    proof.verdict = ProgramProof::Verdict::kDiffers;
+    if (before.status == 0) {
+        proof.what = "the formatted text does not compile: ERROR " + std::to_string(after.error_number) +
+                     " " + after.error_message;
+        proof.line = after.error_file_index == 0 ? lines.old_line_of(after.error_line) : 0;
+    } else {
+        proof.what = "the compile ends otherwise: ERROR " + std::to_string(before.error_number) + " " +
+                     before.error_message + " before, " +
+                     (after.status == 0 ? std::string("none") : "ERROR " + std::to_string(after.error_number)) +
+                     " after";
+        proof.line = before.error_file_index == 0 ? before.error_line : 0;
+    }
+    return proof;
+}
+
+#ifdef __EMSCRIPTEN__
+constexpr auto kLaunch = std::launch::deferred;  // no threads in the browser's module
+#else
+constexpr auto kLaunch = std::launch::async;
+#endif
+
+}  // namespace
+
+ProgramProof prove_program(const width_compile::Source& before, const std::string& after_text,
+                           const width_compile::Files& files, const LineMap& lines) {
+    std::mutex lock;
+    width_compile::Files guarded = one_at_a_time(files, lock);
+    width_compile::Source after{before.name, before.program_path, after_text};
+    auto before32 = std::async(kLaunch, width_compile::compile32, std::cref(before), std::cref(guarded));
+    auto before16 = std::async(kLaunch, width_compile::compile16, std::cref(before), std::cref(guarded));
+    auto after32 = std::async(kLaunch, width_compile::compile32, std::cref(after), std::cref(guarded));
+    auto after16 = std::async(kLaunch, width_compile::compile16, std::cref(after), std::cref(guarded));
+    Outcome b32 = before32.get(), b16 = before16.get(), a32 = after32.get(), a16 = after16.get();
+
+    if (b32.status != 0 && b16.status != 0) {
+        ProgramProof proof;
+        proof.verdict = ProgramProof::Verdict::kNotCompiled;
+        proof.error = b32;
+        proof.line = b32.error_file_index == 0 ? b32.error_line : 0;
+        return proof;
+    }
+    ProgramProof proof32 = compare_width(32, b32, a32, lines);
+    if (proof32.verdict != ProgramProof::Verdict::kProven) return proof32;
+    return compare_width(16, b16, a16, lines);
+}
+
+}  // namespace zq1c::format
