@@ -28,6 +28,7 @@ TOOL_INCLUDES = {
     "lsp/": ("zq1c.h", "syntax/", "language/", "base/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
     "format/": ("zq1c.h", "syntax/", "language/", "base/"),
+    "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "format/"),
 }
 
 

@@ -198,9 +198,9 @@ std::string bytes_as_read(Environment& env, const std::string& name) {
 }
 
 std::string path_of(const CompileState& state, int file_index) {
-    if (file_index <= 0 || file_index >= static_cast<int>(state.file_paths.size()))
+    if (file_index <= 0 || file_index >= static_cast<int>(state.files.size()))
         return state.names.source_name;
-    return state.file_paths[static_cast<std::size_t>(file_index)];
+    return state.files[static_cast<std::size_t>(file_index)].path;
 }
 
 // The line the error lies in: its own place, the line its report shows, or for a name
@@ -259,6 +259,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     bool named_label = reported.code == kErrUnknownLabel && !reported.focus.empty();
     if (has_text && !named_label && find_line_trap(static_cast<int>(reported.code), error.place.source_line, trap)) {
         set_span(error.place, trap.at, trap.at + trap.length);
+        error.trap = {error.place.column, error.place.end_column};
         error.hint = trap.hint;
         return;
     }

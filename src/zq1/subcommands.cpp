@@ -1,0 +1,66 @@
+// The table of zq1's subcommands, in the order the help lists them. A subcommand is a
+// row here and a run_ function in a file of its own.
+#include "zq1/subcommands.h"
+
+#include <array>
+
+namespace zq1 {
+
+namespace {
+
+constexpr std::string_view kBuildFlags[] = {"-p", "-l", "-d", "--int16"};
+constexpr std::string_view kCheckFlags[] = {"--int16"};
+
+constexpr std::string_view kBuildHelp =
+    "Compiles each FILE into its robot file (FILE with its last character replaced by 0,\n"
+    "so ROBOT.ZQ1 gives ROBOT.ZQ0), byte for byte as zq1c does, and prints one line:\n"
+    "how many robots and bytes of code. Errors go to standard error in the gnu form.\n"
+    "  -p        also write the preprocessed text (ROBOT.ZQ!)\n"
+    "  -l        also write a listing (ROBOT.lst)\n"
+    "  -d        add a debug section to the robot file\n"
+    "  --int16   compile with 16-bit numbers, as zq1c16 does\n";
+constexpr std::string_view kCheckHelp =
+    "Compiles each FILE as zq1 build does and writes no file: for save hooks and CI.\n"
+    "  --int16   compile with 16-bit numbers, as zq1c16 does\n";
+constexpr std::string_view kExplainHelp =
+    "Prints what error N means: its message, cause, hint, and a program that gives it\n"
+    "beside the same program fixed. N is the number behind \"error\" in a message.\n";
+constexpr std::string_view kInspectHelp =
+    "Runs zq1c-inspect with the ARGUMENTs: reads a robot file (.ZQ0) back as its header,\n"
+    "disassembly and statements, or as source (--source) or JSON (--json).\n";
+constexpr std::string_view kLspHelp =
+    "Runs zq1c-lsp with the ARGUMENTs: the language server that editors start, on\n"
+    "standard input and output (--int16 for zq1c16's rules).\n";
+constexpr std::string_view kNewHelp =
+    "Writes NAME.ZQ1, a small robot that compiles (its header, MAIN() and a loop), to\n"
+    "start from. An existing file is never replaced.\n";
+constexpr std::string_view kHelpHelp = "Prints the list of commands, or what COMMAND does.\n";
+
+// fmt and lint take their rows between check and explain when they come.
+constexpr std::array kSubcommands = {
+    Subcommand{"build", "build [-p] [-l] [-d] [--int16] FILE...",
+               "compile robots into robot files (.ZQ0)", kBuildHelp, kBuildFlags, false, run_build},
+    Subcommand{"check", "check [--int16] FILE...", "compile robots and write nothing", kCheckHelp,
+               kCheckFlags, false, run_check},
+    Subcommand{"explain", "explain N", "what an error number means", kExplainHelp, {}, false,
+               run_explain},
+    Subcommand{"inspect", "inspect [ARGUMENT...]", "read a robot file back (zq1c-inspect)",
+               kInspectHelp, {}, true, run_inspect},
+    Subcommand{"lsp", "lsp [ARGUMENT...]", "the editor server (zq1c-lsp)", kLspHelp, {}, true,
+               run_lsp},
+    Subcommand{"new", "new NAME", "write a small robot to start from", kNewHelp, {}, false, run_new},
+    Subcommand{"help", "help [COMMAND]", "this list, or what a command does", kHelpHelp, {}, false,
+               run_help},
+};
+
+}  // namespace
+
+std::span<const Subcommand> subcommands() { return kSubcommands; }
+
+const Subcommand* find_subcommand(std::string_view name) {
+    for (const Subcommand& row : kSubcommands)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+}  // namespace zq1
