@@ -186,8 +186,7 @@ std::string print_text(const StatementWriter& w) {
         if (w.is(1, TokenKind::kStructure, "WHILE") && w.adjacent(1)) return w.join(0, n, Policy::kExpression);
         return w.verbatim(0, n);
     case TokenKind::kStructure:
-        if (w.is(0, TokenKind::kStructure, "DEF") || !is_assignment(w)) return print_structure(w);
-        return w.join(0, n, Policy::kExpression);  // a structure word used as a variable
+        return print_structure(w);  // the scanner reads a structure word used as a name as kName
     case TokenKind::kBracket:
         if (w.text(0) == "(") return w.join(0, n, Policy::kExpression);  // (condition)
         return w.verbatim(0, n);

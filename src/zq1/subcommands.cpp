@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "zq1/fmt_command.h"
+
 namespace zq1 {
 
 namespace {
@@ -36,12 +38,14 @@ constexpr std::string_view kNewHelp =
     "start from. An existing file is never replaced.\n";
 constexpr std::string_view kHelpHelp = "Prints the list of commands, or what COMMAND does.\n";
 
-// fmt and lint take their rows between check and explain when they come.
+// lint takes its row between fmt and explain when it comes.
 constexpr std::array kSubcommands = {
     Subcommand{"build", "build [-p] [-l] [-d] [--int16] FILE...",
                "compile robots into robot files (.ZQ0)", kBuildHelp, kBuildFlags, false, run_build},
     Subcommand{"check", "check [--int16] FILE...", "compile robots and write nothing", kCheckHelp,
                kCheckFlags, false, run_check},
+    Subcommand{"fmt", "fmt [--check] [--diff] [--fast] FILE... | -",
+               "write robots in the one style, proven by the compiler", kFmtHelp, kFmtFlags, false, run_fmt},
     Subcommand{"explain", "explain N", "what an error number means", kExplainHelp, {}, false,
                run_explain},
     Subcommand{"inspect", "inspect [ARGUMENT...]", "read a robot file back (zq1c-inspect)",
