@@ -1,10 +1,16 @@
-// The formatter's one entry: lay the text out, then prove it, and hand back either the
-// new text or the old one with the reason.
+// The formatter's one entry. A program is compiled as given first (both widths, side by
+// side): that tells whether it is a program at all, whether it compiles, and, from the
+// files it read, where its code begins. Then the text is laid out, and the compiles of
+// the new text are held against the first ones.
 #include "format/format.h"
+
+#include <vector>
 
 #include "format/layout.h"
 #include "format/program_proof.h"
 #include "format/token_proof.h"
+#include "syntax/file_lines.h"
+#include "syntax/program_structure.h"
 
 namespace zq1c::format {
 namespace {
@@ -30,38 +36,70 @@ FormatResult refused(const FormatRequest& request, Verdict verdict, int line, st
     return result;
 }
 
-// The first line of the compiler's error report: "ERROR n: message" and where.
 std::string error_words(const width_compile::Outcome& error) {
-    std::string words = "ERROR " + std::to_string(error.error_number) + " " + error.error_message;
-    if (error.error_line > 0) words += " (line " + std::to_string(error.error_line) + ")";
-    return words;
+    return "ERROR " + std::to_string(error.error_number) + " " + error.error_message +
+           (error.error_file_index > 0 ? " (in an include file)" : "");
 }
 
-FormatResult prove_by_tokens(const FormatRequest& request, const LaidOut& laid, FormatResult formatted) {
-    TokenProof tokens = prove_tokens(request.text, formatted.text, laid);
+FormatResult laid_out(const FormatRequest& request, const LaidOut& laid) {
+    FormatResult result;
+    result.text = laid.text;
+    result.changed = laid.text != request.text;
+    return result;
+}
+
+FormatResult prove_by_tokens(const FormatRequest& request, const LaidOut& laid) {
+    FormatResult result = laid_out(request, laid);
+    TokenProof comments = prove_comments(request.text, laid.text);
+    if (!comments.same)
+        return refused(request, Verdict::kRefused, comments.line, "a comment would change or go missing");
+    TokenProof tokens = prove_tokens(request.text, laid.text, laid);
     if (!tokens.same)
         return refused(request, Verdict::kRefused, tokens.line,
                        "the formatted line would hold other tokens than the line as written");
-    formatted.proof = Proof::kTokens;
-    return formatted;
+    result.proof = Proof::kTokens;
+    return result;
+}
+
+// Where the program's code begins, walking its files as the compile read them.
+int code_start(const std::string& text, const width_compile::Outcome& compile, Environment& environment) {
+    std::vector<std::string> texts(compile.files.size());
+    std::vector<syntax::FileLines> lines;
+    lines.reserve(compile.files.size());
+    std::vector<syntax::ProgramFile> files;
+    for (std::size_t k = 0; k < compile.files.size(); ++k) {
+        if (k == 0) texts[k] = text;
+        else environment.read_file(compile.files[k].path, texts[k]);
+        lines.emplace_back(texts[k], k == 0 ? LineReading::kSource : LineReading::kInclude);
+        files.push_back({&lines.back(), compile.files[k].parent, compile.files[k].include_line});
+    }
+    if (files.empty()) return -1;
+    return syntax::code_starts(files)[0];
 }
 
 }  // namespace
 
 FormatResult format_source(const FormatRequest& request, Environment& environment) {
-    LaidOut laid = lay_out(request.text, request.fragment ? TextKind::kFragment : TextKind::kFile);
-    FormatResult formatted;
-    formatted.text = laid.text;
-    formatted.changed = laid.text != request.text;
-    if (!request.prove) return formatted;
+    if (request.fragment) {
+        LaidOut laid = lay_out(request.text, TextKind::kFragment);
+        return request.prove ? prove_by_tokens(request, laid) : laid_out(request, laid);
+    }
+    if (!request.prove) return laid_out(request, lay_out(request.text, TextKind::kFile));
 
+    width_compile::Files files = files_of(environment);
+    ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files);
+    // A program is a file whose header section ends, in it or in a file it includes;
+    // any other file (an include file given alone) is proven by its tokens.
+    int code_from = code_start(request.text, compiles.before32(), environment);
+    if (code_from < 0 || code_from >= syntax::FileLines(request.text).count())
+        return prove_by_tokens(request, lay_out(request.text, TextKind::kFile));
+
+    LaidOut laid = lay_out(request.text, TextKind::kFile, code_from);
+    FormatResult result = laid_out(request, laid);
     TokenProof comments = prove_comments(request.text, laid.text);
     if (!comments.same)
         return refused(request, Verdict::kRefused, comments.line, "a comment would change or go missing");
-    if (!laid.program || request.fragment) return prove_by_tokens(request, laid, std::move(formatted));
-
-    width_compile::Source before{request.source_name, request.program_path, request.text};
-    ProgramProof proof = prove_program(before, laid.text, files_of(environment), laid.lines);
+    ProgramProof proof = compiles.prove(laid.text, laid.lines);
     switch (proof.verdict) {
     case ProgramProof::Verdict::kNotCompiled:
         return refused(request, Verdict::kNotCompiled, proof.line,
@@ -72,8 +110,8 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
                            std::string(proof.width == 16 ? "16" : "32") + "-bit compiler: " + proof.what);
     case ProgramProof::Verdict::kProven: break;
     }
-    formatted.proof = Proof::kProgram;
-    return formatted;
+    result.proof = Proof::kProgram;
+    return result;
 }
 
 }  // namespace zq1c::format

@@ -61,7 +61,7 @@ struct OutLine {
 
 class Walk {
 public:
-    Walk(std::string_view text, TextKind kind) : lines_(text), kind_(kind) {}
+    Walk(std::string_view text, TextKind kind, int code_from) : lines_(text), kind_(kind), known_code_from_(code_from) {}
 
     LaidOut run();
 
@@ -84,11 +84,17 @@ private:
     void follow_blocks(std::string_view line, const std::vector<Token>& tokens);
     void settle_comments(int column, bool closes);
     Section section_of(int index) const;
+    // The line as the file holds it, with its line end.
+    std::string raw_line(int index) const {
+        std::size_t begin = lines_.line_start(index), end = lines_.line_start(index + 1);
+        return std::string(lines_.text().substr(begin, end - begin));
+    }
     bool header_alone() const;
 
     syntax::FileLines lines_;
     TextKind kind_;
     std::string base_indent_;
+    int known_code_from_ = -1;    // where the compile found the code to begin, or -1
     int code_from_ = 0;           // the first line of the code section
     bool header_only_ = false;    // a file of header lines alone (an include file)
     bool has_code_line_ = false;  // a START: or MAIN() line ends the header section
@@ -289,7 +295,9 @@ Section Walk::section_of(int index) const {
 
 LaidOut Walk::run() {
     int count = lines_.count();
-    if (kind_ == TextKind::kFile) {
+    if (kind_ == TextKind::kFile && known_code_from_ >= 0) {
+        code_from_ = known_code_from_;
+    } else if (kind_ == TextKind::kFile) {
         std::vector<syntax::ProgramFile> files{{&lines_}};
         code_from_ = syntax::code_starts(files)[0];
     }
@@ -331,7 +339,7 @@ LaidOut Walk::run() {
         }
         if (!tokens.empty()) skip_next = pragma == Pragma::kSkip && comment_only && !keep;
         if (keep) {
-            out.text = std::string(line);
+            out.text = raw_line(i);
             out.verbatim = true;
             settle_comments(content_column(), false);
             if (section == Section::kCode) follow_blocks(line, tokens);
@@ -357,7 +365,7 @@ LaidOut Walk::run() {
             out.text = indent(column) + code;
             if (tokens.back().kind == TokenKind::kComment) out.text += " " + std::string(tokens.back().text(line));
             if (out.text.size() >= static_cast<std::size_t>(limits::kMaxLine)) {
-                out.text = std::string(line);
+                out.text = raw_line(i);
                 out.verbatim = true;
             }
         }
@@ -380,7 +388,8 @@ LaidOut Walk::run() {
             if (after_blank || (at_edge && !fragment)) continue;
         }
         laid.text += line.text;
-        laid.text += '\n';
+        // A line kept as written brings its own line end.
+        if (!line.verbatim || line.text.empty() || line.text.back() != '\n') laid.text += '\n';
         new_physical[static_cast<std::size_t>(line.old_line)] = written++;
     }
     if (fragment && !lines_.text().empty() && lines_.text().back() != '\n' && !laid.text.empty())
@@ -410,6 +419,6 @@ LaidOut Walk::run() {
 
 }  // namespace
 
-LaidOut lay_out(std::string_view text, TextKind kind) { return Walk(text, kind).run(); }
+LaidOut lay_out(std::string_view text, TextKind kind, int code_from) { return Walk(text, kind, code_from).run(); }
 
 }  // namespace zq1c::format

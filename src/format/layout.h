@@ -31,6 +31,8 @@ struct LaidOut {
     bool header_only = false;  // a file or piece of header lines alone
 };
 
-LaidOut lay_out(std::string_view text, TextKind kind);
+// `code_from`: for a whole file, the line where its code begins when the compile knows
+// it (an include file may open the code); -1 to find it in the file alone.
+LaidOut lay_out(std::string_view text, TextKind kind, int code_from = -1);
 
 }  // namespace zq1c::format

@@ -75,16 +75,28 @@ constexpr auto kLaunch = std::launch::async;
 
 }  // namespace
 
-ProgramProof prove_program(const width_compile::Source& before, const std::string& after_text,
-                           const width_compile::Files& files, const LineMap& lines) {
-    std::mutex lock;
-    width_compile::Files guarded = one_at_a_time(files, lock);
-    width_compile::Source after{before.name, before.program_path, after_text};
-    auto before32 = std::async(kLaunch, width_compile::compile32, std::cref(before), std::cref(guarded));
-    auto before16 = std::async(kLaunch, width_compile::compile16, std::cref(before), std::cref(guarded));
-    auto after32 = std::async(kLaunch, width_compile::compile32, std::cref(after), std::cref(guarded));
-    auto after16 = std::async(kLaunch, width_compile::compile16, std::cref(after), std::cref(guarded));
-    Outcome b32 = before32.get(), b16 = before16.get(), a32 = after32.get(), a16 = after16.get();
+ProgramCompiles::ProgramCompiles(width_compile::Source before, const width_compile::Files& files)
+    : before_(std::move(before)), guarded_(one_at_a_time(files, lock_)) {
+    before32_ = std::async(kLaunch, [this] { return width_compile::compile32(before_, guarded_, true); });
+    before16_ = std::async(kLaunch, [this] { return width_compile::compile16(before_, guarded_, false); });
+}
+
+ProgramCompiles::~ProgramCompiles() {
+    if (before32_.valid()) before32_.wait();
+    if (before16_.valid()) before16_.wait();
+}
+
+const width_compile::Outcome& ProgramCompiles::before32() {
+    if (!b32_) b32_ = std::make_unique<Outcome>(before32_.get());
+    return *b32_;
+}
+
+ProgramProof ProgramCompiles::prove(const std::string& after_text, const LineMap& lines) {
+    width_compile::Source after{before_.name, before_.program_path, after_text};
+    auto after32 = std::async(kLaunch, [&] { return width_compile::compile32(after, guarded_, false); });
+    auto after16 = std::async(kLaunch, [&] { return width_compile::compile16(after, guarded_, false); });
+    const Outcome& b32 = before32();
+    Outcome b16 = before16_.get(), a32 = after32.get(), a16 = after16.get();
 
     if (b32.status != 0 && b16.status != 0) {
         ProgramProof proof;

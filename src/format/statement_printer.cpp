@@ -83,7 +83,14 @@ private:
 
     std::string_view gap(std::size_t a, std::size_t b, std::size_t from, Policy policy) const {
         bool source_gap = t_[b].begin > t_[a].end;
-        if (policy == Policy::kCommand) return source_gap ? " " : "";
+        if (policy == Policy::kCommand) {
+            // A name operand ends at a space, not at a TAB: such a TAB stays, and so the
+            // command stays refused as it was.
+            std::string_view written = line_.substr(t_[a].end, t_[b].begin - t_[a].end);
+            if (a > from && kind(a) == TokenKind::kName && written.find('\t') != std::string_view::npos)
+                return written;
+            return source_gap ? " " : "";
+        }
         if (policy == Policy::kTight)
             return source_gap && word_like(kind(a)) && word_like(kind(b)) ? " " : "";
         std::string_view A = text(a), B = text(b);
@@ -103,7 +110,7 @@ private:
         if (kind(a) == TokenKind::kBrace || kind(b) == TokenKind::kBrace) return "";
         if (kind(a) == TokenKind::kColon || kind(b) == TokenKind::kColon) return " ";
         if (B == "(" || B == "[") return "";
-        if (word_like(kind(a)) && word_like(kind(b))) return " ";
+        // Two words, or a word and a text, stay as they were: apart or together.
         return source_gap ? " " : "";
     }
 
@@ -160,6 +167,11 @@ std::string print_structure(const StatementWriter& w) {
     }
     if (word == "ELSE" || word == "DO" || word == "BREAK" || word == "CONTINUE")
         return w.join(0, n, Policy::kCommand);
+    if (word == "DEF" && n > 2 && w.is(2, TokenKind::kBracket, "[")) {
+        // The array's name is all that stands between "DEF " and '[', blanks included:
+        // those blanks stay as written.
+        return w.verbatim(0, 3) + w.join(2, n, Policy::kExpression).substr(1);
+    }
     return w.join(0, n, Policy::kExpression);  // WHILE(...), DEF, MAIN()
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace width_compile {
 
@@ -24,6 +25,13 @@ struct Source {
     std::string text;
 };
 
+// A file the compile read, as its include tree records it.
+struct FileRead {
+    std::string path;      // where it was read from
+    int parent = -1;       // the file index whose include line named it; -1 for the source
+    int include_line = 0;  // that line's number in its parent
+};
+
 // How a compile ended: the robot file it wrote (with a debug section), or its first
 // error.
 struct Outcome {
@@ -35,9 +43,11 @@ struct Outcome {
     int error_line = 0;        // 0 when the error blames no line
     std::string error_text;    // the line as the report shows it
     std::string report;        // the error as the compiler prints it
+    std::vector<FileRead> files;  // by file index; only when asked for
 };
 
-Outcome compile32(const Source& source, const Files& files);
-Outcome compile16(const Source& source, const Files& files);
+// `with_files`: whether the outcome lists the files read (it costs the compile a little).
+Outcome compile32(const Source& source, const Files& files, bool with_files);
+Outcome compile16(const Source& source, const Files& files, bool with_files);
 
 }  // namespace width_compile

@@ -5,9 +5,9 @@
 
 namespace width_compile {
 
-Outcome compile16(const Source& source, const Files& files) {
+Outcome compile16(const Source& source, const Files& files, bool with_files) {
     static_assert(zq1c::limits::kInt16Build, "width_compile_16.cpp is built with ZQ1C_INT16");
-    return compile_source(source, files);
+    return compile_source(source, files, with_files);
 }
 
 }  // namespace width_compile

@@ -3,6 +3,6 @@
 
 namespace width_compile {
 
-Outcome compile32(const Source& source, const Files& files) { return compile_source(source, files); }
+Outcome compile32(const Source& source, const Files& files, bool with_files) { return compile_source(source, files, with_files); }
 
 }  // namespace width_compile

@@ -58,16 +58,19 @@ std::string robot_name_of(const std::string& source) {
     return name;
 }
 
-Outcome compile_source(const Source& source, const Files& files) {
+Outcome compile_source(const Source& source, const Files& files, bool with_files) {
     SourceEnvironment environment(source, files);
     zq1c::Request request;
     request.source_name = source.name;
     request.program_path = source.program_path;
     request.options.debug_info = true;
-    request.collect_program = false;
+    request.collect_program = with_files;
+    request.print_error_report = false;
     zq1c::Result result = zq1c::compile(request, environment);
     Outcome outcome;
     outcome.status = result.status;
+    for (const zq1c::ProgramFile& file : result.files)
+        outcome.files.push_back({file.path, file.parent, file.include_line});
     if (result.status == 0) {
         outcome.robot = environment.take_written(robot_name_of(source.name));
         return outcome;
