@@ -13,6 +13,8 @@
 #include "driver/error_report.h"
 #include "language/error_explanations.h"
 #include "language/line_numbering.h"
+#include "syntax/line_scanner.h"
+#include "syntax/words.h"
 
 namespace zq1c {
 
@@ -69,10 +71,17 @@ bool word_edge(std::string_view line, std::size_t at, std::size_t end, std::stri
     return starts && ends;
 }
 
-// Whether `at` stands inside a text of `line` and is no reference's name there.
-bool in_plain_text(std::string_view line, std::size_t at) {
-    bool in_text = std::count(line.begin(), line.begin() + static_cast<long>(at), '"') % 2 == 1;
-    return in_text && !(at > 0 && line[at - 1] == '&');
+// Whether `at` stands inside a command's text of `line` (behind its opening quote) and
+// is no reference's name there, as the scanner reads the line.
+bool in_plain_text(const std::vector<syntax::Token>& tokens, std::string_view line, std::size_t at) {
+    for (std::size_t k = 0; k < tokens.size() && tokens[k].begin <= at; ++k) {
+        const syntax::Token& token = tokens[k];
+        if (token.kind != syntax::TokenKind::kText || at >= token.end) continue;
+        bool behind_reference = k > 0 && tokens[k - 1].kind == syntax::TokenKind::kReference;
+        if (behind_reference) return true;
+        return line[token.begin] == '"' && at > token.begin;
+    }
+    return false;
 }
 
 // The first place of `focus` in `line`: a whole word outside a text (or a reference's
@@ -81,11 +90,12 @@ bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, 
     focus.remove_prefix(skip_blanks(focus));
     while (!focus.empty() && is_blank(focus.back())) focus.remove_suffix(1);
     if (focus.empty()) return false;
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     for (int pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (!matches_at(line, i, focus, end)) continue;
             if (pass < 2 && !word_edge(line, i, end, focus)) continue;
-            if (pass == 0 && in_plain_text(line, i)) continue;
+            if (pass == 0 && in_plain_text(tokens, line, i)) continue;
             at = i;
             return true;
         }
@@ -163,17 +173,30 @@ void whole_line_span(SourcePlace& place) {
 // The first line of the code whose text uses `name`: for a name never defined, where
 // the error lies. Inside a text only a reference &NAME uses a name. The empty name is a
 // text's & that has no name behind it.
+bool uses_name(const std::vector<syntax::Token>& tokens, std::string_view text, std::string_view name) {
+    for (const syntax::Token& token : tokens) {
+        if (name.empty()) {  // a text's & with no name behind it
+            std::string_view piece = token.text(text);
+            std::size_t amp = piece.find('&');
+            if (token.kind == syntax::TokenKind::kText && amp != std::string_view::npos &&
+                (piece.find("& ") != std::string_view::npos || piece.find("&\"") != std::string_view::npos))
+                return true;
+        } else if (syntax::names_something(token.kind) && syntax::word_of(token, text).word == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const TextNode* first_use(const PreprocessedProgram& program, std::string_view name) {
+    syntax::LineScanner scanner;
+    std::vector<syntax::Token> tokens;
     for (const TextNode* line = program.start_line; line; line = line->next) {
         std::string_view text(line->text);
-        if (name.empty()) {
-            if (text.find("& ") != std::string_view::npos || text.find("&\"") != std::string_view::npos)
-                return line;
-            continue;
-        }
-        for (std::size_t i = text.find(name); i != std::string_view::npos; i = text.find(name, i + 1)) {
-            if (word_edge(text, i, i + name.size(), name) && !in_plain_text(text, i)) return line;
-        }
+        if (text.find(name) == std::string_view::npos) continue;  // most lines, at once
+        tokens.clear();
+        scanner.scan(text, syntax::Section::kCode, tokens);
+        if (uses_name(tokens, text, name)) return line;
     }
     return nullptr;
 }

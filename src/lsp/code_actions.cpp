@@ -5,11 +5,11 @@
 
 #include "base/char_class.h"
 #include "language/command_table.h"
-#include "language/comment_rule.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 #include "lsp/references.h"
-#include "lsp/source_words.h"
+#include "syntax/line_scanner.h"
+#include "syntax/statements.h"
 
 using namespace zq1c;
 
@@ -38,36 +38,36 @@ FileEdits one_edit(const Document& document, Span span, std::string text) {
     return {document.path, {{span, std::move(text)}}};
 }
 
+bool is_else(const syntax::Token& token, std::string_view line) {
+    return token.kind == syntax::TokenKind::kStructure && upper_cased(token.text(line)) == "ELSE";
+}
+
 // Blanks between a block's header and its '{', and between '}' and ELSE.
 void glued_braces(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
-    std::string_view code = code_of_line(line);
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     FileEdits edits{document.path, {}};
-    for (std::size_t k = 0; k < code.size(); ++k) {
-        bool opens = code[k] == '{';
-        bool closes = code[k] == '}';
-        if (opens && k > 0 && is_blank(code[k - 1])) {
-            std::size_t begin = k;
-            while (begin > 0 && is_blank(code[begin - 1])) --begin;
-            std::string before = upper_cased(code.substr(0, begin));
-            if (begin > 0 && (code[begin - 1] == ')' || before.ends_with("ELSE")))
-                edits.edits.push_back({{line_index, column_of_byte(line, begin), column_of_byte(line, k)}, ""});
-        }
-        if (closes) {
-            std::size_t after = skip_blanks(code, k + 1);
-            if (after > k + 1 && upper_cased(code.substr(after, 4)) == "ELSE")
-                edits.edits.push_back({{line_index, column_of_byte(line, k + 1), column_of_byte(line, after)}, ""});
-        }
+    auto remove_between = [&](const syntax::Token& before, const syntax::Token& after) {
+        if (after.begin > before.end)
+            edits.edits.push_back({{line_index, column_of_byte(line, before.end), column_of_byte(line, after.begin)}, ""});
+    };
+    for (std::size_t k = 1; k < tokens.size(); ++k) {
+        const syntax::Token& before = tokens[k - 1];
+        const syntax::Token& token = tokens[k];
+        bool opens = token.kind == syntax::TokenKind::kBrace && line[token.begin] == '{';
+        bool header_end = (before.kind == syntax::TokenKind::kBracket && line[before.begin] == ')') || is_else(before, line);
+        if (opens && header_end) remove_between(before, token);
+        bool closes = before.kind == syntax::TokenKind::kBrace && line[before.begin] == '}';
+        if (closes && is_else(token, line)) remove_between(before, token);
     }
     if (!edits.edits.empty()) out.push_back({"Remove the blanks around the braces: IF(...){, }ELSE{", {edits}, 0});
 }
 
 // SAY "... &NAME": the reference's text would run on into the quote.
 void glued_reference(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
-    std::vector<SourceToken> tokens;
-    line_tokens(line, true, tokens);
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-        const SourceToken& reference = tokens[k];
-        if (reference.kind != TokenKind::kTextReference || tokens[k + 1].kind != TokenKind::kText) continue;
+        const syntax::Token& reference = tokens[k];
+        if (reference.kind != syntax::TokenKind::kReference || tokens[k + 1].kind != syntax::TokenKind::kText) continue;
         if (line.substr(tokens[k + 1].begin, 1) != "\"") continue;
         int at = column_of_byte(line, reference.end);
         std::string name(line.substr(reference.begin, reference.end - reference.begin));
@@ -108,11 +108,10 @@ std::vector<std::string> known_names(const Analysis* latest, const Analysis* las
 // its statement) or to a known name.
 void misspelt_words(const Document& document, int line_index, std::string_view line, const Analysis& analysis,
                     const Analysis* last_good, std::vector<QuickFix>& out) {
-    std::vector<SourceToken> tokens;
-    line_tokens(line, true, tokens);
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     std::vector<std::string> names = known_names(&analysis, last_good), commands = command_words();
-    for (const SourceToken& token : tokens) {
-        if (token.kind != TokenKind::kName && token.kind != TokenKind::kTextReference) continue;
+    for (const syntax::Token& token : tokens) {
+        if (token.kind != syntax::TokenKind::kName && token.kind != syntax::TokenKind::kReference) continue;
         std::string word = upper_cased(line.substr(token.begin, token.end - token.begin));
         FoundName found = find_name(&analysis, last_good, word);
         if (found.name && found.name->kind != NameKind::kUnresolved) continue;
@@ -126,8 +125,10 @@ void misspelt_words(const Document& document, int line_index, std::string_view l
 }
 
 // A name never defined: every use of it, spelt as the closest known name.
-void misspelt_label(const Document& document, int first_line, int last_line, const Analysis& analysis,
-                    const Analysis* last_good, std::vector<QuickFix>& out) {
+void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
+                    std::vector<QuickFix>& out) {
+    const Analysis& analysis = *model.latest();
+    const Analysis* last_good = model.last_good();
     const Name* unknown = nullptr;
     for (const Name& name : analysis.result.names)
         if (name.kind == NameKind::kUnresolved) {
@@ -140,7 +141,7 @@ void misspelt_label(const Document& document, int first_line, int last_line, con
     SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
     std::vector<FileEdits> edits;
     bool asked = false;
-    for (const Occurrence& use : occurrences(analysis, last_good, target)) {
+    for (const Occurrence& use : occurrences(model, target)) {
         if (edits.empty() || edits.back().path != use.place.path) edits.push_back({use.place.path, {}});
         edits.back().edits.push_back({use.place.span, better});
         asked = asked || (normal_path(use.place.path) == normal_path(document.path) &&
@@ -155,9 +156,12 @@ void missing_author(const Document& document, const Analysis& analysis, std::vec
     const TextLines& lines = analysis.files[0]->lines;
     int at = -1;
     for (int line = 0; line < lines.count() && at < 0; ++line) {
-        std::string head = upper_cased(lines.line(line).substr(skip_blanks(lines.line(line))));
-        if (head.rfind("ROBOT", 0) == 0 && head.size() > 5 && is_blank(head[5])) at = line + 1;
-        else if (opens_code(lines.line(line))) at = line;
+        std::string_view text = lines.line(line);
+        std::vector<syntax::Token> tokens = syntax::scan_line(text, syntax::Section::kHeader);
+        bool robot = tokens.size() > 1 && tokens[0].kind == syntax::TokenKind::kDirective &&
+                     upper_cased(tokens[0].text(text)) == "ROBOT";
+        if (robot) at = line + 1;
+        else if (syntax::opens_code(text)) at = line;
     }
     if (at < 0) return;
     out.push_back({"Add an AUTHOR line", {one_edit(document, {at, 0, 0}, "AUTHOR \"me\"\n")}, 0});
@@ -180,7 +184,9 @@ int word_distance(std::string_view a, std::string_view b) {
 }
 
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
-                                  const Analysis* latest, const Analysis* last_good) {
+                                  const ProgramModel& model) {
+    const Analysis* latest = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<QuickFix> out;
     if (!latest || latest->good()) return out;
     const CompileError& error = latest->result.error;
@@ -201,7 +207,7 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     case error_number::kBadExpression:
         if (asked) misspelt_words(document, line, text, *latest, last_good, out);
         break;
-    case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, *latest, last_good, out); break;
+    case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
     case error_number::kAuthorNeeded:
         if (asked) missing_author(document, *latest, out);
         break;

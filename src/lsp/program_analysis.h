@@ -38,6 +38,13 @@ struct Analysis {
     std::string program_path;
     zq1c::Result result;
     std::vector<std::shared_ptr<SourceFile>> files;
+    std::vector<int> code_starts;  // by file index, the line at which its code begins
+
+    // The line of file `file_index` at which its code begins; 0 for no such file.
+    int code_from(int file_index) const {
+        return file_index >= 0 && file_index < static_cast<int>(code_starts.size())
+                   ? code_starts[static_cast<std::size_t>(file_index)] : 0;
+    }
 
     bool good() const { return result.error.kind == zq1c::ErrorKind::kNone; }
     // Where compiler line `line` of file `file_index` stands in the editor.

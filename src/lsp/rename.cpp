@@ -7,7 +7,7 @@
 #include "base/limits.h"
 #include "language/command_table.h"
 #include "language/structure_words.h"
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 #include "lsp/references.h"
@@ -68,8 +68,8 @@ std::string target_refusal(const SymbolTarget& target, const Analysis& analysis,
 // Why the word at a position is no rename target, for a word the scan skips.
 Refusal nothing_at(const Document& document, Position position) {
     std::string_view line = line_at(document.text, position.line);
-    CursorWord word = word_at(line, byte_of_column(line, position.character));
-    if (word.kind == WordKind::kName) {
+    syntax::Word word = syntax::word_at(line, byte_of_column(line, position.character));
+    if (word.kind == syntax::WordKind::kName) {
         std::string why = reserved(word.word);
         if (!why.empty()) return {why + " and keeps its name"};
     }
@@ -105,9 +105,11 @@ std::variant<std::vector<FileEdits>, Refusal> edits_of(const std::vector<Occurre
 }  // namespace
 
 std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Position position,
-                                                 const Analysis* analysis, const Analysis* last_good) {
+                                                 const ProgramModel& model) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, *analysis, target)) return nothing_at(document, position);
+    if (!analysis || !symbol_at(document, position, model, target)) return nothing_at(document, position);
     std::string why = target_refusal(target, *analysis, last_good);
     if (!why.empty()) return Refusal{why};
     std::string_view line = line_at(document.text, target.span.line);
@@ -117,15 +119,15 @@ std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Posit
 }
 
 std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, Position position,
-                                                     const std::string& new_name,
-                                                     const Analysis* analysis,
-                                                     const Analysis* last_good) {
+                                                     const std::string& new_name, const ProgramModel& model) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, *analysis, target)) return nothing_at(document, position);
+    if (!analysis || !symbol_at(document, position, model, target)) return nothing_at(document, position);
     std::string why = target_refusal(target, *analysis, last_good);
     if (why.empty()) why = new_name_refusal(new_name, target, *analysis, last_good);
     if (!why.empty()) return Refusal{why};
-    return edits_of(occurrences(*analysis, last_good, target), *analysis, new_name);
+    return edits_of(occurrences(model, target), *analysis, new_name);
 }
 
 }  // namespace lsp

@@ -10,7 +10,7 @@
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -21,12 +21,10 @@ struct RenameSpot {
 
 // The word that a rename at `position` would change, or why there is none.
 std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Position position,
-                                                 const Analysis* analysis, const Analysis* last_good);
+                                                 const ProgramModel& model);
 
 // The edits of every file that uses the word, or why the rename is refused.
 std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, Position position,
-                                                     const std::string& new_name,
-                                                     const Analysis* analysis,
-                                                     const Analysis* last_good);
+                                                     const std::string& new_name, const ProgramModel& model);
 
 }  // namespace lsp

@@ -27,28 +27,24 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         return json(nullptr);
     };
     requests_["textDocument/definition"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return definition(*document, position_of(params), known.latest, known.last_good,
-                          workspace_.documents(), workspace_.program_dir());
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json(nullptr);
+        return location_json(definition(at->document, at->position, at->model, workspace_.documents(),
+                                        workspace_.program_dir()),
+                             workspace_.documents());
     };
     requests_["textDocument/hover"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return hover(*document, position_of(params), known.latest, known.last_good);
+        std::optional<Asked> at = asked(params, out);
+        return at ? hover_json(hover(at->document, at->position, at->model)) : json(nullptr);
     };
     requests_["textDocument/completion"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json{{"isIncomplete", false}, {"items", json::array()}};
-        Knowledge known = workspace_.knowledge_of(*document);
-        return completion_json(completion(*document, position_of(params), known.latest, known.last_good));
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json{{"isIncomplete", false}, {"items", json::array()}};
+        return completion_json(completion(at->document, at->position, at->model));
     };
     requests_["textDocument/documentSymbol"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        return outline_json(document_symbols(*document, workspace_.knowledge_of(*document).latest));
+        std::optional<Asked> at = asked(params, out, false);
+        return at ? outline_json(document_symbols(at->document, at->model)) : json::array();
     };
     add_navigation_requests();
 
@@ -61,9 +57,11 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         const json& item = params.at("textDocument");
         std::string uri = item.at("uri").get<std::string>();
         int version = item.value("version", 0);
-        for (const json& change : params.at("contentChanges"))
-            workspace_.change(uri, change.value("range", json(nullptr)),
-                              change.at("text").get<std::string>(), version);
+        for (const json& change : params.at("contentChanges")) {
+            std::optional<std::pair<Position, Position>> range;
+            if (change.contains("range") && !change["range"].is_null()) range = range_of(change["range"]);
+            workspace_.change(uri, range, change.at("text").get<std::string>(), version);
+        }
     };
     notifications_["textDocument/didClose"] = [this](const json& params, std::vector<json>& out) {
         workspace_.close(params.at("textDocument").at("uri").get<std::string>(), out);
@@ -94,13 +92,15 @@ json Server::initialize(const json& params) {
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }
 
-const Document* Server::document_of(const json& params, std::vector<json>& out) {
+std::optional<Server::Asked> Server::asked(const json& params, std::vector<json>& out, bool with_position) {
     const Document* document =
         workspace_.find(params.at("textDocument").at("uri").get<std::string>());
+    if (!document) return std::nullopt;
     // Answers must see the text as it stands now, not as it stood at the last compile;
     // the diagnostics of that compile go out before the answer.
-    if (document && workspace_.has_pending()) workspace_.compile_pending(out);
-    return document;
+    if (workspace_.has_pending()) workspace_.compile_pending(out);
+    Position position = with_position ? position_of(params) : Position{};
+    return Asked{*document, position, workspace_.model_of(*document)};
 }
 
 void Server::handle_unreadable(std::string_view why, std::vector<json>& out) {

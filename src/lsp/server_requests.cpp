@@ -12,57 +12,46 @@ namespace lsp {
 
 void Server::add_navigation_requests() {
     requests_["textDocument/references"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        Knowledge known = workspace_.knowledge_of(*document);
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json::array();
         bool declaration = params.value("context", json::object()).value("includeDeclaration", true);
-        return locations_json(references(*document, position_of(params), known.latest, known.last_good,
-                                         declaration),
-                              workspace_.documents());
+        return locations_json(references(at->document, at->position, at->model, declaration), workspace_.documents());
     };
     requests_["textDocument/documentHighlight"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        Knowledge known = workspace_.knowledge_of(*document);
-        return highlights_json(highlights(*document, position_of(params), known.latest, known.last_good));
+        std::optional<Asked> at = asked(params, out);
+        return at ? highlights_json(highlights(at->document, at->position, at->model)) : json::array();
     };
     requests_["textDocument/signatureHelp"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return signature_help_json(signature_help(*document, position_of(params), known.latest, known.last_good));
+        std::optional<Asked> at = asked(params, out);
+        return at ? signature_help_json(signature_help(at->document, at->position, at->model)) : json(nullptr);
     };
     requests_["textDocument/semanticTokens/full"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return semantic_tokens_json({});
-        Knowledge known = workspace_.knowledge_of(*document);
-        return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, std::nullopt));
+        std::optional<Asked> at = asked(params, out, false);
+        if (!at) return semantic_tokens_json({});
+        return semantic_tokens_json(semantic_tokens(at->document, at->model, std::nullopt));
     };
     requests_["textDocument/semanticTokens/range"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return semantic_tokens_json({});
-        Knowledge known = workspace_.knowledge_of(*document);
-        const json& range = params.at("range");
-        std::pair<int, int> lines{range.at("start").at("line").get<int>(), range.at("end").at("line").get<int>()};
-        return semantic_tokens_json(semantic_tokens(*document, known.latest, known.last_good, lines));
+        std::optional<Asked> at = asked(params, out, false);
+        if (!at) return semantic_tokens_json({});
+        auto [start, end] = range_of(params.at("range"));
+        return semantic_tokens_json(semantic_tokens(at->document, at->model, std::pair(start.line, end.line)));
     };
     requests_["textDocument/foldingRange"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        return folding_ranges_json(folding_ranges(*document));
+        std::optional<Asked> at = asked(params, out, false);
+        return at ? folding_ranges_json(folding_ranges(at->document)) : json::array();
     };
     requests_["textDocument/documentLink"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        return document_links_json(document_links(*document, workspace_.knowledge_of(*document).latest,
-                                                  workspace_.documents(), workspace_.program_dir()),
-                                   workspace_.documents());
+        std::optional<Asked> at = asked(params, out, false);
+        if (!at) return json::array();
+        return document_links_json(
+            document_links(at->document, at->model, workspace_.documents(), workspace_.program_dir()),
+            workspace_.documents());
     };
     requests_["workspace/symbol"] = [this](const json& params, std::vector<json>& out) {
         if (workspace_.has_pending()) workspace_.compile_pending(out);
         std::vector<const Analysis*> analyses;
         for (const Document* document : workspace_.documents().all()) {
-            const Analysis* latest = workspace_.knowledge_of(*document).latest;
+            const Analysis* latest = workspace_.model_of(*document).latest();
             if (latest && std::find(analyses.begin(), analyses.end(), latest) == analyses.end())
                 analyses.push_back(latest);
         }
@@ -70,28 +59,22 @@ void Server::add_navigation_requests() {
                                       workspace_.documents());
     };
     requests_["textDocument/codeAction"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        Knowledge known = workspace_.knowledge_of(*document);
-        const json& range = params.at("range");
+        std::optional<Asked> at = asked(params, out, false);
+        if (!at) return json::array();
+        auto [start, end] = range_of(params.at("range"));
         json context = params.value("context", json::object());
-        return code_actions_json(quick_fixes(*document, range.at("start").at("line").get<int>(),
-                                             range.at("end").at("line").get<int>(), known.latest, known.last_good),
+        return code_actions_json(quick_fixes(at->document, start.line, end.line, at->model),
                                  context.value("diagnostics", json::array()), workspace_.documents());
     };
     requests_["textDocument/prepareRename"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return prepare_rename_json(prepare_rename(*document, position_of(params), known.latest, known.last_good));
+        std::optional<Asked> at = asked(params, out);
+        return at ? prepare_rename_json(prepare_rename(at->document, at->position, at->model)) : json(nullptr);
     };
     requests_["textDocument/rename"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return workspace_edit_json(rename(*document, position_of(params), params.at("newName").get<std::string>(),
-                                          known.latest, known.last_good),
-                                   workspace_.documents());
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json(nullptr);
+        std::string name = params.at("newName").get<std::string>();
+        return workspace_edit_json(rename(at->document, at->position, name, at->model), workspace_.documents());
     };
 }
 

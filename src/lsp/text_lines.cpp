@@ -1,4 +1,4 @@
-// Line splitting, the compiler's line numbers and UTF-16 columns.
+// UTF-16 columns of the editor's lines.
 #include "lsp/text_lines.h"
 
 #include <algorithm>
@@ -27,54 +27,10 @@ std::size_t sequence_length(std::string_view text, std::size_t i, int& units) {
 
 }  // namespace
 
-TextLines::TextLines(std::string_view text, LineReading reading) : text_(text) {
-    starts_.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') starts_.push_back(i + 1);
-    int number = 1;
-    for (std::size_t k = 0; k < starts_.size(); ++k) {
-        first_compiler_line_.push_back(number);
-        bool last = k + 1 == starts_.size();
-        std::size_t end = last ? text.size() : starts_[k + 1] - 1;
-        std::size_t length = end - starts_[k];
-        bool cr_lf = !last && length > 0 && text[end - 1] == '\r';
-        number += numbered_lines(length, cr_lf, reading);
-    }
-    end_compiler_line_ = number;
-}
-
-std::string_view TextLines::line(int index) const {
-    if (index < 0 || index >= count()) return {};
-    std::size_t begin = starts_[static_cast<std::size_t>(index)];
-    std::size_t end = index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1
-                                          : text_.size();
-    std::string_view line = text_.substr(begin, end - begin);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 std::size_t TextLines::offset(int line_index, int character) const {
     if (line_index < 0) return 0;
-    if (line_index >= count()) return text_.size();
-    return starts_[static_cast<std::size_t>(line_index)] +
-           byte_of_column(line(line_index), character);
-}
-
-bool TextLines::compiler_line(int number, int& editor_line, std::size_t& byte) const {
-    if (number < 1) return false;
-    auto after = std::upper_bound(first_compiler_line_.begin(), first_compiler_line_.end(), number);
-    if (after == first_compiler_line_.begin()) return false;
-    auto index = static_cast<std::size_t>(after - first_compiler_line_.begin() - 1);
-    std::size_t piece = static_cast<std::size_t>(number - first_compiler_line_[index]);
-    if (index + 1 == first_compiler_line_.size() && number >= end_compiler_line_) return false;
-    editor_line = static_cast<int>(index);
-    byte = piece * kPieceLength;
-    return true;
-}
-
-int TextLines::first_compiler_line(int editor_line) const {
-    if (editor_line < 0 || editor_line >= count()) return 0;
-    return first_compiler_line_[static_cast<std::size_t>(editor_line)];
+    if (line_index >= count()) return text().size();
+    return line_start(line_index) + byte_of_column(line(line_index), character);
 }
 
 std::string_view line_at(std::string_view text, int index) {

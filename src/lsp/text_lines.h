@@ -1,5 +1,4 @@
-// A document's text seen two ways: as the editor's lines, addressed by line and UTF-16
-// column as the protocol counts them, and as the compiler's numbered lines.
+// A document's lines addressed by line and UTF-16 column, as the protocol counts them.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "language/line_numbering.h"
+#include "syntax/file_lines.h"
 
 namespace lsp {
 
@@ -15,31 +14,15 @@ namespace lsp {
 // files' rule.
 using zq1c::LineReading;
 
-// The editor's lines of a text: split at line feeds, a carriage return before a line
-// feed left out. The views point into the text, which must outlive this.
-class TextLines {
+// The editor's lines of a text, as the program model reads them (split at line feeds,
+// a carriage return before a line feed left out, numbered as the compiler numbers
+// them), addressed also by the protocol's UTF-16 columns.
+class TextLines : public zq1c::syntax::FileLines {
 public:
-    explicit TextLines(std::string_view text, LineReading reading = LineReading::kSource);
-
-    int count() const { return static_cast<int>(starts_.size()); }
-    // The line's text without its line end; empty past the last line.
-    std::string_view line(int index) const;
+    using FileLines::FileLines;
     // The byte offset in the whole text of a protocol position (line, UTF-16 column),
     // clamped to the text and to the end of the line.
     std::size_t offset(int line, int character) const;
-
-    // A line longer than 1023 characters becomes several numbered lines. The editor line
-    // and the byte offset within it where compiler line `number` (from 1) starts; false
-    // past the text.
-    bool compiler_line(int number, int& editor_line, std::size_t& byte) const;
-    // The compiler's number of the first line that an editor line gives.
-    int first_compiler_line(int editor_line) const;
-
-private:
-    std::string_view text_;
-    std::vector<std::size_t> starts_;           // byte offset of every editor line
-    std::vector<int> first_compiler_line_;      // compiler number of each line's start
-    int end_compiler_line_ = 1;                 // one past the last compiler number
 };
 
 // One editor line of a text, found without indexing the others: what a request on one

@@ -76,6 +76,47 @@ json range_json(const Span& span) {
     return {{"start", position_json(span.line, span.start)}, {"end", position_json(span.line, span.end)}};
 }
 
+std::pair<Position, Position> range_of(const json& range) {
+    auto position = [](const json& at) { return Position{at.at("line").get<int>(), at.at("character").get<int>()}; };
+    return {position(range.at("start")), position(range.at("end"))};
+}
+
+json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents) {
+    if (!place) return nullptr;
+    return {{"uri", documents.uri_for_path(place->path)}, {"range", range_json(place->span)}};
+}
+
+json hover_json(const std::optional<HoverText>& hover) {
+    if (!hover) return nullptr;
+    json out = {{"contents", {{"kind", "markdown"}, {"value", hover->markdown}}}};
+    if (hover->span) out["range"] = range_json(*hover->span);
+    return out;
+}
+
+json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                              std::optional<int> version) {
+    constexpr int kSeverityError = 1;
+    json list = json::array();
+    for (const Diagnostic& diagnostic : diagnostics) {
+        json entry = {{"range", range_json(diagnostic.span)},
+                      {"severity", kSeverityError},
+                      {"code", diagnostic.code},
+                      {"source", "zq1c"},
+                      {"message", diagnostic.message}};
+        if (!diagnostic.related.empty()) {
+            json related = json::array();
+            for (const RelatedPlace& place : diagnostic.related)
+                related.push_back({{"location", {{"uri", place.uri}, {"range", range_json(place.span)}}},
+                                   {"message", place.message}});
+            entry["relatedInformation"] = std::move(related);
+        }
+        list.push_back(std::move(entry));
+    }
+    json params = {{"uri", uri}, {"diagnostics", std::move(list)}};
+    if (version) params["version"] = *version;
+    return notification("textDocument/publishDiagnostics", std::move(params));
+}
+
 json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents) {
     json out = json::array();
     for (const Occurrence& use : uses)

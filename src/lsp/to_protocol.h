@@ -7,6 +7,8 @@
 
 #include "lsp/code_actions.h"
 #include "lsp/completion.h"
+#include "lsp/diagnostics.h"
+#include "lsp/hover.h"
 #include "lsp/document_links.h"
 #include "lsp/document_symbols.h"
 #include "lsp/document_store.h"
@@ -33,6 +35,15 @@ struct RequestRefused : std::runtime_error {
 Position position_of(const json& params);
 
 json range_json(const Span& span);
+// The "range" of a change: its start and end positions.
+std::pair<Position, Position> range_of(const json& range);
+// Location, or null.
+json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents);
+// Hover, or null.
+json hover_json(const std::optional<HoverText>& hover);
+// The publishDiagnostics notification for one file; `version` of its open document, if open.
+json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                              std::optional<int> version);
 // Location[]: a path becomes the URI of its open document, or a file: URI.
 json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents);
 // DocumentHighlight[]: the definition as a write, every other use as a read.

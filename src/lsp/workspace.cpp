@@ -3,6 +3,7 @@
 
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
+#include "lsp/to_protocol.h"
 
 using namespace zq1c;
 
@@ -29,17 +30,14 @@ void Workspace::open(const std::string& uri, std::string text, int version) {
     mark_changed(documents_.open(uri, std::move(text), version));
 }
 
-void Workspace::change(const std::string& uri, const json& range, std::string_view text, int version) {
+void Workspace::change(const std::string& uri, const std::optional<std::pair<Position, Position>>& range,
+                       std::string_view text, int version) {
     Document* document = documents_.find(uri);
     if (!document) return;
-    if (range.is_null()) {
+    if (!range)
         document->text = std::string(text);
-    } else {
-        auto position = [](const json& at) {
-            return Position{at.at("line").get<int>(), at.at("character").get<int>()};
-        };
-        DocumentStore::replace(*document, position(range.at("start")), position(range.at("end")), text);
-    }
+    else
+        DocumentStore::replace(*document, range->first, range->second, text);
     document->version = version;
     mark_changed(*document);
 }
@@ -51,7 +49,7 @@ void Workspace::close(const std::string& uri, std::vector<json>& out) {
     auto program = programs_.find(uri);
     if (program != programs_.end()) {
         for (const std::string& published : program->second.published)
-            publish(published, json::array(), out);
+            publish(published, {}, out);
         note_includes(uri, program->second.latest.get(), nullptr);
         programs_.erase(program);
     }
@@ -82,10 +80,11 @@ void Workspace::note_includes(const std::string& uri, const Analysis* before, co
             includers_[normal_path(now->files[k]->path)].insert(uri);
 }
 
-void Workspace::publish(const std::string& uri, json diagnostics, std::vector<json>& out) const {
-    json params = {{"uri", uri}, {"diagnostics", std::move(diagnostics)}};
-    if (const Document* open = documents_.find(uri)) params["version"] = open->version;
-    out.push_back(notification("textDocument/publishDiagnostics", std::move(params)));
+void Workspace::publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                        std::vector<json>& out) const {
+    std::optional<int> version;
+    if (const Document* open = documents_.find(uri)) version = open->version;
+    out.push_back(diagnostics_notification(uri, diagnostics, version));
 }
 
 void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
@@ -105,13 +104,14 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     note_includes(uri, program.latest.get(), analysis.get());
     program.latest = analysis;
     if (analysis->good()) program.last_good = analysis;
+    program.model = ProgramModel(program.latest, program.last_good);
     std::set<std::string> now;
     for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
         now.insert(file.uri);
-        publish(file.uri, std::move(file.diagnostics), out);
+        publish(file.uri, file.diagnostics, out);
     }
     for (const std::string& before : program.published)
-        if (!now.count(before)) publish(before, json::array(), out);
+        if (!now.count(before)) publish(before, {}, out);
     program.published = std::move(now);
 }
 
@@ -121,14 +121,13 @@ void Workspace::set_width(IntWidth width) {
     for (const Document* document : documents_.all()) mark_changed(*document);
 }
 
-Knowledge Workspace::knowledge_of(const Document& document) const {
+const ProgramModel& Workspace::model_of(const Document& document) const {
     auto own = programs_.find(document.uri);
-    if (own != programs_.end()) return {own->second.latest.get(), own->second.last_good.get()};
+    if (own != programs_.end()) return own->second.model;
     for (const auto& [uri, program] : programs_) {
-        if (program.latest && !program.latest->file_indexes_of(document.path).empty())
-            return {program.latest.get(), program.last_good.get()};
+        if (program.latest && !program.latest->file_indexes_of(document.path).empty()) return program.model;
     }
-    return {};
+    return no_program_;
 }
 
 }  // namespace lsp

@@ -18,16 +18,45 @@ namespace zq1c::syntax {
 
 namespace {
 
+// The operators of the table by their first character: whether one character makes
+// one, and which second characters make a two-character one.
+struct OperatorStarts {
+    bool single[256] = {};
+    bool pair[256][256] = {};
+    constexpr OperatorStarts() {
+        auto enter = [this](const char* text) {
+            auto first = static_cast<unsigned char>(text[0]);
+            if (text[1] == '\0') single[first] = true;
+            else pair[first][static_cast<unsigned char>(text[1])] = true;
+        };
+        for (const OperatorCode& entry : kBinaryOperators) enter(entry.text);
+        for (const OperatorCode& entry : kPrefixOperators) enter(entry.text);
+    }
+};
+constexpr OperatorStarts kOperatorStarts{};
+
 // The operator written at `at`, longest form first; 0 when none is.
-std::size_t operator_length(std::string_view code, std::size_t at) {
-    std::size_t longest = 0;
-    auto try_text = [&](const char* text) {
-        std::string_view form(text);
-        if (form.size() > longest && code.substr(at, form.size()) == form) longest = form.size();
+std::size_t operator_length(std::string_view code, std::size_t at, std::size_t end) {
+    auto first = static_cast<unsigned char>(code[at]);
+    if (at + 1 < end && kOperatorStarts.pair[first][static_cast<unsigned char>(code[at + 1])]) return 2;
+    return kOperatorStarts.single[first] ? 1 : 0;
+}
+
+// Whether a word is a command word of the table (END among them). The table's names are
+// looked up by their first letter, since every statement's first word is looked up.
+bool is_command_word(std::string_view word) {
+    struct Names {
+        std::vector<std::string_view> by_letter[256];
+        Names() {
+            for (const CommandRow& row : kCommandTable)
+                by_letter[static_cast<unsigned char>(row.name[0])].push_back(row.name);
+        }
     };
-    for (const OperatorCode& entry : kBinaryOperators) try_text(entry.text);
-    for (const OperatorCode& entry : kPrefixOperators) try_text(entry.text);
-    return longest;
+    static const Names names;
+    if (word.empty()) return false;
+    for (std::string_view name : names.by_letter[static_cast<unsigned char>(word[0])])
+        if (name == word) return word == "END" || is_command_name(word);
+    return false;
 }
 
 // The length of the character literal at `at` ('c' or '\c'), as the literal reader
@@ -104,8 +133,8 @@ private:
         case ':': add(TokenKind::kColon, at, at + 1); return at + 1;
         default: break;
         }
-        std::size_t length = operator_length(code_, at);
-        if (length > 0 && at + length <= end_) {
+        std::size_t length = operator_length(code_, at, end_);
+        if (length > 0) {
             add(TokenKind::kOperator, at, at + length);
             return at + length;
         }
@@ -209,7 +238,7 @@ private:
             return end;
         }
         char behind = at_or_nul(end);
-        if ((is_command_name(word) || word == "END") && (behind == '\0' || is_blank(behind) || behind == '(')) {
+        if (is_command_word(word) && (behind == '\0' || is_blank(behind) || behind == '(')) {
             add(TokenKind::kCommand, at, end);
             return end;
         }
@@ -258,11 +287,19 @@ void scan_gap(std::string_view code, std::size_t from, std::size_t to, std::vect
 // inside the IF's or ELSE's own, which is read up to it. What the translator leaves
 // unread behind a governed statement is read as statements all the same, so that every
 // byte has its token.
-void scan_code(std::string_view code, std::string_view folded, std::vector<Token>& out) {
+void scan_code(std::string_view code, std::string& folded, std::vector<Statement>& statements,
+               std::vector<Token>& out) {
+    statements.clear();
+    cut_statements(folded, statements);
     StatementScan scan(code, folded, out);
     std::size_t covered = 0;
     while (covered < code.size()) {
-        std::vector<Statement> statements = code_statements(code.substr(covered));
+        if (covered > 0) {  // the rest behind a governed statement, read as a line of its own
+            statements.clear();
+            std::string rest;
+            fold_code(code.substr(covered), rest);
+            cut_statements(rest, statements);
+        }
         if (statements.empty()) break;
         std::size_t base = covered;
         for (std::size_t i = 0; i < statements.size(); ++i) {
@@ -282,34 +319,43 @@ void scan_code(std::string_view code, std::string_view folded, std::vector<Token
     scan_gap(code, covered, code.size(), out);
 }
 
-}  // namespace
-
-std::size_t comment_begin(std::string_view line) {
-    std::size_t code_end = code_of_line(line).size();
-    std::size_t nul = line.find('\0');
-    if (nul != std::string_view::npos && nul <= skip_blanks(line, code_end)) return nul;
+// Where the comment begins in a line whose code is `code_end` long: behind the blanks
+// that follow the code (a NUL, which ends what the compiler reads, included).
+std::size_t comment_behind(std::string_view line, std::size_t code_end) {
     return std::min(skip_blanks(line, code_end), line.size());
 }
 
-void scan_line(std::string_view line, Section section, std::vector<Token>& out) {
+}  // namespace
+
+std::size_t comment_begin(std::string_view line) { return comment_behind(line, code_of_line(line).size()); }
+
+void LineScanner::scan(std::string_view line, Section section, std::vector<Token>& out) {
     std::string_view code = code_of_line(line);
-    if (std::optional<IncludeLine> include = include_line(line)) {
+    std::size_t first = skip_blanks(line);
+    std::optional<IncludeLine> include;
+    if (first < line.size() && line[first] == '+') include = include_line(line);
+    if (include) {
         out.push_back({TokenKind::kIncludeMark, include->mark, include->mark + 1});
         if (!include->name.empty())
             out.push_back({TokenKind::kInclude, include->name_begin, include->name_begin + include->name.size()});
     } else {
-        std::string folded = preprocessed_code(line);
+        std::string& folded = folded_;
+        fold_code(code, folded);
         std::size_t at = skip_blanks(code);
         if (section == Section::kCode) {
-            scan_code(code, folded, out);
+            scan_code(code, folded, statements_, out);
         } else if (at < code.size() && code[at] == '@') {
             StatementScan(code, folded, out).run(at, code.size());
         } else if (at < code.size()) {
             scan_header(code, folded, at, out);
         }
     }
-    std::size_t comment = comment_begin(line);
+    std::size_t comment = comment_behind(line, code.size());
     if (comment < line.size()) out.push_back({TokenKind::kComment, comment, line.size()});
+}
+
+void scan_line(std::string_view line, Section section, std::vector<Token>& out) {
+    LineScanner().scan(line, section, out);
 }
 
 std::vector<Token> scan_line(std::string_view line, Section section) {

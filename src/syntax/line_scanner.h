@@ -3,9 +3,11 @@
 // the compiler's rules for words, numbers, texts and operators.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "syntax/statements.h"
 #include "syntax/token.h"
 
 namespace zq1c::syntax {
@@ -16,6 +18,17 @@ namespace zq1c::syntax {
 std::vector<Token> scan_line(std::string_view line, Section section);
 // The same, appended to `out`, for a caller that scans many lines.
 void scan_line(std::string_view line, Section section, std::vector<Token>& out);
+
+// The same scan, keeping its work buffers from one line to the next: for a tool that
+// reads every line of a file.
+class LineScanner {
+public:
+    void scan(std::string_view line, Section section, std::vector<Token>& out);
+
+private:
+    std::string folded_;
+    std::vector<Statement> statements_;
+};
 
 // Where the comment of a line begins (blanks in front of it left out); the line's size
 // when it has none. A NUL ends what the compiler reads of a line.

@@ -8,6 +8,7 @@
 
 #include "base/char_class.h"
 #include "base/limits.h"
+#include "language/comment_rule.h"
 #include "syntax/statements.h"
 
 namespace zq1c::syntax {
@@ -106,39 +107,99 @@ void link_includes(std::vector<ProgramFile>& files) {
 
 std::vector<int> code_starts(const std::vector<ProgramFile>& files) { return Sections(files).code_from(); }
 
-std::vector<Block> brace_blocks(const FileLines& lines, int code_from) {
-    std::vector<Block> out;
-    std::vector<Block> open;
-    std::optional<Block> waiting;  // the header read last, until a brace takes it
-    for (int line = std::max(code_from, 0); line < lines.count(); ++line) {
-        std::string_view text = lines.line(line);
-        std::string folded;
-        for (const Statement& statement : code_statements(text)) {
-            if (folded.empty()) folded = preprocessed_code(text);
-            std::string_view piece(folded.data() + statement.begin, statement.end - statement.begin);
-            if (piece == "{") {
-                Block block = waiting.value_or(Block{BlockKind::kOther, {}, line});
-                block.open_line = line;
-                block.open_byte = statement.begin;
-                open.push_back(std::move(block));
-                waiting.reset();
-            } else if (piece == "}" || starts_with(piece, "}WHILE(")) {
-                waiting.reset();
-                if (open.empty()) continue;
-                Block block = std::move(open.back());
-                open.pop_back();
-                block.close_line = line;
-                block.close_byte = statement.begin;
-                out.push_back(std::move(block));
-            } else {
+namespace {
+
+bool holds_brace(std::string_view text) {
+    for (char c : text)
+        if (c == '{' || c == '}') return true;
+    return false;
+}
+
+// Pairs the braces of a file; only lines that hold a brace are cut into statements, and
+// the lines between them only when a '{' asks for the header that waits for it.
+class BlockReader {
+public:
+    explicit BlockReader(const FileLines& lines) : lines_(lines) {}
+
+    std::vector<Block> read(int code_from) {
+        int deferred_from = std::max(code_from, 0);
+        for (int line = deferred_from; line < lines_.count(); ++line) {
+            std::string_view text = lines_.line(line);
+            if (!holds_brace(text)) continue;
+            cut(line);
+            bool braced = false;
+            for (const Statement& statement : statements_)
+                braced = braced || piece(statement) == "{" || piece(statement) == "}" || starts_with(piece(statement), "}WHILE(");
+            if (!braced) continue;  // the braces were in a comment, or kept by a DEF
+            take_header_from(deferred_from, line);
+            cut(line);
+            read_line(line);
+            deferred_from = line + 1;
+        }
+        return std::move(out_);
+    }
+
+private:
+    void cut(int line) {
+        fold_code(code_of_line(lines_.line(line)), folded_);
+        statements_.clear();
+        cut_statements(folded_, statements_);
+    }
+    std::string_view piece(const Statement& statement) const {
+        return std::string_view(folded_).substr(statement.begin, statement.end - statement.begin);
+    }
+
+    // The last header among lines [from, to), if one is there, waits for the next '{'.
+    void take_header_from(int from, int to) {
+        for (int line = to; line-- > from;) {
+            cut(line);
+            for (std::size_t k = statements_.size(); k-- > 0;) {
                 std::string name;
-                if (std::optional<BlockKind> kind = header_kind(piece, static_cast<int>(open.size()), name))
-                    waiting = Block{*kind, std::move(name), line};
+                if (std::optional<BlockKind> kind = header_kind(piece(statements_[k]), depth(), name)) {
+                    waiting_ = Block{*kind, std::move(name), line};
+                    return;
+                }
             }
         }
     }
-    return out;
-}
+
+    void read_line(int line) {
+        for (const Statement& statement : statements_) {
+            std::string_view text = piece(statement);
+            if (text == "{") {
+                Block block = waiting_.value_or(Block{BlockKind::kOther, {}, line});
+                block.open_line = line;
+                block.open_byte = statement.begin;
+                open_.push_back(std::move(block));
+                waiting_.reset();
+            } else if (text == "}" || starts_with(text, "}WHILE(")) {
+                waiting_.reset();
+                if (open_.empty()) continue;
+                Block block = std::move(open_.back());
+                open_.pop_back();
+                block.close_line = line;
+                block.close_byte = statement.begin;
+                out_.push_back(std::move(block));
+            } else {
+                std::string name;
+                if (std::optional<BlockKind> kind = header_kind(text, depth(), name))
+                    waiting_ = Block{*kind, std::move(name), line};
+            }
+        }
+    }
+    int depth() const { return static_cast<int>(open_.size()); }
+
+    const FileLines& lines_;
+    std::string folded_;
+    std::vector<Statement> statements_;
+    std::vector<Block> out_;
+    std::vector<Block> open_;
+    std::optional<Block> waiting_;  // the header read last, until a brace takes it
+};
+
+}  // namespace
+
+std::vector<Block> brace_blocks(const FileLines& lines, int code_from) { return BlockReader(lines).read(code_from); }
 
 int block_end(const std::vector<Block>& blocks, int line) {
     int first_open = INT_MAX, end = line;

@@ -57,14 +57,19 @@ std::size_t governed_start(std::string_view statement) {
 
 }  // namespace
 
-std::string preprocessed_code(std::string_view line) {
-    std::string text(code_of_line(line));
+void fold_code(std::string_view code, std::string& out) {
+    out.assign(code);
     bool in_double = false, in_single = false;
-    for (char& c : text) {
+    for (char& c : out) {
         if (c == '"') in_double = !in_double;
         else if (c == '\'' && !in_double) in_single = !in_single;
         else if (!in_double && !in_single) c = ascii_upper(c);
     }
+}
+
+std::string preprocessed_code(std::string_view line) {
+    std::string text;
+    fold_code(code_of_line(line), text);
     return text;
 }
 
@@ -84,6 +89,11 @@ bool is_macro_definition(std::string_view statement) {
 std::vector<Statement> code_statements(std::string_view line) {
     std::vector<Statement> out;
     std::string text = preprocessed_code(line);
+    cut_statements(text, out);
+    return out;
+}
+
+void cut_statements(std::string& text, std::vector<Statement>& out) {
     std::size_t end = text.size();  // the scan's text: the line, or a governed statement's
     std::size_t pos = 0;
     std::size_t for_at = std::string::npos;
@@ -105,7 +115,6 @@ std::vector<Statement> code_statements(std::string_view line) {
             for_at = std::string::npos;
         }
     }
-    return out;
 }
 
 bool opens_code(std::string_view line) {

@@ -21,6 +21,8 @@ struct Statement {
 // language's comment rule) and the letters outside quotes upper-cased. A double quote
 // always toggles the quoting; a single quote only outside double quotes.
 std::string preprocessed_code(std::string_view line);
+// The same for a line's code (code_of_line), into `out`.
+void fold_code(std::string_view code, std::string& out);
 
 // The statements of a code line, in the order the translator takes them: a ';' ends
 // one, a brace is one of its own (but stays inside a statement that opens with "DEF "
@@ -29,6 +31,9 @@ std::string preprocessed_code(std::string_view line);
 // that statement, and what stands behind it on the line is not read at all. A macro
 // definition takes the line from its '@' on.
 std::vector<Statement> code_statements(std::string_view line);
+// The same, appended to `out`, on a line's code as `preprocessed_code` gave it, which
+// the cut changes as the translator does: the ';' of a FOR( header become ','.
+void cut_statements(std::string& code, std::vector<Statement>& out);
 
 // Whether a line ends the header section: START: or MAIN() alone, in any case.
 bool opens_code(std::string_view line);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/char_class.h"
+#include "language/comment_rule.h"
 #include "syntax/line_scanner.h"
 #include "syntax/statements.h"
 
@@ -64,6 +65,58 @@ Word word_at(std::string_view line, std::size_t at, Section section) {
         if (token.end == at && word.kind != WordKind::kNone) behind = word;
     }
     return behind;
+}
+
+namespace {
+
+bool same_upper(std::string_view written, std::string_view upper) {
+    if (written.size() != upper.size()) return false;
+    for (std::size_t k = 0; k < upper.size(); ++k)
+        if (ascii_upper(written[k]) != upper[k]) return false;
+    return true;
+}
+
+}  // namespace
+
+bool find_word(std::string_view line, std::string_view name, std::size_t& begin, std::size_t& end) {
+    // Most definition lines hold no quote in front of the name: then the first whole
+    // identifier run that spells it, in front of the comment, is its token, and the line
+    // needs no scan. A quote, or a NUL, sends the line to the scanner.
+    char before = ' ';
+    std::size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == '"' || c == '\'' || c == '\0') break;
+        if (opens_comment(before, c)) return false;
+        if (!is_identifier_char(c)) {
+            before = c;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < line.size() && is_identifier_char(line[j])) ++j;
+        if (!is_ascii_digit(c) && same_upper(line.substr(i, j - i), name)) {
+            begin = i;
+            end = j;
+            return true;
+        }
+        before = line[j - 1];
+        i = j;
+    }
+    if (i >= line.size()) return false;
+    for (const Token& token : scan_line(line, Section::kCode)) {
+        Word found = word_of(token, line);
+        if (found.kind == WordKind::kNone || found.word != name) continue;
+        begin = found.begin;
+        end = found.end;
+        return true;
+    }
+    return false;
+}
+
+bool opens_with(std::string_view line, std::string_view text) {
+    std::size_t at = skip_blanks(line);
+    return same_upper(line.substr(at, std::min(text.size(), line.size() - at)), text);
 }
 
 std::size_t typed_word_start(std::string_view line, std::size_t at) {

@@ -37,6 +37,14 @@ bool names_something(TokenKind kind);
 // include line it is the file, wherever the cursor stands.
 Word word_at(std::string_view line, std::size_t at, Section section = Section::kCode);
 
+// The first word of `line` that is `name` (upper-cased, a macro's without '@'): where a
+// definition line writes the name it defines. False when the line does not write it.
+bool find_word(std::string_view line, std::string_view name, std::size_t& begin, std::size_t& end);
+
+// Whether the first statement of `line` begins with `text` (upper case, no quotes), as
+// the preprocessor reads it: a function's header NAME() or MAIN().
+bool opens_with(std::string_view line, std::string_view text);
+
 // The name in front of the cursor being typed and where it begins, '@' included: the
 // span that a completion replaces.
 std::size_t typed_word_start(std::string_view line, std::size_t at);

@@ -1,6 +1,6 @@
 // The header section told from the code across files, as the compiler walks them: an
 // include file may open the code, and the program's lines behind it are code then.
-#include "lsp/program_words.h"
+#include "lsp/word_index.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ std::vector<std::string> words_of(const FileWords& file) {
     return out;
 }
 
-TEST(ProgramWords, AnIncludeFileThatOpensTheCodeMakesTheProgramsLaterLinesCode) {
+TEST(WordIndex, AnIncludeFileThatOpensTheCodeMakesTheProgramsLaterLinesCode) {
     DocumentStore documents;
     // head.zqh ends the header with its START:; the program's FRONT line before the
     // include line is a header line, its X1 line behind it code.
@@ -26,7 +26,7 @@ TEST(ProgramWords, AnIncludeFileThatOpensTheCodeMakesTheProgramsLaterLinesCode) 
     ASSERT_EQ(files.size(), 2u);
     EXPECT_EQ(words_of(files[0]), (std::vector<std::string>{"head.zqh@2", "X1@3", "LOOP@3"}));
     EXPECT_EQ(words_of(files[1]), (std::vector<std::string>{"START@1", "LOOP@2", "LOOP@2"}));
-    EXPECT_EQ(code_starts(analysis), (std::vector<int>{3, 1}));
+    EXPECT_EQ(analysis.code_starts, (std::vector<int>{3, 1}));
     EXPECT_EQ(included_by(analysis, 0, 2), 1);
     EXPECT_EQ(included_by(analysis, 0, 1), -1);
 }

@@ -1,16 +1,30 @@
-// The words of every file of a compile, each file once, with the header section told
-// from the code as the compiler walks the files: an include file read in the header
-// section holds header lines until a START: or MAIN() line, wherever that stands.
+// The words of every file of a compile that name something, each file once, read by the
+// program model's scanner with each file's header section told from its code; and the
+// include lines, found by the file they brought in.
 #pragma once
 
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "lsp/program_analysis.h"
-#include "lsp/source_words.h"
 
 namespace lsp {
+
+enum class SourceWordKind {
+    kName,     // a label, function, variable, array, register or side
+    kMacro,    // the name of @NAME, without the '@'
+    kInclude,  // the file name of a +FILE line
+};
+
+struct SourceWord {
+    SourceWordKind kind = SourceWordKind::kName;
+    std::string word;       // names and macros upper-cased; a file name as written
+    int line = 0;           // editor line
+    std::size_t begin = 0;  // byte span within the line
+    std::size_t end = 0;
+};
 
 struct FileWords {
     int file_index = 0;  // the first index under which the compile read the file
@@ -18,10 +32,6 @@ struct FileWords {
 };
 
 std::vector<FileWords> program_words(const Analysis& analysis);
-
-// For each file index, the editor line at which its code begins (its line count when
-// the file holds header lines only).
-std::vector<int> code_starts(const Analysis& analysis);
 
 // The file index of the file that the +FILE line on editor line `line` of file
 // `parent` brought in; -1 when it brought in none.
