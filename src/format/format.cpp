@@ -41,14 +41,42 @@ std::string error_words(const width_compile::Outcome& error) {
            (error.error_file_index > 0 ? " (in an include file)" : "");
 }
 
-FormatResult laid_out(const FormatRequest& request, const LaidOut& laid) {
+// Lines [first, last] (from 0) grown until no block is cut: a block whose header,
+// brace or closing brace is among them is taken whole.
+std::pair<int, int> whole_blocks(const std::string& text, int code_from, int first, int last) {
+    syntax::FileLines lines(text);
+    std::vector<syntax::Block> blocks = syntax::brace_blocks(lines, std::max(code_from, 0));
+    for (std::size_t round = 0; round <= blocks.size(); ++round) {
+        bool grown = false;
+        for (const syntax::Block& block : blocks) {
+            int low = std::min(block.header_line, block.open_line), high = block.close_line;
+            bool touches = (low >= first && low <= last) || (high >= first && high <= last);
+            if (!touches || (low >= first && high <= last)) continue;
+            first = std::min(first, low);
+            last = std::max(last, high);
+            grown = true;
+        }
+        if (!grown) break;
+    }
+    return {first, last};
+}
+
+// The laid-out text, only within the lines asked for when a range is asked for.
+FormatResult laid_out(const FormatRequest& request, LaidOut& laid) {
     FormatResult result;
+    if (request.first_line > 0 && request.last_line >= request.first_line) {
+        auto [first, last] = whole_blocks(request.text, laid.code_from, request.first_line - 1, request.last_line - 1);
+        keep_lines_outside(request.text, laid, first, last);
+        result.first_line = first + 1;
+        result.last_line = last + 1;
+    }
     result.text = laid.text;
     result.changed = laid.text != request.text;
+    result.new_line_of = laid.new_physical;
     return result;
 }
 
-FormatResult prove_by_tokens(const FormatRequest& request, const LaidOut& laid) {
+FormatResult prove_by_tokens(const FormatRequest& request, LaidOut laid) {
     FormatResult result = laid_out(request, laid);
     TokenProof comments = prove_comments(request.text, laid.text);
     if (!comments.same)
@@ -82,9 +110,12 @@ int code_start(const std::string& text, const width_compile::Outcome& compile, E
 FormatResult format_source(const FormatRequest& request, Environment& environment) {
     if (request.fragment) {
         LaidOut laid = lay_out(request.text, TextKind::kFragment);
-        return request.prove ? prove_by_tokens(request, laid) : laid_out(request, laid);
+        return request.prove ? prove_by_tokens(request, std::move(laid)) : laid_out(request, laid);
     }
-    if (!request.prove) return laid_out(request, lay_out(request.text, TextKind::kFile));
+    if (!request.prove) {
+        LaidOut laid = lay_out(request.text, TextKind::kFile);
+        return laid_out(request, laid);
+    }
 
     width_compile::Files files = files_of(environment);
     ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files);

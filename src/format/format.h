@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/environment.h"
 
@@ -20,6 +21,10 @@ struct FormatRequest {
     std::string text;
     bool prove = true;      // false: the proof is skipped (zq1 fmt --fast)
     bool fragment = false;  // a piece of a file, such as an editor's selection
+    // Lines (from 1) to format, widened to whole blocks; every other line is kept as
+    // written. 0 and 0: the whole file.
+    int first_line = 0;
+    int last_line = 0;
 };
 
 enum class Verdict {
@@ -41,6 +46,11 @@ struct FormatResult {
     bool changed = false;
     int line = 0;         // the input's line (from 1) that stopped it; 0 when none is known
     std::string message;  // why it was refused or not compiled; empty when formatted
+    // The lines formatted (from 1): those asked for, widened to whole blocks.
+    int first_line = 0;
+    int last_line = 0;
+    // By input line (from 0): the line of `text` it became, -1 for a line dropped.
+    std::vector<int> new_line_of;
 };
 
 // `files` gives every file but the source itself (include files), as a compile would

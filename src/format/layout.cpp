@@ -270,7 +270,9 @@ std::string Walk::header_line(std::string_view line, const std::vector<Token>& t
     std::size_t code_begin = skip_blanks(line);
     if (code_begin >= code_end) return {};
     const Token& first = tokens.front();
-    if (first.kind != TokenKind::kDirective || tokens.size() < 2 || tokens[1].kind == TokenKind::kComment)
+    // A directive written against its value (BACK%...) is no directive: kept as written.
+    if (first.kind != TokenKind::kDirective || tokens.size() < 2 || tokens[1].kind == TokenKind::kComment ||
+        tokens[1].begin == first.end)
         return std::string(line.substr(code_begin, code_end - code_begin));
     // The directive's word, one space, and its values as written.
     return std::string(first.text(line)) + " " + std::string(line.substr(tokens[1].begin, code_end - tokens[1].begin));
@@ -375,50 +377,78 @@ LaidOut Walk::run() {
 
     // Blank lines: none at the start and the end of a file, one in place of a run.
     LaidOut laid;
-    syntax::FileLines old_lines = lines_;
-    std::vector<int> new_physical(static_cast<std::size_t>(count), -1);
-    int written = 0;
+    laid.line_out.resize(static_cast<std::size_t>(count));
     bool fragment = kind_ == TextKind::kFragment;
+    bool written = false;
     for (std::size_t k = 0; k < out_.size(); ++k) {
         const OutLine& line = out_[k];
         if (line.blank && !line.verbatim) {
             bool after_blank = k > 0 && out_[k - 1].blank && !out_[k - 1].verbatim;
-            bool at_edge = written == 0 || std::all_of(out_.begin() + static_cast<long>(k), out_.end(),
-                                                      [](const OutLine& l) { return l.blank && !l.verbatim; });
+            bool at_edge = !written || std::all_of(out_.begin() + static_cast<long>(k), out_.end(),
+                                                  [](const OutLine& l) { return l.blank && !l.verbatim; });
             if (after_blank || (at_edge && !fragment)) continue;
         }
-        laid.text += line.text;
+        std::string text = line.text;
         // A line kept as written brings its own line end.
-        if (!line.verbatim || line.text.empty() || line.text.back() != '\n') laid.text += '\n';
-        new_physical[static_cast<std::size_t>(line.old_line)] = written++;
+        if (!line.verbatim || text.empty() || text.back() != '\n') text += '\n';
+        laid.line_out[static_cast<std::size_t>(line.old_line)] = std::move(text);
+        written = true;
     }
-    if (fragment && !lines_.text().empty() && lines_.text().back() != '\n' && !laid.text.empty())
-        laid.text.pop_back();
-
-    // The compiler's numbers: each input line's pieces become the output line's pieces.
-    syntax::FileLines new_lines(laid.text);
-    auto pieces = [](std::string_view line) {
-        return std::max<int>(1, static_cast<int>((line.size() + limits::kMaxLine - 1) / limits::kMaxLine));
-    };
-    int old_numbers = old_lines.first_compiler_line(count - 1) + pieces(lines_.line(count - 1));
-    laid.lines.new_line.assign(static_cast<std::size_t>(old_numbers) + 1, 0);
-    for (int i = 0; i < count; ++i) {
-        int target = new_physical[static_cast<std::size_t>(i)];
-        if (target < 0) continue;
-        int from = old_lines.first_compiler_line(i);
-        int to = i + 1 < count ? old_lines.first_compiler_line(i + 1) : from + pieces(lines_.line(i));
-        for (int n = from; n < to && static_cast<std::size_t>(n) < laid.lines.new_line.size(); ++n)
-            laid.lines.new_line[static_cast<std::size_t>(n)] = new_lines.first_compiler_line(target) + (n - from);
-    }
-    laid.new_physical = std::move(new_physical);
+    // A piece of a file ends as it ended: with or without a line end.
+    if (fragment && !lines_.text().empty() && lines_.text().back() != '\n')
+        for (std::size_t k = laid.line_out.size(); k-- > 0;)
+            if (laid.line_out[k]) {
+                laid.line_out[k]->pop_back();
+                break;
+            }
     laid.program = kind_ == TextKind::kFile && !header_only_ && has_code_line_;
     laid.code_from = code_from_;
     laid.header_only = header_only_;
+    assemble(lines_.text(), laid);
     return laid;
 }
 
 }  // namespace
 
 LaidOut lay_out(std::string_view text, TextKind kind, int code_from) { return Walk(text, kind, code_from).run(); }
+
+void assemble(std::string_view before, LaidOut& laid) {
+    syntax::FileLines old_lines(before);
+    int count = old_lines.count();
+    laid.text.clear();
+    laid.new_physical.assign(static_cast<std::size_t>(count), -1);
+    int written = 0;
+    for (int i = 0; i < count && i < static_cast<int>(laid.line_out.size()); ++i) {
+        const std::optional<std::string>& line = laid.line_out[static_cast<std::size_t>(i)];
+        if (!line) continue;
+        laid.text += *line;
+        laid.new_physical[static_cast<std::size_t>(i)] = written++;
+    }
+    // The compiler's numbers: each input line's pieces become the output line's pieces.
+    syntax::FileLines new_lines(laid.text);
+    auto pieces = [](std::string_view line) {
+        return std::max<int>(1, static_cast<int>((line.size() + limits::kMaxLine - 1) / limits::kMaxLine));
+    };
+    int old_numbers = old_lines.first_compiler_line(count - 1) + pieces(old_lines.line(count - 1));
+    laid.lines.new_line.assign(static_cast<std::size_t>(old_numbers) + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        int target = laid.new_physical[static_cast<std::size_t>(i)];
+        if (target < 0) continue;
+        int from = old_lines.first_compiler_line(i);
+        int to = i + 1 < count ? old_lines.first_compiler_line(i + 1) : from + pieces(old_lines.line(i));
+        for (int n = from; n < to && static_cast<std::size_t>(n) < laid.lines.new_line.size(); ++n)
+            laid.lines.new_line[static_cast<std::size_t>(n)] = new_lines.first_compiler_line(target) + (n - from);
+    }
+}
+
+void keep_lines_outside(std::string_view before, LaidOut& laid, int first, int last) {
+    syntax::FileLines old_lines(before);
+    for (int i = 0; i < old_lines.count() && i < static_cast<int>(laid.line_out.size()); ++i) {
+        if (i >= first && i <= last) continue;
+        std::size_t begin = old_lines.line_start(i), end = old_lines.line_start(i + 1);
+        laid.line_out[static_cast<std::size_t>(i)] = std::string(before.substr(begin, end - begin));
+    }
+    assemble(before, laid);
+}
 
 }  // namespace zq1c::format

@@ -3,6 +3,7 @@
 // to one; lines under a pragma, and lines the compiler would cut, stay as written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ struct LaidOut {
     LineMap lines;
     // By input line (from 0): the output line it became, -1 for a line dropped.
     std::vector<int> new_physical;
+    // By input line (from 0): what it became, with its line end; none for a line dropped.
+    std::vector<std::optional<std::string>> line_out;
     // How the input was read: whether it is a program (it has a START: or MAIN() line
     // that ends its header section), and the line where its code begins.
     bool program = false;
@@ -34,5 +37,12 @@ struct LaidOut {
 // `code_from`: for a whole file, the line where its code begins when the compile knows
 // it (an include file may open the code); -1 to find it in the file alone.
 LaidOut lay_out(std::string_view text, TextKind kind, int code_from = -1);
+
+// Sets `text`, `new_physical` and `lines` of `laid` from its `line_out`.
+void assemble(std::string_view before, LaidOut& laid);
+
+// Keeps every input line outside [first, last] (from 0) as written; the lines inside
+// stay laid out. For the formatting of a selection.
+void keep_lines_outside(std::string_view before, LaidOut& laid, int first, int last);
 
 }  // namespace zq1c::format

@@ -49,8 +49,7 @@ struct Run {
     }
 
     std::string diff_of(const std::string& name, const std::string& before, const fmt::FormatResult& result) {
-        fmt::LaidOut laid = fmt::lay_out(before, fmt::TextKind::kFile);
-        return fmt::unified_diff(name, before, result.text, laid.new_physical);
+        return fmt::unified_diff(name, before, result.text, result.new_line_of);
     }
 
     void file(const std::string& name) {
@@ -89,7 +88,7 @@ struct Run {
             return;
         }
         if (result.changed && check) status = kStatusFindings;
-        if (diff && result.changed) out.output(fmt::unified_diff("<stdin>", text, result.text, laid.new_physical));
+        if (diff && result.changed) out.output(diff_of("<stdin>", text, result));
         if (!check && !diff) out.output(result.text);
     }
 };
