@@ -25,7 +25,7 @@ PHASES = ("preproc/", "compiler/", "output/")
 # Tool folder -> the header prefixes it may include besides its own folder.
 TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "lsp/": ("zq1c.h", "syntax/", "language/", "base/"),
+    "lsp/": ("zq1c.h", "syntax/", "language/", "base/", "format/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
     "format/": ("zq1c.h", "syntax/", "language/", "base/"),
     "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "format/"),

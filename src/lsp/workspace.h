@@ -45,6 +45,7 @@ public:
     // program that includes it; an empty model when none does.
     const ProgramModel& model_of(const Document& document) const;
     const std::string& program_dir() const { return program_dir_; }
+    const std::string& program_path() const { return program_path_; }
     // The compiler whose rules the compiles follow; a change compiles every program again.
     void set_width(IntWidth width);
 
