@@ -322,7 +322,9 @@ LaidOut Walk::run() {
 
     bool off = false, skip_next = false;
     std::vector<Token> tokens;
-    for (int i = 0; i < count; ++i) {
+    // The empty piece behind a final line end is no line.
+    int last = !lines_.text().empty() && lines_.text().back() == '\n' ? count - 1 : count;
+    for (int i = 0; i < last; ++i) {
         std::string_view line = lines_.line(i);
         tokens.clear();
         Section section = section_of(i);
