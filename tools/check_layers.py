@@ -16,7 +16,7 @@ import pathlib, re, sys
 # Path prefix -> layer; the first prefix that matches decides, anything else is a tool.
 LAYERS = [("base/", 0), ("language/", 1), ("syntax/", 2), ("textlist/", 3), ("driver/main.cpp", 7),
           ("driver/", 4), ("preproc/", 5), ("compiler/", 5), ("output/", 5), ("zq1c.h", 6),
-          ("api/", 6)]
+          ("zq1c_widths.h", 6), ("widths/", 6), ("api/", 6)]
 NAMES = ["base", "language", "syntax", "text store", "compile state", "phases",
          "library interface", "tools"]
 
@@ -25,9 +25,9 @@ PHASES = ("preproc/", "compiler/", "output/")
 # Tool folder -> the header prefixes it may include besides its own folder.
 TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "lsp/": ("zq1c.h", "syntax/", "language/", "base/", "format/"),
+    "lsp/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/", "format/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "format/": ("zq1c.h", "syntax/", "language/", "base/"),
+    "format/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/"),
     "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "format/"),
 }
 

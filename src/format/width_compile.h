@@ -1,7 +1,6 @@
 // One compile of a source held in memory, by the rules of either width of the
-// compiler: zq1c (32-bit int) and zq1c16 (16-bit int) live in one process, the second
-// as the library built once more under another namespace. Only standard types cross
-// between the two builds, so this header names no namespace of theirs.
+// compiler, zq1c (32-bit int) or zq1c16 (16-bit int), with the robot file it writes or
+// its first error.
 #pragma once
 
 #include <cstddef>
@@ -42,7 +41,6 @@ struct Outcome {
     int error_file_index = 0;  // 0: the source; 1 and up: include files in order
     int error_line = 0;        // 0 when the error blames no line
     std::string error_text;    // the line as the report shows it
-    std::string report;        // the error as the compiler prints it
     std::vector<FileRead> files;  // by file index; only when asked for
 };
 

@@ -92,7 +92,9 @@ std::string closest(const std::string& word, const std::vector<std::string>& kno
     return best;
 }
 
-std::vector<std::string> known_names(const Analysis* latest, const Analysis* last_good) {
+std::vector<std::string> known_names(const ProgramModel& model) {
+    const Analysis* latest = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<std::string> out;
     for (const Name& name : predefined_names()) out.push_back(name.name);
     for (const Analysis* analysis : {last_good, latest}) {
@@ -106,14 +108,14 @@ std::vector<std::string> known_names(const Analysis* latest, const Analysis* las
 
 // A word of the line that the compile does not know, close to a command (where it opens
 // its statement) or to a known name.
-void misspelt_words(const Document& document, int line_index, std::string_view line, const Analysis& analysis,
-                    const Analysis* last_good, std::vector<QuickFix>& out) {
+void misspelt_words(const Document& document, int line_index, std::string_view line, const ProgramModel& model,
+                    std::vector<QuickFix>& out) {
     std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
-    std::vector<std::string> names = known_names(&analysis, last_good), commands = command_words();
+    std::vector<std::string> names = known_names(model), commands = command_words();
     for (const syntax::Token& token : tokens) {
         if (token.kind != syntax::TokenKind::kName && token.kind != syntax::TokenKind::kReference) continue;
         std::string word = upper_cased(line.substr(token.begin, token.end - token.begin));
-        FoundName found = find_name(&analysis, last_good, word);
+        FoundName found = model.find_name(word);
         if (found.name && found.name->kind != NameKind::kUnresolved) continue;
         std::string better = closest(word, names);
         if (better.empty()) better = closest(word, commands);
@@ -128,7 +130,6 @@ void misspelt_words(const Document& document, int line_index, std::string_view l
 void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
                     std::vector<QuickFix>& out) {
     const Analysis& analysis = *model.latest();
-    const Analysis* last_good = model.last_good();
     const Name* unknown = nullptr;
     for (const Name& name : analysis.result.names)
         if (name.kind == NameKind::kUnresolved) {
@@ -136,7 +137,7 @@ void misspelt_label(const Document& document, int first_line, int last_line, con
             break;
         }
     if (!unknown) return;
-    std::string better = closest(unknown->name, known_names(&analysis, last_good));
+    std::string better = closest(unknown->name, known_names(model));
     if (better.empty()) return;
     SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
     std::vector<FileEdits> edits;
@@ -186,7 +187,6 @@ int word_distance(std::string_view a, std::string_view b) {
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
                                   const ProgramModel& model) {
     const Analysis* latest = model.latest();
-    const Analysis* last_good = model.last_good();
     std::vector<QuickFix> out;
     if (!latest || latest->good()) return out;
     const CompileError& error = latest->result.error;
@@ -202,10 +202,10 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     case error_number::kUnknownCommandAfterStart:
         if (!asked) break;
         glued_reference(document, line, text, out);
-        if (out.empty()) misspelt_words(document, line, text, *latest, last_good, out);
+        if (out.empty()) misspelt_words(document, line, text, model, out);
         break;
     case error_number::kBadExpression:
-        if (asked) misspelt_words(document, line, text, *latest, last_good, out);
+        if (asked) misspelt_words(document, line, text, model, out);
         break;
     case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
     case error_number::kAuthorNeeded:

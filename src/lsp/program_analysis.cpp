@@ -67,7 +67,7 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     request.program_path = program_path;
     // A compile as you type must not keep the server from the next message.
     request.max_expansion_steps = kEditorExpansionSteps;
-    analysis.result = compile_with(width, request, environment);
+    analysis.result = zq1c::compile_with(width, request, environment);
     // A file read and then refused (it would include itself) got no file index.
     std::size_t indexed = analysis.result.file_names.size();
     for (const EditorEnvironment::Read& read : environment.reads()) {

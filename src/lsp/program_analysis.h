@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "lsp/document_store.h"
-#include "lsp/int_width.h"
 #include "lsp/text_lines.h"
 #include "zq1c.h"
+#include "zq1c_widths.h"
 
 namespace lsp {
+
+// Which compiler's rules the editor's compiles follow: zq1c's 32-bit int, or zq1c16's
+// 16-bit one (--int16, or the initialization option "int16").
+using zq1c::IntWidth;
 
 // A file of the compile, by file index: 0 the program, then the include files. It stays
 // where it was made (its lines point into its text), and analyses share it.

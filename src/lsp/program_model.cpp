@@ -31,7 +31,14 @@ FoundName ProgramModel::find_name(std::string_view name) const {
     return found == indexes_->names.end() ? FoundName{} : found->second;
 }
 
-FoundMacro ProgramModel::find_macro(std::string_view name) const { return lsp::find_macro(latest_, last_good_, name); }
+FoundMacro ProgramModel::find_macro(std::string_view name) const {
+    for (const Analysis* analysis : {latest_, last_good_}) {
+        if (!analysis) continue;
+        for (const zq1c::Macro& macro : analysis->result.macros)
+            if (macro.name == name) return {&macro, analysis};
+    }
+    return {};
+}
 
 const std::vector<FileWords>& ProgramModel::words() const {
     if (!indexes_->words_built && latest_) indexes_->words = program_words(*latest_);

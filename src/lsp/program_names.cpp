@@ -1,4 +1,5 @@
-// Name and macro look-up over the compiles of a program.
+// What a compile's names are: the labels the translator makes, the functions, and the lines
+// that define names.
 #include "lsp/program_names.h"
 
 #include "syntax/words.h"
@@ -6,29 +7,6 @@
 using namespace zq1c;
 
 namespace lsp {
-
-FoundName find_name(const Analysis* latest, const Analysis* last_good, std::string_view name) {
-    for (const Analysis* analysis : {latest, last_good}) {
-        if (!analysis) continue;
-        for (const zq1c::Name& entry : analysis->result.names)
-            if (entry.name == name && entry.kind != zq1c::NameKind::kUnresolved)
-                return {&entry, analysis};
-    }
-    // Only a name that nothing defines stays unresolved.
-    if (latest)
-        for (const zq1c::Name& entry : latest->result.names)
-            if (entry.name == name) return {&entry, latest};
-    return {};
-}
-
-FoundMacro find_macro(const Analysis* latest, const Analysis* last_good, std::string_view name) {
-    for (const Analysis* analysis : {latest, last_good}) {
-        if (!analysis) continue;
-        for (const zq1c::Macro& macro : analysis->result.macros)
-            if (macro.name == name) return {&macro, analysis};
-    }
-    return {};
-}
 
 bool is_generated_label(std::string_view name) {
     if (name == "__END") return true;

@@ -28,8 +28,7 @@ std::string reserved(const std::string& word) {
     return {};
 }
 
-std::string new_name_refusal(const std::string& name, const SymbolTarget& target,
-                             const Analysis& analysis, const Analysis* last_good) {
+std::string new_name_refusal(const std::string& name, const SymbolTarget& target, const ProgramModel& model) {
     std::string quoted = "'" + name + "'";
     if (name.empty() || !all_identifier_chars(name))
         return quoted + " is no name: a name is letters, digits, '_' and '$'";
@@ -43,24 +42,23 @@ std::string new_name_refusal(const std::string& name, const SymbolTarget& target
     if (!macro) {
         std::string why = reserved(upper);
         if (!why.empty()) return why;
-        if (find_name(&analysis, last_good, upper).name) return "the program already has a name " + upper;
-    } else if (find_macro(&analysis, last_good, upper).macro) {
+        if (model.find_name(upper).name) return "the program already has a name " + upper;
+    } else if (model.find_macro(upper).macro) {
         return "the program already has a macro @" + upper;
     }
     return {};
 }
 
 // Why the word under the cursor cannot be renamed; empty when it can.
-std::string target_refusal(const SymbolTarget& target, const Analysis& analysis,
-                           const Analysis* last_good) {
+std::string target_refusal(const SymbolTarget& target, const ProgramModel& model) {
     if (target.kind == SourceWordKind::kInclude) return "An include file is renamed in the file system";
     if (target.kind == SourceWordKind::kMacro) {
-        if (!find_macro(&analysis, last_good, target.word).macro) return "@" + target.word + " is defined nowhere";
+        if (!model.find_macro(target.word).macro) return "@" + target.word + " is defined nowhere";
         return {};
     }
     std::string why = reserved(target.word);
     if (!why.empty()) return why + " and keeps its name";
-    if (!find_name(&analysis, last_good, target.word).name)
+    if (!model.find_name(target.word).name)
         return target.word + " is known once the program compiles";
     return {};
 }
@@ -106,11 +104,9 @@ std::variant<std::vector<FileEdits>, Refusal> edits_of(const std::vector<Occurre
 
 std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Position position,
                                                  const ProgramModel& model) {
-    const Analysis* analysis = model.latest();
-    const Analysis* last_good = model.last_good();
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, model, target)) return nothing_at(document, position);
-    std::string why = target_refusal(target, *analysis, last_good);
+    if (!symbol_at(document, position, model, target)) return nothing_at(document, position);
+    std::string why = target_refusal(target, model);
     if (!why.empty()) return Refusal{why};
     std::string_view line = line_at(document.text, target.span.line);
     std::size_t begin = byte_of_column(line, target.span.start);
@@ -120,14 +116,12 @@ std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Posit
 
 std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, Position position,
                                                      const std::string& new_name, const ProgramModel& model) {
-    const Analysis* analysis = model.latest();
-    const Analysis* last_good = model.last_good();
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, model, target)) return nothing_at(document, position);
-    std::string why = target_refusal(target, *analysis, last_good);
-    if (why.empty()) why = new_name_refusal(new_name, target, *analysis, last_good);
+    if (!symbol_at(document, position, model, target)) return nothing_at(document, position);
+    std::string why = target_refusal(target, model);
+    if (why.empty()) why = new_name_refusal(new_name, target, model);
     if (!why.empty()) return Refusal{why};
-    return edits_of(occurrences(model, target), *analysis, new_name);
+    return edits_of(occurrences(model, target), *model.latest(), new_name);
 }
 
 }  // namespace lsp

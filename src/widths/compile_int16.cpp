@@ -1,11 +1,11 @@
 // Built with ZQ1C_INT16 and zq1c renamed zq1c16 (see CMakeLists.txt): here zq1c.h
 // declares the 16-bit library.
-#include "lsp/compile_int16.h"
+#include "widths/compile_int16.h"
 
 #include "base/limits.h"
-#include "lsp/result_json.h"
+#include "widths/result_json.h"
 
-namespace lsp {
+namespace widths {
 namespace {
 
 // The editor's files for the 16-bit build; what the compile writes stays in memory.
@@ -34,4 +34,4 @@ nlohmann::json compile_int16(const nlohmann::json& request, const Int16Files& fi
     return zq1c::compile(request.get<zq1c::Request>(), environment);
 }
 
-}  // namespace lsp
+}  // namespace widths

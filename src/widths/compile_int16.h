@@ -1,6 +1,6 @@
-// The 16-bit compiler's rules for --int16: the library built a second time with the
-// 16-bit int (as zq1c16 is) under the namespace zq1c16, so that one server holds both
-// widths. Only standard types and JSON cross between the two builds.
+// The 16-bit side of compile_with: the library built a second time with the 16-bit int
+// (as zq1c16 is) under the namespace zq1c16, so that one program holds both widths.
+// Only standard types and JSON cross between the two builds.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace lsp {
+namespace widths {
 
 // The files of a compile, from the editor's environment of the 32-bit build.
 struct Int16Files {
@@ -22,4 +22,4 @@ struct Int16Files {
 // Result as JSON in the same fields.
 nlohmann::json compile_int16(const nlohmann::json& request, const Int16Files& files);
 
-}  // namespace lsp
+}  // namespace widths

@@ -7,7 +7,7 @@
 #include <regex>
 #include <sstream>
 
-namespace lsp {
+namespace widths {
 namespace {
 
 std::string read(const std::string& path) {
@@ -46,7 +46,7 @@ std::vector<std::string> listed(const std::string& list, const std::string& name
 TEST(ResultJson, TheListOfFieldsNamesEveryFieldOfTheRequestAndTheResult) {
     std::string header = read(std::string(ZQ1C_SOURCE_DIR) + "/zq1c.h") +
                          read(std::string(ZQ1C_SOURCE_DIR) + "/base/options.h");
-    std::string list = read(std::string(ZQ1C_SOURCE_DIR) + "/lsp/result_json.h");
+    std::string list = read(std::string(ZQ1C_SOURCE_DIR) + "/widths/result_json.h");
     for (const char* name : {"Options", "Request", "SourcePlace", "ColumnSpan", "CompileError", "ProgramFile", "Name",
                              "Macro", "Statement", "SourceMapEntry", "Result"}) {
         std::vector<std::string> declared = members(header, name);
@@ -56,4 +56,4 @@ TEST(ResultJson, TheListOfFieldsNamesEveryFieldOfTheRequestAndTheResult) {
 }
 
 }  // namespace
-}  // namespace lsp
+}  // namespace widths

@@ -1,15 +1,16 @@
-// The body of compile32 and compile16: included once by each of width_compile_32.cpp
-// and width_compile_16.cpp, where `zq1c` names the 32-bit and the 16-bit library.
-#pragma once
-
+// One compile of a source held in memory, by either width's rules (zq1c_widths.h): the
+// source from memory, every other file from the caller; what the compile writes stays
+// here and nothing is printed.
 #include "format/width_compile.h"
+
+#include <map>
+
 #include "zq1c.h"
+#include "zq1c_widths.h"
 
 namespace width_compile {
 namespace {
 
-// The source from memory, every other file from the caller; what the compile writes
-// stays here and nothing is printed.
 class SourceEnvironment : public zq1c::Environment {
 public:
     SourceEnvironment(const Source& source, const Files& files) : source_(source), files_(files) {}
@@ -39,16 +40,14 @@ public:
         if (identity.empty() && name == source_.name) identity = "source:" + name;
         return identity;
     }
-    void print(std::string_view text) override { printed_.append(text); }
+    void print(std::string_view) override {}
 
     std::string take_written(const std::string& name) { return std::move(written_[name]); }
-    const std::string& printed() const { return printed_; }
 
 private:
     const Source& source_;
     const Files& files_;
     std::map<std::string, std::string> written_;
-    std::string printed_;
 };
 
 // The robot file's name: the source's with its last character made '0'.
@@ -58,7 +57,7 @@ std::string robot_name_of(const std::string& source) {
     return name;
 }
 
-Outcome compile_source(const Source& source, const Files& files, bool with_files) {
+Outcome compile_source(zq1c::IntWidth width, const Source& source, const Files& files, bool with_files) {
     SourceEnvironment environment(source, files);
     zq1c::Request request;
     request.source_name = source.name;
@@ -66,7 +65,7 @@ Outcome compile_source(const Source& source, const Files& files, bool with_files
     request.options.debug_info = true;
     request.collect_program = with_files;
     request.print_error_report = false;
-    zq1c::Result result = zq1c::compile(request, environment);
+    zq1c::Result result = zq1c::compile_with(width, request, environment);
     Outcome outcome;
     outcome.status = result.status;
     for (const zq1c::ProgramFile& file : result.files)
@@ -81,9 +80,17 @@ Outcome compile_source(const Source& source, const Files& files, bool with_files
     outcome.error_file_index = error.file_index;
     outcome.error_line = error.has_line ? error.line : 0;
     outcome.error_text = error.line_text;
-    outcome.report = environment.printed();
     return outcome;
 }
 
 }  // namespace
+
+Outcome compile32(const Source& source, const Files& files, bool with_files) {
+    return compile_source(zq1c::IntWidth::k32, source, files, with_files);
+}
+
+Outcome compile16(const Source& source, const Files& files, bool with_files) {
+    return compile_source(zq1c::IntWidth::k16, source, files, with_files);
+}
+
 }  // namespace width_compile
