@@ -94,6 +94,14 @@ enum class ErrorKind {
     kNone,
     kCompile,  // a numbered compile error, ERROR 0 to 39
     kText,     // a failure of the line store: TextError 1 (out of memory) or 3 (file error)
+    kUsage,    // a command line that asks for no compile it can run: a bad option
+};
+
+// A bound of work that a compile stopped at (the error is then the one the bound gives):
+// not a fault of the program, but of its size for the budget it was given.
+enum class Budget {
+    kNone,
+    kMacroExpansions,  // Request::max_expansion_steps, ERROR 25
 };
 
 // Where an error lies in the source as the user wrote it: the file as the user named it
@@ -116,6 +124,19 @@ struct ColumnSpan {
     int end_column = 0;
 };
 
+// What an error points to beside its own place, as gcc's notes do: the include lines
+// that brought its file in, the first definition of a name defined twice, the folders
+// searched for an include file, the block likely left open.
+struct ErrorNote {
+    enum class Kind {
+        kIncludedFrom,  // the include line that brought in the file of the error's place
+        kNote,
+    };
+    Kind kind = Kind::kNote;
+    SourcePlace place;  // line 0 for a note that lies in no line
+    std::string text;   // "first defined here"
+};
+
 // The first error of a compile, as the report prints it.
 struct CompileError {
     ErrorKind kind = ErrorKind::kNone;
@@ -135,6 +156,9 @@ struct CompileError {
     // place's span is then the trap's. Empty when the hint comes from the number alone.
     ColumnSpan trap;
     std::string name;         // for ERROR 17, the name never defined
+    // Innermost include line first, then the other notes in the order they are shown.
+    std::vector<ErrorNote> notes;
+    Budget budget = Budget::kNone;  // the bound the compile stopped at, if any
 };
 
 enum class NameKind {
@@ -224,6 +248,7 @@ const std::vector<Name>& predefined_names();
 enum class CommandLineAction {
     kUsage,          // no source named: the usage text
     kUsageCommands,  // ?, -h or -help first: the usage text and the command forms
+    kHelp,           // --help first: the usage text and the two-dash options
     kBadOption,      // an argument that starts with '-' and is no option
     kVersion,        // --version first: the compiler's title and the project's version
     kExplain,        // --explain N first: what error N means
@@ -250,6 +275,8 @@ struct CommandLine {
 CommandLine parse_command_line(int argc, const char* const* argv);
 void print_banner(Environment& environment);
 void print_usage(Environment& environment, bool with_commands);
+// The options of two dashes, which the classic usage text leaves out (zq1c --help).
+void print_long_options(Environment& environment);
 // The banner's title line, then the program's name and the project's version.
 void print_version(Environment& environment);
 // Everything zq1c does for one command line: banner, usage or compile. The compiler's
@@ -268,6 +295,28 @@ std::string error_message_of(int number);
 // hint, and a program that gives the error beside the same program fixed. Empty for a
 // number past 39.
 std::string explain_error(int number);
+
+// ---- An error shown ------------------------------------------------------------------
+
+// The one composition of an error for a person, the same in every tool (the report keeps
+// its own lines): "ERROR 33: Bad expression (INVALID SYMBOL)", "ERROR 17: Unknown label
+// (Label FIRAT ?)", "TextError 3: File Error", "Bad option -x". Empty when there is none.
+std::string error_headline(const CompileError& error);
+// The message with what the report prints beside it, for forms that give the number
+// apart: "Bad expression (INVALID SYMBOL)", "Unknown label (Label FIRAT ?)".
+std::string error_detail(const CompileError& error);
+// The one way an error crosses into JSON: an object with the error's `kind` ("compile",
+// "text", "usage"), `number`, `error_name` (the table's), `message`, `text` (the headline),
+// `expr_error`, `expr_reason`, `name`, `budget` (null, or "macro-expansions"), `file`,
+// `file_index`, `line`, `column`, `end_column`, `source_line`, `trap` (null, or the trap's
+// columns), `hint` and `report` (null, or the report's file, line and text); "null" when
+// there is no error. Columns count bytes of the line as written; `source_line` holds it
+// with each byte that is no UTF-8 replaced by U+FFFD, and `utf16_column` and
+// `utf16_end_column` give the same span in UTF-16 units of that text, as editors and
+// browsers count.
+std::string error_json(const CompileError& error);
+// What --error-format=json writes: {"status": N, "error": error_json(...)}.
+std::string error_document(const Result& result);
 
 // The path of the running executable with links resolved (on Linux read from
 // /proc/self/exe); `argv0` only where the system cannot tell.

@@ -142,7 +142,8 @@ TEST(EndToEnd, IncludeBesideTheCompilerWhenStartedThroughPathOrLink) {
 }
 
 // --version prints the banner's title and the program's name and version, and nothing
-// else; --help is -h.
+// else; --help is the usage text (that of no argument) and the options of two dashes,
+// while -h keeps the usage with every command form.
 TEST(EndToEnd, VersionAndLongHelp) {
     TempDir dir;
     RunResult version = run_compiler({"--version"}, dir.path());
@@ -151,8 +152,16 @@ TEST(EndToEnd, VersionAndLongHelp) {
                               " " ZQ1C_PROJECT_VERSION "\n");
     RunResult help = run_compiler({"--help"}, dir.path());
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output, run_compiler({"-h"}, dir.path()).output);
-    EXPECT_NE(help.output.find("\tEND\n\n"), std::string::npos);
+    EXPECT_EQ(after_banner(help.output),
+              std::string(kUsageText) +
+                  "   long options :\n"
+                  "        --error-format=gnu  : the error on standard error as FILE:LINE:COL: error N: MESSAGE\n"
+                  "        --error-format=json : the error on standard error as one JSON document\n"
+                  "        --explain N         : what error N means, with a program that gives it\n"
+                  "        --version           : the compiler's name and version\n"
+                  "        --help              : this text (-h: the usage and every command form)\n\n");
+    EXPECT_EQ(help.output.find("\tEND\n"), std::string::npos);
+    EXPECT_NE(run_compiler({"-h"}, dir.path()).output.find("\tEND\n\n"), std::string::npos);
     EXPECT_TRUE(files_in(dir).empty());
 }
 

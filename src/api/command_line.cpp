@@ -26,7 +26,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         if (argc > 2) result.explain = argv[2];
         return result;
     }
-    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h') || std::strcmp(first, "--help") == 0) {
+    if (std::strcmp(first, "--help") == 0) {
+        result.action = CommandLineAction::kHelp;
+        return result;
+    }
+    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h')) {
         result.action = CommandLineAction::kUsageCommands;
         return result;
     }
@@ -50,6 +54,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         } else {
             result.action = CommandLineAction::kBadOption;
             result.bad_option = arg;
+            // The form the refusal is written in may stand behind the bad option.
+            for (int k = i + 1; k < argc; ++k)
+                if (std::strcmp(argv[k], "--error-format=json") == 0) result.error_format = ErrorFormat::kJson;
             return result;
         }
     }
@@ -103,9 +110,17 @@ Result run_parsed_command_line(CommandLine command_line, const char* argv0,
     switch (command_line.action) {
     case CommandLineAction::kUsage: print_usage(environment, false); return with_status(0);
     case CommandLineAction::kUsageCommands: print_usage(environment, true); return with_status(0);
-    case CommandLineAction::kBadOption:
-        environment.print("Bad option " + command_line.bad_option + "\n");
-        return with_status(1);
+    case CommandLineAction::kHelp:
+        print_usage(environment, false);
+        print_long_options(environment);
+        return with_status(0);
+    case CommandLineAction::kBadOption: {
+        Result refused = with_status(1);
+        refused.error.kind = ErrorKind::kUsage;
+        refused.error.message = "Bad option " + command_line.bad_option;
+        environment.print(refused.error.message + "\n");
+        return refused;
+    }
     case CommandLineAction::kVersion:
     case CommandLineAction::kExplain:
     case CommandLineAction::kCompile: break;

@@ -138,6 +138,7 @@ void collect_error(const CompileState& state, unsigned text_failure, zq1c::Compi
     error.file_name = reported.file_name;
     error.line = reported.line;
     error.line_text = reported.text;
+    if (state.expansion_budget_spent) error.budget = zq1c::Budget::kMacroExpansions;
 }
 
 }  // namespace zq1c

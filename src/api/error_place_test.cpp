@@ -8,7 +8,9 @@
 #include <map>
 #include <string>
 
-#include "language/error_explanations.h"
+#include "api/expression_reasons.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 
 using namespace zq1c;
 
@@ -26,7 +28,9 @@ Result compile_files(std::map<std::string, std::string> files, const std::string
     return compile(request, env);
 }
 
-std::string table_hint(int number) { return find_error_explanation(number)->hint; }
+std::string table_hint(int number) { return find_error(static_cast<unsigned>(number))->hint; }
+// The hint of ERROR 33 for the expression compiler's reason.
+std::string reason_hint(int expr_error) { return find_expression_reason(expr_error)->hint; }
 
 struct PlaceCase {
     const char* what;
@@ -71,7 +75,7 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
          trap_hints::kReadBeforeAssigned},
         {"a misspelt label: its first use",
          {{"R.ZQ1", kHead + "START:\n  GOTO FIRAT\nFIRST: STEP\n  GOTO FIRAT\n"}}, 17, "R.ZQ1", 4, 8, 13,
-         "FIRAT is used but never defined as a label, function, variable or array."},
+         "FIRAT is used but never defined as a label, function, variable or array; did you mean FIRST?"},
         {"a name never defined, in a text first and then as a reference: the reference",
          {{"R.ZQ1", kHead + "START:\nSAY \"HITS so far\"\nSAY \"hits &HITS \"\n"}}, 17, "R.ZQ1", 5, 12, 16,
          "HITS is used but never defined as a label, function, variable or array."},
@@ -106,48 +110,48 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
          {{"R.ZQ1", kHead + "IMAGE 00FF\nIMAGE 00FF\nMAIN()\n{\nSTEP\n}\n"}}, 32, "R.ZQ1", 4, 1, 11,
          table_hint(32)},
         {"an expression without its last operand: the operator in front of the end",
-         {{"R.ZQ1", kHead + "START:\nSTEP; V = 1 +\n"}}, 33, "R.ZQ1", 4, 13, 14, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nSTEP; V = 1 +\n"}}, 33, "R.ZQ1", 4, 13, 14, reason_hint(-5)},
         {"V = V +: the last +, not an earlier letter or sign",
-         {{"R.ZQ1", kHead + "START:\nV = V +\n"}}, 33, "R.ZQ1", 4, 7, 8, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = V +\n"}}, 33, "R.ZQ1", 4, 7, 8, reason_hint(-5)},
         {"a doubled operator: the second *, where an operand is due",
-         {{"R.ZQ1", kHead + "START:\nA = B * * C\n"}}, 33, "R.ZQ1", 4, 9, 10, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nA = B * * C\n"}}, 33, "R.ZQ1", 4, 9, 10, reason_hint(-5)},
         {"a character that starts no operand: the .",
-         {{"R.ZQ1", kHead + "START:\n  V = 2 * .5\n"}}, 33, "R.ZQ1", 4, 11, 12, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\n  V = 2 * .5\n"}}, 33, "R.ZQ1", 4, 11, 12, reason_hint(-5)},
         {"a character that is no operator after an operand: the .",
-         {{"R.ZQ1", kHead + "START:\nv = w . 1\n"}}, 33, "R.ZQ1", 4, 7, 8, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nv = w . 1\n"}}, 33, "R.ZQ1", 4, 7, 8, reason_hint(-1)},
         {"a literal where an operator is due: #1 as the compiler reads it, blanks dropped",
-         {{"R.ZQ1", kHead + "START:\nv = w # 1\n"}}, 33, "R.ZQ1", 4, 7, 10, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nv = w # 1\n"}}, 33, "R.ZQ1", 4, 7, 10, reason_hint(-1)},
         {"a name where an operator is due: the whole name",
-         {{"R.ZQ1", kHead + "START:\nV = (W) WALL\n"}}, 33, "R.ZQ1", 4, 9, 13, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (W) WALL\n"}}, 33, "R.ZQ1", 4, 9, 13, reason_hint(-1)},
         {"a literal over 32 bits: the whole literal",
-         {{"R.ZQ1", kHead + "START:\nV = 99999999999 + 1\n"}}, 33, "R.ZQ1", 4, 5, 16, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = 99999999999 + 1\n"}}, 33, "R.ZQ1", 4, 5, 16, reason_hint(-5)},
         {"a ( never closed: that (, not the one closed before it",
-         {{"R.ZQ1", kHead + "START:\nV = (1) + (2\n"}}, 33, "R.ZQ1", 4, 11, 12, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (1) + (2\n"}}, 33, "R.ZQ1", 4, 11, 12, reason_hint(-6)},
         {"a ( closed by ]: the ]",
-         {{"R.ZQ1", kHead + "START:\nV = (2 ]\n"}}, 33, "R.ZQ1", 4, 8, 9, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (2 ]\n"}}, 33, "R.ZQ1", 4, 8, 9, reason_hint(-6)},
         {"a ) that closes nothing: the )",
-         {{"R.ZQ1", kHead + "START:\nV = W)\n"}}, 33, "R.ZQ1", 4, 6, 7, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = W)\n"}}, 33, "R.ZQ1", 4, 6, 7, reason_hint(-6)},
         {"an assignment inside brackets: the ) that closes them",
-         {{"R.ZQ1", kHead + "START:\nV = (W = 1)\n"}}, 33, "R.ZQ1", 4, 11, 12, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (W = 1)\n"}}, 33, "R.ZQ1", 4, 11, 12, reason_hint(-1)},
         {"the address of a literal: the &",
-         {{"R.ZQ1", kHead + "START:\nv = &3\n"}}, 33, "R.ZQ1", 4, 5, 6, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nv = &3\n"}}, 33, "R.ZQ1", 4, 5, 6, reason_hint(-7)},
         {"the same text in an earlier statement of the line: the second statement's +",
-         {{"R.ZQ1", kHead + "START:\nV = V + 1; V = V +\n"}}, 33, "R.ZQ1", 4, 18, 19, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = V + 1; V = V +\n"}}, 33, "R.ZQ1", 4, 18, 19, reason_hint(-5)},
         {"an IF condition with a ( never closed: that (, lower case and blanks as written",
          {{"R.ZQ1", kHead + "MAIN()\n{\n  IF(a > (b ){\n  STEP\n  }\n}\n"}}, 33, "R.ZQ1", 5, 10, 11,
-         table_hint(33)},
+         reason_hint(-6)},
         {"an IF condition that opens with a ( never closed: the second (, not the IF's",
-         {{"R.ZQ1", kHead + "MAIN()\n{\nIF((A){\nSTEP\n}\n}\n"}}, 33, "R.ZQ1", 5, 4, 5, table_hint(33)},
+         {{"R.ZQ1", kHead + "MAIN()\n{\nIF((A){\nSTEP\n}\n}\n"}}, 33, "R.ZQ1", 5, 4, 5, reason_hint(-6)},
         {"a WHILE condition with a ( closed by ]: the ]",
          {{"R.ZQ1", kHead + "MAIN()\n{\n  WHILE(A < (2 ]){\n  STEP\n  }\n}\n"}}, 33, "R.ZQ1", 5, 16, 17,
-         table_hint(33)},
+         reason_hint(-6)},
         {"a FOR condition without its last operand: the +",
          {{"R.ZQ1", kHead + "MAIN()\n{\nFOR(J=0;J<4+;J++){\nSTEP\n}\n}\n"}}, 33, "R.ZQ1", 5, 12, 13,
-         table_hint(33)},
+         reason_hint(-5)},
         {"the colon form of IF, a condition without its last operand: the >",
-         {{"R.ZQ1", kHead + "START:\nIF V>: START\n"}}, 33, "R.ZQ1", 4, 5, 6, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nIF V>: START\n"}}, 33, "R.ZQ1", 4, 5, 6, reason_hint(-5)},
         {"a macro's text makes the expression bad: not in the line, the whole statement",
-         {{"R.ZQ1", kHead + "@INC=V+\nSTART:\nW = @INC\n"}}, 33, "R.ZQ1", 5, 1, 9, table_hint(33)},
+         {{"R.ZQ1", kHead + "@INC=V+\nSTART:\nW = @INC\n"}}, 33, "R.ZQ1", 5, 1, 9, reason_hint(-5)},
         {"an element of an unknown array: the array's name",
          {{"R.ZQ1", kHead + "START:\nARR[1] = 3\n"}}, 34, "R.ZQ1", 4, 1, 4, table_hint(34)},
         {"an array of size 0: the DEF",
@@ -236,19 +240,45 @@ TEST(ErrorPlace, TooBigCodeAtTheLineThatReachesTheLimit) {
     EXPECT_EQ(result.error.place.end_column, 7);
 }
 
+// The compiler reads a line of more than 1023 characters as several numbered lines, and
+// the report names the piece's number; the place is the line as written, and the column
+// counts from its start. Trailing blanks of the first piece are cut, so that it ends in
+// a whole statement.
+TEST(ErrorPlace, ALineOver1023CharactersIsPlacedAsWritten) {
+    std::string full;
+    for (int i = 0; i < 255; ++i) full += "A=1;";
+    full += "   ";  // 1023 characters: the first piece
+    const std::string line = full + "X = 1";
+    for (bool included : {false, true}) {
+        SCOPED_TRACE(included);
+        Result result = included ? compile_files({{"R.ZQ1", kHead + "START:\n+long.zqh\n"},
+                                                  {"long.zqh", "STEP\n" + line + "\nSTEP\n"}})
+                                 : compile_files({{"R.ZQ1", kHead + "START:\n" + line + "\nSTEP\n"}});
+        const CompileError& error = result.error;
+        EXPECT_EQ(error.number, 12);
+        EXPECT_EQ(error.line, included ? 3 : 5);  // the report's piece
+        EXPECT_EQ(error.line_text, "X = 1");
+        EXPECT_EQ(error.place.file, included ? "long.zqh" : "R.ZQ1");
+        EXPECT_EQ(error.place.line, included ? 2 : 4);
+        EXPECT_EQ(error.place.column, 1024);
+        EXPECT_EQ(error.place.end_column, 1025);
+        EXPECT_EQ(error.place.source_line, line);
+    }
+}
+
 // Every program of the explanation table gives its error, and its fixed program compiles.
-TEST(ErrorExplanations, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
-    for (const ErrorExplanation& entry : error_explanations()) {
+TEST(ErrorTable, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
+    for (const ErrorEntry& entry : error_table()) {
         if (!*entry.fixed) continue;
         SCOPED_TRACE(entry.number);
-        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, entry.number);
+        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, static_cast<int>(entry.number));
         Result fixed = compile_files({{"R.ZQ1", entry.fixed}});
         EXPECT_EQ(fixed.error.kind, ErrorKind::kNone) << fixed.error.number;
     }
 }
 
 // --explain knows every number from 0 to 39 and no other.
-TEST(ErrorExplanations, EveryNumberExplained) {
+TEST(ErrorTable, EveryNumberExplained) {
     for (int number = 0; number <= 39; ++number) {
         std::string text = explain_error(number);
         EXPECT_EQ(text.rfind("ERROR " + std::to_string(number) + ": " + error_message_of(number) + "\n", 0), 0u)

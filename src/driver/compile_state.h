@@ -124,7 +124,9 @@ struct CompileState {
     // Whether report_error prints its report; a caller that presents the error in a form
     // of its own turns it off. Everything else of the run prints as ever.
     bool print_report = true;
-    // Macro expansions the run may still make, and whether it ran out of them.
+    // Macro expansions the run may make, those it may still make, and whether it ran out
+    // of them.
+    std::uint64_t expansion_budget = limits::kMaxExpansionSteps;
     std::uint64_t expansion_steps_left = limits::kMaxExpansionSteps;
     bool expansion_budget_spent = false;
 

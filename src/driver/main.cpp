@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
     zq1c::DiskEnvironment disk;
     zq1c::CommandLine command_line = zq1c::parse_command_line(argc, argv);
     zq1c::ErrorFormat format = command_line.error_format;
-    bool compiles = command_line.action == zq1c::CommandLineAction::kCompile;
+    // A bad option is an error as well; only the JSON form has a way to say it that names
+    // no file.
+    bool compiles = command_line.action == zq1c::CommandLineAction::kCompile ||
+                    (command_line.action == zq1c::CommandLineAction::kBadOption &&
+                     format == zq1c::ErrorFormat::kJson);
     zq1c::Result result =
         zq1c::run_parsed_command_line(std::move(command_line), argc > 0 ? argv[0] : nullptr, disk);
     if (compiles && format != zq1c::ErrorFormat::kReport) write_error_form(format, result);

@@ -1,6 +1,9 @@
 // Turning a compile's first error into diagnostics.
 #include "lsp/diagnostics.h"
 
+#include <algorithm>
+
+#include "base/char_class.h"
 #include "syntax/line_scanner.h"
 #include "syntax/words.h"
 
@@ -24,30 +27,40 @@ bool holds_word(std::string_view text, std::string_view word) {
     return false;
 }
 
-// Where the error is to be shown: its own line, or for a name never defined the first
-// statement that uses it. False when nothing points at a line.
-bool error_place(const Analysis& analysis, int& file_index, int& line) {
+// Where the error is to be shown: the place the compiler gives it, a line as written and
+// so an editor line, or for a name never defined the first statement that uses it.
+// `compiler_line` is the compiler's number of that line (a line over 1023 characters is
+// several). False when nothing points at a line.
+bool error_place(const Analysis& analysis, int& file_index, Place& place, int& compiler_line) {
     const zq1c::CompileError& error = analysis.result.error;
     if (error.place.line > 0) {
         file_index = error.place.file_index;
-        line = error.place.line;
+        if (file_index < 0 || file_index >= static_cast<int>(analysis.files.size())) return false;
+        const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
+        place = {file.path, error.place.line - 1};
+        int column = std::max(error.place.column, 1);
+        compiler_line = file.lines.first_compiler_line(place.line) +
+                        static_cast<int>(static_cast<std::size_t>(column - 1) / zq1c::kPieceLength);
         return true;
     }
+    int line = 0;
     if (error.has_line) {
         file_index = error.file_index;
         line = error.line;
-        return true;
-    }
-    const zq1c::Name* name = unresolved_name(analysis.result);
-    if (!name || name->name.empty()) return false;
-    for (const zq1c::Statement& statement : analysis.result.statements) {
-        if (statement.line > 0 && holds_word(statement.text, name->name)) {
-            file_index = statement.file_index;
-            line = statement.line;
-            return true;
+    } else {
+        const zq1c::Name* name = unresolved_name(analysis.result);
+        if (!name || name->name.empty()) return false;
+        for (const zq1c::Statement& statement : analysis.result.statements) {
+            if (statement.line > 0 && holds_word(statement.text, name->name)) {
+                file_index = statement.file_index;
+                line = statement.line;
+                break;
+            }
         }
+        if (line == 0) return false;
     }
-    return false;
+    compiler_line = line;
+    return analysis.place(file_index, line, place);
 }
 
 // The error's span on its editor line; the whole line when the compiler found none.
@@ -71,14 +84,7 @@ std::string error_text(const Analysis& analysis) {
         return "The program is too large to check as you type: its macros expand more than " +
                std::to_string(kEditorExpansionSteps) + " times (ERROR 25 here; zq1c allows " +
                std::to_string(zq1c::limits::kMaxExpansionSteps) + ")";
-    if (error.kind == zq1c::ErrorKind::kText)
-        return "TextError " + std::to_string(error.number) + ": " + error.message;
-    std::string text = "ERROR " + std::to_string(error.number) + ": " + error.message;
-    if (!error.expr_reason.empty()) text += " (" + error.expr_reason + ")";
-    if (!error.has_line) {
-        const zq1c::Name* name = unresolved_name(analysis.result);
-        if (name && error.number == 17) text += " (Label " + name->name + " ?)";
-    }
+    std::string text = zq1c::error_headline(error);
     if (!error.hint.empty()) text += "\n" + error.hint;
     return text;
 }
@@ -94,7 +100,7 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
 
     int file_index = 0, line = 0;
     Place place;
-    if (!error_place(analysis, file_index, line) || !analysis.place(file_index, line, place)) {
+    if (!error_place(analysis, file_index, place, line)) {
         out[0].diagnostics.push_back({line_span(program_lines, 0), text, error.number, {}});
         return out;
     }
@@ -127,8 +133,8 @@ std::string error_explanation_at(const Analysis& analysis, const std::string& pa
     const zq1c::CompileError& error = analysis.result.error;
     int file_index = 0, compiler_line = 0;
     Place place;
-    if (error.kind != zq1c::ErrorKind::kCompile || !error_place(analysis, file_index, compiler_line) ||
-        !analysis.place(file_index, compiler_line, place) || place.path != path || place.line != line)
+    if (error.kind != zq1c::ErrorKind::kCompile || !error_place(analysis, file_index, place, compiler_line) ||
+        place.path != path || place.line != line)
         return {};
     const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
     Span span = error_span(error, file.lines, place.line);

@@ -13,8 +13,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, options, 
                                    print_error_report, max_expansion_steps)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourcePlace, file, file_index, line, column, end_column, source_line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ColumnSpan, column, end_column)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ErrorNote, kind, place, text)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CompileError, kind, number, message, expr_error, expr_reason, has_line,
-                                   file_index, file_name, line, line_text, place, hint, trap, name)
+                                   file_index, file_name, line, line_text, place, hint, trap, name, notes,
+                                   budget)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ProgramFile, name, path, parent, include_line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourceMapEntry, address, end, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Name, name, kind, value, size, file_index, line)

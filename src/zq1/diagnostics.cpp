@@ -31,7 +31,12 @@ std::string colored_line(std::string_view line) {
         out.append(line.substr(label.size()));
         return out;
     }
-    if (is_caret_line(line)) return std::string(kGreen).append(line).append(kReset);
+    // The echoed line and the caret line stand behind a gutter, " LINE | ".
+    if (line.starts_with(" ")) {
+        std::size_t bar = line.find("| ");
+        if (bar == std::string_view::npos || !is_caret_line(line.substr(bar + 2))) return std::string(line);
+        return std::string(line.substr(0, bar + 2)).append(kGreen).append(line.substr(bar + 2)).append(kReset);
+    }
     std::size_t error = line.find(": error");
     if (error == std::string_view::npos) return std::string(line);
     std::size_t label_end = line.find(':', error + 2);

@@ -83,7 +83,11 @@ TEST(Zq1Build, ErrorsInTheGnuFormAndTheOthersStillBuilt) {
     RunResult run = zq1({"build", "BAD.ZQ1", "NOPE.ZQ1", "GOOD.ZQ1"}, dir);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "");
-    EXPECT_NE(run.errors.find("BAD.ZQ1:4:1: error 7: Unknown command after START\nJUMP 3\n^~~~\n"),
+    EXPECT_NE(run.errors.find("BAD.ZQ1:4:1: error 7: Unknown command after START\n"
+                              "    4 | JUMP 3\n"
+                              "      | ^~~~\n"
+                              "hint: JUMP is no command; did you mean GOTO? GOTO takes one operand: GOTO Var.\n"
+                              "note: see \"zq1 explain 7\"\n"),
               std::string::npos) << run.errors;
     EXPECT_NE(run.errors.find("NOPE.ZQ1: error: cannot open \"NOPE.ZQ1\": No such file or directory\n"),
               std::string::npos) << run.errors;
@@ -113,7 +117,9 @@ TEST(Zq1Build, ColourOnlyWhenAsked) {
     RunResult always = zq1({"--color=always", "build", "BAD.ZQ1"}, dir);
     EXPECT_NE(always.errors.find("\x1b[1mBAD.ZQ1:4:1:\x1b[0m \x1b[1;31merror 7:\x1b[0m Unknown command"),
               std::string::npos) << always.errors;
-    EXPECT_NE(always.errors.find("\x1b[1;32m^~~~\x1b[0m\n"), std::string::npos);
+    EXPECT_NE(always.errors.find("\n      | \x1b[1;32m^~~~\x1b[0m\n"), std::string::npos);
+    EXPECT_NE(always.errors.find("\n\x1b[1;32mhint:\x1b[0m JUMP is no command"), std::string::npos);
+    EXPECT_NE(always.errors.find("\n\x1b[1;36mnote:\x1b[0m see \"zq1 explain 7\"\n"), std::string::npos);
     // auto: standard error is a pipe here
     for (const char* mode : {"--color=never", "--color=auto"}) {
         RunResult plain = zq1({"build", mode, "BAD.ZQ1"}, dir);

@@ -1,6 +1,7 @@
 " Vim's :make with the compiler file compiler/zq1c.vim, headless: each robot of
 " editors/vscode/test/gnu_cases.json is compiled by the real zq1c (found on PATH), and
-" the quickfix list must hold exactly its error: file, line, column, number, message.
+" the quickfix list must hold exactly its error: file, line, column, number, message;
+" also where the source line reads like a record of its own.
 "   ZQ1C_REPO=... PATH=BUILD:$PATH vim -Nu NONE -i NONE -es -S vim_compiler_test.vim
 
 let s:failures = []
@@ -43,6 +44,16 @@ function! s:Main() abort
     call s:Expect(s:Entries(), [l:case.expected], l:case.what)
     bwipeout!
   endfor
+  " A failure of the line store, here a source that cannot be read, names the file alone.
+  let l:folder = tempname()
+  call mkdir(l:folder, 'p')
+  execute 'cd ' . fnameescape(l:folder)
+  edit! GONE.ZQ1
+  compiler zq1c
+  silent make!
+  call s:Expect(s:Entries(), [{'file': 'GONE.ZQ1', 'line': 0, 'column': 0, 'code': -1,
+        \ 'message': 'cannot open "GONE.ZQ1": No such file or directory'}], 'a source that cannot be read')
+  bwipeout!
 endfunction
 
 try
