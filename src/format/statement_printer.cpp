@@ -94,8 +94,12 @@ private:
         if (policy == Policy::kTight)
             return source_gap && word_like(kind(a)) && word_like(kind(b)) ? " " : "";
         std::string_view A = text(a), B = text(b);
+        // An argument of blanks alone is an argument of a call: such blanks stay.
+        bool opens_argument = A == "(" || kind(a) == TokenKind::kComma;
+        bool ends_argument = B == ")" || kind(b) == TokenKind::kComma;
+        if (opens_argument && ends_argument) return source_gap ? " " : "";
         if (kind(b) == TokenKind::kComma) return "";
-        if (kind(a) == TokenKind::kComma) return B == "," || B == ")" ? "" : " ";
+        if (kind(a) == TokenKind::kComma) return " ";
         if (A == "(" || A == "[" || B == ")" || B == "]") return "";
         if (kind(a) == TokenKind::kOperator) {
             // A '%' behind a blank would open a comment: the remainder stays tight.
