@@ -93,6 +93,7 @@ RobotComparison compare_lines(std::string_view before, std::size_t at_before,
             return differ("the debug section's line table has another length");
         }
         LineEntry eb{file_b, b.word(), b.word()}, ea{file_a, a.word(), a.word()};
+        if (b.failed || a.failed) return differ("the debug section's line table is cut short");
         int old_line = eb.file == 0 ? static_cast<int>(eb.line) : 0;
         if (eb.file != ea.file || eb.address != ea.address)
             return differ("the code of a line begins elsewhere", old_line);
