@@ -78,7 +78,7 @@ FormatResult laid_out(const FormatRequest& request, LaidOut& laid) {
 
 FormatResult prove_by_tokens(const FormatRequest& request, LaidOut laid) {
     FormatResult result = laid_out(request, laid);
-    TokenProof comments = prove_comments(request.text, laid.text);
+    TokenProof comments = prove_comments(request.text, laid.text, laid);
     if (!comments.same)
         return refused(request, Verdict::kRefused, comments.line, "a comment would change or go missing");
     TokenProof tokens = prove_tokens(request.text, laid.text, laid);
@@ -119,15 +119,20 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
 
     width_compile::Files files = files_of(environment);
     ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files);
+    // While the text as given compiles, it is laid out as the file alone shows it, and
+    // that layout of a whole program starts compiling too.
+    LaidOut laid = lay_out(request.text, TextKind::kFile);
+    bool whole = request.first_line == 0 && request.last_line == 0;
+    if (laid.program && whole) compiles.start_after(laid.text);
     // A program is a file whose header section ends, in it or in a file it includes;
     // any other file (an include file given alone) is proven by its tokens.
     int code_from = code_start(request.text, compiles.before32(), environment);
-    if (code_from < 0 || code_from >= syntax::FileLines(request.text).count())
-        return prove_by_tokens(request, lay_out(request.text, TextKind::kFile));
-
-    LaidOut laid = lay_out(request.text, TextKind::kFile, code_from);
+    if (code_from < 0 || code_from >= static_cast<int>(laid.new_physical.size()))
+        return prove_by_tokens(request, std::move(laid));
+    // An include file may open the code: the layout follows the compile.
+    if (!laid.program || laid.code_from != code_from) laid = lay_out(request.text, TextKind::kFile, code_from);
     FormatResult result = laid_out(request, laid);
-    TokenProof comments = prove_comments(request.text, laid.text);
+    TokenProof comments = prove_comments(request.text, laid.text, laid);
     if (!comments.same)
         return refused(request, Verdict::kRefused, comments.line, "a comment would change or go missing");
     ProgramProof proof = compiles.prove(laid.text, laid.lines);

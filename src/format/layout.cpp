@@ -50,14 +50,16 @@ struct Part {
     bool governs = false;                 // a one-line IF(...) or ELSE head
 };
 
-struct OutLine {
-    std::string text;     // without its indentation while `pending_comment` is set
-    int old_line = -1;    // the input line it came from; -1 for none
+// A line that waits for the next line holding code: a comment line takes its column, a
+// blank line is written only when something follows it.
+struct Waiting {
+    int old_line = 0;
     bool blank = false;
-    bool verbatim = false;
-    bool pending_comment = false;
-    int fallback_column = 0;
+    std::string_view comment;
+    int fallback_column = 0;  // where a comment stands when the next line closes a block
 };
+
+constexpr std::pair<std::size_t, std::size_t> kDropped{std::string::npos, std::string::npos};
 
 class Walk {
 public:
@@ -79,15 +81,18 @@ private:
     std::vector<Part> parts_of(std::string_view line, const std::vector<Token>& tokens) const;
     bool is_block_header(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
     bool is_declaration(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
-    std::string code_line(std::string_view line, const std::vector<Token>& tokens, int& column);
+    std::string code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
+                          int& column);
     std::string header_line(std::string_view line, const std::vector<Token>& tokens) const;
-    void follow_blocks(std::string_view line, const std::vector<Token>& tokens);
-    void settle_comments(int column, bool closes);
+    void follow_blocks(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts);
+    void settle(int column, bool closes, bool at_end);
+    void write(int old_line, std::string_view text, bool own_line_end);
+    void write_blank(int old_line);
     Section section_of(int index) const;
     // The line as the file holds it, with its line end.
-    std::string raw_line(int index) const {
+    std::string_view raw_line(int index) const {
         std::size_t begin = lines_.line_start(index), end = lines_.line_start(index + 1);
-        return std::string(lines_.text().substr(begin, end - begin));
+        return lines_.text().substr(begin, end - begin);
     }
     bool header_alone() const;
 
@@ -100,8 +105,12 @@ private:
     bool has_code_line_ = false;  // a START: or MAIN() line ends the header section
     std::vector<int> blocks_;     // the column of each open block's lines
     int header_column_ = -1;      // the column of a block header waiting for its '{'
-    std::vector<OutLine> out_;
-    std::vector<std::size_t> pending_;  // comment lines waiting for the next code line
+    std::string body_;                                     // the output so far
+    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // by input line: its output
+    std::vector<Waiting> waiting_;
+    bool written_ = false;     // a line has been written
+    bool last_blank_ = false;  // the last line written is a blank line
+    int last_written_ = -1;    // the input line of the last line written
 };
 
 std::vector<Part> Walk::parts_of(std::string_view line, const std::vector<Token>& tokens) const {
@@ -176,8 +185,8 @@ std::string separator(std::string_view between, StatementShape before, Statement
     return " ";
 }
 
-std::string Walk::code_line(std::string_view line, const std::vector<Token>& tokens, int& column) {
-    std::vector<Part> parts = parts_of(line, tokens);
+std::string Walk::code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
+                            int& column) {
     std::size_t code_end = syntax::comment_begin(line);
     while (code_end > 0 && is_blank(line[code_end - 1])) --code_end;
     std::span<const Token> all(tokens);
@@ -228,9 +237,8 @@ std::string Walk::code_line(std::string_view line, const std::vector<Token>& tok
 }
 
 // The blocks a line opens and closes, and the header that waits for a '{'.
-void Walk::follow_blocks(std::string_view line, const std::vector<Token>& tokens) {
+void Walk::follow_blocks(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts) {
     int column = -1;
-    std::vector<Part> parts = parts_of(line, tokens);
     int content = content_column();
     for (const Part& part : parts) {
         if (part.first >= part.last) continue;
@@ -255,13 +263,43 @@ void Walk::follow_blocks(std::string_view line, const std::vector<Token>& tokens
     }
 }
 
-void Walk::settle_comments(int column, bool closes) {
-    for (std::size_t index : pending_) {
-        OutLine& comment = out_[index];
-        comment.text = indent(closes ? comment.fallback_column : column) + comment.text;
-        comment.pending_comment = false;
+void Walk::write(int old_line, std::string_view text, bool own_line_end) {
+    std::size_t begin = body_.size();
+    body_ += text;
+    // A line kept as written brings its own line end.
+    if (!own_line_end || text.empty() || text.back() != '\n') body_ += '\n';
+    spans_[static_cast<std::size_t>(old_line)] = {begin, body_.size()};
+    written_ = true;
+    last_blank_ = false;
+    last_written_ = old_line;
+}
+
+// Blank lines: none at the start of a file, one in place of a run.
+void Walk::write_blank(int old_line) {
+    if (last_blank_ || (!written_ && kind_ != TextKind::kFragment)) return;
+    write(old_line, "", false);
+    last_blank_ = true;
+}
+
+// The waiting lines, before a line that holds something (or the end): comments in
+// `column`, or where they stood when that line closes a block; at the end of a file,
+// blank lines that no comment follows go.
+void Walk::settle(int column, bool closes, bool at_end) {
+    std::size_t last_comment = waiting_.size();
+    for (std::size_t k = 0; k < waiting_.size(); ++k)
+        if (!waiting_[k].blank) last_comment = k;
+    for (std::size_t k = 0; k < waiting_.size(); ++k) {
+        const Waiting& line = waiting_[k];
+        if (line.blank) {
+            bool followed = !at_end || kind_ == TextKind::kFragment || (last_comment < waiting_.size() && k < last_comment);
+            if (followed) write_blank(line.old_line);
+            continue;
+        }
+        std::string text = indent(closes ? line.fallback_column : column);
+        text += line.comment;
+        write(line.old_line, text, false);
     }
-    pending_.clear();
+    waiting_.clear();
 }
 
 std::string Walk::header_line(std::string_view line, const std::vector<Token>& tokens) const {
@@ -322,6 +360,8 @@ LaidOut Walk::run() {
 
     bool off = false, skip_next = false;
     std::vector<Token> tokens;
+    spans_.assign(static_cast<std::size_t>(count), kDropped);
+    body_.reserve(lines_.text().size() + lines_.text().size() / 4);
     // The empty piece behind a final line end is no line.
     int last = !lines_.text().empty() && lines_.text().back() == '\n' ? count - 1 : count;
     for (int i = 0; i < last; ++i) {
@@ -329,8 +369,6 @@ LaidOut Walk::run() {
         tokens.clear();
         Section section = section_of(i);
         syntax::scan_line(line, section, tokens);
-        OutLine out;
-        out.old_line = i;
         Pragma pragma = !tokens.empty() && tokens.back().kind == TokenKind::kComment
                             ? pragma_of(tokens.back().text(line)) : Pragma::kNone;
         bool comment_only = tokens.size() == 1 && tokens[0].kind == TokenKind::kComment;
@@ -343,70 +381,51 @@ LaidOut Walk::run() {
         }
         if (!tokens.empty()) skip_next = pragma == Pragma::kSkip && comment_only && !keep;
         if (keep) {
-            out.text = raw_line(i);
-            out.verbatim = true;
-            settle_comments(content_column(), false);
-            if (section == Section::kCode) follow_blocks(line, tokens);
+            settle(content_column(), false, false);
+            write(i, raw_line(i), true);
+            if (section == Section::kCode) follow_blocks(line, tokens, parts_of(line, tokens));
         } else if (tokens.empty()) {
-            out.blank = true;
+            waiting_.push_back({i, true, {}, 0});
         } else if (comment_only) {
-            out.text = std::string(tokens[0].text(line));
-            out.pending_comment = true;
-            out.fallback_column = section == Section::kHeader || (outside_blocks() && kind_ == TextKind::kFile)
-                                      ? 0 : content_column();
-            pending_.push_back(out_.size());
+            int fallback = section == Section::kHeader || (outside_blocks() && kind_ == TextKind::kFile)
+                               ? 0 : content_column();
+            waiting_.push_back({i, false, tokens[0].text(line), fallback});
         } else {
             int column = 0;
             std::string code;
             if (section == Section::kHeader) {
                 code = header_line(line, tokens);
             } else {
-                code = code_line(line, tokens, column);
-                follow_blocks(line, tokens);
+                std::vector<Part> parts = parts_of(line, tokens);
+                code = code_line(line, tokens, parts, column);
+                follow_blocks(line, tokens, parts);
             }
-            bool closes = !code.empty() && code[0] == '}';
-            settle_comments(column, closes);
-            out.text = indent(column) + code;
-            if (tokens.back().kind == TokenKind::kComment) out.text += " " + std::string(tokens.back().text(line));
-            if (out.text.size() >= static_cast<std::size_t>(limits::kMaxLine)) {
-                out.text = raw_line(i);
-                out.verbatim = true;
+            settle(column, !code.empty() && code[0] == '}', false);
+            std::string text = indent(column);
+            text += code;
+            if (tokens.back().kind == TokenKind::kComment) {
+                text += ' ';
+                text += tokens.back().text(line);
             }
+            if (text.size() >= static_cast<std::size_t>(limits::kMaxLine)) write(i, raw_line(i), true);
+            else write(i, text, false);
         }
-        out_.push_back(std::move(out));
     }
-    settle_comments(content_column(), true);
-
-    // Blank lines: none at the start and the end of a file, one in place of a run.
-    LaidOut laid;
-    laid.line_out.resize(static_cast<std::size_t>(count));
-    bool fragment = kind_ == TextKind::kFragment;
-    bool written = false;
-    for (std::size_t k = 0; k < out_.size(); ++k) {
-        const OutLine& line = out_[k];
-        if (line.blank && !line.verbatim) {
-            bool after_blank = k > 0 && out_[k - 1].blank && !out_[k - 1].verbatim;
-            bool at_edge = !written || std::all_of(out_.begin() + static_cast<long>(k), out_.end(),
-                                                  [](const OutLine& l) { return l.blank && !l.verbatim; });
-            if (after_blank || (at_edge && !fragment)) continue;
-        }
-        std::string text = line.text;
-        // A line kept as written brings its own line end.
-        if (!line.verbatim || text.empty() || text.back() != '\n') text += '\n';
-        laid.line_out[static_cast<std::size_t>(line.old_line)] = std::move(text);
-        written = true;
-    }
+    settle(content_column(), true, true);
     // A piece of a file ends as it ended: with or without a line end.
-    if (fragment && !lines_.text().empty() && lines_.text().back() != '\n')
-        for (std::size_t k = laid.line_out.size(); k-- > 0;)
-            if (laid.line_out[k]) {
-                laid.line_out[k]->pop_back();
-                break;
-            }
+    if (kind_ == TextKind::kFragment && !lines_.text().empty() && lines_.text().back() != '\n' && last_written_ >= 0 &&
+        !body_.empty() && body_.back() == '\n') {
+        body_.pop_back();
+        --spans_[static_cast<std::size_t>(last_written_)].second;
+    }
+
+    LaidOut laid;
+    laid.text = std::move(body_);
+    laid.spans = std::move(spans_);
     laid.program = kind_ == TextKind::kFile && !header_only_ && has_code_line_;
     laid.code_from = code_from_;
     laid.header_only = header_only_;
-    assemble(lines_.text(), laid);
+    index_lines(lines_, laid);
     return laid;
 }
 
@@ -414,18 +433,12 @@ LaidOut Walk::run() {
 
 LaidOut lay_out(std::string_view text, TextKind kind, int code_from) { return Walk(text, kind, code_from).run(); }
 
-void assemble(std::string_view before, LaidOut& laid) {
-    syntax::FileLines old_lines(before);
+void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {
     int count = old_lines.count();
-    laid.text.clear();
     laid.new_physical.assign(static_cast<std::size_t>(count), -1);
     int written = 0;
-    for (int i = 0; i < count && i < static_cast<int>(laid.line_out.size()); ++i) {
-        const std::optional<std::string>& line = laid.line_out[static_cast<std::size_t>(i)];
-        if (!line) continue;
-        laid.text += *line;
-        laid.new_physical[static_cast<std::size_t>(i)] = written++;
-    }
+    for (int i = 0; i < count && i < static_cast<int>(laid.spans.size()); ++i)
+        if (laid.spans[static_cast<std::size_t>(i)] != kDropped) laid.new_physical[static_cast<std::size_t>(i)] = written++;
     // The compiler's numbers: each input line's pieces become the output line's pieces.
     syntax::FileLines new_lines(laid.text);
     auto pieces = [](std::string_view line) {
@@ -445,12 +458,26 @@ void assemble(std::string_view before, LaidOut& laid) {
 
 void keep_lines_outside(std::string_view before, LaidOut& laid, int first, int last) {
     syntax::FileLines old_lines(before);
-    for (int i = 0; i < old_lines.count() && i < static_cast<int>(laid.line_out.size()); ++i) {
-        if (i >= first && i <= last) continue;
-        std::size_t begin = old_lines.line_start(i), end = old_lines.line_start(i + 1);
-        laid.line_out[static_cast<std::size_t>(i)] = std::string(before.substr(begin, end - begin));
+    std::string text;
+    text.reserve(laid.text.size());
+    std::vector<std::pair<std::size_t, std::size_t>> spans(laid.spans.size(), kDropped);
+    for (int i = 0; i < old_lines.count() && i < static_cast<int>(laid.spans.size()); ++i) {
+        std::string_view piece;
+        if (i >= first && i <= last) {
+            auto [begin, end] = laid.spans[static_cast<std::size_t>(i)];
+            if (begin == std::string::npos) continue;
+            piece = std::string_view(laid.text).substr(begin, end - begin);
+        } else {
+            std::size_t begin = old_lines.line_start(i), end = old_lines.line_start(i + 1);
+            piece = before.substr(begin, end - begin);
+            if (piece.empty()) continue;  // the empty piece behind a final line end
+        }
+        spans[static_cast<std::size_t>(i)] = {text.size(), text.size() + piece.size()};
+        text += piece;
     }
-    assemble(before, laid);
+    laid.text = std::move(text);
+    laid.spans = std::move(spans);
+    index_lines(old_lines, laid);
 }
 
 }  // namespace zq1c::format

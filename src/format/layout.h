@@ -3,12 +3,13 @@
 // to one; lines under a pragma, and lines the compiler would cut, stay as written.
 #pragma once
 
-#include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "format/line_map.h"
+#include "syntax/file_lines.h"
 
 namespace zq1c::format {
 
@@ -25,8 +26,9 @@ struct LaidOut {
     LineMap lines;
     // By input line (from 0): the output line it became, -1 for a line dropped.
     std::vector<int> new_physical;
-    // By input line (from 0): what it became, with its line end; none for a line dropped.
-    std::vector<std::optional<std::string>> line_out;
+    // By input line (from 0): the bytes of `text` it became, its line end included;
+    // npos and npos for a line dropped.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
     // How the input was read: whether it is a program (it has a START: or MAIN() line
     // that ends its header section), and the line where its code begins.
     bool program = false;
@@ -38,8 +40,9 @@ struct LaidOut {
 // it (an include file may open the code); -1 to find it in the file alone.
 LaidOut lay_out(std::string_view text, TextKind kind, int code_from = -1);
 
-// Sets `text`, `new_physical` and `lines` of `laid` from its `line_out`.
-void assemble(std::string_view before, LaidOut& laid);
+
+// Sets `new_physical` and `lines` of `laid` from its `spans`; `old_lines` are the input's.
+void index_lines(const syntax::FileLines& old_lines, LaidOut& laid);
 
 // Keeps every input line outside [first, last] (from 0) as written; the lines inside
 // stay laid out. For the formatting of a selection.

@@ -82,8 +82,16 @@ ProgramCompiles::ProgramCompiles(width_compile::Source before, const width_compi
 }
 
 ProgramCompiles::~ProgramCompiles() {
-    if (before32_.valid()) before32_.wait();
-    if (before16_.valid()) before16_.wait();
+    for (auto* compile : {&before32_, &before16_, &after32_, &after16_})
+        if (compile->valid()) compile->wait();
+}
+
+void ProgramCompiles::start_after(const std::string& after_text) {
+    for (auto* compile : {&after32_, &after16_})
+        if (compile->valid()) compile->wait();
+    after_ = {before_.name, before_.program_path, after_text};
+    after32_ = std::async(kLaunch, [this] { return width_compile::compile32(after_, guarded_, false); });
+    after16_ = std::async(kLaunch, [this] { return width_compile::compile16(after_, guarded_, false); });
 }
 
 const width_compile::Outcome& ProgramCompiles::before32() {
@@ -92,11 +100,9 @@ const width_compile::Outcome& ProgramCompiles::before32() {
 }
 
 ProgramProof ProgramCompiles::prove(const std::string& after_text, const LineMap& lines) {
-    width_compile::Source after{before_.name, before_.program_path, after_text};
-    auto after32 = std::async(kLaunch, [&] { return width_compile::compile32(after, guarded_, false); });
-    auto after16 = std::async(kLaunch, [&] { return width_compile::compile16(after, guarded_, false); });
+    if (!after32_.valid() || after_.text != after_text) start_after(after_text);
     const Outcome& b32 = before32();
-    Outcome b16 = before16_.get(), a32 = after32.get(), a16 = after16.get();
+    Outcome b16 = before16_.get(), a32 = after32_.get(), a16 = after16_.get();
 
     if (b32.status != 0 && b16.status != 0) {
         ProgramProof proof;

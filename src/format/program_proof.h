@@ -36,8 +36,11 @@ public:
 
     // The 32-bit compile of the text as given, with the files it read.
     const width_compile::Outcome& before32();
-    // Compiles `after_text` in both widths and holds every width against its compile of
-    // the text as given; `lines` says where the lines of that text went.
+    // Starts the compiles of `after_text` in both widths, side by side with those of the
+    // text as given; `after_text` must outlive this object.
+    void start_after(const std::string& after_text);
+    // Compiles `after_text` in both widths (unless started with it) and holds every width
+    // against its compile of the text as given; `lines` says where the lines went.
     ProgramProof prove(const std::string& after_text, const LineMap& lines);
 
 private:
@@ -45,6 +48,8 @@ private:
     std::mutex lock_;
     width_compile::Files guarded_;
     std::future<width_compile::Outcome> before32_, before16_;
+    width_compile::Source after_;
+    std::future<width_compile::Outcome> after32_, after16_;
     std::unique_ptr<width_compile::Outcome> b32_;
 };
 

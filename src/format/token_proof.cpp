@@ -33,6 +33,7 @@ TokenProof prove_tokens(std::string_view before, std::string_view after, const L
         syntax::Section section = laid.header_only || i < laid.code_from ? syntax::Section::kHeader
                                                                           : syntax::Section::kCode;
         int target = i < static_cast<int>(laid.new_physical.size()) ? laid.new_physical[static_cast<std::size_t>(i)] : -1;
+        if (target >= 0 && old_lines.line(i) == new_lines.line(target)) continue;  // a line kept as it was
         std::vector<Piece> old_pieces = pieces(old_lines.line(i), section);
         std::vector<Piece> new_pieces;
         if (target >= 0) new_pieces = pieces(new_lines.line(target), section);
@@ -41,25 +42,28 @@ TokenProof prove_tokens(std::string_view before, std::string_view after, const L
     return {};
 }
 
-TokenProof prove_comments(std::string_view before, std::string_view after) {
-    auto comments = [](std::string_view text) {
-        std::vector<std::pair<std::string_view, int>> found;
-        syntax::FileLines lines(text);
-        for (int i = 0; i < lines.count(); ++i) {
-            std::string_view line = lines.line(i);
-            std::size_t begin = syntax::comment_begin(line);
-            if (begin < line.size()) found.push_back({line.substr(begin), i + 1});
-        }
-        return found;
+TokenProof prove_comments(std::string_view before, std::string_view after, const LaidOut& laid) {
+    syntax::FileLines old_lines(before), new_lines(after);
+    using Comment = std::pair<std::string_view, int>;
+    std::vector<Comment> old_comments, new_comments;
+    auto comment_of = [](std::string_view line) {
+        std::size_t begin = syntax::comment_begin(line);
+        return begin < line.size() ? line.substr(begin) : std::string_view();
     };
-    auto old_comments = comments(before), new_comments = comments(after);
-    auto by_text = [](const auto& a, const auto& b) { return a.first < b.first; };
-    std::vector<std::pair<std::string_view, int>> sorted_old = old_comments, sorted_new = new_comments;
-    std::stable_sort(sorted_old.begin(), sorted_old.end(), by_text);
-    std::stable_sort(sorted_new.begin(), sorted_new.end(), by_text);
-    for (std::size_t k = 0; k < std::max(sorted_old.size(), sorted_new.size()); ++k) {
-        if (k >= sorted_old.size() || k >= sorted_new.size() || sorted_old[k].first != sorted_new[k].first)
-            return {false, k < sorted_old.size() ? sorted_old[k].second : 0};
+    for (int i = 0; i < old_lines.count(); ++i) {
+        int target = i < static_cast<int>(laid.new_physical.size()) ? laid.new_physical[static_cast<std::size_t>(i)] : -1;
+        std::string_view old_line = old_lines.line(i);
+        std::string_view new_line = target >= 0 ? new_lines.line(target) : std::string_view();
+        if (target >= 0 && old_line == new_line) continue;
+        if (std::string_view c = comment_of(old_line); !c.empty()) old_comments.push_back({c, i + 1});
+        if (std::string_view c = comment_of(new_line); !c.empty()) new_comments.push_back({c, i + 1});
+    }
+    auto by_text = [](const Comment& a, const Comment& b) { return a.first < b.first; };
+    std::stable_sort(old_comments.begin(), old_comments.end(), by_text);
+    std::stable_sort(new_comments.begin(), new_comments.end(), by_text);
+    for (std::size_t k = 0; k < std::max(old_comments.size(), new_comments.size()); ++k) {
+        if (k >= old_comments.size() || k >= new_comments.size() || old_comments[k].first != new_comments[k].first)
+            return {false, k < old_comments.size() ? old_comments[k].second : new_comments[k].second};
     }
     return {};
 }

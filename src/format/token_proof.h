@@ -15,7 +15,8 @@ struct TokenProof {
 
 TokenProof prove_tokens(std::string_view before, std::string_view after, const LaidOut& laid);
 
-// Whether both texts hold the same comment texts, counted with their repeats.
-TokenProof prove_comments(std::string_view before, std::string_view after);
+// Whether both texts hold the same comment texts, counted with their repeats. Only the
+// lines that changed are read: a line kept as it was keeps its comment.
+TokenProof prove_comments(std::string_view before, std::string_view after, const LaidOut& laid);
 
 }  // namespace zq1c::format
