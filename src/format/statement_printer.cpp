@@ -83,6 +83,11 @@ private:
 
     std::string_view gap(std::size_t a, std::size_t b, std::size_t from, Policy policy) const {
         bool source_gap = t_[b].begin > t_[a].end;
+        // A word and what follows it stay apart or together: WHILE (X) is no WHILE(, and
+        // F (X) no call.
+        if (policy != Policy::kCommand && (kind(a) == TokenKind::kStructure || text(b) == "(" || text(b) == "[") &&
+            word_like(kind(a)))
+            return source_gap ? " " : "";
         if (policy == Policy::kCommand) {
             // A name operand ends at a space, not at a TAB: such a TAB stays, and so the
             // command stays refused as it was.
@@ -171,10 +176,11 @@ std::string print_structure(const StatementWriter& w) {
     }
     if (word == "ELSE" || word == "DO" || word == "BREAK" || word == "CONTINUE")
         return w.join(0, n, Policy::kCommand);
-    if (word == "DEF" && n > 2 && w.is(2, TokenKind::kBracket, "[")) {
+    if (word == "DEF") {
         // The array's name is all that stands between "DEF " and '[', blanks included:
-        // those blanks stay as written.
-        return w.verbatim(0, 3) + w.join(2, n, Policy::kExpression).substr(1);
+        // those blanks stay as written, and so does a DEF of another shape.
+        if (n > 2 && w.is(2, TokenKind::kBracket, "[")) return w.verbatim(0, 3) + w.join(2, n, Policy::kExpression).substr(1);
+        return w.verbatim(0, n);
     }
     return w.join(0, n, Policy::kExpression);  // WHILE(...), DEF, MAIN()
 }
