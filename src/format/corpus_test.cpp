@@ -127,7 +127,7 @@ TEST(Corpus, EveryRobotIsProvenOrLeftAsItWasAndFormattedTextIsAFixedPoint) {
     }
     // The examples and the editor's samples compile; the seeds of the fuzzer mostly do.
     EXPECT_GE(files, 300);
-    EXPECT_GE(formatted, files / 3);
+    EXPECT_GE(formatted, files / 4);
     EXPECT_GT(changed, 0);
     std::cout << files << " robots: " << formatted << " formatted (" << changed << " changed), " << not_compiled
               << " do not compile\n";

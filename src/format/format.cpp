@@ -126,7 +126,9 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
     if (laid.program && whole) compiles.start_after(laid.text);
     // A program is a file whose header section ends, in it or in a file it includes;
     // any other file (an include file given alone) is proven by its tokens.
-    int code_from = code_start(request.text, compiles.before32(), environment);
+    const width_compile::Outcome& first = compiles.before32();
+    // With no include file, the file alone shows where its code begins.
+    int code_from = first.files.size() <= 1 && laid.program ? laid.code_from : code_start(request.text, first, environment);
     if (code_from < 0 || code_from >= static_cast<int>(laid.new_physical.size()))
         return prove_by_tokens(request, std::move(laid));
     // An include file may open the code: the layout follows the compile.

@@ -55,8 +55,10 @@ TokenProof prove_comments(std::string_view before, std::string_view after, const
         std::string_view old_line = old_lines.line(i);
         std::string_view new_line = target >= 0 ? new_lines.line(target) : std::string_view();
         if (target >= 0 && old_line == new_line) continue;
-        if (std::string_view c = comment_of(old_line); !c.empty()) old_comments.push_back({c, i + 1});
-        if (std::string_view c = comment_of(new_line); !c.empty()) new_comments.push_back({c, i + 1});
+        std::string_view old_comment = comment_of(old_line), new_comment = comment_of(new_line);
+        if (old_comment == new_comment) continue;  // the comment stayed on its line
+        if (!old_comment.empty()) old_comments.push_back({old_comment, i + 1});
+        if (!new_comment.empty()) new_comments.push_back({new_comment, i + 1});
     }
     auto by_text = [](const Comment& a, const Comment& b) { return a.first < b.first; };
     std::stable_sort(old_comments.begin(), old_comments.end(), by_text);
