@@ -4,6 +4,7 @@
 #include "format/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -74,19 +75,21 @@ private:
         if (!blocks_.empty()) return blocks_.back();
         return kind_ == TextKind::kFragment ? 0 : kFlatColumn;
     }
-    std::string indent(int column) const {
-        return base_indent_ + std::string(static_cast<std::size_t>(std::max(column, 0)), ' ');
-    }
 
     std::vector<Part> parts_of(std::string_view line, const std::vector<Token>& tokens) const;
     bool is_block_header(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
     bool is_declaration(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
     std::string code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
                           int& column);
-    std::string header_line(std::string_view line, const std::vector<Token>& tokens) const;
+    // A header line's code as pieces: the directive, one space, its values; or the code
+    // as written.
+    std::array<std::string_view, 3> header_line(std::string_view line, const std::vector<Token>& tokens) const;
     void follow_blocks(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts);
     void settle(int column, bool closes, bool at_end);
     void write(int old_line, std::string_view text, bool own_line_end);
+    // Writes the line `old_line` became: indentation, pieces, a trailing comment; the line
+    // as written instead when that would be too long for the compiler to read whole.
+    void write_line(int old_line, int column, std::array<std::string_view, 3> pieces, std::string_view comment);
     void write_blank(int old_line);
     Section section_of(int index) const;
     // The line as the file holds it, with its line end.
@@ -140,7 +143,12 @@ std::string_view token_text(std::string_view line, const std::vector<Token>& tok
     return i < tokens.size() ? tokens[i].text(line) : std::string_view();
 }
 
-bool word_is(std::string_view text, std::string_view word) { return upper_cased(text) == word; }
+bool word_is(std::string_view text, std::string_view word) {
+    if (text.size() != word.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (ascii_upper(text[i]) != word[i]) return false;
+    return true;
+}
 
 // NAME() and MAIN(): a function's header, or the one of MAIN.
 bool is_empty_call(std::string_view line, const std::vector<Token>& tokens, const Part& part) {
@@ -157,9 +165,10 @@ bool Walk::is_block_header(std::string_view line, const std::vector<Token>& toke
     if (part.first >= part.last || part.governs) return false;
     const Token& first = tokens[part.first];
     if (first.kind == TokenKind::kStructure) {
-        std::string word = upper_cased(first.text(line));
-        if (word == "ELSE" || word == "DO" || word == "WHILE" || word == "FOR" || word == "MAIN") return true;
-        return word == "IF" && token_text(line, tokens, part.first + 1) == "(" &&
+ std::string_view word = first.text(line);
+        for (std::string_view header : {"ELSE", "DO", "WHILE", "FOR", "MAIN"})
+            if (word_is(word, header)) return true;
+        return word_is(word, "IF") && token_text(line, tokens, part.first + 1) == "(" &&
                token_text(line, tokens, part.last - 1) == ")";
     }
     return outside_blocks() && is_empty_call(line, tokens, part);
@@ -274,6 +283,31 @@ void Walk::write(int old_line, std::string_view text, bool own_line_end) {
     last_written_ = old_line;
 }
 
+void Walk::write_line(int old_line, int column, std::array<std::string_view, 3> pieces, std::string_view comment) {
+    std::size_t begin = body_.size();
+    body_ += base_indent_;
+    body_.append(static_cast<std::size_t>(std::max(column, 0)), ' ');
+    bool code = false;
+    for (std::string_view piece : pieces) {
+        body_ += piece;
+        code = code || !piece.empty();
+    }
+    if (!comment.empty()) {
+        if (code) body_ += ' ';
+        body_ += comment;
+    }
+    if (body_.size() - begin >= static_cast<std::size_t>(limits::kMaxLine)) {
+        body_.resize(begin);
+        write(old_line, raw_line(old_line), true);
+        return;
+    }
+    body_ += '\n';
+    spans_[static_cast<std::size_t>(old_line)] = {begin, body_.size()};
+    written_ = true;
+    last_blank_ = false;
+    last_written_ = old_line;
+}
+
 // Blank lines: none at the start of a file, one in place of a run.
 void Walk::write_blank(int old_line) {
     if (last_blank_ || (!written_ && kind_ != TextKind::kFragment)) return;
@@ -295,14 +329,12 @@ void Walk::settle(int column, bool closes, bool at_end) {
             if (followed) write_blank(line.old_line);
             continue;
         }
-        std::string text = indent(closes ? line.fallback_column : column);
-        text += line.comment;
-        write(line.old_line, text, false);
+        write_line(line.old_line, closes ? line.fallback_column : column, {}, line.comment);
     }
     waiting_.clear();
 }
 
-std::string Walk::header_line(std::string_view line, const std::vector<Token>& tokens) const {
+std::array<std::string_view, 3> Walk::header_line(std::string_view line, const std::vector<Token>& tokens) const {
     std::size_t code_end = syntax::comment_begin(line);
     while (code_end > 0 && is_blank(line[code_end - 1])) --code_end;
     std::size_t code_begin = skip_blanks(line);
@@ -311,9 +343,9 @@ std::string Walk::header_line(std::string_view line, const std::vector<Token>& t
     // A directive written against its value (BACK%...) is no directive: kept as written.
     if (first.kind != TokenKind::kDirective || tokens.size() < 2 || tokens[1].kind == TokenKind::kComment ||
         tokens[1].begin == first.end)
-        return std::string(line.substr(code_begin, code_end - code_begin));
+        return {line.substr(code_begin, code_end - code_begin), {}, {}};
     // The directive's word, one space, and its values as written.
-    return std::string(first.text(line)) + " " + std::string(line.substr(tokens[1].begin, code_end - tokens[1].begin));
+    return {first.text(line), " ", line.substr(tokens[1].begin, code_end - tokens[1].begin)};
 }
 
 bool is_header_like(std::string_view line) {
@@ -391,24 +423,18 @@ LaidOut Walk::run() {
                                ? 0 : content_column();
             waiting_.push_back({i, false, tokens[0].text(line), fallback});
         } else {
-            int column = 0;
-            std::string code;
+            std::string_view comment = tokens.back().kind == TokenKind::kComment ? tokens.back().text(line) : std::string_view();
             if (section == Section::kHeader) {
-                code = header_line(line, tokens);
+                settle(0, false, false);
+                write_line(i, 0, header_line(line, tokens), comment);
             } else {
+                int column = 0;
                 std::vector<Part> parts = parts_of(line, tokens);
-                code = code_line(line, tokens, parts, column);
+                std::string code = code_line(line, tokens, parts, column);
                 follow_blocks(line, tokens, parts);
+                settle(column, !code.empty() && code[0] == '}', false);
+                write_line(i, column, {code, {}, {}}, comment);
             }
-            settle(column, !code.empty() && code[0] == '}', false);
-            std::string text = indent(column);
-            text += code;
-            if (tokens.back().kind == TokenKind::kComment) {
-                text += ' ';
-                text += tokens.back().text(line);
-            }
-            if (text.size() >= static_cast<std::size_t>(limits::kMaxLine)) write(i, raw_line(i), true);
-            else write(i, text, false);
         }
     }
     settle(content_column(), true, true);
