@@ -119,8 +119,14 @@ void cut_statements(std::string& text, std::vector<Statement>& out) {
 
 bool opens_code(std::string_view line) {
     std::string_view code = code_of_line(line);
-    std::string text = upper_cased(code.substr(skip_blanks(code)));
-    return text == "START:" || text == "MAIN()";
+    code.remove_prefix(skip_blanks(code));
+    auto spelt = [code](std::string_view word) {
+        if (code.size() != word.size()) return false;
+        for (std::size_t k = 0; k < word.size(); ++k)
+            if (ascii_upper(code[k]) != word[k]) return false;
+        return true;
+    };
+    return spelt("START:") || spelt("MAIN()");
 }
 
 std::optional<IncludeLine> include_line(std::string_view line) {
