@@ -51,7 +51,7 @@ TEST(ErrorFormat, GnuFormNamesFilesAsTheUserDoesAndKeepsTabsUnderTheCaret) {
               "robots/moves.zqh:3:1: error 24: Duplicate macro definition\n"
               "    3 | @STEPS=LEFT\n"
               "      | ^~~~~~\n"
-              "hint: Each macro name is defined once.\n"
+              "hint: @STEPS is defined already, on line 2: give one of the two another name.\n"
               "robots/moves.zqh:2:1: note: @STEPS is first defined here\n"
               "    2 | @STEPS=STEP;STEP\n"
               "      | ^~~~~~\n"
@@ -127,6 +127,24 @@ TEST(ErrorFormat, JsonDocumentForTheCompileWithTheListingAsEver) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(nlohmann::json::parse(run.errors), nlohmann::json({{"status", 0}, {"error", nullptr}}));
     EXPECT_TRUE(file_exists(dir.file("GOOD.ZQ0")));
+
+    // The notes: an include line, then the first definition, each with its place.
+    write_file(dir.file("TWICE.ZQ1"), kHead + "START:\n+labels.zqh\n");
+    write_file(dir.file("labels.zqh"), "SCAN: STEP\nSCAN: LEFT\n");
+    run = run_compiler({"--error-format=json", "TWICE.ZQ1"}, dir.path());
+    nlohmann::json notes = nlohmann::json::parse(run.errors)["error"]["notes"];
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0]["kind"], "included_from");
+    EXPECT_EQ(notes[0]["text"], "in file included from TWICE.ZQ1:4");
+    EXPECT_EQ(notes[0]["file"], "TWICE.ZQ1");
+    EXPECT_EQ(notes[0]["line"], 4);
+    EXPECT_EQ(notes[1]["kind"], "note");
+    EXPECT_EQ(notes[1]["text"], "SCAN is first defined here");
+    EXPECT_EQ(notes[1]["file"], "labels.zqh");
+    EXPECT_EQ(notes[1]["line"], 1);
+    EXPECT_EQ(notes[1]["column"], 1);
+    EXPECT_EQ(notes[1]["end_column"], 5);
+    EXPECT_EQ(notes[1]["source_line"], "SCAN: STEP");
 }
 
 // A source line is echoed behind a gutter that no reader of records takes for one, with

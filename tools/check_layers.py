@@ -14,9 +14,9 @@ Tests (files ending in _test.cpp, and the helpers of tests in a testing/ folder 
 import pathlib, re, sys
 
 # Path prefix -> layer; the first prefix that matches decides, anything else is a tool.
-LAYERS = [("base/", 0), ("language/", 1), ("syntax/", 2), ("textlist/", 3), ("driver/main.cpp", 7),
-          ("driver/", 4), ("preproc/", 5), ("compiler/", 5), ("output/", 5), ("zq1c.h", 6),
-          ("zq1c_widths.h", 6), ("widths/", 6), ("api/", 6)]
+LAYERS = [("base/", 0), ("language/", 1), ("syntax/", 2), ("textlist/", 3), ("driver/", 4),
+          ("preproc/", 5), ("compiler/", 5), ("output/", 5), ("zq1c.h", 6), ("zq1c_widths.h", 6),
+          ("widths/", 6), ("api/", 6)]
 NAMES = ["base", "language", "syntax", "text store", "compile state", "phases",
          "library interface", "tools"]
 

@@ -33,6 +33,7 @@ step "install into a temporary prefix"
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 expected=$(sort <<EOF
+bin/zq1
 bin/zq1c
 bin/zq1c-inspect
 bin/zq1c-lsp
@@ -47,25 +48,30 @@ lib/cmake/zq1c/zq1cTargets-$build_type.cmake
 lib/cmake/zq1c/zq1cTargets.cmake
 lib/libzq1c.a
 lib/pkgconfig/zq1c.pc
+share/bash-completion/completions/zq1
 share/bash-completion/completions/zq1c
 share/bash-completion/completions/zq1c-inspect
 share/bash-completion/completions/zq1c-lsp
 share/bash-completion/completions/zq1c16
 share/doc/zq1c/LICENSE
 share/doc/zq1c/README.md
+share/fish/vendor_completions.d/zq1.fish
 share/fish/vendor_completions.d/zq1c-inspect.fish
 share/fish/vendor_completions.d/zq1c-lsp.fish
 share/fish/vendor_completions.d/zq1c.fish
 share/fish/vendor_completions.d/zq1c16.fish
+share/man/man1/zq1.1.gz
 share/man/man1/zq1c-inspect.1.gz
 share/man/man1/zq1c-lsp.1.gz
 share/man/man1/zq1c.1.gz
 share/man/man1/zq1c16.1.gz
 share/man/man7/zq1.7.gz
+share/nvim/site/compiler/zq1.vim
 share/nvim/site/compiler/zq1c.vim
 share/nvim/site/ftdetect/zq1.vim
 share/nvim/site/ftplugin/zq1.vim
 share/nvim/site/syntax/zq1.vim
+share/vim/vimfiles/compiler/zq1.vim
 share/vim/vimfiles/compiler/zq1c.vim
 share/vim/vimfiles/ftdetect/zq1.vim
 share/vim/vimfiles/ftplugin/zq1.vim
@@ -87,9 +93,11 @@ title="ZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)"
 for tool in zq1c zq1c16; do
     [ "$("$prefix/bin/$tool" --version)" = "$title"$'\n'"$tool $version" ] || fail "$tool --version"
 done
-for tool in zq1c-inspect zq1c-lsp; do
+for tool in zq1 zq1c-inspect zq1c-lsp; do
     [ "$("$prefix/bin/$tool" --version)" = "$tool $version" ] || fail "$tool --version"
 done
+# zq1 finds the inspector and the editor server beside it, as installed.
+[ "$("$prefix/bin/zq1" lsp --version)" = "zq1c-lsp $version" ] || fail "zq1 lsp --version"
 for page in "$prefix"/share/man/man*/*; do
     lint=$(zcat "$page" | mandoc -T lint -W warning 2>&1) || true
     [ -z "$lint" ] || { echo "$lint"; fail "mandoc finds fault with $page"; }
@@ -105,6 +113,7 @@ complete_words() {
 [ "$(complete_words zq1c16 GUNNER.ZQ1 -)" = "-p -l -d --error-format=gnu --error-format=json" ] || fail "bash completion of zq1c16 after a file"
 [ "$(complete_words zq1c --ex)" = "--explain" ] || fail "bash completion of zq1c --ex"
 [ "$(complete_words zq1c-inspect --j)" = "--json" ] || fail "bash completion of zq1c-inspect --j"
+[ "$(complete_words zq1 ch)" = "check" ] || fail "bash completion of zq1 ch"
 node editors/vscode/test/vsix_contents_test.js "$prefix/share/zq1c/zq1-$version.vsix" "$version"
 
 step "examples/embed against the installed library"
@@ -151,7 +160,15 @@ for tool in zq1c zq1c16; do
             || fail "$tool: the robot files of $name differ"
     done
 done
-echo "   $(ls examples/*.ZQ1 | wc -l) examples in both widths"
+# zq1 build, unpacked and found through PATH, writes what the build's zq1c writes.
+mkdir -p "$work/by-package/zq1"
+cp examples/*.ZQ1 "$work/by-package/zq1/"
+(cd "$work/by-package/zq1" && PATH="$root/usr/bin:$PATH" zq1 build -q -d ./*.ZQ1) || fail "the unpacked zq1 build"
+for robot in examples/*.ZQ1; do
+    name=$(basename "$robot")
+    cmp "$work/by-build/zq1c/${name%1}0" "$work/by-package/zq1/${name%1}0" || fail "zq1 build: the robot file of $name"
+done
+echo "   $(ls examples/*.ZQ1 | wc -l) examples in both widths, and by zq1 build"
 cmake -S examples/embed -B "$work/embed-deb" -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/embed-deb" >/dev/null
 out=$("$work/embed-deb/zq1c-embed" examples/GUNNER.ZQ1)

@@ -189,7 +189,7 @@ bool find_spaced_condition(std::string_view line, Trap& trap) {
     for (std::string_view word : {"IF", "WHILE", "FOR"}) {
         if (!starts_word(line, at, word) || !word_ends(line, at + word.size())) continue;
         std::size_t paren = skip_blanks(line, at + word.size());
-        if (paren == at + word.size() || paren >= line.size() || line[paren] != '(') continue;
+        if (paren == at + word.size() || paren >= begin + code.size() || line[paren] != '(') continue;
         std::string fixed = std::string(word) + std::string(trimmed(line.substr(paren, begin + code.size() - paren)));
         std::string hint = std::string(word) + " takes its condition right behind it: write " + fixed +
                            " with no blank before the (";
@@ -241,6 +241,30 @@ bool find_spaced_for_step(std::string_view line, Trap& trap) {
                        "blank in it \"" + std::string(step) + "\" names no variable: write " + fixed + ".";
     trap = trap_at(second + 1, close, hint);
     return true;
+}
+
+// WHILE(X>1{: a condition whose ( is not closed before the block's {.
+bool find_unclosed_condition(std::string_view line, Trap& trap) {
+    std::size_t begin = 0;
+    std::string_view code = line_code(line, begin);
+    std::size_t at = !code.empty() && code[0] == '}' ? 1 : 0;
+    for (std::string_view word : {"WHILE(", "FOR("}) {
+        if (!starts_word(code, at, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
+            continue;
+        std::string_view header = code.substr(at);
+        if (!header.empty() && header.back() == '{') header.remove_suffix(1);
+        header = trimmed(header);
+        int depth = 0;
+        for (char c : header) depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        if (depth <= 0 && header.ends_with(")")) return false;
+        std::string name(word.substr(0, word.size() - 1));
+        trap = trap_at(begin + at, begin + at + header.size(),
+                       name + "( takes its condition up to the ) that ends its header: write " +
+                           std::string(header) + std::string(static_cast<std::size_t>(std::max(depth, 1)), ')') +
+                           (code.back() == '{' ? "{" : "") + ".");
+        return true;
+    }
+    return false;
 }
 
 // ---- Comments ----------------------------------------------------------------------
@@ -395,6 +419,33 @@ bool find_call_in_expression(std::string_view line, Trap& trap) {
     return false;
 }
 
+// A brace alone that belongs to no block, and an ELSE that follows no IF block.
+bool find_lone_brace(std::string_view line, Trap& trap) {
+    std::size_t begin = 0;
+    std::string_view code = line_code(line, begin);
+    if (code == "}") {
+        trap = trap_at(begin, begin + 1, "This } closes no block: remove it, or open the block it ends with a header and {.");
+        return true;
+    }
+    if (code == "{") {
+        trap = trap_at(begin, begin + 1,
+                       "This { follows no header (IF(...), WHILE(...), FOR(...), DO, ELSE, a function's NAME()): "
+                       "put the header on the line above it.");
+        return true;
+    }
+    return false;
+}
+
+bool find_lone_else(std::string_view line, Trap& trap) {
+    std::size_t begin = 0;
+    std::string_view code = line_code(line, begin);
+    if (!starts_word(code, 0, "ELSE") || !word_ends(code, 4)) return false;
+    trap = trap_at(begin, begin + 4,
+                   "This ELSE follows no IF: it stands right behind the } of an IF block, as }ELSE{, or "
+                   "behind a one-line IF on the line below it.");
+    return true;
+}
+
 // ---- The header ----------------------------------------------------------------------
 
 bool find_header_trap(std::string_view line, Trap& trap) {
@@ -513,9 +564,13 @@ bool find_line_trap(const TrapContext& context, Trap& trap) {
                find_command_trap(line, trap);
     case kErrUnknownLabel:
     case kErrUnknownMacro:
-    case kErrUselessBrace: return find_text_trap(line, trap);
-    case kErrPreprocessor: return find_spaced_for_step(line, trap) || find_spaced_condition(line, trap) || find_spaced_brace(line, trap);
-    case kErrBadElse: return find_else_if(line, trap) || find_spaced_else(line, trap) || find_spaced_brace(line, trap);
+    case kErrUselessBrace: return find_text_trap(line, trap) || find_lone_brace(line, trap);
+    case kErrPreprocessor:
+        return find_spaced_for_step(line, trap) || find_spaced_condition(line, trap) || find_spaced_brace(line, trap) ||
+               find_unclosed_condition(line, trap);
+    case kErrBadElse:
+        return find_else_if(line, trap) || find_spaced_else(line, trap) || find_spaced_brace(line, trap) ||
+               find_lone_else(line, trap);
     case kErrBadIf:
         return find_spaced_condition(line, trap) || find_spaced_brace(line, trap) ||
                find_glued_one_line_if(line, trap);

@@ -65,6 +65,10 @@ void add_first_definition(CompileState& state, const PreprocessedProgram& progra
     SourcePlace place = line_place(state, static_cast<int>(origin.file), static_cast<int>(origin.line), name);
     if (place.file == error.place.file && place.line == error.place.line) return;
     error.notes.push_back(note_at(place, name + " is first defined here"));
+    if (reported.focus != "__END")
+        error.hint = name + " is defined already, on line " + std::to_string(place.line) +
+                     (place.file == error.place.file ? "" : " of " + place.file) +
+                     ": give one of the two another name.";
 }
 
 std::string folder_text(const std::string& folder) {
@@ -82,6 +86,8 @@ void add_folders_searched(CompileState& state, CompileError& error) {
                                              folder_text(state.names.source_dir) +
                                              ", and beside the compiler, in " +
                                              folder_text(state.names.program_dir)));
+    error.hint = "No file \"" + name + "\" is in either folder: the name behind the + is taken exactly as "
+                 "written, its case and any blank included.";
 }
 
 // ---- Braces by indentation ----------------------------------------------------------
@@ -95,6 +101,7 @@ struct BraceJudgement {
     bool found = false;
     int line = 0;
     std::string text;
+    bool closes_none = false;  // a } too many, rather than a { left open
 };
 
 std::size_t indentation(std::string_view line) { return skip_blanks(line); }
@@ -121,7 +128,7 @@ BraceJudgement judge_braces(std::string_view bytes) {
             if (brace && line[token.begin] == '{') {
                 open.push_back({number, indentation(line)});
             } else if (brace && open.empty()) {
-                extra = {true, number, "this } closes no block"};
+                extra = {true, number, "this } closes no block", true};
                 break;
             } else if (brace) {
                 OpenBrace block = open.back();
@@ -147,6 +154,9 @@ void add_open_block(CompileState& state, CompileError& error) {
         if (!judgement.found) continue;
         error.notes.push_back(note_at(line_place(state, static_cast<int>(index), judgement.line, ""),
                                       judgement.text));
+        error.hint = judgement.closes_none
+                         ? "A } closes no block (see the note): remove it, or open its block."
+                         : "A block is left open (see the note): close it with a } at the indentation of its header.";
         return;
     }
     SourcePlace place;

@@ -178,10 +178,10 @@ bool find_behind_lead(const PreprocessedProgram& program, std::string_view line,
     std::size_t earlier = 0;
     const TextNode* node = program.start_line;
     for (; node && node != reported.statement_node; node = node->next)
-        if (node->file == reported.file && node->line == reported.line)
+        if (node->file == reported.statement_file && node->line == reported.statement_line)
             earlier += count_behind(node->text, std::string_view::npos, lead, focus);
     if (!node) earlier = 0;  // the statement is no line of the code: its own line alone
-    earlier += count_behind(reported.text, reported.statement_at, lead, focus);
+    earlier += count_behind(reported.statement_line_text, reported.statement_at, lead, focus);
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (!matches_behind(line, i, lead, focus, at, end)) continue;
         if (earlier-- == 0) return true;
@@ -441,7 +441,8 @@ void place_error(CompileState& state, const PreprocessedProgram& program, Compil
         if (reported.placed && reported.place_column > 0)
             at = static_cast<std::size_t>(reported.place_column - 1), end = at + static_cast<std::size_t>(reported.place_width);
         else if (!(reported.focus_behind_lead && find_behind_lead(program, piece, reported, at, end)) &&
-                 !find_focus(piece, reported.focus_behind_lead ? reported.statement : reported.focus, at, end))
+                 !find_focus(piece, reported.focus_behind_lead || reported.focus.empty() ? reported.statement : reported.focus,
+                             at, end))
             whole_line_span(piece, at, end);
         set_span(place, piece_at + at, piece_at + end);
     }
@@ -456,9 +457,10 @@ SourcePlace line_place(CompileState& state, int file_index, int line, std::strin
     place.file_index = file_index;
     place.file = path_of(state, file_index);
     place.line = line;
-    place.source_line = written_line(bytes_as_read(*state.env, place.file), line,
-                                     file_index == 0 ? LineReading::kSource : LineReading::kInclude)
-                            .text;
+    WrittenLine written = written_line(bytes_as_read(*state.env, place.file), line,
+                                       file_index == 0 ? LineReading::kSource : LineReading::kInclude);
+    place.source_line = std::move(written.text);
+    if (written.number > 0) place.line = written.number;
     std::size_t at = 0, end = 0;
     if (!focus.empty() && find_focus(place.source_line, focus, at, end)) set_span(place, at, end);
     else {

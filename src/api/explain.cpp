@@ -2,6 +2,7 @@
 // it beside the same program fixed, as `zq1c --explain N` prints them.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "api/expression_reasons.h"
 #include "language/errors.h"
@@ -30,8 +31,8 @@ std::string expression_reasons_text() {
     std::string text = "\nThe line under the error names the reason:\n";
     for (const ExpressionReason& entry : expression_reasons()) {
         text += "\n  " + std::string(entry.reason) + ": " + entry.hint + "\n";
-        if (*entry.example)
-            text += "    " + std::string(entry.example) + "    fixed: " + entry.fixed + "\n";
+        for (auto [example, fixed] : {std::pair{entry.example, entry.fixed}, {entry.second_example, entry.second_fixed}})
+            if (*example) text += "    " + std::string(example) + "    fixed: " + fixed + "\n";
     }
     return text;
 }

@@ -11,8 +11,12 @@ struct ExpressionReason {
     int expr_error;      // -1 to -7, as the compiler returns it
     const char* reason;  // as the report prints it: "OPERATOR"
     const char* hint;    // what to change, one sentence
-    const char* example; // a line that gives it; "" where no short line does
+    // Lines that give it, each beside the same line fixed: a second where the first alone
+    // would mislead; "" where no short line gives it.
+    const char* example;
     const char* fixed;
+    const char* second_example;
+    const char* second_fixed;
 };
 
 std::span<const ExpressionReason> expression_reasons();

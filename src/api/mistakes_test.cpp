@@ -126,7 +126,7 @@ TEST(Mistakes, EachAtItsPlaceWithTheHintThatSaysWhatToChange) {
         {"a misspelt label", {{"R.ZQ1", kHead + "START:\nSCAN: STEP\nGOTO SCNA\n"}},
          17, "R.ZQ1", 5, 6, 10, "SCNA is used but never defined as a label, function, variable or array; did you mean SCAN?", ""},
         {"a misspelt function", {{"R.ZQ1", main + "PICKK()\n}\nPICK()\n{\nRETURN 3\n}\n"}},
-         17, "R.ZQ1", 5, 1, 6, "PICKK is used but never defined as a label, function, variable or array; did you mean PICK?", ""},
+         17, "R.ZQ1", 5, 1, 8, "PICKK is used but never defined as a label, function, variable or array; did you mean PICK?", ""},
         {"a misspelt variable", {{"R.ZQ1", kHead + "START:\nCOUNT = 1\nA = COUTN + 1\n"}},
          17, "R.ZQ1", 5, 5, 10, "COUTN is used but never defined as a label, function, variable or array; did you mean COUNT?", ""},
         {"a misspelt macro", {{"R.ZQ1", kHead + "@ONE=1\nSTART:\nA=@ONR\n"}},
@@ -137,29 +137,39 @@ TEST(Mistakes, EachAtItsPlaceWithTheHintThatSaysWhatToChange) {
         {"an error in an include file", {{"R.ZQ1", kHead + "START:\n+moves.zqh\nSTEP\n"}, {"moves.zqh", "STEP\nGOTO 1 2\n"}},
          7, "moves.zqh", 2, 6, 9, "GOTO takes one operand: GOTO Var.", "in file included from R.ZQ1:4"},
         {"a label defined twice", {{"R.ZQ1", kHead + "START:\nSCAN: STEP\nSCAN: LEFT\n"}},
-         39, "R.ZQ1", 5, 1, 5, table_hint(39), "SCAN is first defined here"},
+         39, "R.ZQ1", 5, 1, 5, "SCAN is defined already, on line 4: give one of the two another name.",
+         "SCAN is first defined here"},
         {"an array defined twice", {{"R.ZQ1", kHead + "START:\nDEF AR[4]\nDEF AR[2]\n"}},
-         6, "R.ZQ1", 5, 5, 7, table_hint(6), "AR is first defined here"},
+         6, "R.ZQ1", 5, 5, 7, "AR is defined already, on line 4: give one of the two another name.",
+         "AR is first defined here"},
         {"a macro defined twice", {{"R.ZQ1", kHead + "@GO=STEP\n@GO=LEFT\nSTART:\n@GO\n"}},
-         24, "R.ZQ1", 4, 1, 4, table_hint(24), "@GO is first defined here"},
+         24, "R.ZQ1", 4, 1, 4, "@GO is defined already, on line 3: give one of the two another name.",
+         "@GO is first defined here"},
         {"an include file not found", {{"R.ZQ1", kHead + "START:\n+nothere.zqh\n"}},
-         22, "R.ZQ1", 4, 1, 13, table_hint(22),
+         22, "R.ZQ1", 4, 1, 13,
+         "No file \"nothere.zqh\" is in either folder: the name behind the + is taken exactly as written, "
+         "its case and any blank included.",
          "\"nothere.zqh\" was looked for beside the source, in the current folder, and beside the "
          "compiler, in the current folder"},
         {"a block left open, judged by indentation",
          {{"R.ZQ1", main + "    IF(X>1){\n        STEP\n    WHILE(Y>1){\n        LEFT\n    }\n}\n"}},
-         37, "R.ZQ1", 4, 1, 2, table_hint(37),
+         37, "R.ZQ1", 4, 1, 2, "A block is left open (see the note): close it with a } at the indentation of its header.",
          "this { is likely left open: the } that pairs with it, on line 10, stands at another indentation"},
-        {"a } too many", {{"R.ZQ1", main + "STEP\n}\n}\n"}}, 37, "R.ZQ1", 7, 1, 2, table_hint(37), "this } closes no block"},
+        {"a } too many", {{"R.ZQ1", main + "STEP\n}\n}\n"}}, 37, "R.ZQ1", 7, 1, 2,
+         "A } closes no block (see the note): remove it, or open its block.", "this } closes no block"},
         // Every other error number a program can raise.
         {"a register assigned", {{"R.ZQ1", kHead + "START:\nX = 3\n"}}, 12, "R.ZQ1", 4, 1, 2, trap_hints::kReadOnlyRegister, ""},
         {"a macro's parameter count of 0", {{"R.ZQ1", kHead + "@GO(0)=STEP\nSTART:\nSTEP\n"}},
          23, "R.ZQ1", 3, 1, 7, table_hint(23), ""},
         {"a macro used with too few arguments", {{"R.ZQ1", kHead + "@ADD(2)=(@1+@2)\nSTART:\nA=@ADD(3)\n"}},
          25, "R.ZQ1", 5, 3, 7, "@ADD takes 2 arguments, and a use passes exactly as many.", ""},
-        {"a WHILE without its )", {{"R.ZQ1", main + "WHILE(X>1{\nSTEP\n}\n}\n"}}, 26, "R.ZQ1", 5, 1, 11, table_hint(26), ""},
-        {"a } with no block", {{"R.ZQ1", kHead + "START:\nSTEP\n}\n{\n"}}, 27, "R.ZQ1", 5, 1, 2, table_hint(27), ""},
-        {"an ELSE with no IF", {{"R.ZQ1", main + "ELSE\n}\n"}}, 28, "R.ZQ1", 5, 1, 5, table_hint(28), ""},
+        {"a WHILE without its )", {{"R.ZQ1", main + "WHILE(X>1{\nSTEP\n}\n}\n"}}, 26, "R.ZQ1", 5, 1, 10,
+         "WHILE( takes its condition up to the ) that ends its header: write WHILE(X>1){.", ""},
+        {"a } with no block", {{"R.ZQ1", kHead + "START:\nSTEP\n}\n{\n"}}, 27, "R.ZQ1", 5, 1, 2,
+         "This } closes no block: remove it, or open the block it ends with a header and {.", ""},
+        {"an ELSE with no IF", {{"R.ZQ1", main + "ELSE\n}\n"}}, 28, "R.ZQ1", 5, 1, 5,
+         "This ELSE follows no IF: it stands right behind the } of an IF block, as }ELSE{, or behind a "
+         "one-line IF on the line below it.", ""},
         {"an operator at the end", {{"R.ZQ1", kHead + "START:\nA = 3 +\n"}}, 33, "R.ZQ1", 4, 7, 8, reason_hint(-5), ""},
         {"a character that is no operator", {{"R.ZQ1", kHead + "START:\nA = 3 $ 4\n"}}, 33, "R.ZQ1", 4, 7, 10, reason_hint(-1), ""},
         {"a ) never opened", {{"R.ZQ1", kHead + "START:\nA = B)\n"}}, 33, "R.ZQ1", 4, 6, 7, reason_hint(-6), ""},
@@ -224,12 +234,15 @@ TEST(Mistakes, ExplainThirtyThreeGivesEveryReason) {
     EXPECT_NE(text.find("    A = 3 $ 4    fixed: A = 3 + 4\n"), std::string::npos);
     // Each example gives its reason, and its fixed line compiles.
     for (const ExpressionReason& reason : expression_reasons()) {
-        if (!*reason.example) continue;
-        SCOPED_TRACE(reason.reason);
-        Result bad = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + reason.example + "\n"}});
-        EXPECT_EQ(bad.error.expr_reason, reason.reason);
-        Result good = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + reason.fixed + "\n"}});
-        EXPECT_EQ(good.status, 0) << good.error.message;
+        for (auto [example, fixed] : {std::pair{reason.example, reason.fixed}, {reason.second_example, reason.second_fixed}}) {
+            if (!*example) continue;
+            SCOPED_TRACE(example);
+            Result bad = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + example + "\n"}});
+            EXPECT_EQ(bad.error.expr_reason, reason.reason);
+            EXPECT_NE(text.find(std::string("    ") + example + "    fixed: " + fixed + "\n"), std::string::npos);
+            Result good = compile_files({{"R.ZQ1", kHead + "START:\nB = 1\n" + fixed + "\n"}});
+            EXPECT_EQ(good.status, 0) << good.error.message;
+        }
     }
 }
 

@@ -39,8 +39,7 @@ Symbol* define_array(CodePass& state, std::string_view name, const TextNode* lin
     Symbol* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
         if (entry) {
-            note_error_focus(state, name);
-            report_error(state, kErrDuplicateDefinition, line);
+            report_error(state, kErrDuplicateDefinition, line, error_about(name));
         }
         Symbol* added = symbol_add(state.symbols, name, kArray,
                                    static_cast<std::uint16_t>(state.variable_count));

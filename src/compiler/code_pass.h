@@ -6,11 +6,21 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "driver/compile_state.h"
 
 namespace zq1c {
+
+// Where pass 1 first read a name it did not know (a label further down, or a name never
+// defined), for the error that names it if it stays unknown.
+struct NameUse {
+    const Symbol* symbol = nullptr;
+    const TextNode* line = nullptr;
+    std::string_view statement;  // the statement it was read in: a view into line->text
+    std::size_t name_at = std::string_view::npos;  // where it stands in the statement, if found
+};
 
 struct CodePass {
     explicit CodePass(CompileState& run_state) : run(run_state), symbols(run_state.symbols) {}
@@ -31,6 +41,8 @@ struct CodePass {
     // and takes them from here, rather than looking each up by name.
     std::vector<Symbol*> labels_in_order;
     std::size_t next_label = 0;
+    std::vector<NameUse> first_uses;  // in pass 1's order
+    const TextNode* start_line = nullptr;
 };
 
 }  // namespace zq1c

@@ -4,6 +4,7 @@
 #include <new>
 #include <string_view>
 
+#include "base/char_class.h"
 #include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "compiler/symbol_table.h"
@@ -36,8 +37,9 @@ unsigned marks_of(std::string_view statement) {
     return marks;
 }
 
-// The first rule that applies decides what a statement is.
-void compile_statement(CodePass& state, std::string_view statement, unsigned marks,
+// The first rule that applies decides what a statement is. True for a command, whose
+// first word is the command's own.
+bool compile_statement(CodePass& state, std::string_view statement, unsigned marks,
                        const TextNode* line) {
     bool definition = statement.starts_with("DEF ");
     if (statement.starts_with('('))
@@ -50,8 +52,58 @@ void compile_statement(CodePass& state, std::string_view statement, unsigned mar
         compile_label_definition(state, statement, line);
     else if (marks & kMarkColon)
         report_error(state, kErrSyntax, line);
-    else
+    else {
         compile_command(state, statement, line);
+        return true;
+    }
+    return false;
+}
+
+// Where `name` stands in `statement` as a word from `from` on: outside a text, or as a
+// reference &NAME inside one.
+std::size_t name_use_at(std::string_view statement, std::string_view name, std::size_t from) {
+    if (name.empty()) return std::string_view::npos;
+    bool in_text = false;
+    for (std::size_t at = 0; at + name.size() <= statement.size(); ++at) {
+        if (statement[at] == '"') in_text = !in_text;
+        if (at < from || statement.compare(at, name.size(), name) != 0) continue;
+        bool starts = at == 0 || !is_identifier_char(statement[at - 1]);
+        bool ends = at + name.size() == statement.size() || !is_identifier_char(statement[at + name.size()]);
+        if (starts && ends && (!in_text || (at > 0 && statement[at - 1] == '&'))) return at;
+    }
+    return std::string_view::npos;
+}
+
+// The names that the statement entered as unknown, each with where it was read.
+void note_first_uses(CodePass& state, std::size_t known, const TextNode* line,
+                     std::string_view statement, bool command) {
+    std::size_t from = command ? statement.find(' ') : 0;
+    for (std::size_t k = known; k < state.symbols.in_order.size(); ++k) {
+        const Symbol* symbol = state.symbols.in_order[k];
+        if (symbol->kind != kUnresolved) continue;
+        state.first_uses.push_back({symbol, line, statement, name_use_at(statement, symbol->name, from)});
+    }
+}
+
+// What a name never defined is about: the name where pass 1 first read it.
+ErrorSubject first_use_of(const CodePass& state, const Symbol* symbol) {
+    ErrorSubject subject = error_about(symbol->name);
+    for (const NameUse& use : state.first_uses) {
+        if (use.symbol != symbol) continue;
+        // A line the translator added stands for no source line.
+        if (use.line->line == 0) break;
+        subject.placed = true;
+        subject.file = use.line->file;
+        subject.line = use.line->line;
+        subject.statement_line = use.line;
+        subject.statement = use.statement;
+        if (use.name_at != std::string_view::npos) {
+            subject.behind_lead = true;
+            subject.lead = use.statement.substr(0, use.name_at);
+        }
+        break;
+    }
+    return subject;
 }
 
 // A line's value becomes the address of its first statement; the START: line keeps 0.
@@ -69,7 +121,10 @@ void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
         state.run.statement = found;
         if (!is_start_line && line->value == 0)
             line->value = static_cast<std::uint16_t>(state.code_position);
-        compile_statement(state, found, marks, line);
+        std::size_t known = state.symbols.in_order.size();
+        bool command = compile_statement(state, found, marks, line);
+        if (state.pass == 1 && state.symbols.in_order.size() > known)
+            note_first_uses(state, known, line, found, command);
         if (state.code_position >= limits::kCodeBufferSize)
             report_error(state, kErrTooBigCode, line);
     }
@@ -102,10 +157,9 @@ CompiledCode finish_code_passes(CodePass& state) {
     state.run.statement = {};
     for (const Symbol* symbol : state.symbols.in_order) {
         if (symbol->kind != kUnresolved) continue;
-        // The name is the error's focus: its first use is where the error lies.
-        note_error_focus(state, symbol->name);
         if (state.run.print_report) console_printf(state, "\n\tLabel %s ?\n", symbol->name);
-        report_error(state, kErrUnknownLabel, nullptr);
+        // The report blames no line; the error lies where the name was first read.
+        report_error(state, kErrUnknownLabel, nullptr, first_use_of(state, symbol));
     }
     return take_code(state);
 }
@@ -121,7 +175,8 @@ CompiledCode take_code(CodePass& state) {
 
 void run_code_pass(CodePass& state, TextNode* start_line, int pass) {
     state.pass = static_cast<ZInt>(pass);
-    if (pass == 1) state.labels_in_order.clear();
+    state.start_line = start_line;
+    if (pass == 1) state.labels_in_order.clear(), state.first_uses.clear();
     state.next_label = 0;
     state.code_position = 0;
     auto scout = [&state, pass](const TextNode& ahead) {

@@ -84,14 +84,16 @@ struct ReportedError {
     // For a focus inside a statement (the token an expression stopped at): the text the
     // compiler read in front of it, without blanks, which the source line shows right
     // before it; the statement itself, the place when that cannot be found; and the
-    // preprocessed line of the statement (valid while the program's lines are) and where
-    // the statement starts in it: the statements before it, in this line and in the lines
+    // preprocessed line of the statement and where the statement starts in it: the statements before it, in this line and in the lines
     // the same source line became, may hold the same text.
     bool focus_behind_lead = false;
     std::string focus_lead;
     std::string statement;
-    const TextNode* statement_node = nullptr;
+    const TextNode* statement_node = nullptr;  // to tell lines apart, never read
     std::size_t statement_at = 0;
+    ZInt statement_file = 0;  // the file, line number and text of the statement's line
+    ZInt statement_line = 0;
+    std::string statement_line_text;
     // A place apart from the line the report shows (the IMAGE line of a short picture,
     // the first use of a name never defined, an unmatched brace): file index, line and,
     // when known, the column (1-based) and width of the offending text.

@@ -232,7 +232,7 @@ private:
 
     std::string statement() {
         switch (pick(9)) {
-        case 0: return command(kCommandTable[pick(kCommandCount - 1)]);
+        case 0: return command(kCommandTable[pick(static_cast<int>(kCommandTable.size()) - 1)]);
         case 1: return variable() + " = " + var();
         case 2: return "ARR1[" + (pick(2) ? variable() : std::to_string(pick(8))) + "] = " + var();
         case 3: return variable() + " = " + expression(2);

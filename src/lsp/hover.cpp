@@ -43,6 +43,11 @@ std::string command_text(const std::string& word) {
                     kinds.push_back(kind);
     for (OperandKind kind : kinds)
         text += std::string("\n\n`") + operand_kind_name(kind) + "`: " + operand_accepts(kind);
+    // Written as a call, the command works on the argument registers, which it sets first
+    // (a command that takes an aVar, a Byte or a text refuses the registers).
+    if (!kinds.empty() && std::all_of(kinds.begin(), kinds.end(), [](OperandKind kind) { return kind == OperandKind::kVar; }))
+        text += "\n\nAs a call, the operands go to A, B, ... first: `" + word + "(X)` is `A=X;" + word +
+                " A`, which changes A.";
     return text;
 }
 

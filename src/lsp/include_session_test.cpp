@@ -42,7 +42,7 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     const json& on_include_line = at_program["diagnostics"][0];
     EXPECT_EQ(on_include_line["range"]["start"]["line"], 2);
     EXPECT_EQ(on_include_line["range"]["end"]["character"], 28);
-    EXPECT_EQ(on_include_line["message"], "steps.zqh(2): ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
+    EXPECT_EQ(on_include_line["message"], "steps.zqh(2): ERROR 24: Duplicate macro definition\n@STEPS is defined already, on line 1: give one of the two another name.");
     EXPECT_EQ(on_include_line["relatedInformation"][0]["location"]["uri"], steps);
     EXPECT_EQ(on_include_line["relatedInformation"][0]["location"]["range"]["start"]["line"], 1);
 
@@ -50,7 +50,7 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     ASSERT_EQ(in_steps["diagnostics"].size(), 1u);
     EXPECT_EQ(in_steps["diagnostics"][0]["range"]["start"]["line"], 1);
     EXPECT_EQ(in_steps["diagnostics"][0]["message"],
-              "ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
+              "ERROR 24: Duplicate macro definition\n@STEPS is defined already, on line 1: give one of the two another name.");
 
     // Opening steps.zqh with the duplicate removed, unsaved: the program compiles with
     // the buffer and both files are clear.
@@ -108,7 +108,7 @@ TEST(IncludeFiles, LinesOfFullLengthKeepTheirPlace) {
     open(client, uri, program);
     json at_program = client.diagnostics_for(uri);
     ASSERT_EQ(at_program["diagnostics"].size(), 1u) << at_program.dump();
-    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
+    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition\n@M is defined already, on line 1: give one of the two another name.");
     EXPECT_EQ(at_program["diagnostics"][0]["range"]["start"]["line"], 3);
     json in_include = client.diagnostics_for(folder.uri("long.zqh"));
     ASSERT_EQ(in_include["diagnostics"].size(), 1u);

@@ -144,7 +144,17 @@ std::optional<SignatureHelp> signature_help(const Document& document, Position p
             return std::nullopt;
         }
         if (name == 0) {
-            if (std::optional<SignatureHelp> help = command_help(word.word, commas)) return help;
+            if (std::optional<SignatureHelp> help = command_help(word.word, commas)) {
+                // Written as a call, the command works on the argument registers, set first.
+                for (Signature& signature : help->signatures)
+                    if (signature.label.find("aVar") == std::string::npos &&
+                        signature.label.find("Byte") == std::string::npos &&
+                        signature.label.find("Str") == std::string::npos)
+                        signature.documentation += std::string(signature.documentation.empty() ? "" : "\n\n") +
+                                                   "As a call, the operands go to A, B, ... first: " + word.word +
+                                                   "(X) is A=X;" + word.word + " A, which changes A.";
+                return help;
+            }
             if (!is_structure_word(word.word)) return call_help(word.word, commas);
         }
         return std::nullopt;

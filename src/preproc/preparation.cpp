@@ -54,13 +54,12 @@ bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 // The include line's +FILE is what the error is about.
 [[noreturn]] void bad_include(CompileState& state, const TextNode& line) {
     std::string_view text = skip_blanks(line.text);
-    note_error_focus(state, text.substr(0, text.find("//")));
-    report_error(state, kErrBadInclude, &line);
+    report_error(state, kErrBadInclude, &line, error_about(text.substr(0, text.find("//"))));
 }
 
 // The brace that unequal counts come from: with more '{' the first one never closed,
-// else the first '}' that closes nothing. Its place is noted for the error.
-void note_unmatched_brace(Preprocessor& pre, bool more_opened) {
+// else the first '}' that closes nothing.
+ErrorSubject unmatched_brace(Preprocessor& pre, bool more_opened) {
     struct Brace {
         ZInt file;
         ZInt line;
@@ -71,18 +70,17 @@ void note_unmatched_brace(Preprocessor& pre, bool more_opened) {
     for (bool more = source_lines_first(pre.source, at); more; more = source_lines_next(pre.source, at)) {
         for (const char* c = at.line.text; (c = std::strpbrk(c, "{}")); ++c) {
             Brace brace{at.line.file, at.line.line, static_cast<int>(c - at.line.text) + 1};
-            if (*c == '{') {
+            if (*c == '{')
                 open.push_back(brace);
-            } else if (!open.empty()) {
+            else if (!open.empty())
                 open.pop_back();
-            } else if (!more_opened) {
-                note_error_place(pre.state, brace.file, brace.line, brace.column, 1);
-                return;
-            }
+            else if (!more_opened)
+                return error_at_place(brace.file, brace.line, brace.column, 1);
         }
     }
     if (more_opened && !open.empty())
-        note_error_place(pre.state, open.front().file, open.front().line, open.front().column, 1);
+        return error_at_place(open.front().file, open.front().line, open.front().column, 1);
+    return {};
 }
 }  // namespace
 
@@ -113,12 +111,12 @@ void prepare_source_lines(Preprocessor& pre) {
         if (!counted) count_braces(at.line.text, braces);
     }
     if (braces.opened != braces.closed) {
-        note_unmatched_brace(pre, braces.opened > braces.closed);
+        ErrorSubject brace = unmatched_brace(pre, braces.opened > braces.closed);
         // The report shows the first line folded, comment and all.
         SourceCursor first;
         source_lines_first(pre.source, first);
         fold_case(first.line.text, std::strlen(first.line.text));
-        report_error(pre.state, kErrBraceCount, &first.line);
+        report_error(pre.state, kErrBraceCount, &first.line, brace);
     }
 }
 

@@ -34,16 +34,11 @@ int run_subcommand(const zq1::Subcommand& row, std::span<const char* const> word
     invocation.name = row.name;
     invocation.words = words;
     invocation.program_path = zq1c::running_program_path(argv0);
+    invocation.arguments.common = common;
+    // A tool that reads its own arguments (inspect, lsp) gets them as they are.
     std::string problem;
-    if (row.own_arguments) {
-        invocation.arguments.common = common;
-    } else {
-        invocation.arguments.common = common;
-        if (!zq1::read_arguments(words, row.flags, invocation.arguments, problem)) {
-            zq1::Diagnostics out(invocation.arguments.common);
-            return out.usage_problem(problem, row.name);
-        }
-    }
+    if (!row.own_arguments && !zq1::read_arguments(words, row.flags, invocation.arguments, problem))
+        return zq1::Diagnostics(invocation.arguments.common).usage_problem(problem, row.name);
     zq1::Diagnostics out(invocation.arguments.common);
     invocation.out = &out;
     if (invocation.arguments.common.help) {

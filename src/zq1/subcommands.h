@@ -1,6 +1,7 @@
 // zq1's subcommands, one row each in one table (subcommands.cpp): the name, the
 // synopsis and help, the subcommand's own flags and the function that does its work.
-// The help, the argument reading and the shell completion follow the table.
+// The help and the argument reading follow the table; the shell completion's list of
+// commands is tested against the help (completion/completion_test.sh).
 #pragma once
 
 #include <span>
