@@ -48,7 +48,7 @@ _zq1c_compiler() {
 
 # zq1: the options every command takes, the command, then the command's own words.
 _zq1c_front_door() {
-    local commands='build check explain inspect lsp new help'
+    local commands='build check fmt explain inspect lsp new help'
     local common='--color=auto --color=always --color=never -q -v --help'
     local i command='' at=0
     for ((i = 1; i < COMP_CWORD; i++)); do
@@ -69,6 +69,12 @@ _zq1c_front_door() {
             _zq1c_words "$flags $common"
         else
             _zq1c_files 'ZQ1|zq1'
+        fi ;;
+    fmt)
+        if [[ $cur == -* ]]; then
+            _zq1c_words "--check --diff --fast $common"
+        else
+            _zq1c_files 'ZQ1|zq1|zqh|ZQH'
         fi ;;
     explain) ((COMP_CWORD == at + 1)) && _zq1c_error_numbers ;;
     help) ((COMP_CWORD == at + 1)) && _zq1c_words "$commands" ;;
