@@ -10,6 +10,7 @@
 
 #include "base/char_class.h"
 #include "base/limits.h"
+#include "language/line_numbering.h"
 #include "format/statement_printer.h"
 #include "format/style.h"
 #include "syntax/file_lines.h"
@@ -143,6 +144,14 @@ std::string_view token_text(std::string_view line, const std::vector<Token>& tok
     return i < tokens.size() ? tokens[i].text(line) : std::string_view();
 }
 
+// Where a line's code ends: in front of its comment (the scanner's last token, when it
+// is one) and of the blanks before that.
+std::size_t code_end_of(std::string_view line, const std::vector<Token>& tokens) {
+    std::size_t end = !tokens.empty() && tokens.back().kind == TokenKind::kComment ? tokens.back().begin : line.size();
+    while (end > 0 && is_blank(line[end - 1])) --end;
+    return end;
+}
+
 bool word_is(std::string_view text, std::string_view word) {
     if (text.size() != word.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -196,8 +205,7 @@ std::string separator(std::string_view between, StatementShape before, Statement
 
 std::string Walk::code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
                             int& column) {
-    std::size_t code_end = syntax::comment_begin(line);
-    while (code_end > 0 && is_blank(line[code_end - 1])) --code_end;
+    std::size_t code_end = code_end_of(line, tokens);
     std::span<const Token> all(tokens);
 
     // Where the line begins, from its first statement.
@@ -335,8 +343,7 @@ void Walk::settle(int column, bool closes, bool at_end) {
 }
 
 std::array<std::string_view, 3> Walk::header_line(std::string_view line, const std::vector<Token>& tokens) const {
-    std::size_t code_end = syntax::comment_begin(line);
-    while (code_end > 0 && is_blank(line[code_end - 1])) --code_end;
+    std::size_t code_end = code_end_of(line, tokens);
     std::size_t code_begin = skip_blanks(line);
     if (code_begin >= code_end) return {};
     const Token& first = tokens.front();
@@ -462,23 +469,32 @@ LaidOut lay_out(std::string_view text, TextKind kind, int code_from) { return Wa
 void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {
     int count = old_lines.count();
     laid.new_physical.assign(static_cast<std::size_t>(count), -1);
-    int written = 0;
-    for (int i = 0; i < count && i < static_cast<int>(laid.spans.size()); ++i)
-        if (laid.spans[static_cast<std::size_t>(i)] != kDropped) laid.new_physical[static_cast<std::size_t>(i)] = written++;
-    // The compiler's numbers: each input line's pieces become the output line's pieces.
-    syntax::FileLines new_lines(laid.text);
+    // The compiler's numbers of the output's lines, counted as its line numbering does.
+    std::vector<int> new_first(static_cast<std::size_t>(count), 0);
+    int written = 0, number = 1;
+    for (int i = 0; i < count && i < static_cast<int>(laid.spans.size()); ++i) {
+        auto [begin, end] = laid.spans[static_cast<std::size_t>(i)];
+        if (begin == std::string::npos) continue;
+        laid.new_physical[static_cast<std::size_t>(i)] = written++;
+        new_first[static_cast<std::size_t>(i)] = number;
+        std::string_view piece = std::string_view(laid.text).substr(begin, end - begin);
+        bool line_feed = !piece.empty() && piece.back() == '\n';
+        std::size_t length = piece.size() - (line_feed ? 1 : 0);
+        bool cr_lf = line_feed && length > 0 && piece[length - 1] == '\r';
+        number += numbered_lines(length, cr_lf, LineReading::kSource);
+    }
+    // Each input line's pieces become the output line's pieces.
     auto pieces = [](std::string_view line) {
         return std::max<int>(1, static_cast<int>((line.size() + limits::kMaxLine - 1) / limits::kMaxLine));
     };
     int old_numbers = old_lines.first_compiler_line(count - 1) + pieces(old_lines.line(count - 1));
     laid.lines.new_line.assign(static_cast<std::size_t>(old_numbers) + 1, 0);
     for (int i = 0; i < count; ++i) {
-        int target = laid.new_physical[static_cast<std::size_t>(i)];
-        if (target < 0) continue;
+        if (laid.new_physical[static_cast<std::size_t>(i)] < 0) continue;
         int from = old_lines.first_compiler_line(i);
         int to = i + 1 < count ? old_lines.first_compiler_line(i + 1) : from + pieces(old_lines.line(i));
         for (int n = from; n < to && static_cast<std::size_t>(n) < laid.lines.new_line.size(); ++n)
-            laid.lines.new_line[static_cast<std::size_t>(n)] = new_lines.first_compiler_line(target) + (n - from);
+            laid.lines.new_line[static_cast<std::size_t>(n)] = new_first[static_cast<std::size_t>(i)] + (n - from);
     }
 }
 

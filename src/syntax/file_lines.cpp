@@ -7,6 +7,7 @@
 namespace zq1c::syntax {
 
 FileLines::FileLines(std::string_view text, LineReading reading) : text_(text) {
+    starts_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     starts_.push_back(0);
     // memchr finds the line ends many bytes at a time.
     for (const char* at = text.data(), *end = text.data() + text.size(); at < end;) {
