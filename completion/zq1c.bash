@@ -52,7 +52,7 @@ _zq1c_compiler() {
 
 # zq1: the options every command takes, the command, then the command's own words.
 _zq1c_front_door() {
-    local commands='build check lint explain inspect lsp new help'
+    local commands='build check fmt lint explain inspect lsp new help'
     local common='--color=auto --color=always --color=never -q -v --help'
     local i command='' at=0
     for ((i = 1; i < COMP_CWORD; i++)); do
@@ -73,6 +73,12 @@ _zq1c_front_door() {
             _zq1c_words "$flags $common"
         else
             _zq1c_files 'ZQ1|zq1'
+        fi ;;
+    fmt)
+        if [[ $cur == -* ]]; then
+            _zq1c_words "--check --diff --fast $common"
+        else
+            _zq1c_files 'ZQ1|zq1|zqh|ZQH'
         fi ;;
     lint)
         if [[ $cur == -* ]]; then

@@ -22,7 +22,7 @@ complete -c zq1c-lsp -l int16 -d 'the rules of zq1c16'
 complete -c zq1c-lsp -l version -d 'the name and version'
 
 # zq1: the options of every command, the commands, then each command's own.
-set -l zq1_commands build check lint explain inspect lsp new help
+set -l zq1_commands build check fmt lint explain inspect lsp new help
 complete -c zq1 -f
 complete -c zq1 -l color -x -a 'auto always never' -d 'colour the errors'
 complete -c zq1 -s q -l quiet -d 'print only the errors'
@@ -31,6 +31,7 @@ complete -c zq1 -s h -l help -d 'the help of zq1 or of the command'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -l version -d 'the name and version'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a build -d 'compile robots into robot files (.ZQ0)'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a check -d 'compile robots and write nothing'
+complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a fmt -d 'write robots in the one style, proven by the compiler'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a lint -d 'report what compiles but is probably wrong'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a explain -d 'what an error number or warning code means'
 complete -c zq1 -n "not __fish_seen_subcommand_from $zq1_commands" -a inspect -d 'read a robot file back (zq1c-inspect)'
@@ -46,5 +47,8 @@ complete -c zq1 -n '__fish_seen_subcommand_from lint' -l all -d 'also the checks
 complete -c zq1 -n '__fish_seen_subcommand_from lint' -l format -x -a 'gnu json sarif' -d 'the output form'
 complete -c zq1 -n '__fish_seen_subcommand_from build check lint' -F -a '(__fish_complete_suffix .ZQ1)'
 complete -c zq1 -n '__fish_seen_subcommand_from inspect' -F -a '(__fish_complete_suffix .ZQ0)'
+complete -c zq1 -n '__fish_seen_subcommand_from fmt' -l check -d 'list the files that would change'
+complete -c zq1 -n '__fish_seen_subcommand_from fmt' -l diff -d 'show the change as a unified diff'
+complete -c zq1 -n '__fish_seen_subcommand_from fmt' -l fast -d 'skip the proof'
 complete -c zq1 -n '__fish_seen_subcommand_from explain' -a '(seq 0 39)'
 complete -c zq1 -n '__fish_seen_subcommand_from help' -a "$zq1_commands"

@@ -14,8 +14,8 @@ namespace zq1c {
 
 enum class IntWidth { k32, k16 };
 
-// zq1c::compile, or the same compile by the 16-bit build's rules, reading through the
-// same environment.
+// zq1c::compile, or the same compile by the 16-bit build's rules, reading and writing
+// through the same environment.
 Result compile_with(IntWidth width, const Request& request, Environment& environment);
 
 }  // namespace zq1c

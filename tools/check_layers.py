@@ -25,9 +25,10 @@ PHASES = ("preproc/", "compiler/", "output/")
 # Tool folder -> the header prefixes it may include besides its own folder.
 TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "lsp/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/", "lint/"),
+    "lsp/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/", "lint/", "format/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "lint/"),
+    "format/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/"),
+    "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "lint/", "format/"),
     # The checks read the flattened program with the compiler's own readers of
     # statements, operators, names and numbers, so that they read it as the compiler does.
     "lint/": ("zq1c.h", "language/", "base/", "syntax/", "compiler/semicolon_label_split.h",

@@ -52,6 +52,7 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         return at ? outline_json(document_symbols(at->document, at->model)) : json::array();
     };
     add_navigation_requests();
+    add_formatting_requests();
 
     notifications_["textDocument/didOpen"] = [this](const json& params, std::vector<json>&) {
         const json& item = params.at("textDocument");
@@ -125,6 +126,8 @@ json Server::initialize(const json& params) {
         {"documentLinkProvider", {{"resolveProvider", false}}},
         {"workspaceSymbolProvider", true},
         {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},
+        {"documentFormattingProvider", true},
+        {"documentRangeFormattingProvider", true},
     };
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }

@@ -49,6 +49,7 @@ private:
                         std::vector<json>& out);
     void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
     void add_navigation_requests();
+    void add_formatting_requests();  // formatting_requests.cpp
     json initialize(const json& params);
     // What a request on a document works with: the document, the position its params
     // name (0, 0 when they name none) and the model of its program.

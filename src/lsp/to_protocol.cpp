@@ -145,6 +145,16 @@ json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot) {
     return {{"range", range_json(found.span)}, {"placeholder", found.placeholder}};
 }
 
+json line_edits_json(const std::variant<std::vector<LineEdit>, Refusal>& edits) {
+    json list = json::array();
+    for (const LineEdit& edit : accepted(edits)) {
+        json range = {{"start", {{"line", edit.first_line}, {"character", 0}}},
+                      {"end", {{"line", edit.end_line}, {"character", 0}}}};
+        list.push_back({{"range", std::move(range)}, {"newText", edit.text}});
+    }
+    return list;
+}
+
 json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits,
                          const DocumentStore& documents) {
     json changes = json::object();

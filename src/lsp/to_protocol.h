@@ -13,6 +13,7 @@
 #include "lsp/document_symbols.h"
 #include "lsp/document_store.h"
 #include "lsp/folding.h"
+#include "lsp/formatting.h"
 #include "lsp/json_rpc.h"
 #include "lsp/plain_types.h"
 #include "lsp/references.h"
@@ -36,6 +37,8 @@ struct RequestRefused : std::runtime_error {
 Position position_of(const json& params);
 
 json range_json(const Span& span);
+// Edits that replace whole lines, as the formatter gives them.
+json line_edits_json(const std::variant<std::vector<LineEdit>, Refusal>& edits);
 // The "range" of a change: its start and end positions.
 std::pair<Position, Position> range_of(const json& range);
 // Location, or null.

@@ -2,13 +2,20 @@
 #include "syntax/file_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zq1c::syntax {
 
 FileLines::FileLines(std::string_view text, LineReading reading) : text_(text) {
+    starts_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     starts_.push_back(0);
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n') starts_.push_back(i + 1);
+    // memchr finds the line ends many bytes at a time.
+    for (const char* at = text.data(), *end = text.data() + text.size(); at < end;) {
+        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+        if (!found) break;
+        at = static_cast<const char*>(found) + 1;
+        starts_.push_back(static_cast<std::size_t>(at - text.data()));
+    }
     int number = 1;
     first_compiler_line_.reserve(starts_.size());
     for (std::size_t k = 0; k < starts_.size(); ++k) {

@@ -21,6 +21,10 @@ public:
         return static_cast<zq1c::ReadStatus>(files_.read_within(name, limit, bytes));
     }
     std::string file_identity(const std::string& name) override { return files_.identity(name); }
+    bool write_file(const std::string& name, std::string_view bytes, bool replace) override {
+        if (files_.write && !files_.write(name, bytes, replace)) return false;
+        return MemoryEnvironment::write_file(name, bytes, replace);
+    }
 
 private:
     const Int16Files& files_;

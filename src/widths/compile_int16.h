@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,9 @@ struct Int16Files {
     // Environment::read_file_within, its ReadStatus as the number of its value.
     std::function<int(const std::string& name, std::size_t limit, std::string& bytes)> read_within;
     std::function<std::string(const std::string& name)> identity;
+    // Environment::write_file: where the files the compile writes go as well; none keeps
+    // them in memory only.
+    std::function<bool(const std::string& name, std::string_view bytes, bool replace)> write;
 };
 
 // Compiles the Request (as JSON, in the fields of result_json.h) by zq1c16's rules; the

@@ -12,7 +12,10 @@ zq1c::Result compile_with(IntWidth width, const zq1c::Request& request, zq1c::En
                      [&](const std::string& name, std::size_t limit, std::string& bytes) {
                          return static_cast<int>(environment.read_file_within(name, limit, bytes));
                      },
-                     [&](const std::string& name) { return environment.file_identity(name); }};
+                     [&](const std::string& name) { return environment.file_identity(name); },
+                     [&](const std::string& name, std::string_view bytes, bool replace) {
+                         return environment.write_file(name, bytes, replace);
+                     }};
     return widths::compile_int16(request, files).get<Result>();
 }
 

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "zq1/fmt_command.h"
+
 namespace zq1 {
 
 namespace {
@@ -50,12 +52,13 @@ constexpr std::string_view kNewHelp =
     "start from. An existing file is never replaced.\n";
 constexpr std::string_view kHelpHelp = "Prints the list of commands, or what COMMAND does.\n";
 
-// fmt takes its row between check and lint when it comes.
 constexpr std::array kSubcommands = {
     Subcommand{"build", "build [-p] [-l] [-d] [--int16] FILE...",
                "compile robots into robot files (.ZQ0)", kBuildHelp, kBuildFlags, false, run_build},
     Subcommand{"check", "check [--int16] FILE...", "compile robots and write nothing", kCheckHelp,
                kCheckFlags, false, run_check},
+    Subcommand{"fmt", "fmt [--check] [--diff] [--fast] FILE... | -",
+               "write robots in the one style, proven by the compiler", kFmtHelp, kFmtFlags, false, run_fmt},
     Subcommand{"lint", "lint [--all] [--format=gnu|json|sarif] FILE...",
                "report what compiles but is probably wrong", kLintHelp, kLintFlags, false, run_lint},
     Subcommand{"explain", "explain N|WN", "what an error number or warning code means", kExplainHelp, {}, false,
