@@ -35,7 +35,7 @@ build_in() {
 
 checksums() {
     local build=$1
-    (cd "$build" && sha256sum zq1c zq1c16 zq1c-inspect src/lsp/zq1c-lsp libzq1c.a \
+    (cd "$build" && sha256sum zq1 zq1c zq1c16 zq1c-inspect src/lsp/zq1c-lsp libzq1c.a \
         zq1-*.vsix zq1c_*.deb $(ls wasm/*.wasm wasm/*.js 2>/dev/null || true))
 }
 

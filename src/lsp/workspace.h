@@ -47,7 +47,6 @@ public:
     // The server's own path, beside which include files are looked for too.
     const std::string& program_path() const { return program_path_; }
     const std::string& program_dir() const { return program_dir_; }
-    const std::string& program_path() const { return program_path_; }
     // The compiler whose rules the compiles follow; a change compiles every program again.
     void set_width(IntWidth width);
 
