@@ -53,7 +53,7 @@ expect "build" zq1 b
 expect "check" zq1 -q c
 expect "--version" zq1 --ver
 expect "--color=auto --color=always --color=never" zq1 --col
-expect "-p -l -d --int16 --no-warnings --color=auto --color=always --color=never -q -v --help" zq1 build -
+expect "-p -l -d --int16 --no-warnings --all-errors --color=auto --color=always --color=never -q -v --help" zq1 build -
 expect "--int16" zq1 check --i
 expect "--all" zq1 lint --a
 expect "--format=gnu --format=json --format=sarif" zq1 lint --f

@@ -69,7 +69,7 @@ _zq1c_front_door() {
     build | check)
         if [[ $cur == -* ]]; then
             local flags='--int16 --no-warnings'
-            [[ $command == build ]] && flags='-p -l -d --int16 --no-warnings'
+            [[ $command == build ]] && flags='-p -l -d --int16 --no-warnings --all-errors'
             _zq1c_words "$flags $common"
         else
             _zq1c_files 'ZQ1|zq1'

@@ -43,6 +43,7 @@ complete -c zq1 -n '__fish_seen_subcommand_from build' -s l -d 'also write a lis
 complete -c zq1 -n '__fish_seen_subcommand_from build' -s d -d 'add a debug section to the robot file'
 complete -c zq1 -n '__fish_seen_subcommand_from build check' -l int16 -d 'compile as zq1c16 does'
 complete -c zq1 -n '__fish_seen_subcommand_from build check' -l no-warnings -d 'leave out the warnings'
+complete -c zq1 -n '__fish_seen_subcommand_from build' -l all-errors -d 'every independent error, not only the first'
 complete -c zq1 -n '__fish_seen_subcommand_from lint' -l all -d 'also the checks that are off by default'
 complete -c zq1 -n '__fish_seen_subcommand_from lint' -l format -x -a 'gnu json sarif' -d 'the output form'
 complete -c zq1 -n '__fish_seen_subcommand_from build check lint' -F -a '(__fish_complete_suffix .ZQ1)'

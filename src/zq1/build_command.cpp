@@ -30,8 +30,9 @@ int compile_each(const Invocation& invocation, bool write_files) {
     auto compile = arguments.has("--int16") ? zq1c16::compile_file : zq1c::compile_file;
     std::size_t failed = 0, code_bytes = 0;
     for (const std::string& source : arguments.operands) {
+        // A check reports every independent error; a build the first, as zq1c does, unless asked.
         FileJob job{source, invocation.program_path, arguments.has("-p"), arguments.has("-l"),
-                    arguments.has("-d"), write_files};
+                    arguments.has("-d"), write_files, !write_files || arguments.has("--all-errors")};
         FileOutcome outcome = compile(job);
         if (outcome.status != 0) {
             ++failed;

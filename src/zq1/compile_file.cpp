@@ -47,11 +47,18 @@ zq1::FileOutcome compile_file(const zq1::FileJob& job) {
     QuietDisk disk;
     ReadOnlyDisk read_only;
     Environment& environment = job.write_files ? static_cast<Environment&>(disk) : read_only;
-    Result result = compile(request, environment);
+    Result result = job.all_errors ? compile_all_errors(request, environment) : compile(request, environment);
     zq1::FileOutcome outcome;
     outcome.status = result.status;
     outcome.code_bytes = result.code.size();
     outcome.diagnostic = cli::gnu_error(result);
+    // The errors after the first, each in the same form.
+    for (std::size_t k = 1; k < result.errors.size(); ++k) {
+        Result one;
+        one.status = result.status;
+        one.error = result.errors[k];
+        outcome.diagnostic += cli::gnu_error(one);
+    }
     return outcome;
 }
 

@@ -16,12 +16,15 @@ struct FileJob {
     bool listing_file = false;       // -l
     bool debug_info = false;         // -d
     bool write_files = true;         // false: compile, write nothing (zq1 check)
+    // Every independent error of the file, not only the first (the files written are the
+    // first compile's, as ever).
+    bool all_errors = false;
 };
 
 struct FileOutcome {
     int status = 0;              // 0 when the robot compiled
     std::size_t code_bytes = 0;  // the robot's code, after a good compile
-    std::string diagnostic;      // the error in the gnu form; empty after a good compile
+    std::string diagnostic;      // the errors in the gnu form; empty after a good compile
 };
 
 }  // namespace zq1

@@ -10,7 +10,7 @@ namespace zq1 {
 
 namespace {
 
-constexpr std::string_view kBuildFlags[] = {"-p", "-l", "-d", "--int16", "--no-warnings"};
+constexpr std::string_view kBuildFlags[] = {"-p", "-l", "-d", "--int16", "--no-warnings", "--all-errors"};
 constexpr std::string_view kCheckFlags[] = {"--int16", "--no-warnings"};
 constexpr std::string_view kLintFlags[] = {"--all", "--format=gnu", "--format=json", "--format=sarif"};
 
@@ -22,9 +22,11 @@ constexpr std::string_view kBuildHelp =
     "  -l        also write a listing (ROBOT.lst)\n"
     "  -d        add a debug section to the robot file\n"
     "  --int16   compile with 16-bit numbers, as zq1c16 does\n"
-    "  --no-warnings  leave out the warnings shown after a good compile (zq1 lint)\n";
+    "  --no-warnings  leave out the warnings shown after a good compile (zq1 lint)\n"
+    "  --all-errors   every independent error of a FILE, not only the first\n";
 constexpr std::string_view kCheckHelp =
     "Compiles each FILE as zq1 build does and writes no file: for save hooks and CI.\n"
+    "Shows every independent error of a FILE, not only the first.\n"
     "  --int16   compile with 16-bit numbers, as zq1c16 does\n"
     "  --no-warnings  leave out the warnings shown after a good compile (zq1 lint)\n";
 constexpr std::string_view kLintHelp =
@@ -53,7 +55,7 @@ constexpr std::string_view kNewHelp =
 constexpr std::string_view kHelpHelp = "Prints the list of commands, or what COMMAND does.\n";
 
 constexpr std::array kSubcommands = {
-    Subcommand{"build", "build [-p] [-l] [-d] [--int16] FILE...",
+    Subcommand{"build", "build [-p] [-l] [-d] [--int16] [--all-errors] FILE...",
                "compile robots into robot files (.ZQ0)", kBuildHelp, kBuildFlags, false, run_build},
     Subcommand{"check", "check [--int16] FILE...", "compile robots and write nothing", kCheckHelp,
                kCheckFlags, false, run_check},

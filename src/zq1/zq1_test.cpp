@@ -148,6 +148,42 @@ TEST(Zq1Check, WritesNothing) {
     EXPECT_EQ(listing.errors, "zq1: unknown option '-l'\nTry 'zq1 help check'.\n");
 }
 
+// A program with three independent faults: check shows all three, in the order the
+// compile meets them (the preprocessor's first), build only the first unless asked.
+TEST(Zq1Check, EveryIndependentError) {
+    TempDir dir;
+    write_file(dir.file("R.ZQ1"), "ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\n{\n"
+                                  "    HITS = 1 +\n"    // 5: the + has no operand
+                                  "    IF(HITS>1) {\n"  // 6: a blank before the block's {
+                                  "        STEP\n    }\n"
+                                  "    STPE\n}\n");    // 9: no command
+    const std::vector<std::string> records = {"R.ZQ1:6:16: error 29: Bad IF construction\n",
+                                              "R.ZQ1:5:14: error 33: Bad expression (INVALID SYMBOL)\n",
+                                              "R.ZQ1:9:5: error 7: Unknown command after START\n"};
+    auto positions = [&](const std::string& errors) {
+        std::vector<std::size_t> at;
+        for (const std::string& record : records) at.push_back(errors.find(record));
+        return at;
+    };
+    for (const char* width : {"--int16", "-v"}) {
+        RunResult check = zq1({"check", width, "R.ZQ1"}, dir);
+        EXPECT_EQ(check.status, 1);
+        std::vector<std::size_t> at = positions(check.errors);
+        ASSERT_NE(at[0], std::string::npos) << check.errors;
+        EXPECT_LT(at[0], at[1]) << check.errors;
+        EXPECT_LT(at[1], at[2]) << check.errors;
+        EXPECT_NE(at[2], std::string::npos) << check.errors;
+    }
+    RunResult build = zq1({"build", "R.ZQ1"}, dir);
+    EXPECT_EQ(build.status, 1);
+    std::vector<std::size_t> first = positions(build.errors);
+    EXPECT_NE(first[0], std::string::npos);
+    EXPECT_EQ(first[1], std::string::npos) << build.errors;
+    RunResult all = zq1({"build", "--all-errors", "R.ZQ1"}, dir);
+    EXPECT_NE(positions(all.errors)[2], std::string::npos) << all.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("R.ZQ0")));
+}
+
 TEST(Zq1Explain, TheLibrarysExplanation) {
     TempDir dir;
     RunResult run = zq1({"explain", "17"}, dir);
@@ -202,7 +238,7 @@ TEST(Zq1Help, OnStandardOutput) {
     EXPECT_EQ(zq1({"-h"}, dir).output, help.output);
     RunResult build = zq1({"help", "build"}, dir);
     EXPECT_EQ(build.status, 0);
-    EXPECT_TRUE(build.output.starts_with("Usage: zq1 build [-p] [-l] [-d] [--int16] FILE...\n\n"));
+    EXPECT_TRUE(build.output.starts_with("Usage: zq1 build [-p] [-l] [-d] [--int16] [--all-errors] FILE...\n\n"));
     EXPECT_EQ(zq1({"build", "--help"}, dir).output, build.output);
     RunResult unknown = zq1({"help", "nope"}, dir);
     EXPECT_EQ(unknown.status, 2);
