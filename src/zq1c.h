@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/environment.h"
-#include "base/limits.h"
+#include "base/work_budget.h"
 #include "base/options.h"
 
 namespace zq1c {
@@ -109,6 +109,13 @@ struct SourcePlace {
     std::string source_line;  // the line as written, without its line end
 };
 
+// A run of columns in a source line, counting bytes from 1: [column, end_column); both 0
+// when there is none.
+struct ColumnSpan {
+    int column = 0;
+    int end_column = 0;
+};
+
 // The first error of a compile, as the report prints it.
 struct CompileError {
     ErrorKind kind = ErrorKind::kNone;
@@ -123,6 +130,10 @@ struct CompileError {
     std::string line_text;    // the line as the report shows it (preprocessed)
     SourcePlace place;        // where it lies in the source as written
     std::string hint;         // one sentence on the trap behind it; empty when none fits
+    // The trap's text in place.source_line when the line shows one of the known traps
+    // (a text that holds what no text can hold, a blank before a block's {, ...); the
+    // place's span is then the trap's. Empty when the hint comes from the number alone.
+    ColumnSpan trap;
     std::string name;         // for ERROR 17, the name never defined
 };
 
@@ -161,19 +172,67 @@ struct Statement {
     std::string text;           // the preprocessed text
 };
 
+// A file of the compile, by file index: the source, then each include file in the order
+// the preprocessor met its include line (a file included twice is two files). Together
+// they are the include tree.
+struct ProgramFile {
+    std::string name;      // as the report names it: the source without its folder, an
+                           // include file exactly as written behind its '+'
+    std::string path;      // where it was read from: the source as given, an include file
+                           // as found (beside the source, or beside the compiler)
+    int parent = -1;       // the file index of the file whose include line named it; -1
+                           // for the source
+    int include_line = 0;  // the number of that include line in its parent; 0 for the source
+};
+
+// Where the code of a source line lies: the bytes [address, end) that the preprocessed
+// statements of that line became, in code order. Lines that hold no code of their own
+// (a label alone) have address == end.
+struct SourceMapEntry {
+    std::uint16_t address = 0;
+    std::uint16_t end = 0;
+    int file_index = 0;
+    int line = 0;
+};
+
 struct Result {
     int status = 0;  // the exit status the command line would give
     CompileError error;
-    std::vector<std::string> file_names;  // by file index: the source, then include files
+    std::vector<ProgramFile> files;       // by file index: the source, then include files
+    std::vector<std::string> file_names;  // the files' names alone, by file index
     std::vector<Name> names;              // in order of entry
     std::vector<Macro> macros;            // in order of definition
     std::vector<Statement> statements;    // in code order
     std::vector<std::uint8_t> code;       // the robot's code bytes after pass 2
+    // The code of every source line of the code section, as the robot file's debug
+    // section records it; the code the compiler appends of its own (the END behind a
+    // program without one) belongs to no line. Empty when the compile failed.
+    std::vector<SourceMapEntry> source_map;
     // The compile stopped because it reached Request::max_expansion_steps.
     bool work_budget_spent = false;
+    // Every independent error, the first being `error`: filled by compile_all_errors
+    // alone (compile leaves it empty).
+    std::vector<CompileError> errors;
 };
 
 Result compile(const Request& request, Environment& environment);
+
+// The most errors one compile_all_errors reports: beyond a screenful, a person fixes
+// the first ones and compiles again.
+inline constexpr int kMaxReportedErrors = 50;
+
+// A compile that goes on after an error and reports every independent one. The first
+// compile is compile(request, environment) itself: its status, error, outputs and
+// printed text are exactly those. Then the statement of each error is mended (its
+// value becomes 0, its condition 1, a command NOP, a refused header line goes) and the
+// program compiled again in memory, with nothing written or printed, until it compiles
+// or the next error could follow from a mend rather than from the program. So every
+// error after the first is the first error of the program with the earlier faults
+// taken out, at its place in the source as written. The names, macros, statements and
+// files are those of the mended program, whose lines are the source's: a tool can
+// look names up in a program that does not compile.
+Result compile_all_errors(const Request& request, Environment& environment,
+                          int max_errors = kMaxReportedErrors);
 
 // The names every program knows before its first line, the registers X to H and the
 // side constants FRONT to LEFT, as a compile's result lists them (in order of entry,

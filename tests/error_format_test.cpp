@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 #include "test_support.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST(ErrorFormat, GnuFormOfErrorsInNoLine) {
     run = run_compiler({"--error-format=gnu", "ROBOT.ZQ0"}, dir.path());
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.errors, std::string("ROBOT.ZQ0: error 2: Illegal extention\nhint: ") +
-                              zq1c::find_error_explanation(2)->hint + "\n");
+                              zq1c::find_error(2)->hint + "\n");
 }
 
 TEST(ErrorFormat, JsonDocumentForTheCompileWithTheListingAsEver) {

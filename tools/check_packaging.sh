@@ -38,8 +38,8 @@ bin/zq1c-inspect
 bin/zq1c-lsp
 bin/zq1c16
 include/zq1c/base/environment.h
-include/zq1c/base/limits.h
 include/zq1c/base/options.h
+include/zq1c/base/work_budget.h
 include/zq1c/zq1c.h
 lib/cmake/zq1c/zq1cConfig.cmake
 lib/cmake/zq1c/zq1cConfigVersion.cmake

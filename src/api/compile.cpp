@@ -109,9 +109,12 @@ Result compile(const Request& request, Environment& environment) {
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names};
+        CompiledProgram program{preprocessed, header, code, state.symbols, state.files};
         write_outputs(state, program);
-        if (request.collect_program) collect_program(state, preprocessed, code, result);
+        if (request.collect_program) {
+            collect_program(state, preprocessed, code, result);
+            collect_source_map(preprocessed, code, result);
+        }
         progress(state, "Good Luck !\n");
     } catch (const CompileStop& stop) {
         result.status = stop.status;

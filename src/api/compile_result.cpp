@@ -3,8 +3,11 @@
 // result lists them.
 #include "api/compile_result.h"
 
+#include <algorithm>
+
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
+#include "output/debug_section.h"
 
 namespace zq1c {
 
@@ -23,8 +26,11 @@ NameKind name_kind_of(SymbolKind kind) {
     return NameKind::kUnresolved;
 }
 
-void collect_file_names(const CompileState& state, zq1c::Result& result) {
-    result.file_names = state.file_names;
+void collect_files(const CompileState& state, zq1c::Result& result) {
+    for (const SourceFileEntry& entry : state.files) {
+        result.files.push_back({entry.name, entry.path, entry.parent, entry.include_line});
+        result.file_names.push_back(entry.name);
+    }
 }
 
 void collect_names(const CompileState& state, zq1c::Result& result) {
@@ -70,18 +76,31 @@ void collect_statements(const TextNode* start_line, zq1c::Result& result) {
 
 void collect_program(const CompileState& state, const PreprocessedProgram& program,
                      const CompiledCode& code, zq1c::Result& result) {
+    result.files.clear();
     result.file_names.clear();
     result.names.clear();
     result.macros.clear();
     result.statements.clear();
     result.code.clear();
-    collect_file_names(state, result);
+    collect_files(state, result);
     collect_names(state, result);
     collect_macros(program.macros, result);
     collect_statements(program.start_line, result);
     std::size_t length = code.size > 0 ? static_cast<std::size_t>(code.size) : 0;
     if (length > code.buffer.size()) length = code.buffer.size();
     result.code.assign(code.buffer.begin(), code.buffer.begin() + static_cast<long>(length));
+}
+
+void collect_source_map(const PreprocessedProgram& program, const CompiledCode& code,
+                        zq1c::Result& result) {
+    result.source_map.clear();
+    const auto code_end = static_cast<std::uint16_t>(code.size);
+    for (const TextNode* line = first_mapped_line(program.lines); line; line = line->next) {
+        // A line's code runs to where the next line's begins, the appended END's included.
+        std::uint16_t end = line->next ? line->next->value : code_end;
+        if (line->line == 0) continue;
+        result.source_map.push_back({line->value, std::max(end, line->value), line->file, line->line});
+    }
 }
 
 const std::vector<Name>& predefined_names() {

@@ -2,7 +2,8 @@
 #include "api/error_hints.h"
 
 #include "base/char_class.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 
 namespace zq1c {
 
@@ -94,14 +95,14 @@ bool find_spaced_else(std::string_view line, Trap& trap) {
 
 bool find_line_trap(int number, std::string_view line, Trap& trap) {
     switch (number) {
-    case 4:
-    case 7:
-    case 17:
-    case 25:
-    case 27: return find_text_trap(line, trap);
-    case 28: return find_spaced_else(line, trap) || find_spaced_brace(line, trap);
-    case 26:
-    case 29: return find_spaced_brace(line, trap);
+    case kErrSyntax:
+    case kErrUnknownCommandAfterStart:
+    case kErrUnknownLabel:
+    case kErrUnknownMacro:
+    case kErrUselessBrace: return find_text_trap(line, trap);
+    case kErrBadElse: return find_spaced_else(line, trap) || find_spaced_brace(line, trap);
+    case kErrPreprocessor:
+    case kErrBadIf: return find_spaced_brace(line, trap);
     default: return false;
     }
 }

@@ -11,7 +11,8 @@
 #include "base/char_class.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 #include "language/line_numbering.h"
 #include "syntax/line_scanner.h"
 #include "syntax/words.h"
@@ -221,9 +222,9 @@ std::string bytes_as_read(Environment& env, const std::string& name) {
 }
 
 std::string path_of(const CompileState& state, int file_index) {
-    if (file_index <= 0 || file_index >= static_cast<int>(state.file_paths.size()))
+    if (file_index <= 0 || file_index >= static_cast<int>(state.files.size()))
         return state.names.source_name;
-    return state.file_paths[static_cast<std::size_t>(file_index)];
+    return state.files[static_cast<std::size_t>(file_index)].path;
 }
 
 // The line the error lies in: its own place, the line its report shows, or for a name
@@ -282,6 +283,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     bool named_label = reported.code == kErrUnknownLabel && !reported.focus.empty();
     if (has_text && !named_label && find_line_trap(static_cast<int>(reported.code), error.place.source_line, trap)) {
         set_span(error.place, trap.at, trap.at + trap.length);
+        error.trap = {error.place.column, error.place.end_column};
         error.hint = trap.hint;
         return;
     }
@@ -294,8 +296,7 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program,
     if (reported.code == kErrUnknownLabel && !reported.focus.empty())
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
     if (error.hint.empty())
-        if (const ErrorExplanation* entry = find_error_explanation(static_cast<int>(reported.code)))
-            error.hint = entry->hint;
+        if (const ErrorEntry* entry = find_error(reported.code)) error.hint = entry->hint;
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <map>
 #include <string>
 
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 
 using namespace zq1c;
 
@@ -26,7 +27,7 @@ Result compile_files(std::map<std::string, std::string> files, const std::string
     return compile(request, env);
 }
 
-std::string table_hint(int number) { return find_error_explanation(number)->hint; }
+std::string table_hint(int number) { return find_error(static_cast<unsigned>(number))->hint; }
 
 struct PlaceCase {
     const char* what;
@@ -237,18 +238,18 @@ TEST(ErrorPlace, TooBigCodeAtTheLineThatReachesTheLimit) {
 }
 
 // Every program of the explanation table gives its error, and its fixed program compiles.
-TEST(ErrorExplanations, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
-    for (const ErrorExplanation& entry : error_explanations()) {
+TEST(ErrorTable, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
+    for (const ErrorEntry& entry : error_table()) {
         if (!*entry.fixed) continue;
         SCOPED_TRACE(entry.number);
-        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, entry.number);
+        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, static_cast<int>(entry.number));
         Result fixed = compile_files({{"R.ZQ1", entry.fixed}});
         EXPECT_EQ(fixed.error.kind, ErrorKind::kNone) << fixed.error.number;
     }
 }
 
 // --explain knows every number from 0 to 39 and no other.
-TEST(ErrorExplanations, EveryNumberExplained) {
+TEST(ErrorTable, EveryNumberExplained) {
     for (int number = 0; number <= 39; ++number) {
         std::string text = explain_error(number);
         EXPECT_EQ(text.rfind("ERROR " + std::to_string(number) + ": " + error_message_of(number) + "\n", 0), 0u)

@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/error_report.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
 #include "zq1c.h"
 
 namespace zq1c {
@@ -31,10 +30,10 @@ std::string error_message_of(int number) {
 }
 
 std::string explain_error(int number) {
-    const ErrorExplanation* entry = find_error_explanation(number);
+    const ErrorEntry* entry = number < 0 ? nullptr : find_error(static_cast<unsigned>(number));
     if (!entry) return {};
     std::string text = "ERROR " + std::to_string(number) + ": " +
-                       zq1c::error_message(static_cast<unsigned>(number)) + "\n\n";
+                       entry->message + "\n\n";
     text += "Cause: " + std::string(entry->cause) + ".\n";
     if (*entry->hint) text += "Hint: " + std::string(entry->hint) + "\n";
     if (*entry->example && *entry->fixed) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/work_budget.h"
+
 namespace zq1c {
 
 #ifdef ZQ1C_INT16
@@ -56,10 +58,7 @@ inline constexpr int kMaxOperand = 255;          // operand text (names too) up 
 inline constexpr int kMaxStringOperand = 254;    // characters of a quoted command operand
 inline constexpr int kMaxDecimalDigits = kInt16Build ? 9 : 11;
 inline constexpr int kMaxDebugFileIndex = 254;   // 255 ends the debug lines block
-// Macro expansions of one compile by default (a request may set fewer): far more than
-// any real robot needs, and a bound of seconds on a use that expands for ever longer
-// without repeating a text.
-inline constexpr std::uint64_t kMaxExpansionSteps = 10000000;
+// Macro expansions of one compile by default, kMaxExpansionSteps: in base/work_budget.h.
 // The main source file, read with a bound so that a source without end (a device, a
 // pipe) is refused in bounded time and memory.
 inline constexpr std::size_t kMaxSourceBytes = std::size_t{256} << 20;

@@ -11,6 +11,7 @@
 #include "base/limits.h"
 #include "base/options.h"
 #include "driver/macro_list.h"
+#include "driver/source_files.h"
 #include "driver/symbols.h"
 #include "textlist/textlist.h"
 
@@ -63,7 +64,7 @@ struct CompiledProgram {
     const RobotHeader& header;
     const CompiledCode& code;
     const SymbolTable& symbols;
-    const std::vector<std::string>& file_names;
+    const SourceFiles& files;
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -114,12 +115,8 @@ struct CompileState {
     zq1c::Environment* env;
     Options options;
     FileNames names;
-    // The source file names by file index: the main source, then each include file as
-    // the preprocessor met it.
-    std::vector<std::string> file_names;
-    // The path each file was read from, by file index: the source name as given, each
-    // include file as found.
-    std::vector<std::string> file_paths;
+    // The source files by file index, as the preprocessor met them.
+    SourceFiles files;
     ReportedError error;
     // The statement the code passes compile now (a view into its preprocessed line): an
     // error met in it is placed at it, when nothing narrower is noted.

@@ -12,67 +12,6 @@ namespace zq1c {
 
 namespace {
 
-struct ErrorText {
-    unsigned code;
-    const char* message;
-    bool reserved = false;
-};
-
-// A reserved code keeps its number and message, so that the numbering of the others
-// stays, but no path of the compiler raises it.
-constexpr bool kReserved = true;
-
-const ErrorText kMessages[] = {
-    {kErrOutOfMemory, "Out of memory"},
-    {kErrCantOpenFile, "Can't open file"},
-    {kErrIllegalExtension, "Illegal extention"},
-    {kErrTooBigName, "Too big name"},
-    {kErrSyntax, "Syntax error"},
-    {kErrQuotationExpected, "Quotation is expected"},
-    {kErrDuplicateDefinition, "Duplicate definition"},
-    {kErrUnknownCommandAfterStart, "Unknown command after START"},
-    {kErrUnknownCommandBeforeStart, "Unknown command before START"},
-    {kErrTooManyVars, "Too many vars", kReserved},
-    {kErrUnknownName, "Unknown name", kReserved},
-    {kErrOutOfIndex, "Out of index", kReserved},
-    {kErrReadOnly, "Variable is read only"},
-    {kErrCommandAfterEnd, "Command after END", kReserved},
-    {kErrEndExpected, "END is expected", kReserved},
-    {kErrBadFileFormat, "Bad file format", kReserved},
-    {kErrTooManyLines, "Too many lines", kReserved},
-    {kErrUnknownLabel, "Unknown label"},
-    {kErrBadInclude, "Bad including file"},
-    {kErrBadMacroDefinition, "Bad macro definition"},
-    {kErrDuplicateMacro, "Duplicate macro definition"},
-    {kErrUnknownMacro, "Unknown macros used"},
-    {kErrPreprocessor, "Preprocessor error"},
-    {kErrUselessBrace, "Useless { or }"},
-    {kErrBadElse, "Bad ELSE using"},
-    {kErrBadIf, "Bad IF construction"},
-    {kErrRobotNameNeeded, "ROBOT name is needed"},
-    {kErrAuthorNameNeeded, "AUTHOR name is needed"},
-    {kErrImageNotFull, "IMAGE is not full"},
-    {kErrBadExpression, "Bad expression"},
-    {kErrArrayNotDefined, "Array is not defined"},
-    {kErrInvalidArray, "Invalid array definition"},
-    {kErrTooBigCode, "Too big code"},
-    {kErrBraceCount, "Numbers of { and } are not equal"},
-    {kErrInvalidString, "Invalid string definition"},
-    {kErrDuplicatedLabel, "Duplicated label"},
-};
-
-struct ExprErrorText {
-    int code;
-    const char* reason;
-};
-
-const ExprErrorText kExprReasons[] = {
-    {kExprOperator, "OPERATOR"},         {kExprUnknownVariable, "UNKNOWN VARIABLE"},
-    {kExprBigLoop, "BIG LOOP"},          {kExprFullStack, "FULL STACK"},
-    {kExprInvalidSymbol, "INVALID SYMBOL"}, {kExprEmptyStack, "EMPTY STACK"},
-    {kExprCodeError, "CODE ERROR"},
-};
-
 void record_error(CompileState& state, unsigned code, int expr_error, const TextNode* line,
                   const char* file) {
     ReportedError& error = state.error;
@@ -98,24 +37,6 @@ void record_error(CompileState& state, unsigned code, int expr_error, const Text
 }
 
 }  // namespace
-
-const char* error_message(unsigned code) {
-    for (const ErrorText& entry : kMessages)
-        if (entry.code == code) return entry.message;
-    return "Unknown error";
-}
-
-bool is_reserved_error(unsigned code) {
-    for (const ErrorText& entry : kMessages)
-        if (entry.code == code) return entry.reserved;
-    return false;
-}
-
-const char* expr_error_reason(int expr_error) {
-    for (const ExprErrorText& entry : kExprReasons)
-        if (entry.code == expr_error) return entry.reason;
-    return nullptr;
-}
 
 namespace {
 

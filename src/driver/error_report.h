@@ -1,69 +1,13 @@
-// Compile errors: the numbered codes with their messages and the one routine that
-// reports an error and ends the run.
+// The one routine that reports a compile error and ends the run; the errors themselves,
+// numbers and messages, are the table of language/errors.h.
 #pragma once
 
 #include <string_view>
 
 #include "driver/compile_state.h"
+#include "language/errors.h"
 
 namespace zq1c {
-
-enum ErrorCode : unsigned {
-    kErrOutOfMemory = 0,
-    kErrCantOpenFile = 1,
-    kErrIllegalExtension = 2,
-    kErrTooBigName = 3,
-    kErrSyntax = 4,
-    kErrQuotationExpected = 5,
-    kErrDuplicateDefinition = 6,
-    kErrUnknownCommandAfterStart = 7,
-    kErrUnknownCommandBeforeStart = 8,
-    kErrTooManyVars = 9,         // reserved
-    kErrUnknownName = 10,        // reserved
-    kErrOutOfIndex = 11,         // reserved
-    kErrReadOnly = 12,
-    kErrCommandAfterEnd = 13,    // reserved
-    kErrEndExpected = 14,        // reserved
-    kErrBadFileFormat = 15,      // reserved
-    kErrTooManyLines = 16,       // reserved
-    kErrUnknownLabel = 17,
-    kErrBadInclude = 22,
-    kErrBadMacroDefinition = 23,
-    kErrDuplicateMacro = 24,
-    kErrUnknownMacro = 25,
-    kErrPreprocessor = 26,
-    kErrUselessBrace = 27,
-    kErrBadElse = 28,
-    kErrBadIf = 29,
-    kErrRobotNameNeeded = 30,
-    kErrAuthorNameNeeded = 31,
-    kErrImageNotFull = 32,
-    kErrBadExpression = 33,
-    kErrArrayNotDefined = 34,
-    kErrInvalidArray = 35,
-    kErrTooBigCode = 36,
-    kErrBraceCount = 37,
-    kErrInvalidString = 38,
-    kErrDuplicatedLabel = 39,
-};
-
-// Why an expression is a "Bad expression": the sub-code printed under ERROR 33.
-enum ExprError : int {
-    kExprOperator = -1,
-    kExprUnknownVariable = -2,
-    kExprBigLoop = -3,
-    kExprFullStack = -4,
-    kExprInvalidSymbol = -5,
-    kExprEmptyStack = -6,
-    kExprCodeError = -7,
-};
-
-// The message of an ErrorCode, "Unknown error" for a number that is none.
-const char* error_message(unsigned code);
-// True for the codes that have a message but that nothing raises: 9, 10, 11 and 13 to 16.
-bool is_reserved_error(unsigned code);
-// The reason of an expression sub-code ("OPERATOR" ... "CODE ERROR"), or nullptr.
-const char* expr_error_reason(int expr_error);
 
 // Prints the report, records it in state.error, then ends the run with exit status 1.
 // `line` is the line to blame, or nullptr. Writing the error into the listing is the

@@ -5,6 +5,7 @@
 
 #include "base/char_class.h"
 #include "language/command_table.h"
+#include "language/errors.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 #include "lsp/references.h"
@@ -15,16 +16,6 @@ using namespace zq1c;
 
 namespace lsp {
 namespace {
-
-namespace error_number {
-constexpr int kUnknownCommandAfterStart = 7;
-constexpr int kUnknownLabel = 17;
-constexpr int kPreprocessorError = 26;
-constexpr int kBadElse = 28;
-constexpr int kBadIf = 29;
-constexpr int kAuthorNeeded = 31;
-constexpr int kBadExpression = 33;
-}  // namespace error_number
 
 // The editor line of the error in `document`, or -1 when it blames no line there.
 int error_line(const Document& document, const Analysis& analysis) {
@@ -194,21 +185,29 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     bool asked = line >= first_line && line <= last_line;
     std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
     switch (error.number) {
-    case error_number::kPreprocessorError:
-    case error_number::kBadElse:
-    case error_number::kBadIf:
+    case kErrPreprocessor:
+    case kErrBadElse:
+    case kErrBadIf:
         if (asked) glued_braces(document, line, text, out);
         break;
-    case error_number::kUnknownCommandAfterStart:
+    case kErrUnknownCommandAfterStart:
         if (!asked) break;
         glued_reference(document, line, text, out);
         if (out.empty()) misspelt_words(document, line, text, model, out);
         break;
+<<<<<<< HEAD
     case error_number::kBadExpression:
         if (asked) misspelt_words(document, line, text, model, out);
         break;
     case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
     case error_number::kAuthorNeeded:
+=======
+    case kErrBadExpression:
+        if (asked) misspelt_words(document, line, text, *latest, last_good, out);
+        break;
+    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, *latest, last_good, out); break;
+    case kErrAuthorNameNeeded:
+>>>>>>> recover
         if (asked) missing_author(document, *latest, out);
         break;
     default: break;

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "language/error_explanations.h"
+#include "language/trap_hints.h"
 #include "lsp/testing/lsp_client.h"
 #include "lsp/testing/temp_folder.h"
 #include "zq1c.h"

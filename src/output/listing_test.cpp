@@ -94,7 +94,7 @@ protected:
     }
 
     CompiledProgram program() const {
-        return {preprocessed, header, compiled, state.symbols, state.file_names};
+        return {preprocessed, header, compiled, state.symbols, state.files};
     }
 
     // Writes the listing as the driver does and returns it without its two opening

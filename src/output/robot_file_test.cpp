@@ -31,7 +31,7 @@ struct Robot {
     CompiledCode code;
     RobotFileImage write() {
         return write_robot_file(state,
-                                {preprocessed, header, code, state.symbols, state.file_names});
+                                {preprocessed, header, code, state.symbols, state.files});
     }
 };
 

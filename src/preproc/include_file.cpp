@@ -63,7 +63,7 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     if (open.included_lines > limits::kMaxIncludedLines) return 0;
     line->text[0] = '%';
     pre.file_counter = zint_add(pre.file_counter, 1);
-    file_name_list_add(pre.state, name.c_str(), path);
+    file_name_list_add(pre.state, name.c_str(), path, line->file, line->line);
     open.stack.push_back({pre.file_counter, identity});
     open.identities.insert(std::move(identity));
     source_lines_insert_file(pre.source, at, std::move(file), pre.file_counter);

@@ -12,11 +12,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Options, preprocessed_file, listing_file, deb
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Request, source_name, program_path, options, collect_program,
                                    print_error_report, max_expansion_steps)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourcePlace, file, file_index, line, column, end_column, source_line)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ColumnSpan, column, end_column)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(CompileError, kind, number, message, expr_error, expr_reason, has_line,
-                                   file_index, file_name, line, line_text, place, hint, name)
+                                   file_index, file_name, line, line_text, place, hint, trap, name)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ProgramFile, name, path, parent, include_line)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SourceMapEntry, address, end, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Name, name, kind, value, size, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Macro, name, parameter_count, body, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Statement, address, file_index, line, text)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Result, status, error, file_names, names, macros, statements, code,
-                                   work_budget_spent)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Result, status, error, files, file_names, names, macros, statements, code,
+                                   source_map, work_budget_spent)
 }  // namespace zq1c

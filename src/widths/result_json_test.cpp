@@ -47,7 +47,8 @@ TEST(ResultJson, TheListOfFieldsNamesEveryFieldOfTheRequestAndTheResult) {
     std::string header = read(std::string(ZQ1C_SOURCE_DIR) + "/zq1c.h") +
                          read(std::string(ZQ1C_SOURCE_DIR) + "/base/options.h");
     std::string list = read(std::string(ZQ1C_SOURCE_DIR) + "/widths/result_json.h");
-    for (const char* name : {"Options", "Request", "SourcePlace", "CompileError", "Name", "Macro", "Statement", "Result"}) {
+    for (const char* name : {"Options", "Request", "SourcePlace", "ColumnSpan", "CompileError", "ProgramFile", "Name",
+                             "Macro", "Statement", "SourceMapEntry", "Result"}) {
         std::vector<std::string> declared = members(header, name);
         EXPECT_FALSE(declared.empty()) << name;
         EXPECT_EQ(listed(list, name), declared) << name;

@@ -1,30 +1,10 @@
-// What each numbered compile error means to a robot writer: its typical cause, the hint
-// shown with it, and a program that gives it beside the same program fixed. One table,
-// read by `zq1c --explain`, the editor server's hover and the README's error table.
+// The hints of the known traps of ZQ1 source, which the compiler's result gives an error
+// whose source line shows the trap (they are sharper than the hint of the error's number
+// in language/errors.h).
 #pragma once
-
-#include <span>
 
 namespace zq1c {
 
-struct ErrorExplanation {
-    int number;
-    const char* cause;  // what typically raises it, as the README's error table says it
-    const char* hint;   // one sentence for the trap behind it; "" when there is none
-    // A program that gives the error and the same program fixed. Where no program can
-    // show it (a file system's refusal, memory), `example` says what does and `fixed`
-    // is "".
-    const char* example;
-    const char* fixed;
-};
-
-// In the order of the numbers, every number from 0 to 39.
-std::span<const ErrorExplanation> error_explanations();
-// The entry of `number`, or nullptr for a number past the table.
-const ErrorExplanation* find_error_explanation(int number);
-
-// The hints of the known traps, which the compiler's result gives an error whose source
-// line shows the trap (they are sharper than the number's own hint).
 namespace trap_hints {
 inline constexpr const char kTextReference[] =
     "A reference &NAME in a text runs to the next blank, so put a blank behind the name, "
