@@ -195,19 +195,11 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
         glued_reference(document, line, text, out);
         if (out.empty()) misspelt_words(document, line, text, model, out);
         break;
-<<<<<<< HEAD
-    case error_number::kBadExpression:
+    case kErrBadExpression:
         if (asked) misspelt_words(document, line, text, model, out);
         break;
-    case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
-    case error_number::kAuthorNeeded:
-=======
-    case kErrBadExpression:
-        if (asked) misspelt_words(document, line, text, *latest, last_good, out);
-        break;
-    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, *latest, last_good, out); break;
+    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
     case kErrAuthorNameNeeded:
->>>>>>> recover
         if (asked) missing_author(document, *latest, out);
         break;
     default: break;
