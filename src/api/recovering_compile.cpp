@@ -69,6 +69,9 @@ Result compile_all_errors(const Request& request, Environment& environment, int 
     Result result = compile(request, environment);
     if (result.error.kind == ErrorKind::kNone) return result;
     result.errors.push_back(result.error);
+    // A compile that ran out of its work budget stopped at no statement of its own:
+    // another compile would only spend the budget again.
+    if (result.work_budget_spent) return result;
 
     // The later compiles only look: no outputs, no report, what they print kept.
     Request again = request;
@@ -83,7 +86,7 @@ Result compile_all_errors(const Request& request, Environment& environment, int 
         bool follows_from_mend = std::find(follows.begin(), follows.end(),
                                            next.error.number) != follows.end();
         if (next.error.kind != ErrorKind::kNone &&
-            (follows_from_mend || same_place(next.error, latest.error) ||
+            (follows_from_mend || next.work_budget_spent || same_place(next.error, latest.error) ||
              next.error.kind != ErrorKind::kCompile)) {
             break;
         }

@@ -138,6 +138,12 @@ TEST(CompileAllErrors, AGoodProgramAndErrorsThatFollowFromAMend) {
     CheckRun braces = compile_all({{"R.ZQ1", "ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\n{\n    STPE\n"}});
     ASSERT_EQ(braces.result.errors.size(), 1u);
     EXPECT_EQ(braces.result.errors[0].number, 37);
+
+    // A header without its AUTHOR line is blamed on START:, which stays: no "no START:"
+    // follows.
+    CheckRun author = compile_all({{"R.ZQ1", "ROBOT \"R\"\nSTART:\nSTPE\n"}});
+    ASSERT_EQ(author.result.errors.size(), 1u);
+    EXPECT_EQ(author.result.errors[0].number, 31);
 }
 
 TEST(CompileAllErrors, StopsAtItsBound) {

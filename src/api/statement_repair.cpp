@@ -127,8 +127,12 @@ bool is_assignment(std::string_view upper, std::size_t& equals) {
 
 StatementRepair repair_statement(std::string_view line, std::size_t column, int number,
                                  bool in_header) {
-    // Unequal braces are a fault of the whole source, which no mend of a line undoes.
-    if (number == kErrBraceCount) return {};
+    // Unequal braces are a fault of the whole source, which no mend of a line undoes; so
+    // is a header that lacks its ROBOT or AUTHOR line or a full picture, blamed on the
+    // line where the header ends (START: or MAIN(), which no mend may take away).
+    if (number == kErrBraceCount || number == kErrRobotNameNeeded || number == kErrAuthorNameNeeded ||
+        number == kErrImageNotFull)
+        return {};
     if (syntax::include_line(line)) {
         // The file's names and macros are gone with it.
         return emptied_line({kErrUnknownLabel, kErrUnknownMacro, kErrBadExpression,
