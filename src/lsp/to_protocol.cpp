@@ -93,8 +93,7 @@ json hover_json(const std::optional<HoverText>& hover) {
     return out;
 }
 
-json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                              std::optional<int> version) {
+json diagnostics_json(const std::vector<Diagnostic>& diagnostics) {
     constexpr int kSeverityError = 1;
     json list = json::array();
     for (const Diagnostic& diagnostic : diagnostics) {
@@ -112,7 +111,12 @@ json diagnostics_notification(const std::string& uri, const std::vector<Diagnost
         }
         list.push_back(std::move(entry));
     }
-    json params = {{"uri", uri}, {"diagnostics", std::move(list)}};
+    return list;
+}
+
+json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                              std::optional<int> version) {
+    json params = {{"uri", uri}, {"diagnostics", diagnostics_json(diagnostics)}};
     if (version) params["version"] = *version;
     return notification("textDocument/publishDiagnostics", std::move(params));
 }

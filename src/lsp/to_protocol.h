@@ -41,6 +41,8 @@ std::pair<Position, Position> range_of(const json& range);
 json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents);
 // Hover, or null.
 json hover_json(const std::optional<HoverText>& hover);
+// The diagnostics of one file as the protocol lists them.
+json diagnostics_json(const std::vector<Diagnostic>& diagnostics);
 // The publishDiagnostics notification for one file; `version` of its open document, if open.
 json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
                               std::optional<int> version);
