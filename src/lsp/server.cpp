@@ -7,6 +7,7 @@
 #include "lsp/hover.h"
 #include "lsp/semantic_tokens.h"
 #include "lsp/to_protocol.h"
+#include "lsp/to_protocol_views.h"
 #include "zq1c.h"
 
 using namespace zq1c;
@@ -47,6 +48,7 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         return at ? outline_json(document_symbols(at->document, at->model)) : json::array();
     };
     add_navigation_requests();
+    add_view_requests();
 
     notifications_["textDocument/didOpen"] = [this](const json& params, std::vector<json>&) {
         const json& item = params.at("textDocument");
@@ -73,6 +75,7 @@ json Server::initialize(const json& params) {
     json options = params.value("initializationOptions", json::object());
     if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
         workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
+    read_view_settings(options);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},
@@ -89,6 +92,7 @@ json Server::initialize(const json& params) {
         {"workspaceSymbolProvider", true},
         {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},
     };
+    add_view_capabilities(capabilities);
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/inlay_hints.h"
 #include "lsp/json_rpc.h"
 #include "lsp/workspace.h"
 
@@ -48,6 +49,10 @@ private:
                         std::vector<json>& out);
     void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
     void add_navigation_requests();
+    // The flattened view, inlay hints, code lenses, pull diagnostics (server_views.cpp).
+    void add_view_requests();
+    // Reads the inlay hint switches from initialization options or settings.
+    void read_view_settings(const json& options);
     json initialize(const json& params);
     // What a request on a document works with: the document, the position its params
     // name (0, 0 when they name none) and the model of its program.
@@ -60,6 +65,7 @@ private:
     std::optional<Asked> asked(const json& params, std::vector<json>& out, bool with_position = true);
 
     Workspace workspace_;
+    InlayHintSettings inlay_settings_;
     std::map<std::string, Request> requests_;
     std::map<std::string, Notification> notifications_;
     bool initialized_ = false;
