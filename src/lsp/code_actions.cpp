@@ -117,6 +117,25 @@ void misspelt_words(const Document& document, int line_index, std::string_view l
     }
 }
 
+// A macro use the compile does not know, close to a macro the program defines.
+void misspelt_macro(const Document& document, int line_index, std::string_view line, const ProgramModel& model,
+                    std::vector<QuickFix>& out) {
+    std::vector<std::string> macros;
+    for (const Analysis* analysis : {model.latest(), model.last_good()})
+        if (analysis)
+            for (const Macro& macro : analysis->result.macros) macros.push_back(macro.name);
+    for (const syntax::Token& token : syntax::scan_line(line, syntax::Section::kCode)) {
+        if (token.kind != syntax::TokenKind::kMacroUse) continue;
+        std::string word = upper_cased(line.substr(token.begin + 1, token.end - token.begin - 1));
+        if (model.find_macro(word).macro) continue;
+        std::string better = closest(word, macros);
+        if (better.empty()) continue;
+        Span span{line_index, column_of_byte(line, token.begin + 1), column_of_byte(line, token.end)};
+        out.push_back({"Did you mean @" + better + "?", {one_edit(document, span, better)}, 0});
+        return;
+    }
+}
+
 // A name never defined: every use of it, spelt as the closest known name.
 void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
                     std::vector<QuickFix>& out) {
@@ -199,6 +218,9 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
         if (asked) misspelt_words(document, line, text, model, out);
         break;
     case kErrUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
+    case kErrUnknownMacro:
+        if (asked) misspelt_macro(document, line, text, model, out);
+        break;
     case kErrAuthorNameNeeded:
         if (asked) missing_author(document, *latest, out);
         break;

@@ -42,6 +42,11 @@ TEST(CodeActions, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
          head + "START:\nHITS = 1\nSAY \"hits &hits \"\n"},
         {head + "START:\nHITS = 0\nHITS = HTIS + 1\n", 17, "Did you mean HITS?",
          head + "START:\nHITS = 0\nHITS = HITS + 1\n"},
+        // A macro and a label spelt wrong.
+        {head + "@SHOTS=3\nSTART:\nHITS = @SHTOS\n", 25, "Did you mean @SHOTS?",
+         head + "@SHOTS=3\nSTART:\nHITS = @SHOTS\n"},
+        {head + "START:\nLOOP: STEP\nGOTO LOPO\n", 17, "Did you mean LOOP?",
+         head + "START:\nLOOP: STEP\nGOTO LOOP\n"},
         {"ROBOT \"Fix\"\nSTART:\nSTEP\n", 31, "Add an AUTHOR line", "ROBOT \"Fix\"\nAUTHOR \"me\"\nSTART:\nSTEP\n"},
     };
     for (const Case& c : cases) {
