@@ -107,6 +107,7 @@ Units read_units(const Analysis& analysis) {
         const SourceFile& file = *analysis.files[static_cast<std::size_t>(unit.file_index)];
         unit.item.place = {file.path, {unit.first, 0, utf16_length(file.lines.line(unit.last))}};
         unit.item.place.span.line = unit.first;
+        unit.item.last_line = unit.last;
         (unit.item.function ? units.functions : units.labels).push_back(&unit);
         units.by_name.emplace(unit.item.name, &unit);
     }

@@ -18,7 +18,8 @@ namespace lsp {
 struct CallItem {
     std::string name;      // upper-cased; START for MAIN()
     bool function = false;
-    FileSpan place;        // its lines, from the definition to its last line
+    FileSpan place;        // its first line, to the end of its last line (span.end)
+    int last_line = 0;
     Span selection;        // the name where it is defined
 };
 

@@ -35,6 +35,33 @@ void Server::add_view_requests() {
             if (file.uri == at->document.uri) return diagnostic_report_json(file.diagnostics);
         return diagnostic_report_json({});
     };
+    requests_["textDocument/prepareCallHierarchy"] = [this](const json& params, std::vector<json>& out) {
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json(nullptr);
+        return call_items_json(prepare_call_hierarchy(at->document, at->position, at->model), workspace_.documents());
+    };
+    // The item names its file; the model is that of the program that knows the file.
+    auto calls = [this](bool incoming) {
+        return [this, incoming](const json& params, std::vector<json>& out) {
+            CallItem item = call_item_of(params.at("item"));
+            if (workspace_.has_pending()) workspace_.compile_pending(out);
+            const Document* document = workspace_.documents().find_by_path(item.place.path);
+            if (!document) return json::array();
+            const ProgramModel& model = workspace_.model_of(*document);
+            return call_links_json(incoming ? incoming_calls(item, model) : outgoing_calls(item, model), incoming,
+                                   workspace_.documents());
+        };
+    };
+    requests_["callHierarchy/incomingCalls"] = calls(true);
+    requests_["callHierarchy/outgoingCalls"] = calls(false);
+    requests_["textDocument/selectionRange"] = [this](const json& params, std::vector<json>& out) {
+        std::optional<Asked> at = asked(params, out, false);
+        if (!at) return json::array();
+        std::vector<Position> positions;
+        for (const json& position : params.at("positions"))
+            positions.push_back({position.at("line").get<int>(), position.at("character").get<int>()});
+        return selection_ranges_json(selection_ranges(at->document, positions, at->model));
+    };
     notifications_["workspace/didChangeConfiguration"] = [this](const json& params, std::vector<json>&) {
         json settings = params.value("settings", json::object());
         if (settings.is_object() && settings.contains("zq1")) settings = settings["zq1"];

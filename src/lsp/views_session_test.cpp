@@ -1,5 +1,6 @@
 // Sessions over the views and the recovering compile: a robot with an include file gets
-// its flattened view, hints, lenses and pulled diagnostics; a robot with three
+// its flattened view, hints, lenses, call hierarchy, selection ranges and pulled
+// diagnostics; a robot with three
 // independent errors gets all three, and still its hover, definition and completion.
 #include <gtest/gtest.h>
 
@@ -130,6 +131,32 @@ TEST_F(ViewsFixture, ARobotWithAnIncludeFileHasItsFlattenedViewHintsAndLenses) {
     EXPECT_NE(lenses[0]["command"]["title"].get<std::string>().find(" of 32,000 bytes"), std::string::npos);
     EXPECT_EQ(lenses[1]["command"]["title"], pick_size + " bytes \u00b7 1 call");
     EXPECT_EQ(lenses[1]["range"]["start"]["line"], 11);
+
+    // PICK is called from the lines of the label LOOP; the item comes back as the client
+    // keeps it.
+    json items = client.request("textDocument/prepareCallHierarchy", at(program, 8, 10))["result"];
+    ASSERT_EQ(items.size(), 1u) << items.dump();
+    EXPECT_EQ(items[0]["name"], "PICK");
+    EXPECT_EQ(items[0]["selectionRange"]["start"]["line"], 11);
+    json incoming = client.request("callHierarchy/incomingCalls", {{"item", items[0]}})["result"];
+    ASSERT_EQ(incoming.size(), 1u) << incoming.dump();
+    EXPECT_EQ(incoming[0]["from"]["name"], "LOOP");
+    EXPECT_EQ(incoming[0]["fromRanges"][0]["start"]["line"], 8);
+    json loop = client.request("textDocument/prepareCallHierarchy", at(program, 10, 14))["result"];
+    ASSERT_EQ(loop.size(), 1u);
+    json outgoing = client.request("callHierarchy/outgoingCalls", {{"item", loop[0]}})["result"];
+    ASSERT_EQ(outgoing.size(), 2u) << outgoing.dump();
+    EXPECT_EQ(outgoing[0]["to"]["name"], "PICK");
+    EXPECT_EQ(outgoing[1]["to"]["name"], "LOOP");
+
+    // From FRONT in PICK(FRONT) out to the statement.
+    json ranges = client.request("textDocument/selectionRange",
+                                 {{"textDocument", {{"uri", program}}},
+                                  {"positions", {{{"line", 8}, {"character", 14}}}}})["result"];
+    ASSERT_EQ(ranges.size(), 1u);
+    EXPECT_EQ(ranges[0]["range"]["start"]["character"], 13);
+    EXPECT_EQ(ranges[0]["range"]["end"]["character"], 18);
+    EXPECT_EQ(ranges[0]["parent"]["parent"]["range"]["start"]["character"], 8);
 
     // Switched off by the settings, without a restart.
     client.notify("workspace/didChangeConfiguration", {{"settings", {{"zq1", {{"inlayHints", {{"arguments", false}}}}}}}});
