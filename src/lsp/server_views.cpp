@@ -1,5 +1,6 @@
 // The requests on views of the compiled program: the flattened view (zq1/flattened),
-// inlay hints, code lenses and pulled diagnostics, and the settings that switch hints.
+// inlay hints, code lenses, call hierarchy, selection ranges and pulled diagnostics, and
+// the settings that apply as they change (the hint switches, the compiler's width).
 #include "lsp/server.h"
 #include "lsp/to_protocol.h"
 #include "lsp/to_protocol_views.h"
@@ -66,6 +67,9 @@ void Server::add_view_requests() {
         json settings = params.value("settings", json::object());
         if (settings.is_object() && settings.contains("zq1")) settings = settings["zq1"];
         read_view_settings(settings);
+        // The compiler's width too, as the initialization option "int16" sets it.
+        if (settings.is_object() && settings.contains("int16") && settings["int16"].is_boolean())
+            workspace_.set_width(settings["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
     };
 }
 
