@@ -81,8 +81,12 @@ Result compile_all_errors(const Request& request, Environment& environment, int 
     MendedSources sources(environment);
     Result latest = result;
     std::vector<int> follows;
+    // The compiles share the one budget of macro expansions.
+    std::uint64_t spent = result.expansion_steps;
     while (static_cast<int>(result.errors.size()) < max_errors && mend(sources, latest, follows)) {
+        again.max_expansion_steps = request.max_expansion_steps - std::min(spent, request.max_expansion_steps);
         Result next = compile(again, sources);
+        spent += next.expansion_steps;
         bool follows_from_mend = std::find(follows.begin(), follows.end(),
                                            next.error.number) != follows.end();
         if (next.error.kind != ErrorKind::kNone &&

@@ -153,6 +153,29 @@ TEST(CompileAllErrors, StopsAtItsBound) {
     EXPECT_EQ(static_cast<int>(run.result.errors.size()), kMaxReportedErrors);
 }
 
+TEST(CompileAllErrors, TheCompilesShareOneBudgetOfMacroExpansions) {
+    // Ten macro uses, then five faults: every compile expands the ten uses.
+    std::string source = "ROBOT \"R\"\nAUTHOR \"A\"\n@ONE=1\nSTART:\n";
+    for (int i = 0; i < 10; ++i) source += "V" + std::to_string(i) + " = @ONE\n";
+    for (int i = 0; i < 5; ++i) source += "STPE\n";
+    auto errors_within = [&](std::uint64_t budget) {
+        MemoryEnvironment env;
+        env.files = {{"R.ZQ1", source}};
+        Request request;
+        request.source_name = "R.ZQ1";
+        request.max_expansion_steps = budget;
+        Result result = compile_all_errors(request, env);
+        EXPECT_EQ(result.expansion_steps, 10u);  // the first compile's own
+        EXPECT_FALSE(result.work_budget_spent);
+        return result.errors.size();
+    };
+    EXPECT_EQ(errors_within(1000), 5u);
+    // Room for two compiles and a half: the third runs out, and the list ends with two.
+    EXPECT_EQ(errors_within(25), 2u);
+    EXPECT_EQ(errors_within(20), 2u);
+    EXPECT_EQ(errors_within(19), 1u);
+}
+
 // ---- The property over generated programs -------------------------------------------
 
 // A program of lines that compile, and for each line that a mutation may break, what it
