@@ -64,6 +64,13 @@ TEST(InlayHints, EachKindStandsAtItsPlaceAndCanBeSwitchedOff) {
         EXPECT_GT(kind_count, 0);
         EXPECT_EQ(left + kind_count, static_cast<int>(all.size()));
     }
+    // A macro defined in the code, whose body calls PICK, gets no hints.
+    std::string with_macro = kProgram;
+    with_macro.insert(with_macro.find("}\n") + 2, "@AIM=PICK(FRONT, 2)\n");
+    OpenProgram defined(with_macro);
+    ASSERT_TRUE(defined.analysis->good()) << defined.analysis->result.error.message;
+    EXPECT_EQ(shown(inlay_hints(defined.document, defined.model, 8, 8, {})), "");
+    EXPECT_EQ(shown(inlay_hints(defined.document, defined.model, 5, 5, {})), "5:9[A:] 5:16[B:] ");
     // A range shows only its own lines.
     EXPECT_EQ(shown(inlay_hints(open.document, open.model, 6, 6, {})), "6:15[ = 3] ");
 }

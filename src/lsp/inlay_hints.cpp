@@ -68,6 +68,11 @@ std::vector<InlayHint> inlay_hints(const Document& document, const ProgramModel&
     for (int line = first_line; line <= last_line; ++line) {
         std::string_view text = lines.line(line);
         std::vector<syntax::Token> tokens = syntax::scan_line(text, syntax::Section::kCode);
+        // A macro's body is code only where the macro is used: no hints inside it.
+        bool defines_macro = std::any_of(tokens.begin(), tokens.end(), [](const syntax::Token& token) {
+            return token.kind == syntax::TokenKind::kMacroDefinition;
+        });
+        if (defines_macro) continue;
         for (std::size_t k = 0; k < tokens.size(); ++k) {
             const syntax::Token& token = tokens[k];
             if (token.kind == syntax::TokenKind::kLabel && settings.addresses && good) {

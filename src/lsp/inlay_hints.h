@@ -1,6 +1,7 @@
 // Inlay hints: the register each argument of a function call goes to (PICK(A: FRONT,
 // B: 1)), the code address of a label, the value a short macro use expands to, and the
-// size in bytes at a function's end. Each kind can be switched off.
+// size in bytes at a function's end. Each kind can be switched off; a macro's body, code
+// that only its uses make, gets none.
 #pragma once
 
 #include <string>
