@@ -18,8 +18,7 @@ namespace lsp {
 namespace {
 
 // The editor line of the error in `document`, or -1 when it blames no line there.
-int error_line(const Document& document, const Analysis& analysis) {
-    const CompileError& error = analysis.result.error;
+int error_line(const Document& document, const Analysis& analysis, const CompileError& error) {
     Place place;
     if (!error.has_line || !analysis.place(error.file_index, error.line, place)) return -1;
     return normal_path(place.path) == normal_path(document.path) ? place.line : -1;
@@ -136,20 +135,18 @@ void misspelt_macro(const Document& document, int line_index, std::string_view l
     }
 }
 
-// A name never defined: every use of it, spelt as the closest known name.
-void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
-                    std::vector<QuickFix>& out) {
+// A name never defined (the error's, else the first the compile left unresolved):
+// every use of it, spelt as the closest known name.
+void misspelt_label(const CompileError& error, const Document& document, int first_line, int last_line,
+                    const ProgramModel& model, std::vector<QuickFix>& out) {
     const Analysis& analysis = *model.latest();
-    const Name* unknown = nullptr;
+    std::string unknown = error.name;
     for (const Name& name : analysis.result.names)
-        if (name.kind == NameKind::kUnresolved) {
-            unknown = &name;
-            break;
-        }
-    if (!unknown) return;
-    std::string better = closest(unknown->name, known_names(model));
+        if (unknown.empty() && name.kind == NameKind::kUnresolved) unknown = name.name;
+    if (unknown.empty()) return;
+    std::string better = closest(unknown, known_names(model));
     if (better.empty()) return;
-    SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
+    SymbolTarget target{SourceWordKind::kName, unknown, {}};
     std::vector<FileEdits> edits;
     bool asked = false;
     for (const Occurrence& use : occurrences(model, target)) {
@@ -178,6 +175,38 @@ void missing_author(const Document& document, const Analysis& analysis, std::vec
     out.push_back({"Add an AUTHOR line", {one_edit(document, {at, 0, 0}, "AUTHOR \"me\"\n")}, 0});
 }
 
+// The fixes of one error, added to `out`.
+void fixes_for(const CompileError& error, const Document& document, int first_line, int last_line,
+               const ProgramModel& model, std::vector<QuickFix>& out) {
+    const Analysis* latest = model.latest();
+    int line = error_line(document, *latest, error);
+    bool asked = line >= first_line && line <= last_line;
+    std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
+    switch (error.number) {
+    case kErrPreprocessor:
+    case kErrBadElse:
+    case kErrBadIf:
+        if (asked) glued_braces(document, line, text, out);
+        break;
+    case kErrUnknownCommandAfterStart:
+        if (!asked) break;
+        if (std::size_t had = out.size(); glued_reference(document, line, text, out), out.size() == had)
+            misspelt_words(document, line, text, model, out);
+        break;
+    case kErrBadExpression:
+        if (asked) misspelt_words(document, line, text, model, out);
+        break;
+    case kErrUnknownLabel: misspelt_label(error, document, first_line, last_line, model, out); break;
+    case kErrUnknownMacro:
+        if (asked) misspelt_macro(document, line, text, model, out);
+        break;
+    case kErrAuthorNameNeeded:
+        if (asked) missing_author(document, *latest, out);
+        break;
+    default: break;
+    }
+}
+
 }  // namespace
 
 int word_distance(std::string_view a, std::string_view b) {
@@ -199,34 +228,14 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     const Analysis* latest = model.latest();
     std::vector<QuickFix> out;
     if (!latest || latest->good()) return out;
-    const CompileError& error = latest->result.error;
-    int line = error_line(document, *latest);
-    bool asked = line >= first_line && line <= last_line;
-    std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
-    switch (error.number) {
-    case kErrPreprocessor:
-    case kErrBadElse:
-    case kErrBadIf:
-        if (asked) glued_braces(document, line, text, out);
-        break;
-    case kErrUnknownCommandAfterStart:
-        if (!asked) break;
-        glued_reference(document, line, text, out);
-        if (out.empty()) misspelt_words(document, line, text, model, out);
-        break;
-    case kErrBadExpression:
-        if (asked) misspelt_words(document, line, text, model, out);
-        break;
-    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
-    case kErrUnknownMacro:
-        if (asked) misspelt_macro(document, line, text, model, out);
-        break;
-    case kErrAuthorNameNeeded:
-        if (asked) missing_author(document, *latest, out);
-        break;
-    default: break;
+    // Every error of the recovering compile, the first as the compile gave it.
+    std::vector<const CompileError*> errors{&latest->result.error};
+    for (std::size_t k = 1; k < latest->result.errors.size(); ++k) errors.push_back(&latest->result.errors[k]);
+    for (const CompileError* each : errors) {
+        std::size_t before = out.size();
+        fixes_for(*each, document, first_line, last_line, model, out);
+        for (std::size_t k = before; k < out.size(); ++k) out[k].error_number = each->number;
     }
-    for (QuickFix& fix : out) fix.error_number = error.number;
     return out;
 }
 
