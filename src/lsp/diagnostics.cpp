@@ -111,9 +111,11 @@ std::string error_text(const Analysis& analysis, const zq1c::CompileError& error
         return "TextError " + std::to_string(error.number) + ": " + error.message;
     std::string text = "ERROR " + std::to_string(error.number) + ": " + error.message;
     if (!error.expr_reason.empty()) text += " (" + error.expr_reason + ")";
-    if (!error.has_line) {
+    if (!error.has_line && error.number == 17) {
+        // The error names it; a result from before errors named it has it unresolved.
         const zq1c::Name* name = unresolved_name(analysis.result);
-        if (name && error.number == 17) text += " (Label " + name->name + " ?)";
+        std::string never_defined = !error.name.empty() ? error.name : name ? name->name : std::string();
+        if (!never_defined.empty()) text += " (Label " + never_defined + " ?)";
     }
     if (!error.hint.empty()) text += "\n" + error.hint;
     return text;

@@ -50,6 +50,20 @@ TEST(Flattened, TheShownTextCompilesToTheSameRobotFile) {
     EXPECT_NE(view->text.find("\nFRONT GUN\n"), std::string::npos);
 }
 
+TEST(Flattened, EveryExampleFlattenedCompilesToItsRobotFile) {
+    std::string tactics = example("tactics.zqh");
+    for (const char* name : {"GUNNER.ZQ1", "SCOUT.ZQ1", "HUNTER.ZQ1"}) {
+        std::string source = example(name);
+        OpenProgram open(source, {{"file:///robots/tactics.zqh", tactics}}, std::string("file:///robots/") + name);
+        ASSERT_TRUE(open.analysis->good()) << name;
+        std::optional<FlattenedView> view = flattened(open.model, std::string("/robots/") + name, 0);
+        ASSERT_TRUE(view) << name;
+        EXPECT_EQ(robot_file({{"FLAT.ZQ1", view->text}}, "FLAT.ZQ1"),
+                  robot_file({{name, source}, {"tactics.zqh", tactics}}, name))
+            << name << "\n" << view->text;
+    }
+}
+
 TEST(Flattened, EachLineLeadsBackToItsSourceLineAndTheCursorsLineIsMarked) {
     const std::string program =
         "ROBOT \"R\"\n"        // 0

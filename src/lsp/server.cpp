@@ -76,6 +76,8 @@ json Server::initialize(const json& params) {
     if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
         workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
     read_view_settings(options);
+    inlay_refresh_ = params.value("capabilities", json::object()).value("workspace", json::object())
+                         .value("inlayHint", json::object()).value("refreshSupport", false);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},

@@ -66,6 +66,9 @@ private:
 
     Workspace workspace_;
     InlayHintSettings inlay_settings_;
+    // Whether the client takes workspace/inlayHint/refresh, and the number of the last one.
+    bool inlay_refresh_ = false;
+    int refreshes_ = 0;
     std::map<std::string, Request> requests_;
     std::map<std::string, Notification> notifications_;
     bool initialized_ = false;

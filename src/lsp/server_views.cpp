@@ -63,10 +63,17 @@ void Server::add_view_requests() {
             positions.push_back({position.at("line").get<int>(), position.at("character").get<int>()});
         return selection_ranges_json(selection_ranges(at->document, positions, at->model));
     };
-    notifications_["workspace/didChangeConfiguration"] = [this](const json& params, std::vector<json>&) {
+    notifications_["workspace/didChangeConfiguration"] = [this](const json& params, std::vector<json>& out) {
         json settings = params.value("settings", json::object());
         if (settings.is_object() && settings.contains("zq1")) settings = settings["zq1"];
+        InlayHintSettings before = inlay_settings_;
         read_view_settings(settings);
+        // The editor asks for the hints again when told that they changed.
+        bool changed = before.arguments != inlay_settings_.arguments || before.addresses != inlay_settings_.addresses ||
+                       before.macro_values != inlay_settings_.macro_values || before.sizes != inlay_settings_.sizes;
+        if (changed && inlay_refresh_)
+            out.push_back({{"jsonrpc", "2.0"}, {"id", "zq1c-lsp-refresh-" + std::to_string(++refreshes_)},
+                           {"method", "workspace/inlayHint/refresh"}});
         // The compiler's width too, as the initialization option "int16" sets it.
         if (settings.is_object() && settings.contains("int16") && settings["int16"].is_boolean())
             workspace_.set_width(settings["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);

@@ -166,5 +166,22 @@ TEST_F(ViewsFixture, ARobotWithAnIncludeFileHasItsFlattenedViewHintsAndLenses) {
     EXPECT_EQ(hints, json::array());
 }
 
+TEST(ViewsSession, ChangedHintSettingsAskTheEditorToFetchTheHintsAgain) {
+    LspClient client;
+    client.request("initialize", {{"processId", nullptr}, {"rootUri", nullptr},
+                                  {"capabilities", {{"workspace", {{"inlayHint", {{"refreshSupport", true}}}}}}}});
+    client.notify("initialized", json::object());
+    client.notify("workspace/didChangeConfiguration", {{"settings", {{"zq1", {{"inlayHints", {{"sizes", false}}}}}}}});
+    std::optional<json> asked = client.next_message(5s);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ((*asked)["method"], "workspace/inlayHint/refresh");
+    ASSERT_TRUE(asked->contains("id"));
+    client.send({{"jsonrpc", "2.0"}, {"id", (*asked)["id"]}, {"result", nullptr}});
+    // The same settings again change nothing, and ask nothing; the answer was taken.
+    client.notify("workspace/didChangeConfiguration", {{"settings", {{"zq1", {{"inlayHints", {{"sizes", false}}}}}}}});
+    EXPECT_TRUE(client.messages_within(300ms).empty());
+    EXPECT_EQ(client.request("shutdown", json::object())["result"], nullptr);
+}
+
 }  // namespace
 }  // namespace lsp::testing
