@@ -139,6 +139,12 @@ TEST(CompileAllErrors, AGoodProgramAndErrorsThatFollowFromAMend) {
     ASSERT_EQ(braces.result.errors.size(), 1u);
     EXPECT_EQ(braces.result.errors[0].number, 37);
 
+    // A macro's use behind a label opens a definition, refused; the label stays, so the
+    // jump to it is no error of its own.
+    CheckRun label = compile_all({{"R.ZQ1", "ROBOT \"R\"\nAUTHOR \"A\"\n@TURN=RIGHT\nSTART:\n"
+                                            "LOOP:   @TURN\nSTPE\nGOTO LOOP\n"}});
+    EXPECT_EQ(found(label.result), (std::vector<Found>{{23, 0, 5}, {7, 0, 6}}));
+
     // A header without its AUTHOR line is blamed on START:, which stays: no "no START:"
     // follows.
     CheckRun author = compile_all({{"R.ZQ1", "ROBOT \"R\"\nSTART:\nSTPE\n"}});
