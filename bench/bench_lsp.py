@@ -131,13 +131,14 @@ def requests(uri):
     ]
 
 
-# Three lines of BIG.ZQ1 whose assignment loses its closing: three independent errors.
+# Lines of BIG.ZQ1 whose assignment loses its closing: independent errors.
 BROKEN_BLOCKS = (500, 1500, 2500)
+MANY_BROKEN_BLOCKS = tuple(range(100, 2900, 140))  # 20, more than the server reports
 
 
-def with_three_errors(content):
+def with_errors(content, blocks):
     lines = content.split("\n")
-    for i in BROKEN_BLOCKS:
+    for i in blocks:
         lines[i + 3] = lines[i + 3].replace(f"= {i};", f"= ({i};")
     return "\n".join(lines)
 
@@ -182,19 +183,22 @@ def measure(path, source, rounds):
     figures["an edit, to its diagnostics"] = statistics.median(times) * 1000
     # An edit that makes three independent errors, and one that mends them again: the
     # recovering compile's extra compiles are in the first.
-    broken, to_broken, to_good = with_three_errors(content), [], []
-    for k in range(rounds):
-        for text, times in ((broken, to_broken), (content, to_good)):
-            start = time.perf_counter()
-            server.notify("textDocument/didChange", {
-                "textDocument": {"uri": uri, "version": 1000 + 2 * k + (text is content)},
-                "contentChanges": [{"text": text}]})
-            diagnostics, arrived = server.diagnostics()
-            expected = 3 if text is broken else 0
-            assert len(diagnostics["diagnostics"]) == expected, diagnostics
-            times.append(arrived - start)
-    figures["an edit to 3 errors, diagnostics"] = statistics.median(to_broken) * 1000
-    figures["and back to none, diagnostics"] = statistics.median(to_good) * 1000
+    version = 1000
+    for blocks, reported, figure in ((BROKEN_BLOCKS, 3, "an edit to 3 errors, diagnostics"),
+                                     (MANY_BROKEN_BLOCKS, 12, "an edit to 20 faults (12 shown)")):
+        broken, to_broken, to_good = with_errors(content, blocks), [], []
+        for k in range(rounds):
+            for text, times in ((broken, to_broken), (content, to_good)):
+                version += 1
+                start = time.perf_counter()
+                server.notify("textDocument/didChange", {
+                    "textDocument": {"uri": uri, "version": version}, "contentChanges": [{"text": text}]})
+                diagnostics, arrived = server.diagnostics()
+                expected = reported if text is broken else 0
+                assert len(diagnostics["diagnostics"]) == expected, diagnostics
+                times.append(arrived - start)
+        figures[figure] = statistics.median(to_broken) * 1000
+        figures["and back to none, diagnostics"] = statistics.median(to_good) * 1000
     server.close()
     return figures
 
