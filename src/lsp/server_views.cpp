@@ -46,7 +46,13 @@ void Server::add_view_requests() {
         return [this, incoming](const json& params, std::vector<json>& out) {
             CallItem item = call_item_of(params.at("item"));
             if (workspace_.has_pending()) workspace_.compile_pending(out);
+            // An include file need not be open: then an open program that read it.
             const Document* document = workspace_.documents().find_by_path(item.place.path);
+            for (const Document* open : workspace_.documents().all()) {
+                if (document) break;
+                const Analysis* latest = workspace_.model_of(*open).latest();
+                if (latest && !latest->file_indexes_of(item.place.path).empty()) document = open;
+            }
             if (!document) return json::array();
             const ProgramModel& model = workspace_.model_of(*document);
             return call_links_json(incoming ? incoming_calls(item, model) : outgoing_calls(item, model), incoming,

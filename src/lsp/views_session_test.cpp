@@ -166,6 +166,22 @@ TEST_F(ViewsFixture, ARobotWithAnIncludeFileHasItsFlattenedViewHintsAndLenses) {
     EXPECT_EQ(hints, json::array());
 }
 
+TEST_F(ViewsFixture, TheCallsOfAFunctionInAnIncludeFileThatIsNotOpen) {
+    folder.write("aim.zqh", "// AIM(SIDE): looks to SIDE\nAIM()\n{\n    RADAR A\n}\n");
+    open(client, program, "ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\n{\n    AIM(FRONT)\n}\n+aim.zqh\n");
+    ASSERT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    json items = client.request("textDocument/prepareCallHierarchy", at(program, 4, 5))["result"];
+    ASSERT_EQ(items.size(), 1u) << items.dump();
+    EXPECT_EQ(items[0]["uri"], folder.uri("aim.zqh"));
+    json incoming = client.request("callHierarchy/incomingCalls", {{"item", items[0]}})["result"];
+    ASSERT_EQ(incoming.size(), 1u) << incoming.dump();
+    EXPECT_EQ(incoming[0]["from"]["name"], "START");
+    EXPECT_EQ(incoming[0]["from"]["uri"], program);
+    // Its comment names the parameter in signature help.
+    json help = client.request("textDocument/signatureHelp", at(program, 4, 8))["result"];
+    EXPECT_EQ(help["signatures"][0]["label"], "AIM(SIDE)") << help.dump();
+}
+
 TEST(ViewsSession, ChangedHintSettingsAskTheEditorToFetchTheHintsAgain) {
     LspClient client;
     client.request("initialize", {{"processId", nullptr}, {"rootUri", nullptr},
