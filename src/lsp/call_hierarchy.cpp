@@ -12,7 +12,6 @@
 #include "syntax/line_scanner.h"
 #include "syntax/program_structure.h"
 #include "syntax/statements.h"
-#include "syntax/words.h"
 
 using namespace zq1c;
 
@@ -173,8 +172,6 @@ bool is_jump_target(std::string_view line, std::size_t begin, std::size_t end) {
     return false;
 }
 
-CallItem item_of(const Unit& unit) { return unit.item; }
-
 }  // namespace
 
 std::optional<CallItem> prepare_call_hierarchy(const Document& document, Position position, const ProgramModel& model) {
@@ -185,7 +182,7 @@ std::optional<CallItem> prepare_call_hierarchy(const Document& document, Positio
     if (symbol_at(document, position, model, target)) {
         if (target.kind != SourceWordKind::kName) return std::nullopt;
         const Unit* unit = unit_named(units, target.word);
-        return unit ? std::optional(item_of(*unit)) : std::nullopt;
+        return unit ? std::optional(unit->item) : std::nullopt;
     }
     // MAIN() is no name: its header stands for START.
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
@@ -193,7 +190,7 @@ std::optional<CallItem> prepare_call_hierarchy(const Document& document, Positio
         const Span& name = function->item.selection;
         if (!indexes.empty() && function->file_index == indexes.front() && name.line == position.line &&
             name.start <= position.character && position.character <= name.end)
-            return item_of(*function);
+            return function->item;
     }
     return std::nullopt;
 }
@@ -217,7 +214,7 @@ std::vector<CallLink> incoming_calls(const CallItem& item, const ProgramModel& m
         auto link = std::find_if(out.begin(), out.end(), [&](const CallLink& l) {
             return l.item.name == caller->item.name && l.item.place.path == caller->item.place.path;
         });
-        if (link == out.end()) link = out.insert(out.end(), CallLink{item_of(*caller), {}});
+        if (link == out.end()) link = out.insert(out.end(), CallLink{caller->item, {}});
         link->from.push_back(use.place.span);
     }
     return out;
@@ -247,7 +244,7 @@ std::vector<CallLink> outgoing_calls(const CallItem& item, const ProgramModel& m
                             word.line == callee->first))
                 continue;
             auto link = std::find_if(out.begin(), out.end(), [&](const CallLink& l) { return l.item.name == callee->item.name; });
-            if (link == out.end()) link = out.insert(out.end(), CallLink{item_of(*callee), {}});
+            if (link == out.end()) link = out.insert(out.end(), CallLink{callee->item, {}});
             link->from.push_back({word.line, column_of_byte(line, word.begin), column_of_byte(line, word.end)});
         }
     }
