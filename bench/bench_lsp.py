@@ -72,6 +72,7 @@ class Server:
         while True:
             message, arrived = self.receive()
             if message.get("id") == ident:
+                self.last_result = message.get("result")
                 return "error" not in message, arrived - start
 
     def notify(self, method, params):
@@ -115,7 +116,31 @@ def requests(uri):
         ("quick fixes", "textDocument/codeAction",
          {"textDocument": {"uri": uri}, "range": whole, "context": {"diagnostics": []}}),
         ("workspace symbols", "workspace/symbol", {"query": "L14"}),
+        ("flattened view", "zq1/flattened", at(uri, line, 2)),
+        ("inlay hints, whole file", "textDocument/inlayHint", {"textDocument": {"uri": uri}, "range": whole}),
+        ("inlay hints, 60 lines", "textDocument/inlayHint",
+         {"textDocument": {"uri": uri}, "range": {"start": {"line": line, "character": 0},
+                                                  "end": {"line": line + 60, "character": 0}}}),
+        ("code lens", "textDocument/codeLens", {"textDocument": {"uri": uri}}),
+        ("prepare call hierarchy", "textDocument/prepareCallHierarchy", at(uri, line, 2)),
+        ("incoming calls", "callHierarchy/incomingCalls", None),
+        ("outgoing calls", "callHierarchy/outgoingCalls", None),
+        ("selection range", "textDocument/selectionRange",
+         {"textDocument": {"uri": uri}, "positions": [{"line": line, "character": 8}]}),
+        ("pulled diagnostics", "textDocument/diagnostic", {"textDocument": {"uri": uri}}),
     ]
+
+
+# Lines of BIG.ZQ1 whose assignment loses its closing: independent errors.
+BROKEN_BLOCKS = (500, 1500, 2500)
+MANY_BROKEN_BLOCKS = tuple(range(100, 2900, 140))  # 20, more than the server reports
+
+
+def with_errors(content, blocks):
+    lines = content.split("\n")
+    for i in blocks:
+        lines[i + 3] = lines[i + 3].replace(f"= {i};", f"= ({i};")
+    return "\n".join(lines)
 
 
 def measure(path, source, rounds):
@@ -130,13 +155,21 @@ def measure(path, source, rounds):
                   {"textDocument": {"uri": uri, "languageId": "zq1", "version": 1, "text": content}})
     assert server.diagnostics()[0]["diagnostics"] == [], "BIG.ZQ1 does not compile"
     figures = {}
+    item = None
     for figure, method, params in requests(uri):
+        if params is None:  # the call hierarchy's item, as the prepare request gave it
+            if not item:
+                figures[figure] = None
+                continue
+            params = {"item": item}
         times = []
         for _ in range(rounds):
             answered, seconds = server.request(method, params)
             if not answered:  # a method the server does not have
                 break
             times.append(seconds)
+            if method == "textDocument/prepareCallHierarchy":
+                item = (server.last_result or [None])[0]
         figures[figure] = statistics.median(times) * 1000 if times else None
     # An edit: one character typed and taken back, each followed by its diagnostics.
     times = []
@@ -148,6 +181,24 @@ def measure(path, source, rounds):
             "contentChanges": [{"text": content[:-1] + text + content[-1:]}]})
         times.append(server.diagnostics()[1] - start)
     figures["an edit, to its diagnostics"] = statistics.median(times) * 1000
+    # An edit that makes three independent errors, and one that mends them again: the
+    # recovering compile's extra compiles are in the first.
+    version = 1000
+    for blocks, reported, figure in ((BROKEN_BLOCKS, 3, "an edit to 3 errors, diagnostics"),
+                                     (MANY_BROKEN_BLOCKS, 12, "an edit to 20 faults (12 shown)")):
+        broken, to_broken, to_good = with_errors(content, blocks), [], []
+        for k in range(rounds):
+            for text, times in ((broken, to_broken), (content, to_good)):
+                version += 1
+                start = time.perf_counter()
+                server.notify("textDocument/didChange", {
+                    "textDocument": {"uri": uri, "version": version}, "contentChanges": [{"text": text}]})
+                diagnostics, arrived = server.diagnostics()
+                expected = reported if text is broken else 0
+                assert len(diagnostics["diagnostics"]) == expected, diagnostics
+                times.append(arrived - start)
+        figures[figure] = statistics.median(to_broken) * 1000
+        figures["and back to none, diagnostics"] = statistics.median(to_good) * 1000
     server.close()
     return figures
 

@@ -254,6 +254,8 @@ struct Result {
     std::vector<SourceMapEntry> source_map;
     // The compile stopped because it reached Request::max_expansion_steps.
     bool work_budget_spent = false;
+    // The macro expansions the compile made, of the budget's.
+    std::uint64_t expansion_steps = 0;
     // Every independent error, the first being `error`: filled by compile_all_errors
     // alone (compile leaves it empty).
     std::vector<CompileError> errors;
@@ -274,7 +276,9 @@ inline constexpr int kMaxReportedErrors = 50;
 // error after the first is the first error of the program with the earlier faults
 // taken out, at its place in the source as written. The names, macros, statements and
 // files are those of the mended program, whose lines are the source's: a tool can
-// look names up in a program that does not compile.
+// look names up in a program that does not compile. All the compiles together make at
+// most Request::max_expansion_steps macro expansions: where the later ones run out,
+// the errors found so far are the list.
 Result compile_all_errors(const Request& request, Environment& environment,
                           int max_errors = kMaxReportedErrors);
 

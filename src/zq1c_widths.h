@@ -17,5 +17,8 @@ enum class IntWidth { k32, k16 };
 // zq1c::compile, or the same compile by the 16-bit build's rules, reading and writing
 // through the same environment.
 Result compile_with(IntWidth width, const Request& request, Environment& environment);
+// zq1c::compile_all_errors by the chosen width's rules.
+Result compile_all_errors_with(IntWidth width, const Request& request, Environment& environment,
+                               int max_errors = kMaxReportedErrors);
 
 }  // namespace zq1c

@@ -170,6 +170,8 @@ Result compile(const Request& request, Environment& environment) {
         // the error stands without its place
     }
     result.work_budget_spent = state.expansion_budget_spent;
+    if (state.expansion_steps_left <= request.max_expansion_steps)
+        result.expansion_steps = request.max_expansion_steps - state.expansion_steps_left;
     return result;
 }
 

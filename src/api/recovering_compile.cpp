@@ -69,6 +69,9 @@ Result compile_all_errors(const Request& request, Environment& environment, int 
     Result result = compile(request, environment);
     if (result.error.kind == ErrorKind::kNone) return result;
     result.errors.push_back(result.error);
+    // A compile that ran out of its work budget stopped at no statement of its own:
+    // another compile would only spend the budget again.
+    if (result.work_budget_spent) return result;
 
     // The later compiles only look: no outputs, no report, what they print kept.
     Request again = request;
@@ -78,12 +81,16 @@ Result compile_all_errors(const Request& request, Environment& environment, int 
     MendedSources sources(environment);
     Result latest = result;
     std::vector<int> follows;
+    // The compiles share the one budget of macro expansions.
+    std::uint64_t spent = result.expansion_steps;
     while (static_cast<int>(result.errors.size()) < max_errors && mend(sources, latest, follows)) {
+        again.max_expansion_steps = request.max_expansion_steps - std::min(spent, request.max_expansion_steps);
         Result next = compile(again, sources);
+        spent += next.expansion_steps;
         bool follows_from_mend = std::find(follows.begin(), follows.end(),
                                            next.error.number) != follows.end();
         if (next.error.kind != ErrorKind::kNone &&
-            (follows_from_mend || same_place(next.error, latest.error) ||
+            (follows_from_mend || next.work_budget_spent || same_place(next.error, latest.error) ||
              next.error.kind != ErrorKind::kCompile)) {
             break;
         }

@@ -138,6 +138,18 @@ TEST(CompileAllErrors, AGoodProgramAndErrorsThatFollowFromAMend) {
     CheckRun braces = compile_all({{"R.ZQ1", "ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\n{\n    STPE\n"}});
     ASSERT_EQ(braces.result.errors.size(), 1u);
     EXPECT_EQ(braces.result.errors[0].number, 37);
+
+    // A macro's use behind a label opens a definition, refused; the label stays, so the
+    // jump to it is no error of its own.
+    CheckRun label = compile_all({{"R.ZQ1", "ROBOT \"R\"\nAUTHOR \"A\"\n@TURN=RIGHT\nSTART:\n"
+                                            "LOOP:   @TURN\nSTPE\nGOTO LOOP\n"}});
+    EXPECT_EQ(found(label.result), (std::vector<Found>{{23, 0, 5}, {7, 0, 6}}));
+
+    // A header without its AUTHOR line is blamed on START:, which stays: no "no START:"
+    // follows.
+    CheckRun author = compile_all({{"R.ZQ1", "ROBOT \"R\"\nSTART:\nSTPE\n"}});
+    ASSERT_EQ(author.result.errors.size(), 1u);
+    EXPECT_EQ(author.result.errors[0].number, 31);
 }
 
 TEST(CompileAllErrors, StopsAtItsBound) {
@@ -145,6 +157,29 @@ TEST(CompileAllErrors, StopsAtItsBound) {
     for (int i = 0; i < kMaxReportedErrors + 10; ++i) source += "STPE\n";
     CheckRun run = compile_all({{"R.ZQ1", source}});
     EXPECT_EQ(static_cast<int>(run.result.errors.size()), kMaxReportedErrors);
+}
+
+TEST(CompileAllErrors, TheCompilesShareOneBudgetOfMacroExpansions) {
+    // Ten macro uses, then five faults: every compile expands the ten uses.
+    std::string source = "ROBOT \"R\"\nAUTHOR \"A\"\n@ONE=1\nSTART:\n";
+    for (int i = 0; i < 10; ++i) source += "V" + std::to_string(i) + " = @ONE\n";
+    for (int i = 0; i < 5; ++i) source += "STPE\n";
+    auto errors_within = [&](std::uint64_t budget) {
+        MemoryEnvironment env;
+        env.files = {{"R.ZQ1", source}};
+        Request request;
+        request.source_name = "R.ZQ1";
+        request.max_expansion_steps = budget;
+        Result result = compile_all_errors(request, env);
+        EXPECT_EQ(result.expansion_steps, 10u);  // the first compile's own
+        EXPECT_FALSE(result.work_budget_spent);
+        return result.errors.size();
+    };
+    EXPECT_EQ(errors_within(1000), 5u);
+    // Room for two compiles and a half: the third runs out, and the list ends with two.
+    EXPECT_EQ(errors_within(25), 2u);
+    EXPECT_EQ(errors_within(20), 2u);
+    EXPECT_EQ(errors_within(19), 1u);
 }
 
 // ---- The property over generated programs -------------------------------------------

@@ -127,8 +127,12 @@ bool is_assignment(std::string_view upper, std::size_t& equals) {
 
 StatementRepair repair_statement(std::string_view line, std::size_t column, int number,
                                  bool in_header) {
-    // Unequal braces are a fault of the whole source, which no mend of a line undoes.
-    if (number == kErrBraceCount) return {};
+    // Unequal braces are a fault of the whole source, which no mend of a line undoes; so
+    // is a header that lacks its ROBOT or AUTHOR line or a full picture, blamed on the
+    // line where the header ends (START: or MAIN(), which no mend may take away).
+    if (number == kErrBraceCount || number == kErrRobotNameNeeded || number == kErrAuthorNameNeeded ||
+        number == kErrImageNotFull)
+        return {};
     if (syntax::include_line(line)) {
         // The file's names and macros are gone with it.
         return emptied_line({kErrUnknownLabel, kErrUnknownMacro, kErrBadExpression,
@@ -142,11 +146,22 @@ StatementRepair repair_statement(std::string_view line, std::size_t column, int 
         return emptied_line({kErrRobotNameNeeded, kErrAuthorNameNeeded, kErrImageNotFull});
     }
     std::vector<syntax::Statement> statements = syntax::code_statements(line);
-    int index = statement_at(statements, column);
-    if (index < 0) return {};
     auto text_of = [&](int i) {
         return upper_of(line.substr(statements[i].begin, statements[i].end - statements[i].begin));
     };
+    if (number == kErrBadMacroDefinition || number == kErrDuplicateMacro) {
+        // The refused definition runs from its '@' to the end of the line; a label in
+        // front of it stays defined.
+        for (int k = static_cast<int>(statements.size()); k-- > 0;) {
+            if (text_of(k).rfind('@', 0) != 0) continue;
+            StatementRepair repair = emptied_line({kErrUnknownMacro});
+            repair.line = replaced(line, statements[k].begin, line.size(), "");
+            return repair;
+        }
+        return emptied_line({kErrUnknownMacro});
+    }
+    int index = statement_at(statements, column);
+    if (index < 0) return {};
     // A block's { that is refused belongs to the header in front of it ("IF(X) {").
     if (index > 0 && text_of(index) == "{") {
         --index;

@@ -72,7 +72,7 @@ TEST(QuickFixes, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
         client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", ++version}}},
                                                  {"contentChanges", {{{"text", c.broken}}}}});
         json diagnostics = client.diagnostics_for(uri)["diagnostics"];
-        ASSERT_EQ(diagnostics.size(), 1u) << c.broken;
+        ASSERT_EQ(diagnostics.size(), 1u) << c.broken << diagnostics.dump();
         ASSERT_EQ(diagnostics[0]["code"], c.error) << c.broken << diagnostics.dump();
         json params = {{"textDocument", {{"uri", uri}}},
                        {"range", diagnostics[0]["range"]},

@@ -19,8 +19,7 @@ namespace lsp {
 namespace {
 
 // The editor line of the error in `document`, or -1 when it blames no line there.
-int error_line(const Document& document, const Analysis& analysis) {
-    const CompileError& error = analysis.result.error;
+int error_line(const Document& document, const Analysis& analysis, const CompileError& error) {
     Place place;
     if (!error.has_line || !analysis.place(error.file_index, error.line, place)) return -1;
     return normal_path(place.path) == normal_path(document.path) ? place.line : -1;
@@ -125,20 +124,37 @@ void misspelt_words(const Document& document, int line_index, std::string_view l
     }
 }
 
-// A name never defined: every use of it, spelt as the closest known name.
-void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
+// A macro use the compile does not know, close to a macro the program defines.
+void misspelt_macro(const Document& document, int line_index, std::string_view line, const ProgramModel& model,
                     std::vector<QuickFix>& out) {
+    std::vector<std::string> macros;
+    for (const Analysis* analysis : {model.latest(), model.last_good()})
+        if (analysis)
+            for (const Macro& macro : analysis->result.macros) macros.push_back(macro.name);
+    for (const syntax::Token& token : syntax::scan_line(line, syntax::Section::kCode)) {
+        if (token.kind != syntax::TokenKind::kMacroUse) continue;
+        std::string word = upper_cased(line.substr(token.begin + 1, token.end - token.begin - 1));
+        if (model.find_macro(word).macro) continue;
+        std::string better = closest(word, macros);
+        if (better.empty()) continue;
+        Span span{line_index, column_of_byte(line, token.begin + 1), column_of_byte(line, token.end)};
+        out.push_back({"Did you mean @" + better + "?", {one_edit(document, span, better)}, 0});
+        return;
+    }
+}
+
+// A name never defined (the error's, else the first the compile left unresolved):
+// every use of it, spelt as the closest known name.
+void misspelt_label(const CompileError& error, const Document& document, int first_line, int last_line,
+                    const ProgramModel& model, std::vector<QuickFix>& out) {
     const Analysis& analysis = *model.latest();
-    const Name* unknown = nullptr;
+    std::string unknown = error.name;
     for (const Name& name : analysis.result.names)
-        if (name.kind == NameKind::kUnresolved) {
-            unknown = &name;
-            break;
-        }
-    if (!unknown) return;
-    std::string better = closest(unknown->name, known_names(model));
+        if (unknown.empty() && name.kind == NameKind::kUnresolved) unknown = name.name;
+    if (unknown.empty()) return;
+    std::string better = closest(unknown, known_names(model));
     if (better.empty()) return;
-    SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
+    SymbolTarget target{SourceWordKind::kName, unknown, {}};
     std::vector<FileEdits> edits;
     bool asked = false;
     for (const Occurrence& use : occurrences(model, target)) {
@@ -165,6 +181,38 @@ void missing_author(const Document& document, const Analysis& analysis, std::vec
     }
     if (at < 0) return;
     out.push_back({"Add an AUTHOR line", {one_edit(document, {at, 0, 0}, "AUTHOR \"me\"\n")}, 0});
+}
+
+// The fixes of one error, added to `out`.
+void fixes_for(const CompileError& error, const Document& document, int first_line, int last_line,
+               const ProgramModel& model, std::vector<QuickFix>& out) {
+    const Analysis* latest = model.latest();
+    int line = error_line(document, *latest, error);
+    bool asked = line >= first_line && line <= last_line;
+    std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
+    switch (error.number) {
+    case kErrPreprocessor:
+    case kErrBadElse:
+    case kErrBadIf:
+        if (asked) glued_braces(document, line, text, out);
+        break;
+    case kErrUnknownCommandAfterStart:
+        if (!asked) break;
+        if (std::size_t had = out.size(); glued_reference(document, line, text, out), out.size() == had)
+            misspelt_words(document, line, text, model, out);
+        break;
+    case kErrBadExpression:
+        if (asked) misspelt_words(document, line, text, model, out);
+        break;
+    case kErrUnknownLabel: misspelt_label(error, document, first_line, last_line, model, out); break;
+    case kErrUnknownMacro:
+        if (asked) misspelt_macro(document, line, text, model, out);
+        break;
+    case kErrAuthorNameNeeded:
+        if (asked) missing_author(document, *latest, out);
+        break;
+    default: break;
+    }
 }
 
 }  // namespace
@@ -208,31 +256,14 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     const Analysis* latest = model.latest();
     std::vector<QuickFix> out;
     if (!latest || latest->good()) return out;
-    const CompileError& error = latest->result.error;
-    int line = error_line(document, *latest);
-    bool asked = line >= first_line && line <= last_line;
-    std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
-    switch (error.number) {
-    case kErrPreprocessor:
-    case kErrBadElse:
-    case kErrBadIf:
-        if (asked) glued_braces(document, line, text, out);
-        break;
-    case kErrUnknownCommandAfterStart:
-        if (!asked) break;
-        glued_reference(document, line, text, out);
-        if (out.empty()) misspelt_words(document, line, text, model, out);
-        break;
-    case kErrBadExpression:
-        if (asked) misspelt_words(document, line, text, model, out);
-        break;
-    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
-    case kErrAuthorNameNeeded:
-        if (asked) missing_author(document, *latest, out);
-        break;
-    default: break;
+    // Every error of the recovering compile, the first as the compile gave it.
+    std::vector<const CompileError*> errors{&latest->result.error};
+    for (std::size_t k = 1; k < latest->result.errors.size(); ++k) errors.push_back(&latest->result.errors[k]);
+    for (const CompileError* each : errors) {
+        std::size_t before = out.size();
+        fixes_for(*each, document, first_line, last_line, model, out);
+        for (std::size_t k = before; k < out.size(); ++k) out[k].error_number = each->number;
     }
-    for (QuickFix& fix : out) fix.error_number = error.number;
     return out;
 }
 

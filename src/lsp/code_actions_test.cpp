@@ -42,6 +42,11 @@ TEST(CodeActions, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
          head + "START:\nHITS = 1\nSAY \"hits &hits \"\n"},
         {head + "START:\nHITS = 0\nHITS = HTIS + 1\n", 17, "Did you mean HITS?",
          head + "START:\nHITS = 0\nHITS = HITS + 1\n"},
+        // A macro and a label spelt wrong.
+        {head + "@SHOTS=3\nSTART:\nHITS = @SHTOS\n", 25, "Did you mean @SHOTS?",
+         head + "@SHOTS=3\nSTART:\nHITS = @SHOTS\n"},
+        {head + "START:\nLOOP: STEP\nGOTO LOPO\n", 17, "Did you mean LOOP?",
+         head + "START:\nLOOP: STEP\nGOTO LOOP\n"},
         {"ROBOT \"Fix\"\nSTART:\nSTEP\n", 31, "Add an AUTHOR line", "ROBOT \"Fix\"\nAUTHOR \"me\"\nSTART:\nSTEP\n"},
     };
     for (const Case& c : cases) {
@@ -59,6 +64,30 @@ TEST(CodeActions, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
         EXPECT_TRUE(mended.analysis->good()) << fixed << mended.analysis->result.error.message;
         EXPECT_TRUE(quick_fixes(mended.document, 0, 100, mended.model).empty());
     }
+}
+
+TEST(CodeActions, EachErrorOfTheRecoveringCompileGetsItsFix) {
+    // Three faults: a misspelt command, a name never defined, a misspelt macro (which
+    // the preprocessor finds first).
+    OpenProgram broken(
+        "ROBOT \"Fix\"\nAUTHOR \"Tests\"\n@SHOTS=3\nSTART:\nHITS = 0\n"
+        "RIGTH\n"              // 5
+        "HITS = HTIS + 1\n"    // 6
+        "HITS = @SHTOS\n");    // 7
+    ASSERT_EQ(broken.analysis->result.errors.size(), 3u);
+    struct Case {
+        int line;
+        std::string title;
+        int error;
+    };
+    for (const Case& c : {Case{5, "Did you mean RIGHT?", 7}, Case{6, "Did you mean HITS?", 17},
+                          Case{7, "Did you mean @SHOTS?", 25}}) {
+        std::vector<QuickFix> fixes = quick_fixes(broken.document, c.line, c.line, broken.model);
+        ASSERT_EQ(fixes.size(), 1u) << c.line;
+        EXPECT_EQ(fixes[0].title, c.title);
+        EXPECT_EQ(fixes[0].error_number, c.error);
+    }
+    EXPECT_EQ(quick_fixes(broken.document, 0, 100, broken.model).size(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Turning a compile's first error into diagnostics.
+// Turning a compile's errors into diagnostics.
 #include "lsp/diagnostics.h"
 
 #include <algorithm>
@@ -31,8 +31,8 @@ bool holds_word(std::string_view text, std::string_view word) {
 // so an editor line, or for a name never defined the first statement that uses it.
 // `compiler_line` is the compiler's number of that line (a line over 1023 characters is
 // several). False when nothing points at a line.
-bool error_place(const Analysis& analysis, int& file_index, Place& place, int& compiler_line) {
-    const zq1c::CompileError& error = analysis.result.error;
+bool error_place(const Analysis& analysis, const zq1c::CompileError& error, int& file_index, Place& place,
+                 int& compiler_line) {
     if (error.place.line > 0) {
         file_index = error.place.file_index;
         if (file_index < 0 || file_index >= static_cast<int>(analysis.files.size())) return false;
@@ -74,41 +74,24 @@ Span error_span(const zq1c::CompileError& error, const TextLines& lines, int lin
     return {line, column(error.place.column), column(error.place.end_column)};
 }
 
-}  // namespace
-
-Span line_span(const TextLines& lines, int line) { return {line, 0, utf16_length(lines.line(line))}; }
-
-std::string error_text(const Analysis& analysis) {
-    const zq1c::CompileError& error = analysis.result.error;
-    if (analysis.result.work_budget_spent)
-        return "The program is too large to check as you type: its macros expand more than " +
-               std::to_string(kEditorExpansionSteps) + " times (ERROR 25 here; zq1c allows " +
-               std::to_string(zq1c::limits::kMaxExpansionSteps) + ")";
-    std::string text = zq1c::error_headline(error);
-    if (!error.hint.empty()) text += "\n" + error.hint;
-    return text;
-}
-
-std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std::string& program_uri,
-                                            const DocumentStore& documents) {
-    std::vector<FileDiagnostics> out(1);
-    out[0].uri = program_uri;
-    if (analysis.good()) return out;
-    const zq1c::CompileError& error = analysis.result.error;
-    std::string text = error_text(analysis);
+// The diagnostics of one error, added to `out`: on its line, and for an error inside an
+// include file also on the program's +FILE line.
+void add_error_diagnostics(const Analysis& analysis, const zq1c::CompileError& error,
+                           const DocumentStore& documents, std::vector<FileDiagnostics>& out) {
+    std::string text = error_text(analysis, error);
     const TextLines& program_lines = analysis.files.front()->lines;
 
     int file_index = 0, line = 0;
     Place place;
-    if (!error_place(analysis, file_index, place, line)) {
+    if (!error_place(analysis, error, file_index, place, line)) {
         out[0].diagnostics.push_back({line_span(program_lines, 0), text, error.number, {}});
-        return out;
+        return;
     }
     const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
     Span span = error_span(error, file.lines, place.line);
     if (file_index == 0) {
         out[0].diagnostics.push_back({span, text, error.number, {}});
-        return out;
+        return;
     }
     // An error inside an include file: there, and on the program's +FILE line.
     std::string file_uri = documents.uri_for_path(file.path);
@@ -121,25 +104,60 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
     out[0].diagnostics.push_back({line_span(program_lines, include.line),
                                   name + "(" + std::to_string(line) + "): " + text, error.number,
                                   {{file_uri, span, text}}});
-    FileDiagnostics in_file;
-    in_file.uri = file_uri;
-    in_file.diagnostics.push_back({span, text, error.number, {}});
-    out.push_back(std::move(in_file));
+    auto in_file = std::find_if(out.begin(), out.end(), [&](const FileDiagnostics& f) { return f.uri == file_uri; });
+    if (in_file == out.end()) in_file = out.insert(out.end(), FileDiagnostics{file_uri, {}, {}});
+    in_file->diagnostics.push_back({span, text, error.number, {}});
+}
+
+}  // namespace
+
+Span line_span(const TextLines& lines, int line) { return {line, 0, utf16_length(lines.line(line))}; }
+
+std::string error_text(const Analysis& analysis) { return error_text(analysis, analysis.result.error); }
+
+std::string error_text(const Analysis& analysis, const zq1c::CompileError& error) {
+    if (analysis.result.work_budget_spent && &error == &analysis.result.error)
+        return "The program is too large to check as you type: its macros expand more than " +
+               std::to_string(kEditorExpansionSteps) + " times (ERROR 25 here; zq1c allows " +
+               std::to_string(zq1c::limits::kMaxExpansionSteps) + ")";
+    std::string text = zq1c::error_headline(error);
+    if (!error.hint.empty()) text += "\n" + error.hint;
+    return text;
+}
+
+// Every error of the recovering compile, the first as the compile gave it.
+std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std::string& program_uri,
+                                            const DocumentStore& documents) {
+    std::vector<FileDiagnostics> out(1);
+    out[0].uri = program_uri;
+    if (analysis.good()) return out;
+    const std::vector<zq1c::CompileError>& errors = analysis.result.errors;
+    if (errors.empty()) {
+        add_error_diagnostics(analysis, analysis.result.error, documents, out);
+        return out;
+    }
+    for (const zq1c::CompileError& error : errors)
+        add_error_diagnostics(analysis, &error == &errors.front() ? analysis.result.error : error, documents, out);
     return out;
 }
 
 std::string error_explanation_at(const Analysis& analysis, const std::string& path, int line,
                                  int character) {
-    const zq1c::CompileError& error = analysis.result.error;
-    int file_index = 0, compiler_line = 0;
-    Place place;
-    if (error.kind != zq1c::ErrorKind::kCompile || !error_place(analysis, file_index, place, compiler_line) ||
-        place.path != path || place.line != line)
-        return {};
-    const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
-    Span span = error_span(error, file.lines, place.line);
-    if (character < span.start || character > span.end) return {};
-    return "```\n" + zq1c::explain_error(error.number) + "```";
+    std::vector<const zq1c::CompileError*> errors{&analysis.result.error};
+    for (std::size_t k = 1; k < analysis.result.errors.size(); ++k) errors.push_back(&analysis.result.errors[k]);
+    for (const zq1c::CompileError* error : errors) {
+        int file_index = 0, compiler_line = 0;
+        Place place;
+        if (error->kind != zq1c::ErrorKind::kCompile ||
+            !error_place(analysis, *error, file_index, place, compiler_line) || place.path != path ||
+            place.line != line)
+            continue;
+        const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
+        Span span = error_span(*error, file.lines, place.line);
+        if (character < span.start || character > span.end) continue;
+        return "```\n" + zq1c::explain_error(error->number) + "```";
+    }
+    return {};
 }
 
 }  // namespace lsp

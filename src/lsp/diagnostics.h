@@ -1,5 +1,6 @@
-// The compiler's first error as editor diagnostics: on its line in its file, and for an
-// error inside an include file also on the program's +FILE line.
+// The compiler's errors (every independent one, from the recovering compile) as editor
+// diagnostics: on its line in its file, and for an error inside an include file also on
+// the program's +FILE line.
 #pragma once
 
 #include <string>
@@ -38,9 +39,11 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
 
 // The error as one line of text: "ERROR 33: Bad expression (INVALID SYMBOL)".
 std::string error_text(const Analysis& analysis);
+// The same for one of the compile's errors.
+std::string error_text(const Analysis& analysis, const zq1c::CompileError& error);
 
-// The error's explanation when `position` of the file at `path` stands on the span of
-// the analysis's error; empty elsewhere.
+// An error's explanation when `position` of the file at `path` stands on the span of
+// one of the analysis's errors; empty elsewhere.
 std::string error_explanation_at(const Analysis& analysis, const std::string& path, int line,
                                  int character);
 

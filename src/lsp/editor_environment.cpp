@@ -67,6 +67,13 @@ ReadStatus EditorEnvironment::read_file_within(const std::string& name, std::siz
     return ReadStatus::kRead;
 }
 
+const EditorEnvironment::Read* EditorEnvironment::first_read_of(const std::string& name) const {
+    std::string path = path_of(name);
+    for (const Read& read : reads_)
+        if (read.path == path) return &read;
+    return nullptr;
+}
+
 // A file on disk is known by its device and inode, so that two spellings of one file
 // are one; an open buffer without a file by its normalised path.
 std::string EditorEnvironment::file_identity(const std::string& name) {

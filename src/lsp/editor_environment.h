@@ -33,6 +33,8 @@ public:
 
     // Every successful read in order: the source first, then each include file.
     const std::vector<Read>& reads() const { return reads_; }
+    // The first read of the file the compile calls `name`; none when it was never read.
+    const Read* first_read_of(const std::string& name) const;
 
 private:
     std::string path_of(const std::string& name) const;

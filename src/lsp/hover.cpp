@@ -6,7 +6,9 @@
 
 #include "syntax/words.h"
 #include "language/command_table.h"
+#include "language/registers.h"
 #include "lsp/diagnostics.h"
+#include "lsp/function_docs.h"
 #include "lsp/language_facts.h"
 #include "lsp/operand_help.h"
 #include "lsp/program_names.h"
@@ -51,11 +53,25 @@ std::string command_text(const std::string& word) {
     return text;
 }
 
+// What the register is for beyond being read or assigned: L holds a condition's value
+// and RETURN's, A, B and C carry a call's arguments.
+std::string register_role(const zq1c::Name& name) {
+    const Register* entry = register_at(name.value);
+    if (!entry) return {};
+    if (entry->role == RegisterRole::kConditionValue)
+        return "\n\nholds the value of a condition statement, IF(...) or WHILE(...), and the value a function gives "
+               "back with RETURN";
+    if (entry->role == RegisterRole::kAssignable)
+        return std::string("\n\ncarries the ") + (entry->name == 'A' ? "first" : entry->name == 'B' ? "second" : "third") +
+               " argument of a call NAME(...)";
+    return {};
+}
+
 std::string predefined_text(const zq1c::Name& name) {
     if (is_register(name)) {
         bool free = name.kind == zq1c::NameKind::kVariable;
         return "register **" + name.name + "**: " +
-               (free ? "free for the program" : "read-only") + ", address " + hex(name.value);
+               (free ? "free for the program" : "read-only") + ", address " + hex(name.value) + register_role(name);
     }
     return "side **" + name.name + "** = " + std::to_string(name.value);
 }
@@ -81,9 +97,16 @@ std::string name_text(const FoundName& found, const Analysis* last_good) {
     case zq1c::NameKind::kArray:
         return "array **" + name.name + "[" + std::to_string(name.size) + "]**: " +
                address_text(name, last_good);
-    case zq1c::NameKind::kLabel:
-        return std::string(is_function(*found.analysis, name) ? "function **" : "label **") +
-               name.name + "**: " + address_text(name, last_good);
+    case zq1c::NameKind::kLabel: {
+        bool function = is_function(*found.analysis, name);
+        std::string text = std::string(function ? "function **" : "label **") + name.name + "**: " +
+                           address_text(name, last_good);
+        if (function) {
+            FunctionDoc doc = function_doc(*found.analysis, name.name, name.file_index, name.line);
+            if (!doc.comment.empty()) text += "\n\n" + doc.comment;
+        }
+        return text;
+    }
     case zq1c::NameKind::kUnresolved:
         return "**" + name.name + "**: used, but defined nowhere";
     default:

@@ -68,13 +68,15 @@ Analysis analyse_program(const Document& program, const DocumentStore& documents
     request.program_path = program_path;
     // A compile as you type must not keep the server from the next message.
     request.max_expansion_steps = kEditorExpansionSteps;
-    analysis.result = zq1c::compile_with(width, request, environment);
-    // A file read and then refused (it would include itself) got no file index.
-    std::size_t indexed = analysis.result.file_names.size();
-    for (const EditorEnvironment::Read& read : environment.reads()) {
-        if (indexed > 0 && analysis.files.size() == indexed) break;
+    // Every independent error, and the names of the program with its faults mended, so
+    // that a program with an error still has its names.
+    analysis.result = zq1c::compile_all_errors_with(width, request, environment, kEditorReportedErrors);
+    // By the result's file indexes; the recovering compile reads each file once per compile.
+    for (const zq1c::ProgramFile& file : analysis.result.files) {
+        const EditorEnvironment::Read* read = environment.first_read_of(file.path);
+        if (!read) break;
         LineReading reading = analysis.files.empty() ? LineReading::kSource : LineReading::kInclude;
-        analysis.files.push_back(std::make_shared<SourceFile>(read.path, read.text, reading));
+        analysis.files.push_back(std::make_shared<SourceFile>(read->path, read->text, reading));
     }
     if (analysis.files.empty())
         analysis.files.push_back(

@@ -63,6 +63,9 @@ struct Analysis {
 // The macro expansions of one compile in the editor: a fraction of a second, and far
 // more than a real robot needs. A program past it is too large to check as you type.
 inline constexpr std::uint64_t kEditorExpansionSteps = zq1c::limits::kEditorExpansionSteps;
+// The errors one compile in the editor reports at most: each costs a compile more, and
+// twelve keep an edit of the largest robot under 10 ms.
+inline constexpr int kEditorReportedErrors = 12;
 
 // Compiles the open document `program` with the open documents standing in for their
 // files. `program_path` is the server's own path: include files are also looked for

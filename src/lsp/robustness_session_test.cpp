@@ -233,7 +233,9 @@ TEST(Robustness, AnyDocumentGetsDiagnosticsAndAnswers) {
         client.notify("textDocument/didOpen",
                       {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
         json published = client.diagnostics_for(uri, 60s);
-        ASSERT_EQ(published["diagnostics"].size(), 1u) << name << ": every one of them is refused";
+        // Every one of them is refused: at least its first error, which the compile gives.
+        ASSERT_GE(published["diagnostics"].size(), 1u) << name << ": every one of them is refused";
+        EXPECT_EQ(published["diagnostics"][0]["severity"], 1) << name;
         if (std::string(name) == "TALL.ZQ1") {
             EXPECT_EQ(published["diagnostics"][0]["range"]["start"]["line"], 1000003);
         }

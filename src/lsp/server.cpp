@@ -9,6 +9,7 @@
 #include "lsp/text_lines.h"
 #include "lsp/uri.h"
 #include "lsp/to_protocol.h"
+#include "lsp/to_protocol_views.h"
 #include "zq1c.h"
 
 using namespace zq1c;
@@ -53,6 +54,7 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
     };
     add_navigation_requests();
     add_formatting_requests();
+    add_view_requests();
 
     notifications_["textDocument/didOpen"] = [this](const json& params, std::vector<json>&) {
         const json& item = params.at("textDocument");
@@ -111,6 +113,9 @@ json Server::initialize(const json& params) {
     if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
         workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
     rename_reach_ = rename_reach_of(params, options);
+    read_view_settings(options);
+    inlay_refresh_ = params.value("capabilities", json::object()).value("workspace", json::object())
+                         .value("inlayHint", json::object()).value("refreshSupport", false);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},
@@ -129,6 +134,7 @@ json Server::initialize(const json& params) {
         {"documentFormattingProvider", true},
         {"documentRangeFormattingProvider", true},
     };
+    add_view_capabilities(capabilities);
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/inlay_hints.h"
 #include "lsp/json_rpc.h"
 #include "lsp/rename.h"
 #include "lsp/workspace.h"
@@ -50,6 +51,10 @@ private:
     void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
     void add_navigation_requests();
     void add_formatting_requests();  // formatting_requests.cpp
+    // The flattened view, inlay hints, code lenses, pull diagnostics (server_views.cpp).
+    void add_view_requests();
+    // Reads the inlay hint switches from initialization options or settings.
+    void read_view_settings(const json& options);
     json initialize(const json& params);
     // What a request on a document works with: the document, the position its params
     // name (0, 0 when they name none) and the model of its program.
@@ -63,6 +68,10 @@ private:
 
     Workspace workspace_;
     RenameReach rename_reach_;  // from initialize: the workspace folders, what the client allows
+    InlayHintSettings inlay_settings_;
+    // Whether the client takes workspace/inlayHint/refresh, and the number of the last one.
+    bool inlay_refresh_ = false;
+    int refreshes_ = 0;
     std::map<std::string, Request> requests_;
     std::map<std::string, Notification> notifications_;
     bool initialized_ = false;

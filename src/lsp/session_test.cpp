@@ -119,7 +119,8 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
               "`Var`: a number, register, label, variable or array element (`NAME[3]`, `NAME[VAR]`)\n\n"
               "As a call, the operands go to A, B, ... first: `SEND(X)` is `A=X;SEND A`, which changes A.");
     EXPECT_EQ(hover_text(client, uri, 9, 11), "register **R**: read-only, address #FF05");
-    EXPECT_EQ(hover_text(client, uri, 10, 8), "register **A**: free for the program, address #FF0A");
+    EXPECT_EQ(hover_text(client, uri, 10, 8), "register **A**: free for the program, address #FF0A\n\n"
+                                                "carries the first argument of a call NAME(...)");
     EXPECT_EQ(hover_text(client, uri, 8, 15), "side **FRONT** = 0");
     EXPECT_EQ(hover_text(client, uri, 13, 25), "macro **@STEPS**, no parameters\n\n```\n2\n```");
     EXPECT_EQ(hover_text(client, uri, 10, 13), "variable **HITS**: address 0 (#0000)");

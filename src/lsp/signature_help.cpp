@@ -1,7 +1,10 @@
 // Finding the statement and the operand under the cursor, then the forms that fit.
 #include "lsp/signature_help.h"
 
+#include <algorithm>
+
 #include "language/structure_words.h"
+#include "lsp/function_docs.h"
 #include "lsp/operand_help.h"
 #include "lsp/program_names.h"
 #include "syntax/line_scanner.h"
@@ -76,19 +79,28 @@ std::optional<SignatureHelp> command_help(std::string_view word, int active) {
 }
 
 // NAME(a, b) calls the function NAME with a in A, b in B, ...: the parameters shown are
-// the registers, one more than the arguments typed so far.
-SignatureHelp call_help(const std::string& name, int active) {
+// those its comment names (ATTACK(SHOTS)), else the registers, one more than the
+// arguments typed so far.
+SignatureHelp call_help(const std::string& name, int active, const ProgramModel& model) {
+    FunctionDoc doc;
+    FoundName found = model.find_name(name);
+    if (found.name && is_function(*found.analysis, *found.name))
+        doc = function_doc(*found.analysis, name, found.name->file_index, found.name->line);
     Signature signature;
     signature.label = name + "(";
-    for (int k = 0; k <= active; ++k) {
+    int shown = std::max(active + 1, static_cast<int>(doc.parameters.size()));
+    for (int k = 0; k < shown; ++k) {
         if (k > 0) signature.label += ", ";
         int begin = static_cast<int>(signature.label.size());
         char letter = static_cast<char>('A' + k);
-        signature.label += letter;
-        signature.parameters.push_back({begin, begin + 1, std::string("the argument goes to the register ") + letter});
+        bool named = k < static_cast<int>(doc.parameters.size());
+        signature.label += named ? doc.parameters[static_cast<std::size_t>(k)] : std::string(1, letter);
+        signature.parameters.push_back({begin, static_cast<int>(signature.label.size()),
+                                        std::string("the argument goes to the register ") + letter});
     }
     signature.label += ")";
     signature.documentation = "A call: the arguments go to A, B, C, ... in turn, then CALL " + name;
+    if (!doc.comment.empty()) signature.documentation = doc.comment + "\n\n" + signature.documentation;
     return {{signature}, 0, active};
 }
 
@@ -155,7 +167,7 @@ std::optional<SignatureHelp> signature_help(const Document& document, Position p
                                                    "(X) is A=X;" + word.word + " A, which changes A.";
                 return help;
             }
-            if (!is_structure_word(word.word)) return call_help(word.word, commas);
+            if (!is_structure_word(word.word)) return call_help(word.word, commas, model);
         }
         return std::nullopt;
     }

@@ -93,8 +93,7 @@ json hover_json(const std::optional<HoverText>& hover) {
     return out;
 }
 
-json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings) {
+json diagnostics_json(const std::vector<Diagnostic>& diagnostics, const std::vector<WarningDiagnostic>& warnings) {
     constexpr int kSeverityError = 1, kSeverityWarning = 2;
     json list = json::array();
     for (const Diagnostic& diagnostic : diagnostics) {
@@ -120,7 +119,12 @@ json diagnostics_notification(const std::string& uri, const std::vector<Diagnost
                         {"codeDescription", {{"href", warning.explanation}}},
                         {"source", "zq1 lint"},
                         {"message", warning.message}});
-    json params = {{"uri", uri}, {"diagnostics", std::move(list)}};
+    return list;
+}
+
+json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings) {
+    json params = {{"uri", uri}, {"diagnostics", diagnostics_json(diagnostics, warnings)}};
     if (version) params["version"] = *version;
     return notification("textDocument/publishDiagnostics", std::move(params));
 }

@@ -45,8 +45,11 @@ std::pair<Position, Position> range_of(const json& range);
 json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents);
 // Hover, or null.
 json hover_json(const std::optional<HoverText>& hover);
-// The publishDiagnostics notification for one file; `version` of its open document, if open;
-// the errors first, then the warnings (severity warning, the code, the link to its explanation).
+// The diagnostics of one file as the protocol lists them: the errors first, then the
+// warnings (severity warning, the code, the link to its explanation).
+json diagnostics_json(const std::vector<Diagnostic>& diagnostics,
+                      const std::vector<WarningDiagnostic>& warnings = {});
+// The publishDiagnostics notification for one file; `version` of its open document, if open.
 json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
                               std::optional<int> version, const std::vector<WarningDiagnostic>& warnings = {});
 // Location[]: a path becomes the URI of its open document, or a file: URI.

@@ -32,6 +32,11 @@ private:
 
 }  // namespace
 
+nlohmann::json compile_all_errors_int16(const nlohmann::json& request, const Int16Files& files, int max_errors) {
+    Int16Environment environment(files);
+    return zq1c::compile_all_errors(request.get<zq1c::Request>(), environment, max_errors);
+}
+
 nlohmann::json compile_int16(const nlohmann::json& request, const Int16Files& files) {
     static_assert(zq1c::limits::kInt16Build, "compile_int16.cpp is built with ZQ1C_INT16");
     Int16Environment environment(files);

@@ -25,5 +25,7 @@ struct Int16Files {
 // Compiles the Request (as JSON, in the fields of result_json.h) by zq1c16's rules; the
 // Result as JSON in the same fields.
 nlohmann::json compile_int16(const nlohmann::json& request, const Int16Files& files);
+// The same through the recovering compile, reporting up to `max_errors` errors.
+nlohmann::json compile_all_errors_int16(const nlohmann::json& request, const Int16Files& files, int max_errors);
 
 }  // namespace widths

@@ -6,17 +6,31 @@
 
 namespace zq1c {
 
+namespace {
+
+// The editor's environment as the 16-bit build reads it.
+widths::Int16Files files_of(zq1c::Environment& environment) {
+    return {[&](const std::string& name, std::string& bytes) { return environment.read_file(name, bytes); },
+            [&](const std::string& name, std::size_t limit, std::string& bytes) {
+                return static_cast<int>(environment.read_file_within(name, limit, bytes));
+            },
+            [&](const std::string& name) { return environment.file_identity(name); },
+            [&](const std::string& name, std::string_view bytes, bool replace) {
+                return environment.write_file(name, bytes, replace);
+            }};
+}
+
+}  // namespace
+
 zq1c::Result compile_with(IntWidth width, const zq1c::Request& request, zq1c::Environment& environment) {
     if (width == IntWidth::k32) return compile(request, environment);
-    widths::Int16Files files{[&](const std::string& name, std::string& bytes) { return environment.read_file(name, bytes); },
-                     [&](const std::string& name, std::size_t limit, std::string& bytes) {
-                         return static_cast<int>(environment.read_file_within(name, limit, bytes));
-                     },
-                     [&](const std::string& name) { return environment.file_identity(name); },
-                     [&](const std::string& name, std::string_view bytes, bool replace) {
-                         return environment.write_file(name, bytes, replace);
-                     }};
-    return widths::compile_int16(request, files).get<Result>();
+    return widths::compile_int16(request, files_of(environment)).get<Result>();
+}
+
+zq1c::Result compile_all_errors_with(IntWidth width, const zq1c::Request& request, zq1c::Environment& environment,
+                                     int max_errors) {
+    if (width == IntWidth::k32) return compile_all_errors(request, environment, max_errors);
+    return widths::compile_all_errors_int16(request, files_of(environment), max_errors).get<Result>();
 }
 
 }  // namespace zq1c

@@ -44,5 +44,5 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Name, name, kind, value, size, file_index, li
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Macro, name, parameter_count, body, file_index, line)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Statement, address, file_index, line, text)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Result, status, error, files, file_names, names, macros, statements, code,
-                                   source_map, work_budget_spent, errors)
+                                   source_map, work_budget_spent, expansion_steps, errors)
 }  // namespace zq1c

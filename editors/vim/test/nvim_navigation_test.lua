@@ -96,9 +96,13 @@ local function main()
 
   -- A misspelt command on line 8: the quick fix puts RIGHT there.
   vim.api.nvim_buf_set_lines(buffer, 7, 8, false, { '        RIGTH' })
-  local broken = vim.wait(10000, function() return #vim.diagnostic.get(buffer) > 0 end, 50)
-  expect(broken, 'no diagnostic for RIGTH')
-  expect(vim.diagnostic.get(buffer)[1].lnum == 7, 'the diagnostic is not on line 8')
+  -- (The rename's edits reach the server one buffer at a time, and a compile between them
+  -- may publish an error that the next one clears: the wait is for RIGTH's own.)
+  local broken = vim.wait(10000, function()
+    local now = vim.diagnostic.get(buffer)
+    return #now == 1 and now[1].lnum == 7
+  end, 50)
+  expect(broken, 'no diagnostic for RIGTH on line 8: ' .. vim.inspect(vim.diagnostic.get(buffer)))
   vim.ui.select = function(items, _, on_choice) on_choice(items[1], 1) end
   vim.api.nvim_win_set_cursor(0, { 8, 9 })
   vim.lsp.buf.code_action()

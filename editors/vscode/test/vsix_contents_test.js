@@ -58,6 +58,7 @@ const expected = [
     'extension/language-configuration.json',
     'extension/syntaxes/zq1.tmLanguage.json',
     'extension/images/icon.png',
+    'extension/snippets/zq1.json',
     'extension/dist/extension.js',
 ].sort();
 assert.deepStrictEqual([...entries.keys()].sort(), expected);
