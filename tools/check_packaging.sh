@@ -152,8 +152,11 @@ deb=$build/zq1c_${version}-1_$(dpkg --print-architecture).deb
 lintian --fail-on error "$deb" | tee "$work/lintian" || fail "lintian finds errors in $deb"
 ! grep -q 'pkg-config-unavailable-for-cross-compilation' "$work/lintian" \
     || fail "lintian: the pkg-config file is unavailable for cross-compilation"
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/zq1c/zq1-'"$version"'\.vsix$' || fail "the package has no .vsix"
-dpkg-deb -c "$deb" | grep -q ' \./usr/share/zq1c/include/$' || fail "the package has no share/zq1c/include"
+# The listing is read whole first: grep -q stops at its match, and under pipefail the
+# writer's broken pipe would count as a failure.
+contents=$(dpkg-deb -c "$deb")
+grep -q ' \./usr/share/zq1c/zq1-'"$version"'\.vsix$' <<<"$contents" || fail "the package has no .vsix"
+grep -q ' \./usr/share/zq1c/include/$' <<<"$contents" || fail "the package has no share/zq1c/include"
 echo "   $(basename "$deb"): $(stat -c %s "$deb") bytes"
 
 step "Debian package: the examples, compiled by the unpacked compilers through PATH"
