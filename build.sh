@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the compilers zq1c and zq1c16, the inspector zq1c-inspect and the editor server
-# zq1c-lsp into build/.
-#   ./build.sh           build all four
+# Builds the front door zq1, the compilers zq1c and zq1c16, the inspector zq1c-inspect
+# and the editor server zq1c-lsp into build/.
+#   ./build.sh           build all five
 #   ./build.sh example   build, then compile the example robot examples/SCOUT.ZQ1
 #   ./build.sh playground  build, then the browser playground into build/playground/
 #                          (the compiler and inspector in WebAssembly, and the page)
@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 
 tools/install-prerequisites.sh "${1:-}"
 cmake -S . -B build
-cmake --build build -j"$(nproc)" --target zq1c zq1c16 zq1c-inspect zq1c-lsp
+cmake --build build -j"$(nproc)" --target zq1 zq1c zq1c16 zq1c-inspect zq1c-lsp
 
 if [ "${1:-}" = "example" ]; then
     ./build/zq1c examples/SCOUT.ZQ1

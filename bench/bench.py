@@ -174,9 +174,15 @@ def measure(args):
     write_sources(work, zq1c + zq1c16)
 
     print("\nStartup: a typical robot (TYPICAL.ZQ1, plain compile) against /bin/true")
-    results = runner.alternate([["/bin/true"]] + [[exe, "TYPICAL.ZQ1"] for exe in zq1c + zq1c16],
-                               rounds(81))
-    true, typical, typical16 = results[0], results[1:1 + n], results[1 + n:]
+    # zq1 build, the front door, of this build alone (a baseline may have none).
+    front = os.path.join(args.build, "zq1")
+    front_runs = [[front, "build", "TYPICAL.ZQ1"], [front, "build", "--int16", "TYPICAL.ZQ1"]]
+    results = runner.alternate([["/bin/true"]] + [[exe, "TYPICAL.ZQ1"] for exe in zq1c + zq1c16]
+                               + front_runs, rounds(81))
+    true, typical, typical16 = results[0], results[1:1 + n], results[1 + n:1 + 2 * n]
+    for label, runs in (("zq1 build", results[-2]), ("zq1 build --int16", results[-1])):
+        report.add(f"{label} TYPICAL.ZQ1 vs /bin/true", [ratio_text(runs, true, 3)] + [""] * (n - 1),
+                   "<= 1.1x", median_time(runs) / median_time(true) <= 1.1)
     print(f"  medians: /bin/true {ms(median_time(true))}, zq1c "
           + ", ".join(ms(median_time(r)) for r in typical))
     for exe, runs in (("zq1c", typical), ("zq1c16", typical16)):

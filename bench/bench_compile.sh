@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The performance benchmark: builds zq1c and zq1c16 as a release build (when needed),
+# The performance benchmark: builds zq1c, zq1c16 and zq1 as a release build (when needed),
 # generates the stress sources, and prints each figure beside its goal in one run.
 # A benchmark, not a test: it fails only when something does not build or compile.
 # Usage: bench/bench_compile.sh [build folder] [options of bench/bench.py]
@@ -27,7 +27,7 @@ build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [ "$build_type" != Release ]; then
     echo "note: $build is a $build_type build; the figures are meant for a Release build"
 fi
-cmake --build "$build" -j"$(nproc)" --target zq1c zq1c16 > /dev/null
+cmake --build "$build" -j4 --target zq1c zq1c16 zq1 > /dev/null
 
 timer=$build/spawn_time
 if [ ! -x "$timer" ] || [ "$root/bench/spawn_time.c" -nt "$timer" ]; then

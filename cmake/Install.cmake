@@ -1,6 +1,13 @@
 # Where everything goes on `cmake --install` (and so in the Debian package): the tools,
 # the library with its header, CMake package and pkg-config file, the manual pages,
 # shell completion, the Vim and Neovim files, the VS Code package and the documents.
+# The library and its CMake and pkg-config files go to the multiarch folder
+# (lib/x86_64-linux-gnu) where the system has one, as Debian wants of an
+# architecture-dependent library, so that cross builds find the right one; the default
+# linker and pkg-config paths hold it under /usr and /usr/local alike.
+if(NOT DEFINED CMAKE_INSTALL_LIBDIR AND CMAKE_LIBRARY_ARCHITECTURE)
+  set(CMAKE_INSTALL_LIBDIR lib/${CMAKE_LIBRARY_ARCHITECTURE} CACHE PATH "Object code libraries (lib)")
+endif()
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -9,7 +16,7 @@ set(ZQ1C_VIM_DIR ${CMAKE_INSTALL_DATADIR}/vim/vimfiles CACHE STRING
 set(ZQ1C_NVIM_DIR ${CMAKE_INSTALL_DATADIR}/nvim/site CACHE STRING
     "Where Neovim finds the ZQ1 runtime files system-wide")
 
-install(TARGETS zq1c zq1c16 zq1c-inspect zq1c-lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zq1 zq1c zq1c16 zq1c-inspect zq1c-lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The library: the 32-bit compiler, zq1c::zq1c. Its header includes headers of base/,
 # so all live in a folder of their own, which is the one include folder a client needs.
@@ -53,7 +60,7 @@ install(FILES ${PROJECT_BINARY_DIR}/zq1c.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/
 # Manual pages, with the version filled in and compressed as Debian wants them;
 # zq1c16(1) is a link to zq1c(1).
 set(man_dir ${PROJECT_BINARY_DIR}/man)
-set(man_pages zq1c.1 zq1c-inspect.1 zq1c-lsp.1 zq1.7)
+set(man_pages zq1.1 zq1c.1 zq1c-inspect.1 zq1c-lsp.1 zq1.7)
 set(man_outputs "")
 foreach(page ${man_pages})
   configure_file(man/${page} ${man_dir}/${page} @ONLY)
@@ -69,7 +76,7 @@ install(FILES ${man_dir}/zq1c16.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 add_custom_target(zq1c_man ALL DEPENDS ${man_outputs})
 
 # Shell completion, under each command's name where the shell loads it by name.
-foreach(command zq1c zq1c16 zq1c-inspect zq1c-lsp)
+foreach(command zq1 zq1c zq1c16 zq1c-inspect zq1c-lsp)
   install(FILES completion/zq1c.bash RENAME ${command}
           DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
   install(FILES completion/zq1c.fish RENAME ${command}.fish
@@ -85,6 +92,10 @@ endforeach()
 
 install(FILES README.md LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-if(ZQ1C_VSIX)
+if(ZQ1C_VSIX_ON)
   install(FILES ${ZQ1C_VSIX_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/zq1c)
 endif()
+
+# The folder of shared include files, looked in after the compiler's own folder; it
+# comes empty, for the user's or other packages' files.
+install(DIRECTORY DESTINATION ${CMAKE_INSTALL_DATADIR}/zq1c/include)

@@ -8,10 +8,11 @@ set(CPACK_PACKAGE_CONTACT "The zq1c authors <zq1c@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "compiler and tools for ZQ1 fighting-robot programs")
 set(CPACK_PACKAGE_DESCRIPTION
   "zq1c compiles programs in ZQ1, a small language for fighting robots, into the\n\
-robot files that the arena simulator loads. The package holds the compilers\n\
-zq1c and zq1c16, the robot file inspector zq1c-inspect, the language server\n\
-zq1c-lsp with Vim, Neovim and VS Code support, and the compiler as a static\n\
-library (zq1c.h, CMake package zq1c::zq1c, pkg-config zq1c).")
+robot files that the arena simulator loads. The package holds zq1, the one\n\
+command for people (zq1 build, check, explain, new), the compilers zq1c and\n\
+zq1c16, the robot file inspector zq1c-inspect, the language server zq1c-lsp\n\
+with Vim, Neovim and VS Code support, and the compiler as a static library\n\
+(zq1c.h, CMake package zq1c::zq1c, pkg-config zq1c).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -42,6 +43,8 @@ file(WRITE ${CPACK_ZQ1C_DEBIAN_FILES}/changelog.Debian
   " -- ${CPACK_PACKAGE_CONTACT}  ${ZQ1C_DEBIAN_DATE}\n")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/lintian-overrides ${CPACK_ZQ1C_DEBIAN_FILES}/zq1c COPYONLY)
 set(CPACK_ZQ1C_STRIP ${CMAKE_STRIP})
+set(CPACK_ZQ1C_SOURCE_DATE_EPOCH ${ZQ1C_SOURCE_DATE_EPOCH})
+set(CPACK_ZQ1C_VSIX_NAME zq1-${PROJECT_VERSION}.vsix)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/DebianFiles.cmake)
 
 include(CPack)

@@ -230,6 +230,9 @@ void check(const Case& c, const zq1c::MemoryEnvironment& env, const zq1c::Result
     case zq1c::ErrorKind::kText:
         check_text_error(c, env, result);
         break;
+    case zq1c::ErrorKind::kUsage:
+        expect(false, "a compile refused as a command line's bad option");
+        break;
     }
 }
 

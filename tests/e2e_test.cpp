@@ -89,21 +89,28 @@ TEST(EndToEnd, RefusedNamesTouchNoFile) {
     }
 }
 
-// The compiler's folder is the one its executable really lives in: a copy in a folder
+// The compiler's folder is the one its executable really lives in, and it is looked up
+// only for an include file that is not beside the source: then a copy in a folder
 // longer than the buffer is refused, and so is a link to that copy from a short folder.
-TEST(EndToEnd, ProgramDirectoryLongerThanItsBufferIsRefused) {
+// A source that needs no such file compiles wherever the compiler lives.
+TEST(EndToEnd, ProgramDirectoryLongerThanItsBufferIsRefusedWhenNeeded) {
     TempDir dir;
     std::string deep = dir.path();
     while (deep.size() < 256) deep += "/" + std::string(60, 'd');
     std::filesystem::create_directories(deep);
     std::filesystem::copy_file(ZQ1C_EXE, deep + "/zq1c");
     std::filesystem::create_symlink(deep + "/zq1c", dir.file("zq1c"));
-    write_file(dir.file("ROBOT.ZQ1"), kMinimalRobot);
+    write_file(dir.file("ROBOT.ZQ1"), std::string("+LIB.ZQH\n") + kMinimalRobot);
+    write_file(dir.file("HERE.ZQ1"), std::string("+HERE.ZQH\n") + kMinimalRobot);
+    write_file(dir.file("HERE.ZQH"), "% beside the source\n");
     for (const std::string& exe : {deep + "/zq1c", dir.file("zq1c")}) {
         RunResult run = run_compiler({"ROBOT.ZQ1"}, dir.path(), exe);
         EXPECT_EQ(run.status, 1) << exe;
         EXPECT_EQ(after_banner(run.output), "\n\nERROR 3: Too big name\n\nSorry !\n\n") << exe;
         EXPECT_FALSE(file_exists(dir.file("ROBOT.ZQ0"))) << exe;
+        RunResult here = run_compiler({"HERE.ZQ1"}, dir.path(), exe);
+        EXPECT_EQ(here.status, 0) << exe << here.output;
+        EXPECT_TRUE(file_exists(dir.file("HERE.ZQ0"))) << exe;
     }
 }
 
@@ -141,8 +148,36 @@ TEST(EndToEnd, IncludeBesideTheCompilerWhenStartedThroughPathOrLink) {
     EXPECT_EQ(read_bytes(dir.file("work/ROBOT.ZQ0")), expected);
 }
 
+// Shared include files of an installation live in PREFIX/share/zq1c/include, looked in
+// after the source's folder and the compiler's own (PREFIX/bin): the first that holds
+// the name wins, also when the compiler is started through a link from elsewhere.
+TEST(EndToEnd, IncludeFromTheInstallationsDataFolderLast) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("usr/bin"));
+    std::filesystem::create_directories(dir.file("usr/share/zq1c/include"));
+    std::filesystem::create_directories(dir.file("work"));
+    std::filesystem::copy_file(ZQ1C_EXE, dir.file("usr/bin/" ZQ1C_EXE_NAME));
+    std::filesystem::create_symlink(dir.file("usr/bin/" ZQ1C_EXE_NAME), dir.file("work/zq1c-link"));
+    write_file(dir.file("usr/share/zq1c/include/SHARED.ZQH"), "FRONT GUN\n");
+    write_file(dir.file("usr/share/zq1c/include/BOTH.ZQH"), "BACK GUN\n");
+    write_file(dir.file("usr/bin/BOTH.ZQH"), "BACK EYE\n");
+    write_file(dir.file("work/R.ZQ1"), "ROBOT \"R\"\nAUTHOR \"A\"\n+SHARED.ZQH\n+BOTH.ZQH\nSTART:\nEND\n");
+    RunResult run = run_compiler({"R.ZQ1"}, dir.file("work"), dir.file("work/zq1c-link"));
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The equipment bytes follow the name "R", its NUL and two words: FRONT RIGHT BACK LEFT.
+    std::vector<std::uint8_t> robot = read_bytes(dir.file("work/R.ZQ0"));
+    ASSERT_GT(robot.size(), 18u);
+    EXPECT_EQ(std::vector<std::uint8_t>(robot.begin() + 15, robot.begin() + 19),
+              (std::vector<std::uint8_t>{2, 0, 1, 0}));
+    std::filesystem::remove(dir.file("usr/share/zq1c/include/SHARED.ZQH"));
+    RunResult missing = run_compiler({"R.ZQ1"}, dir.file("work"), dir.file("work/zq1c-link"));
+    EXPECT_EQ(after_banner(missing.output),
+              "\nR.ZQ1(3): +SHARED.ZQH\n\nERROR 22: Bad including file\n\nSorry !\n\n");
+}
+
 // --version prints the banner's title and the program's name and version, and nothing
-// else; --help is -h.
+// else; --help is the usage text (that of no argument) and the options of two dashes,
+// while -h keeps the usage with every command form.
 TEST(EndToEnd, VersionAndLongHelp) {
     TempDir dir;
     RunResult version = run_compiler({"--version"}, dir.path());
@@ -151,8 +186,16 @@ TEST(EndToEnd, VersionAndLongHelp) {
                               " " ZQ1C_PROJECT_VERSION "\n");
     RunResult help = run_compiler({"--help"}, dir.path());
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.output, run_compiler({"-h"}, dir.path()).output);
-    EXPECT_NE(help.output.find("\tEND\n\n"), std::string::npos);
+    EXPECT_EQ(after_banner(help.output),
+              std::string(kUsageText) +
+                  "   long options :\n"
+                  "        --error-format=gnu  : the error on standard error as FILE:LINE:COL: error N: MESSAGE\n"
+                  "        --error-format=json : the error on standard error as one JSON document\n"
+                  "        --explain N         : what error N means, with a program that gives it\n"
+                  "        --version           : the compiler's name and version\n"
+                  "        --help              : this text (-h: the usage and every command form)\n\n");
+    EXPECT_EQ(help.output.find("\tEND\n"), std::string::npos);
+    EXPECT_NE(run_compiler({"-h"}, dir.path()).output.find("\tEND\n\n"), std::string::npos);
     EXPECT_TRUE(files_in(dir).empty());
 }
 

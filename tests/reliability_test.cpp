@@ -92,6 +92,38 @@ TEST(Reliability, LinksAtTheOutputNamesAreReplacedNotWrittenThrough) {
     EXPECT_EQ(files_in(dir.path()), (std::set<std::string>{"KEEP", "R.ZQ!", "R.ZQ0", "R.ZQ1", "R.lst"}));
 }
 
+// An output that replaces a file keeps that file's permissions: a listing made private
+// stays private. A new output gets the usual mode (0666 less the umask), and so does
+// one that replaces a link, whose target is not the file replaced.
+TEST(Reliability, ReplacedOutputsKeepTheModeOfTheFileTheyReplace) {
+    TempDir dir;
+    write_file(dir.file("R.ZQ1"), kMinimalRobot);
+    write_file(dir.file("R.lst"), "old listing");
+    write_file(dir.file("R.ZQ0"), "old robot");
+    write_file(dir.file("TARGET"), "target");
+    std::filesystem::create_symlink("TARGET", dir.file("R.ZQ!"));
+    ::chmod(dir.file("R.lst").c_str(), 0600);
+    ::chmod(dir.file("R.ZQ0").c_str(), 0751);
+    ::chmod(dir.file("TARGET").c_str(), 0600);
+    mode_t umask_now = ::umask(022);
+    RunResult run = run_compiler({"-p", "-l", "R.ZQ1"}, dir.path());
+    ::umask(umask_now);
+    ASSERT_EQ(run.status, 0) << run.output;
+    auto mode_of = [&](const char* name) {
+        struct stat info;
+        EXPECT_EQ(::lstat(dir.file(name).c_str(), &info), 0) << name;
+        return info.st_mode & 07777;
+    };
+    EXPECT_EQ(mode_of("R.lst"), 0600u);
+    EXPECT_EQ(mode_of("R.ZQ0"), 0751u);
+    EXPECT_EQ(mode_of("R.ZQ!"), 0644u);
+    EXPECT_EQ(mode_of("TARGET"), 0600u);
+    EXPECT_EQ(read_file(dir.file("TARGET")), "target");
+    std::filesystem::remove(dir.file("R.ZQ0"));
+    ASSERT_EQ(run_compiler({"R.ZQ1"}, dir.path()).status, 0);
+    EXPECT_EQ(mode_of("R.ZQ0"), 0644u);
+}
+
 // A source that is a pipe is read once: the listing echoes the bytes that were
 // compiled instead of waiting on the pipe for a second reading.
 TEST(Reliability, APipeSourceIsEchoedFromTheBytesThatWereCompiled) {
@@ -156,6 +188,32 @@ TEST(Reliability, MacrosThatExpandPastTheBoundAreRefused) {
     EXPECT_EQ(after_banner(run.output),
               "\nR.ZQ1(" + std::to_string(kLevels + 5) + "): X1 = 1@M0\n\nERROR 25: Unknown macros used\n\nSorry !\n\n");
     EXPECT_LT(Clock::now() - start, time_bounds::scaled(std::chrono::seconds(30)));
+}
+
+// Memory that runs out anywhere in a run ends it with status 1 and a line that says so,
+// in every error form: never an abort. The limits step through the run's growth, from
+// a start that can hardly read the source to the whole compile of 8 MB in one line.
+TEST(Reliability, RunningOutOfMemoryEndsWithStatusOne) {
+#ifdef ZQ1C_SANITIZED_BUILD
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit here";
+#endif
+    TempDir dir;
+    std::string source = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\n";
+    for (int i = 0; i < 2000000; ++i) source += "A=A;";
+    write_file(dir.file("R.ZQ1"), source + "\nEND\n");
+    const char* const forms[] = {"--error-format=gnu", "--error-format=json", "-l"};
+    int out_of_memory = 0;
+    for (const char* form : forms) {
+        for (std::size_t mib = 4; mib <= 160; mib += 12) {
+            RunResult run = run_compiler_within(mib << 20, {form, "-p", "-d", "R.ZQ1"}, dir.path());
+            ASSERT_EQ(run.status, 1) << form << " within " << mib << " MiB";
+            bool said = run.output.find("TextError 1: Out of Memory") != std::string::npos ||
+                        run.errors.find("Out of Memory") != std::string::npos ||
+                        run.errors.find("zq1c: out of memory") != std::string::npos;
+            out_of_memory += said;
+        }
+    }
+    EXPECT_GT(out_of_memory, 0);  // the limits do reach into the compile
 }
 
 // ---- A compile killed at any moment ---------------------------------------------------

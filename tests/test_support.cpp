@@ -2,6 +2,7 @@
 #include "test_support.h"
 
 #include <sys/wait.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -122,7 +123,8 @@ namespace {
 // Starts `program` with `args` in `cwd`; with `search_path`, the program is a bare name
 // looked for in the folders of that PATH, as a shell would start it.
 RunResult run_program(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& cwd, const std::string* search_path) {
+                      const std::string& cwd, const std::string* search_path,
+                      std::size_t memory_limit = 0) {
     int pipe_fds[2];
     if (pipe(pipe_fds) != 0) std::abort();
     // Standard error goes to a file without a name, read once the program has ended, so
@@ -139,6 +141,10 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
         close(pipe_fds[0]);
         close(pipe_fds[1]);
         if (chdir(cwd.c_str()) != 0) _exit(127);
+        if (memory_limit) {
+            rlimit limit{memory_limit, memory_limit};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(127);
+        }
         std::vector<std::string> copies = args;
         copies.insert(copies.begin(), program);
         std::vector<char*> argv;
@@ -172,6 +178,11 @@ RunResult run_program(const std::string& program, const std::vector<std::string>
 RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
                        const std::string& exe) {
     return run_program(exe.empty() ? std::string(ZQ1C_EXE) : exe, args, cwd, nullptr);
+}
+
+RunResult run_compiler_within(std::size_t memory_limit, const std::vector<std::string>& args,
+                              const std::string& cwd) {
+    return run_program(ZQ1C_EXE, args, cwd, nullptr, memory_limit);
 }
 
 RunResult run_through_path(const std::string& name, const std::vector<std::string>& args,

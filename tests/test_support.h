@@ -65,6 +65,10 @@ std::string after_banner(const std::string& output);
 RunResult run_compiler(const std::vector<std::string>& args, const std::string& cwd,
                        const std::string& exe = "");
 
+// The same, with the executable's address space limited to `memory_limit` bytes.
+RunResult run_compiler_within(std::size_t memory_limit, const std::vector<std::string>& args,
+                              const std::string& cwd);
+
 // Runs the program `name` as a shell finds it: through the folders of `search_path` (a
 // PATH value), in the folder `cwd`; argv[0] is the bare name.
 RunResult run_through_path(const std::string& name, const std::vector<std::string>& args,

@@ -4,7 +4,8 @@
     tools/build_docs.py [--zq1c BUILD/zq1c] [--out build/docs]
 
 1. Copies docs/ into build/docs-src/ and writes the error index there: one page per error
-   number, each the text of `zq1c --explain N`, so the pages say what the compiler says.
+   number, each the text of `zq1c --explain N`, and one per warning code, the text of
+   `zq1 explain WNNN`, so the pages say what the tools say.
 2. Builds the site with mkdocs in strict mode (a warning, such as a link to a page that
    does not exist, fails the build).
 3. Checks every link of the built site: a link to a page of the site must reach an
@@ -19,8 +20,27 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 HIGHEST_ERROR = 39
 
 
-def error_pages(zq1c, folder):
-    """Writes errors/index.md and errors/ERROR_N.md from the compiler's own explanations."""
+FIRST_WARNING = 101
+
+
+def warning_pages(zq1, folder):
+    """Writes errors/W101.md and on from `zq1 explain WNNN`, up to the first code that zq1
+    does not know; returns the index's rows."""
+    rows = []
+    for number in range(FIRST_WARNING, FIRST_WARNING + 900):
+        run = subprocess.run([zq1, "explain", f"W{number}"], capture_output=True, text=True)
+        if run.returncode != 0:
+            break
+        title, _, body = run.stdout.partition("\n")
+        (folder / f"W{number}.md").write_text(f"# {title}\n{body}")
+        what = title.split(": ", 1)[1] if ": " in title else title
+        rows.append(f"| [W{number}](W{number}.md) | {what} |")
+    return rows
+
+
+def error_pages(zq1c, zq1, folder):
+    """Writes errors/index.md, errors/ERROR_N.md from the compiler's own explanations and
+    errors/WNNN.md from the warnings' (`zq1 explain`)."""
     folder.mkdir(parents=True, exist_ok=True)
     rows = []
     for number in range(HIGHEST_ERROR + 1):
@@ -32,10 +52,15 @@ def error_pages(zq1c, folder):
         message = title.split(": ", 1)[1] if ": " in title else title
         rows.append(f"| [{number}](ERROR_{number}.md) | {message} |"
                     f"{' reserved: never given' if reserved else ''} |")
+    warnings = warning_pages(zq1, folder)
     (folder / "index.md").write_text(
-        "# Error index\n\nEvery error the compiler can give, with what causes it, a hint, a program "
-        "that gives it and the same program fixed. `zq1c --explain N` prints the same text.\n\n"
-        "| Error | Message | |\n|---|---|---|\n" + "\n".join(rows) + "\n")
+        "# Error and warning index\n\nEvery error the compiler can give, with what causes it, a hint, "
+        "a program that gives it and the same program fixed. `zq1c --explain N` and `zq1 explain N` "
+        "print the same text.\n\n"
+        "| Error | Message | |\n|---|---|---|\n" + "\n".join(rows) + "\n\n"
+        "## Warnings\n\nWhat `zq1 lint` reports of programs that compile but are probably wrong "
+        "(see [the checks](../warnings.md)); `zq1 explain W104` prints the same text.\n\n"
+        "| Warning | What |\n|---|---|\n" + "\n".join(warnings) + "\n")
 
 
 class LinkReader(html.parser.HTMLParser):
@@ -105,13 +130,17 @@ def check_examples(zq1c, files):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--zq1c", default=str(ROOT / "build" / "zq1c"))
+    ap.add_argument("--zq1", default=None, help="the front door, for the warnings' pages "
+                    "(default: zq1 beside zq1c)")
     ap.add_argument("--out", default=str(ROOT / "build" / "docs"))
     args = ap.parse_args()
+    args.zq1c = os.path.abspath(args.zq1c)  # the examples compile in folders of their own
+    args.zq1 = os.path.abspath(args.zq1 or os.path.join(os.path.dirname(args.zq1c), "zq1"))
     out = pathlib.Path(args.out).resolve()
     source = out.parent / "docs-src"
     shutil.rmtree(source, ignore_errors=True)
     shutil.copytree(ROOT / "docs", source)
-    error_pages(args.zq1c, source / "errors")
+    error_pages(args.zq1c, args.zq1, source / "errors")
     config = (ROOT / "mkdocs.yml").read_text().replace("docs_dir: docs", f"docs_dir: {source}")
     config_file = out.parent / "mkdocs.yml"
     config_file.write_text(config)

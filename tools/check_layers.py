@@ -1,30 +1,38 @@
 #!/usr/bin/env python3
 """Fails when a file includes a project header it may not. Three tables say what may be
 included:
-- LAYERS, lowest first: base, the language's facts, the text store, the compile state and
-  errors (driver/), the phases, the library's interface (zq1c.h, api/), tools. A file may
-  include its own layer and those below it.
+- LAYERS, lowest first: base, the language's facts, the reading of source text (syntax/,
+  which works on plain text and so needs no text store), the text store, the compile
+  state and errors (driver/), the phases, the library's interface (zq1c.h, api/), tools.
+  A file may include its own layer and those below it.
 - PHASES: the phases sit side by side and never include each other; what one hands to
   the next (the preprocessed program, the robot header, the compiled code, the symbols)
   is declared below them, in driver/.
 - TOOL_INCLUDES: the only folders a tool folder may include besides its own.
-Tests may include anything."""
+Tests (files ending in _test.cpp, and the helpers of tests in a testing/ folder or named
+*_test_helpers.h) may include anything; any other file is checked, whatever its name."""
 import pathlib, re, sys
 
 # Path prefix -> layer; the first prefix that matches decides, anything else is a tool.
-LAYERS = [("base/", 0), ("language/", 1), ("textlist/", 2), ("driver/main.cpp", 6),
-          ("driver/", 3), ("preproc/", 4), ("compiler/", 4), ("output/", 4), ("zq1c.h", 5),
-          ("api/", 5)]
-NAMES = ["base", "language", "text store", "compile state", "phases", "library interface",
-         "tools"]
+LAYERS = [("base/", 0), ("language/", 1), ("syntax/", 2), ("textlist/", 3), ("driver/", 4),
+          ("preproc/", 5), ("compiler/", 5), ("output/", 5), ("zq1c.h", 6), ("zq1c_widths.h", 6),
+          ("widths/", 6), ("api/", 6)]
+NAMES = ["base", "language", "syntax", "text store", "compile state", "phases",
+         "library interface", "tools"]
 
 PHASES = ("preproc/", "compiler/", "output/")
 
 # Tool folder -> the header prefixes it may include besides its own folder.
 TOOL_INCLUDES = {
-    "inspect/": ("zq1c.h", "language/", "base/"),
-    "lsp/": ("zq1c.h", "language/", "base/"),
-    "cli/": ("zq1c.h", "language/", "base/"),
+    "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
+    "lsp/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/", "lint/", "format/"),
+    "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
+    "format/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/"),
+    "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "lint/", "format/"),
+    # The checks read the flattened program with the compiler's own readers of
+    # statements, operators, names and numbers, so that they read it as the compiler does.
+    "lint/": ("zq1c.h", "language/", "base/", "syntax/", "compiler/semicolon_label_split.h",
+              "compiler/expression_operators.h", "compiler/operands.h"),
 }
 
 
@@ -54,11 +62,16 @@ def tool_problem(path, included):
     return f"includes {included}; {folder} may include only " + ", ".join(allowed)
 
 
+def is_test(path):
+    return (path.endswith("_test.cpp") or path.endswith("_test_helpers.h")
+            or "/testing/" in path)
+
+
 src = pathlib.Path(__file__).resolve().parent.parent / "src"
 wrong = []
 for file in sorted(src.rglob("*")):
     path = file.relative_to(src).as_posix()
-    if file.suffix not in (".h", ".cpp") or path.endswith("_test.cpp") or "test" in file.stem:
+    if file.suffix not in (".h", ".cpp") or is_test(path):
         continue
     for included in re.findall(r'^#include "([^"]+)"', file.read_text(), re.M):
         if not (src / included).exists():

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # The packaging checks, on the build that ./run_tests.sh left in build/ (or BUILD_DIR):
-#  1. cmake --install into a temporary prefix; what landed is exactly the expected set;
+#  1. cmake --install --strip into a temporary prefix, as the README says; what landed is
+#     exactly the expected set (the library in the multiarch folder, the empty folder of
+#     shared include files, the VS Code package); the executables are stripped;
 #     every tool answers --version with the project's version; the manual pages pass
 #     mandoc's lint; the installed .vsix passes its content check.
 #  2. examples/embed built against that prefix, once through the CMake package and once
 #     through pkg-config; its code size agrees with what the installed zq1c writes.
 #  3. cpack -G DEB, lintian without errors, the package unpacked with dpkg-deb -x, and
-#     the examples compiled by the unpacked zq1c and zq1c16 found through PATH, from
-#     another folder, with the include file only in the compilers' folder: the robot
+#     the pkg-config file usable for cross builds (lintian's check), the .vsix and the
+#     folder of shared include files in the package, the examples compiled by the
+#     unpacked zq1c and zq1c16 found through PATH, from another folder, with the include
+#     file only in the package's share/zq1c/include: the robot
 #     files equal those of the build's compilers; examples/embed built against the
 #     unpacked library.
 set -euo pipefail
@@ -19,6 +23,8 @@ trap 'rm -rf "$work"' EXIT
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt" | tr 'A-Z' 'a-z')
 [ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt"; exit 1; }
+libdir=$(sed -n 's/^CMAKE_INSTALL_LIBDIR:PATH=//p' "$build/CMakeCache.txt")
+arch_libdir=lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 
 step_start=$SECONDS
 step() {
@@ -31,41 +37,48 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 step "install into a temporary prefix"
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >/dev/null
+cmake --install "$build" --strip --prefix "$prefix" >/dev/null
+[ "$libdir" = "$arch_libdir" ] || fail "the library goes to $libdir, not the multiarch folder $arch_libdir"
 expected=$(sort <<EOF
+bin/zq1
 bin/zq1c
 bin/zq1c-inspect
 bin/zq1c-lsp
 bin/zq1c16
 include/zq1c/base/environment.h
-include/zq1c/base/limits.h
 include/zq1c/base/options.h
+include/zq1c/base/work_budget.h
 include/zq1c/zq1c.h
-lib/cmake/zq1c/zq1cConfig.cmake
-lib/cmake/zq1c/zq1cConfigVersion.cmake
-lib/cmake/zq1c/zq1cTargets-$build_type.cmake
-lib/cmake/zq1c/zq1cTargets.cmake
-lib/libzq1c.a
-lib/pkgconfig/zq1c.pc
+$libdir/cmake/zq1c/zq1cConfig.cmake
+$libdir/cmake/zq1c/zq1cConfigVersion.cmake
+$libdir/cmake/zq1c/zq1cTargets-$build_type.cmake
+$libdir/cmake/zq1c/zq1cTargets.cmake
+$libdir/libzq1c.a
+$libdir/pkgconfig/zq1c.pc
+share/bash-completion/completions/zq1
 share/bash-completion/completions/zq1c
 share/bash-completion/completions/zq1c-inspect
 share/bash-completion/completions/zq1c-lsp
 share/bash-completion/completions/zq1c16
 share/doc/zq1c/LICENSE
 share/doc/zq1c/README.md
+share/fish/vendor_completions.d/zq1.fish
 share/fish/vendor_completions.d/zq1c-inspect.fish
 share/fish/vendor_completions.d/zq1c-lsp.fish
 share/fish/vendor_completions.d/zq1c.fish
 share/fish/vendor_completions.d/zq1c16.fish
+share/man/man1/zq1.1.gz
 share/man/man1/zq1c-inspect.1.gz
 share/man/man1/zq1c-lsp.1.gz
 share/man/man1/zq1c.1.gz
 share/man/man1/zq1c16.1.gz
 share/man/man7/zq1.7.gz
+share/nvim/site/compiler/zq1.vim
 share/nvim/site/compiler/zq1c.vim
 share/nvim/site/ftdetect/zq1.vim
 share/nvim/site/ftplugin/zq1.vim
 share/nvim/site/syntax/zq1.vim
+share/vim/vimfiles/compiler/zq1.vim
 share/vim/vimfiles/compiler/zq1c.vim
 share/vim/vimfiles/ftdetect/zq1.vim
 share/vim/vimfiles/ftplugin/zq1.vim
@@ -80,16 +93,22 @@ if [ "$installed" != "$expected" ]; then
     fail "the installed files differ from the expected set (< expected, > installed)"
 fi
 [ "$(readlink "$prefix/share/man/man1/zq1c16.1.gz")" = zq1c.1.gz ] || fail "zq1c16(1) is no link to zq1c(1)"
-echo "   $(echo "$installed" | wc -l) files, as expected"
+[ -d "$prefix/share/zq1c/include" ] || fail "no folder share/zq1c/include for shared include files"
+for tool in zq1c zq1c16 zq1c-inspect zq1c-lsp; do
+    file -L "$prefix/bin/$tool" | grep -q ', stripped' || fail "bin/$tool is not stripped"
+done
+echo "   $(echo "$installed" | wc -l) files, as expected, the executables stripped ($(du -sk "$prefix/bin" | cut -f1) KiB)"
 
 step "versions, manual pages, VS Code package"
 title="ZQ1 Preprocessor & Compiler v2.1.6 (Apr 21 2007)"
 for tool in zq1c zq1c16; do
     [ "$("$prefix/bin/$tool" --version)" = "$title"$'\n'"$tool $version" ] || fail "$tool --version"
 done
-for tool in zq1c-inspect zq1c-lsp; do
+for tool in zq1 zq1c-inspect zq1c-lsp; do
     [ "$("$prefix/bin/$tool" --version)" = "$tool $version" ] || fail "$tool --version"
 done
+# zq1 finds the inspector and the editor server beside it, as installed.
+[ "$("$prefix/bin/zq1" lsp --version)" = "zq1c-lsp $version" ] || fail "zq1 lsp --version"
 for page in "$prefix"/share/man/man*/*; do
     lint=$(zcat "$page" | mandoc -T lint -W warning 2>&1) || true
     [ -z "$lint" ] || { echo "$lint"; fail "mandoc finds fault with $page"; }
@@ -105,6 +124,7 @@ complete_words() {
 [ "$(complete_words zq1c16 GUNNER.ZQ1 -)" = "-p -l -d --error-format=gnu --error-format=json" ] || fail "bash completion of zq1c16 after a file"
 [ "$(complete_words zq1c --ex)" = "--explain" ] || fail "bash completion of zq1c --ex"
 [ "$(complete_words zq1c-inspect --j)" = "--json" ] || fail "bash completion of zq1c-inspect --j"
+[ "$(complete_words zq1 ch)" = "check" ] || fail "bash completion of zq1 ch"
 node editors/vscode/test/vsix_contents_test.js "$prefix/share/zq1c/zq1-$version.vsix" "$version"
 
 step "examples/embed against the installed library"
@@ -112,7 +132,7 @@ cmake -S examples/embed -B "$work/embed" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_B
 cmake --build "$work/embed" >/dev/null
 # shellcheck disable=SC2046
 g++ -std=c++20 -O1 -o "$work/embed-pc" examples/embed/main.cpp \
-    $(PKG_CONFIG_PATH="$prefix/lib/pkgconfig" pkg-config --cflags --libs zq1c)
+    $(PKG_CONFIG_PATH="$prefix/$libdir/pkgconfig" pkg-config --cflags --libs zq1c)
 mkdir "$work/gunner"
 cp examples/GUNNER.ZQ1 "$work/gunner/"
 (cd "$work/gunner" && "$prefix/bin/zq1c" GUNNER.ZQ1 >/dev/null)
@@ -129,15 +149,20 @@ step "Debian package: cpack, lintian"
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$build/zq1c_${version}-1_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "cpack made no $deb"
-lintian --fail-on error "$deb" || fail "lintian finds errors in $deb"
+lintian --fail-on error "$deb" | tee "$work/lintian" || fail "lintian finds errors in $deb"
+! grep -q 'pkg-config-unavailable-for-cross-compilation' "$work/lintian" \
+    || fail "lintian: the pkg-config file is unavailable for cross-compilation"
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/zq1c/zq1-'"$version"'\.vsix$' || fail "the package has no .vsix"
+dpkg-deb -c "$deb" | grep -q ' \./usr/share/zq1c/include/$' || fail "the package has no share/zq1c/include"
 echo "   $(basename "$deb"): $(stat -c %s "$deb") bytes"
 
 step "Debian package: the examples, compiled by the unpacked compilers through PATH"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version-1" ] || fail "the package's version"
-# The include file only beside the compilers; the robots in a folder of their own.
-cp examples/tactics.zqh "$root/usr/bin/"
+# The include file only in the package's folder of shared include files; the robots in a
+# folder of their own.
+cp examples/tactics.zqh "$root/usr/share/zq1c/include/"
 for tool in zq1c zq1c16; do
     mkdir -p "$work/by-build/$tool" "$work/by-package/$tool"
     cp examples/*.ZQ1 examples/tactics.zqh "$work/by-build/$tool/"
@@ -151,7 +176,15 @@ for tool in zq1c zq1c16; do
             || fail "$tool: the robot files of $name differ"
     done
 done
-echo "   $(ls examples/*.ZQ1 | wc -l) examples in both widths"
+# zq1 build, unpacked and found through PATH, writes what the build's zq1c writes.
+mkdir -p "$work/by-package/zq1"
+cp examples/*.ZQ1 "$work/by-package/zq1/"
+(cd "$work/by-package/zq1" && PATH="$root/usr/bin:$PATH" zq1 build -q -d ./*.ZQ1) || fail "the unpacked zq1 build"
+for robot in examples/*.ZQ1; do
+    name=$(basename "$robot")
+    cmp "$work/by-build/zq1c/${name%1}0" "$work/by-package/zq1/${name%1}0" || fail "zq1 build: the robot file of $name"
+done
+echo "   $(ls examples/*.ZQ1 | wc -l) examples in both widths, and by zq1 build"
 cmake -S examples/embed -B "$work/embed-deb" -DCMAKE_PREFIX_PATH="$root/usr" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$work/embed-deb" >/dev/null
 out=$("$work/embed-deb/zq1c-embed" examples/GUNNER.ZQ1)

@@ -60,6 +60,6 @@ fi
 
 # The playground's editor, bundler and browser driver, at the versions that
 # playground/package-lock.json pins.
-if [ "${1:-}" = "playground" ] && [ ! -d playground/node_modules/puppeteer-core ]; then
+if [ "${1:-}" = "playground" ] && { [ ! -d playground/node_modules/puppeteer-core ] || [ ! -d playground/node_modules/axe-core ]; }; then
     (cd playground && npm ci --no-audit --no-fund)
 fi

@@ -1,38 +1,67 @@
-// The playground page: the editor with a tab per file, the compile in a worker after each
-// change, and the panels that show what came of it.
+// The playground page: robots kept in the browser, each with a tab per file; the compile
+// in a worker after each change; the panels that show what came of it. Every switch of
+// robot is a history entry, so Back returns to the work before it.
 import { EditorState } from '@codemirror/state';
 import { EditorView, keymap, lineNumbers, highlightActiveLine, highlightActiveLineGutter, drawSelection } from '@codemirror/view';
-import { defaultKeymap, history, historyKeymap } from '@codemirror/commands';
-import { syntaxHighlighting, defaultHighlightStyle, bracketMatching } from '@codemirror/language';
+import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirror/commands';
+import { bracketMatching } from '@codemirror/language';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
-import { zq1Language } from './zq1_language.js';
+import { CompileClient } from './compile_client.js';
+import { editorDiagnostics } from './diagnostics.js';
+import { tokenColours, setTokens } from './token_colours.js';
+import { codeBands, setBands, setLitLine, pointerLines } from './code_bands.js';
+import { renderRobot, renderCode, renderText } from './panels.js';
 import { encodeShare, decodeShare } from './share.js';
+import { loadStore, saveStore, newRobotId } from './robot_store.js';
+import { showDownloads, armDownloads } from './downloads.js';
+import { showPanel, armPanelTabs } from './panel_tabs.js';
+import { placeOf, renderProblems, renderReferences } from './problems.js';
+import { ask, askName } from './dialogs.js';
+import { offsetOfByte } from './byte_columns.js';
+import { editorFeatures } from './editor_features.js';
+import { startTour } from './tour.js';
 import examples from 'zq1c-examples';  // the bundled robots, gathered by build.mjs
 
 const $ = (selector) => document.querySelector(selector);
 const COMPILE_DELAY_MS = 150;
+const SAVE_DELAY_MS = 500;
 
-const worker = new Worker('worker.js');
 const page = {
-  tabs: [],            // {name, state}
-  current: 0,
-  width: 32,
-  debug: false,
-  result: null,        // the last compile's answer: its result, then its details
-  requestId: 0,
-  sentAt: 0,
+  robots: [],          // { id, tabs: [{ name, state }], width, debug }
+  robot: null,         // the robot in the editor
+  tab: 0,
+  result: null,        // the latest compile's answer
+  details: null,       // the panels' view of the last compile that made a robot
+  detailsStale: false, // the panels show an older compile than the source's
+  sent: null,          // { id, robot, docs }: what the latest compile was asked of
+  version: '',
   timer: null,
+  saveTimer: null,
+  sentAt: 0,
 };
 
-// ---- Editor and tabs ------------------------------------------------------------------
+// ---- Editor ---------------------------------------------------------------------------
+
+const features = editorFeatures({
+  ask: (what, file, line, at, text) => client.ask(what, file, line, at, text),
+  fileName: () => page.robot.tabs[page.tab].name,
+  openFile: (name, line) => goToFileLine(name, line),
+  showReferences: (answer) => announce(renderReferences($('#references'), answer, goToFileLine)),
+  rename: (answer) => renameEverywhere(answer),
+});
 
 function newState(text) {
   return EditorState.create({
     doc: text,
     extensions: [
+      // Lines end at line feeds alone, as the compiler counts them.
+      EditorState.lineSeparator.of('\n'),
       lineNumbers(), highlightActiveLineGutter(), highlightActiveLine(), drawSelection(), history(),
-      bracketMatching(), lintGutter(), zq1Language, syntaxHighlighting(defaultHighlightStyle),
-      keymap.of([...defaultKeymap, ...historyKeymap]),
+      bracketMatching(), lintGutter(), tokenColours, codeBands, features,
+      pointerLines((line) => litLine(page.tab, line)),
+      EditorView.contentAttributes.of({ 'aria-label': 'Robot source', 'aria-multiline': 'true' }),
+      keymap.of([{ key: 'Mod-Enter', run: () => { compileNow(); return true; } }, indentWithTab,
+                 ...defaultKeymap, ...historyKeymap]),
     ],
   });
 }
@@ -41,41 +70,97 @@ const view = new EditorView({
   parent: $('#editor'),
   dispatchTransactions(transactions, editor) {
     editor.update(transactions);
-    page.tabs[page.current].state = editor.state;
-    if (transactions.some((t) => t.docChanged)) scheduleCompile();
+    page.robot.tabs[page.tab].state = editor.state;
+    if (transactions.some((t) => t.docChanged)) {
+      scheduleCompile();
+      scheduleSave();
+    }
     if (transactions.some((t) => t.selection || t.docChanged)) markStatementsOfCursor();
   },
 });
 
-function openProject(files, { width = 32, debug = false } = {}) {
-  page.tabs = files.map(([name, text]) => ({ name, state: newState(text) }));
-  page.width = width;
-  page.debug = debug;
-  $('#width16').checked = width === 16;
-  $('#debug').checked = debug;
+// ---- Robots and tabs --------------------------------------------------------------------
+
+// A robot: its tabs, its settings, and the lesson of the tour it was opened for (or null).
+function robotOf(files, { width = 32, debug = true, id = newRobotId(), lesson = null } = {}) {
+  return { id, tabs: files.map(([name, text]) => ({ name, state: newState(text) })), width, debug, lesson };
+}
+
+const robotFiles = (robot) => robot.tabs.map((tab) => [tab.name, tab.state.doc.toString()]);
+const robotTitle = (robot) => robot.tabs[0].name;
+
+function storeNow() {
+  clearTimeout(page.saveTimer);
+  const saved = saveStore({
+    robots: page.robots.map((robot) => ({ id: robot.id, files: robotFiles(robot), width: robot.width, debug: robot.debug, lesson: robot.lesson })),
+    current: page.robot.id,
+  });
+  $('#save-state').textContent = saved ? '' : 'not saved: the browser keeps no data for this page';
+}
+
+function scheduleSave() {
+  clearTimeout(page.saveTimer);
+  page.saveTimer = setTimeout(storeNow, SAVE_DELAY_MS);
+}
+
+// Shows `robot` in the editor. A switch the user made is a history entry; Back and
+// Forward come here with `how` "history" and make none.
+function showRobot(robot, how = 'push') {
+  page.robot = robot;
+  page.result = null;
+  page.details = null;
+  $('#width16').checked = robot.width === 16;
+  $('#debug').checked = robot.debug;
+  renderRobotMenu();
   showTab(0);
+  if (how === 'push') window.history.pushState({ robot: robot.id }, '', location.pathname + location.search);
+  if (how === 'replace') window.history.replaceState({ robot: robot.id }, '', location.pathname + location.search);
+  storeNow();
   compileNow();
 }
 
+function addRobot(robot) {
+  page.robots.push(robot);
+  showRobot(robot);
+  return robot;
+}
+
+function renderRobotMenu() {
+  const menu = $('#robots');
+  const counts = new Map();
+  menu.replaceChildren(...page.robots.map((robot) => {
+    const title = robotTitle(robot);
+    counts.set(title, (counts.get(title) || 0) + 1);
+    const label = counts.get(title) > 1 ? `${title} (${counts.get(title)})` : title;
+    return new Option(label, robot.id, false, robot === page.robot);
+  }));
+}
+
 function showTab(index) {
-  page.current = index;
-  view.setState(page.tabs[index].state);
+  page.tab = index;
+  view.setState(page.robot.tabs[index].state);
   renderTabs();
   showDiagnostics();
+  showTokens();
+  showBands();
 }
 
 function renderTabs() {
   const bar = $('#tabs');
-  bar.replaceChildren(...page.tabs.map((tab, index) => {
+  bar.replaceChildren(...page.robot.tabs.map((tab, index) => {
     const button = document.createElement('button');
     button.textContent = tab.name;
-    button.className = index === page.current ? 'tab current' : 'tab';
-    button.title = index === 0 ? 'the robot source' : 'an include file, found by +' + tab.name;
+    button.className = index === page.tab ? 'tab current' : 'tab';
+    button.setAttribute('role', 'tab');
+    button.setAttribute('aria-selected', String(index === page.tab));
+    button.title = index === 0 ? 'the robot source (double-click to rename)' : `an include file, found by +${tab.name} (double-click to rename)`;
     button.onclick = () => showTab(index);
+    button.ondblclick = () => renameFile(index);
     if (index > 0) {
       const close = document.createElement('span');
       close.textContent = ' ×';
       close.className = 'close';
+      close.setAttribute('aria-label', `remove ${tab.name}`);
       close.onclick = (event) => { event.stopPropagation(); removeTab(index); };
       button.append(close);
     }
@@ -83,25 +168,67 @@ function renderTabs() {
   }));
 }
 
-function addIncludeFile() {
-  const name = prompt('Name of the include file (as the +NAME line writes it):', 'MORE.ZQH');
-  if (!name || page.tabs.some((tab) => tab.name === name)) return;
-  page.tabs.push({ name, state: newState('') });
-  showTab(page.tabs.length - 1);
+// A file name the compile can take: a plain name, no folder, distinct from the others.
+function nameProblem(name, except) {
+  if (!name) return 'A file needs a name.';
+  if (/[\/\\\x00-\x1f]/.test(name)) return 'A name holds no folder and no control character.';
+  if (name.length > 200) return 'That name is too long.';
+  if (page.robot.tabs.some((tab, index) => index !== except && tab.name.toUpperCase() === name.toUpperCase())) {
+    return 'Another file of this robot has that name.';
+  }
+  return null;
+}
+
+async function renameFile(index) {
+  const tab = page.robot.tabs[index];
+  const what = index === 0 ? 'New name of the robot source (its outputs take it too):' : 'New name of the include file:';
+  const name = await askName(what, tab.name, (n) => nameProblem(n, index));
+  if (!name || name === tab.name) return;
+  tab.name = name;
+  renderTabs();
+  renderRobotMenu();
+  storeNow();
   compileNow();
 }
 
-function removeTab(index) {
-  page.tabs.splice(index, 1);
-  showTab(Math.min(page.current, page.tabs.length - 1));
+async function addIncludeFile() {
+  const name = await askName('Name of the include file (as its +NAME line writes it):', 'MORE.ZQH', (n) => nameProblem(n, -1));
+  if (!name) return;
+  page.robot.tabs.push({ name, state: newState('') });
+  showTab(page.robot.tabs.length - 1);
+  storeNow();
   compileNow();
+}
+
+async function removeTab(index) {
+  const tab = page.robot.tabs[index];
+  if (tab.state.doc.length > 0 && await ask(`Remove ${tab.name} and its text?`, [['Remove', 'yes'], ['Keep it', 'no']]) !== 'yes') return;
+  page.robot.tabs.splice(index, 1);
+  showTab(Math.min(page.tab, page.robot.tabs.length - 1));
+  storeNow();
+  compileNow();
+}
+
+async function deleteRobot() {
+  const robot = page.robot;
+  const answer = await ask(`Delete the robot ${robotTitle(robot)} and all its files from this browser?`,
+                           [['Delete', 'yes'], ['Keep it', 'no']]);
+  if (answer !== 'yes') return;
+  page.robots = page.robots.filter((r) => r !== robot);
+  if (page.robots.length === 0) page.robots.push(robotOf(examples.robots[0].files));
+  showRobot(page.robots[page.robots.length - 1], 'replace');
 }
 
 // ---- The compile ----------------------------------------------------------------------
 
-function projectFiles() {
-  return page.tabs.map((tab) => [tab.name, tab.state.doc.toString()]);
-}
+const client = new CompileClient(() => new Worker('worker.js'), {
+  onResult: (answer) => received(answer),
+  onDetails: (id, details, tokens) => receivedDetails(id, details, tokens),
+  onFailure: (id, failure) => {
+    $('#status').textContent = `the compiler failed: ${failure}`;
+    $('#status').className = 'failed';
+  },
+});
 
 function scheduleCompile() {
   clearTimeout(page.timer);
@@ -110,203 +237,211 @@ function scheduleCompile() {
 
 function compileNow() {
   clearTimeout(page.timer);
-  page.requestId += 1;
+  const robot = page.robot;
   $('#status').textContent = 'compiling…';
   $('#status').className = 'busy';
   $('#status').dataset.details = '';
   page.sentAt = performance.now();
-  worker.postMessage({ id: page.requestId, files: projectFiles(), source: page.tabs[0].name,
-                       width: page.width, debug: page.debug });
+  const id = client.compile({ files: robotFiles(robot), source: robot.tabs[0].name, width: robot.width, debug: robot.debug });
+  page.sent = { id, robot, docs: robot.tabs.map((tab) => tab.state.doc) };
+  showCounts();
 }
 
-// A compile's answer comes in two parts: the result, which the editor shows at once, then
-// the details (the inspection and the statements) for the panels.
-worker.onmessage = (event) => {
-  const data = event.data;
-  if (data.id !== page.requestId) return;  // a newer compile is on its way
-  if (data.failure) {
-    $('#status').textContent = 'the compiler failed: ' + data.failure;
-    return;
-  }
-  if (data.part === 'result') {
-    page.result = { ...data, statements: [], inspection: null };
-    showResult();
-    // From the request to the diagnostics shown, for the benchmark.
-    $('#status').dataset.answerMs = (performance.now() - page.sentAt).toFixed(1);
-  } else if (data.part === 'details' && page.result && page.result.id === data.id) {
-    Object.assign(page.result, JSON.parse(data.details));
-    showDetails();
-    $('#status').dataset.detailsMs = (performance.now() - page.sentAt).toFixed(1);
-    $('#status').dataset.details = 'shown';
-  }
-};
+function showCounts() {
+  const status = $('#status');
+  status.dataset.compilesSent = client.counts.sent;
+  status.dataset.compilesStopped = client.counts.stopped;
+  status.dataset.staleAnswers = client.counts.staleAnswers;
+}
 
-// The tab of a file the compile names; include files are named as the +FILE line wrote them.
-function tabOfFile(fileIndex) {
-  const name = page.result.fileNames[fileIndex];
-  const found = page.tabs.findIndex((tab) => tab.name === name);
+function received(answer) {
+  if (!page.sent || answer.id !== page.sent.id || page.sent.robot !== page.robot) return;
+  page.result = answer;
+  page.version = answer.version || page.version;
+  // A link made by another version of the compiler may compile otherwise: say so once.
+  if (page.sharedVersion && page.version && page.sharedVersion !== page.version) {
+    announceProblem(`This link was made with zq1c ${page.sharedVersion}; this page compiles with zq1c ${page.version}.`);
+  }
+  page.sharedVersion = '';
+  showResult();
+  // From the request to the diagnostics shown, for the benchmark.
+  $('#status').dataset.answerMs = (performance.now() - page.sentAt).toFixed(1);
+  showCounts();
+}
+
+function receivedDetails(id, text, tokens) {
+  if (!page.sent || id !== page.sent.id || page.sent.robot !== page.robot) return;
+  const details = JSON.parse(text);
+  page.tokens = JSON.parse(tokens);
+  showTokens();
+  // After an error the panels keep the last robot that compiled, marked as stale.
+  if (page.result.status === 0 || !page.details) {
+    page.details = { ...details, result: page.result, docs: page.sent.docs };
+    page.detailsStale = page.result.status !== 0;
+  } else {
+    page.detailsStale = true;
+  }
+  showDetails();
+  $('#status').dataset.detailsMs = (performance.now() - page.sentAt).toFixed(1);
+  $('#status').dataset.details = 'shown';
+  document.dispatchEvent(new CustomEvent('zq1-compiled', {
+    detail: { result: page.result, details, robot: page.robot, tokens: page.tokens,
+              files: page.sent.docs.map((doc, index) => [page.robot.tabs[index] ? page.robot.tabs[index].name : '', doc.toString()]) } }));
+}
+
+// The tab of a file the compile names by index; include files are named as their +FILE
+// line wrote them.
+function tabOfFile(result, fileIndex) {
+  const name = result.fileNames[fileIndex];
+  const found = page.robot.tabs.findIndex((tab) => tab.name === name);
   return found >= 0 ? found : (fileIndex === 0 ? 0 : -1);
 }
 
 function showDiagnostics() {
   const result = page.result;
-  const diagnostics = [];
-  if (result && result.status !== 0 && result.error.hasLine && tabOfFile(result.error.fileIndex) === page.current) {
-    const doc = view.state.doc;
-    const line = doc.line(Math.min(Math.max(result.error.line, 1), doc.lines));
-    diagnostics.push({ from: line.from, to: line.to, severity: 'error', message: errorText(result.error) });
+  let diagnostics = [];
+  if (result && result.error && tabOfFile(result, result.error.file_index) === page.tab) {
+    diagnostics = editorDiagnostics(result.error, view.state.doc);
   }
   view.dispatch(setDiagnostics(view.state, diagnostics));
 }
 
-function errorText(error) {
-  const reason = error.exprReason ? ` (${error.exprReason})` : '';
-  return error.kind === 2 ? `TextError ${error.number}: ${error.message}` : `ERROR ${error.number}: ${error.message}${reason}`;
+// Colours the current tab from the tokens of the last compile, when its text is still
+// the text that was compiled (the colours of an older text, mapped, stay meanwhile).
+function showTokens() {
+  if (!page.tokens || !page.sent || page.sent.robot !== page.robot) return;
+  const scanned = page.tokens.files[page.robot.tabs[page.tab].name];
+  if (scanned && page.sent.docs[page.tab] === view.state.doc) {
+    view.dispatch({ effects: setTokens.of({ kinds: page.tokens.kinds, tokens: scanned }) });
+  }
 }
 
 function showResult() {
   const result = page.result;
   const ok = result.status === 0;
-  $('#status').textContent = ok ? `compiled in ${result.compileMs.toFixed(1)} ms` : 'error';
-  $('#status').className = ok ? 'ok' : 'failed';
+  const status = $('#status');
+  status.textContent = ok ? `compiled in ${result.compileMs.toFixed(1)} ms` : 'error';
+  status.className = ok ? 'ok' : 'failed';
   $('#messages').textContent = result.printed;
-  const error = $('#diagnostic');
-  if (ok) {
-    error.textContent = '';
-    error.removeAttribute('data-line');
-  } else {
-    const where = result.error.hasLine ? `${result.error.fileName}(${result.error.line}): ` : '';
-    error.textContent = where + errorText(result.error);
-    error.dataset.line = result.error.hasLine ? String(result.error.line) : '';
-  }
+  $('#diagnostic').textContent = result.error ? `${placeOf(result.error)}${result.error.text}` : '';
+  renderProblems($('#problems'), result.error, goToError);
   showDiagnostics();
-  showDownloads();
+  showDownloads(result.outputs);
 }
 
-// The panels: the robot, the code, the listing and the preprocessed text.
+function goToError() {
+  const error = page.result && page.result.error;
+  if (!error || error.line <= 0) return;
+  const tab = tabOfFile(page.result, error.file_index);
+  if (tab < 0) return;
+  if (tab !== page.tab) showTab(tab);
+  const [diagnostic] = editorDiagnostics(error, view.state.doc);
+  if (!diagnostic) return;
+  view.dispatch({ selection: { anchor: diagnostic.from, head: diagnostic.to }, scrollIntoView: true });
+  view.focus();
+}
+
+// Renames a name or macro of the program in every file, as one change per file (each
+// file's undo takes it back). The places are those of the last compile, so every file
+// must still hold the text that was compiled.
+async function renameEverywhere(answer) {
+  if (!answer) return announce('No name of the program stands there.');
+  if (!answer.renamable) return announce(`${answer.word} is not a name of this program: it cannot be renamed.`);
+  const unchanged = page.sent && page.sent.robot === page.robot && page.robot.tabs.every((tab, i) => page.sent.docs[i] === tab.state.doc);
+  if (!unchanged) return announce('The compile of the latest change is not in yet: rename again in a moment.');
+  const name = await askName(`Rename ${answer.word} to:`, answer.word, (n) => (/^[A-Za-z_][A-Za-z0-9_]*$/.test(n) ? null : 'A name is letters, digits and _, not starting with a digit.'));
+  if (!name || name.toUpperCase() === answer.word) return;
+  for (const [index, tab] of page.robot.tabs.entries()) {
+    const doc = tab.state.doc;
+    const changes = answer.places.filter((p) => p.file === tab.name && p.line <= doc.lines).map((p) => {
+      const line = doc.line(p.line);
+      return { from: line.from + offsetOfByte(line.text, p.from), to: line.from + offsetOfByte(line.text, p.to), insert: name };
+    });
+    if (changes.length === 0) continue;
+    if (index === page.tab) view.dispatch({ changes, userEvent: 'rename' });
+    else tab.state = tab.state.update({ changes, userEvent: 'rename' }).state;
+  }
+  announce(`${answer.word} is now ${name} in ${answer.places.length} places.`);
+  storeNow();
+  compileNow();
+}
+
+function goToFileLine(name, line) {
+  const tab = page.robot.tabs.findIndex((t) => t.name === name);
+  if (tab < 0) return false;
+  if (tab !== page.tab) showTab(tab);
+  const target = view.state.doc.line(Math.min(Math.max(line, 1), view.state.doc.lines));
+  view.dispatch({ selection: { anchor: target.from }, scrollIntoView: true });
+  view.focus();
+  return true;
+}
+
+// ---- Panels ---------------------------------------------------------------------------
+
 function showDetails() {
-  const result = page.result;
-  renderRobot(result.inspection);
-  renderCode(result);
-  $('#listing').textContent = result.outputs.listing ? new TextDecoder().decode(result.outputs.listing.bytes) : '';
-  $('#preprocessed').textContent = result.outputs.preprocessed ? new TextDecoder().decode(result.outputs.preprocessed.bytes) : '';
-}
-
-// The download links are armed with the outputs' names; the file itself is made when a
-// link is clicked, so that a compile the user only looks at copies no output into a Blob.
-function showDownloads() {
-  const result = page.result;
-  for (const kind of ['robot', 'listing', 'preprocessed']) {
-    const output = result.outputs[kind];
-    const link = $(`#download-${kind}`);
-    link.classList.toggle('disabled', !output);
-    if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-    if (output) {
-      link.href = '#';
-      link.download = output.name;
-    } else {
-      link.removeAttribute('href');
-    }
+  const details = page.details;
+  if (!details) return;
+  const result = details.result;
+  renderRobot($('#robot'), details.inspection);
+  const bands = renderCode($('#code tbody'), details, {
+    fileName: (index) => result.fileNames[index] || '',
+    sourceLine: (index, line) => {
+      const doc = details.docs[tabOfFile(result, index)];
+      return doc && line <= doc.lines ? doc.line(line).text : '';
+    },
+    onRowClick: selectSourceOf,
+  });
+  details.bands = bands;
+  for (const row of document.querySelectorAll('#code tbody tr')) {
+    row.onmouseenter = () => litRows(Number(row.dataset.file), Number(row.dataset.line), true);
+    row.onmouseleave = () => litRows(0, 0, true);
   }
-}
-
-function armDownloads() {
-  for (const kind of ['robot', 'listing', 'preprocessed']) {
-    const link = $(`#download-${kind}`);
-    link.onclick = () => {
-      const output = page.result && page.result.outputs[kind];
-      if (!output) return false;
-      if (link.href.startsWith('blob:')) URL.revokeObjectURL(link.href);
-      link.href = URL.createObjectURL(new Blob([output.bytes], { type: 'application/octet-stream' }));
-      link.download = output.name;
-      return true;  // the browser follows the link it now holds
-    };
-  }
-}
-
-// ---- Panels -------------------------------------------------------------------------
-
-function renderRobot(inspection) {
-  const panel = $('#robot');
-  if (!inspection || !inspection.header) {
-    panel.replaceChildren(Object.assign(document.createElement('p'), { textContent: 'No robot file yet.' }));
-    return;
-  }
-  const header = inspection.header;
-  const facts = [['Name', header.robot_name], ['Author', header.author], ['Colour', header.color],
-                 ['Variables', header.variables], ['Code', `${header.code_size} bytes`]];
-  const table = document.createElement('table');
-  for (const [key, value] of facts) {
-    const row = table.insertRow();
-    row.insertCell().textContent = key;
-    row.insertCell().textContent = String(value);
-  }
-  const mounted = table.insertRow();
-  mounted.insertCell().textContent = 'Sides';
-  const sides = ['FRONT', 'RIGHT', 'BACK', 'LEFT'].filter((side) => side in header.mounted);
-  mounted.insertCell().textContent = sides.map((side) => `${side}: ${header.mounted[side]}`).join(', ');
-  const swatch = document.createElement('span');
-  swatch.className = 'swatch';
-  swatch.style.background = cssColour(header.color);
-  table.rows[2].cells[1].append(' ', swatch);
-  panel.replaceChildren(table, pictureCanvas(inspection.picture ? inspection.picture.rows : null, cssColour(header.color)));
-}
-
-function cssColour(text) {
-  const hex = /([0-9a-f]{6})/i.exec(String(text));
-  return hex ? '#' + hex[1] : '#404040';
-}
-
-// The 16 x 16 picture on a canvas of 16 x 16 pixels, shown 12 times as large (the style
-// keeps its pixels square and sharp): a small canvas is quick to draw and to hand to the
-// screen.
-function pictureCanvas(rows, colour) {
-  const canvas = document.createElement('canvas');
-  canvas.id = 'picture';
-  canvas.width = canvas.height = 16;
-  canvas.style.width = canvas.style.height = `${16 * 12}px`;
-  const context = canvas.getContext('2d');
-  context.fillStyle = '#f4f4f4';
-  context.fillRect(0, 0, canvas.width, canvas.height);
-  if (!rows) return canvas;
-  context.fillStyle = colour;
-  rows.forEach((row, y) => [...row].forEach((pixel, x) => {
-    if (pixel !== '.' && pixel !== ' ' && pixel !== '0') context.fillRect(x, y, 1, 1);
-  }));
-  return canvas;
-}
-
-// The disassembly beside the source lines. Statements and the compile's record of them
-// meet at their addresses.
-function renderCode(result) {
-  const body = $('#code tbody');
-  const rows = [];
-  const sourceOf = new Map(result.statements.map((s) => [s.address, s]));
-  for (const statement of result.inspection ? result.inspection.statements : []) {
-    const row = document.createElement('tr');
-    const source = sourceOf.get(statement.address);
-    row.dataset.address = statement.address;
-    if (source && source.line > 0) {
-      row.dataset.file = source.fileIndex;
-      row.dataset.line = source.line;
-    }
-    const cells = [statement.address.toString(16).toUpperCase().padStart(4, '0'),
-                   statement.label ? statement.label + ':' : '', statement.text,
-                   source && source.line > 0 ? `${result.fileNames[source.fileIndex]}(${source.line})` : '',
-                   source ? source.text : ''];
-    for (const text of cells) row.insertCell().textContent = text;
-    row.onclick = () => selectSourceOf(row);
-    rows.push(row);
-  }
-  body.replaceChildren(...rows);
+  renderText($('#listing'), result.outputs.listing);
+  renderText($('#preprocessed'), result.outputs.preprocessed);
+  for (const panel of document.querySelectorAll('.panel')) panel.classList.toggle('stale', page.detailsStale);
+  $('#stale-note').hidden = !page.detailsStale;
+  showBands();
   markStatementsOfCursor();
 }
 
+// The bands of the current tab's lines, while its text is the one the panels show.
+function showBands() {
+  const details = page.details;
+  const bands = new Map();
+  if (details && details.bands && details.docs[page.tab] === view.state.doc) {
+    const fileIndex = details.result.fileNames.indexOf(page.robot.tabs[page.tab].name);
+    for (const [key, band] of details.bands) {
+      const [file, line] = key.split(':').map(Number);
+      if (file === fileIndex) bands.set(line, band);
+    }
+  }
+  view.dispatch({ effects: setBands.of(bands) });
+}
+
+// The pointer on a line of the editor lights the rows it made, and on a row its line.
+function litLine(tab, line) {
+  const details = page.details;
+  if (!details) return;
+  const fileIndex = details.result.fileNames.indexOf(page.robot.tabs[tab].name);
+  litRows(fileIndex, line, false);
+}
+
+function litRows(fileIndex, line, fromPanel) {
+  for (const row of document.querySelectorAll('#code tbody tr.lit')) row.classList.remove('lit');
+  if (line > 0) {
+    for (const row of document.querySelectorAll(`#code tbody tr[data-line="${line}"][data-file="${fileIndex}"]`)) row.classList.add('lit');
+  }
+  if (fromPanel) {
+    const onThisTab = page.details && tabOfFile(page.details.result, fileIndex) === page.tab;
+    view.dispatch({ effects: setLitLine.of(onThisTab ? line : 0) });
+  }
+}
+
 function selectSourceOf(row) {
-  if (!row.dataset.line) return;
-  const tab = tabOfFile(Number(row.dataset.file));
+  if (!row.dataset.line || !page.details) return;
+  const tab = tabOfFile(page.details.result, Number(row.dataset.file));
   if (tab < 0) return;
-  if (tab !== page.current) showTab(tab);
+  if (tab !== page.tab) showTab(tab);
   const line = view.state.doc.line(Math.min(Number(row.dataset.line), view.state.doc.lines));
   view.dispatch({ selection: { anchor: line.from, head: line.to }, scrollIntoView: true });
   view.focus();
@@ -314,61 +449,113 @@ function selectSourceOf(row) {
 
 // The statements that came from the cursor's line are marked in the code panel.
 function markStatementsOfCursor() {
-  if (!page.result) return;
+  if (!page.details) return;
   const line = view.state.doc.lineAt(view.state.selection.main.head).number;
   let first = null;
   for (const row of document.querySelectorAll('#code tbody tr')) {
-    const here = row.dataset.line && Number(row.dataset.line) === line && tabOfFile(Number(row.dataset.file)) === page.current;
+    const here = row.dataset.line && Number(row.dataset.line) === line && tabOfFile(page.details.result, Number(row.dataset.file)) === page.tab;
     row.classList.toggle('selected', Boolean(here));
     if (here && !first) first = row;
   }
-  if (first) first.scrollIntoView({ block: 'nearest' });
+  if (first && !$('#panel-code').hidden) first.scrollIntoView({ block: 'nearest' });
 }
 
-// ---- Menus, switches, share ---------------------------------------------------------
+// ---- Menus, switches, share -----------------------------------------------------------
 
 function fillExamples() {
   const menu = $('#examples');
-  for (const example of examples.robots) {
-    menu.append(new Option(example.name, example.name));
-  }
+  for (const example of examples.robots) menu.append(new Option(example.name, example.name));
+  // An example opens as a robot of its own: the work in the editor stays, a switch away.
   menu.onchange = () => {
     const example = examples.robots.find((e) => e.name === menu.value);
-    if (example) openProject(example.files, { width: page.width, debug: page.debug });
     menu.value = '';
+    if (example) addRobot(robotOf(example.files, { width: page.robot.width, debug: page.robot.debug }));
   };
 }
 
-function projectForShare() {
-  return { files: projectFiles(), width: page.width, debug: page.debug };
-}
-
 async function share() {
-  const link = location.href.split('#')[0] + '#' + (await encodeShare(projectForShare()));
+  const robot = page.robot;
+  const link = location.href.split('#')[0] + '#' + (await encodeShare({ files: robotFiles(robot), width: robot.width, debug: robot.debug }, page.version));
   $('#share-link').value = link;
-  window.history.replaceState(null, '', link);
-  try { await navigator.clipboard.writeText(link); } catch { /* the field shows it */ }
+  let copied = false;
+  try {
+    await navigator.clipboard.writeText(link);
+    copied = true;
+  } catch { /* the field shows it, selected */ }
+  $('#share-link').select();
+  announce(copied ? 'The share link is copied.' : 'The share link is in the field beside the button: copy it from there.');
 }
 
-function showPanel(name) {
-  for (const button of document.querySelectorAll('#panel-tabs button')) {
-    button.classList.toggle('current', button.dataset.panel === name);
+function announce(text) {
+  $('#announce').textContent = text;
+}
+
+async function firstRobot() {
+  const shared = await decodeShare(location.hash);
+  const store = loadStore();
+  page.robots = store ? store.robots.map((r) => robotOf(r.files, r)) : [];
+  if (shared && shared.problem) announceProblem(shared.problem);
+  if (shared && shared.project) {
+    const project = shared.project;
+    page.sharedVersion = project.version || '';
+    const robot = robotOf(project.files, { width: project.width === 16 ? 16 : 32, debug: project.debug !== false });
+    page.robots.push(robot);
+    return robot;
   }
-  for (const panel of document.querySelectorAll('.panel')) panel.hidden = panel.id !== `panel-${name}`;
+  if (page.robots.length === 0) page.robots.push(robotOf(examples.robots[0].files));
+  return page.robots.find((r) => r.id === (store && store.current)) || page.robots[0];
+}
+
+function announceProblem(text) {
+  const box = $('#link-problem');
+  box.textContent = text;
+  box.hidden = false;
 }
 
 async function start() {
   fillExamples();
-  $('#width16').onchange = (e) => { page.width = e.target.checked ? 16 : 32; compileNow(); };
-  $('#debug').onchange = (e) => { page.debug = e.target.checked; compileNow(); };
+  $('#width16').onchange = (e) => { page.robot.width = e.target.checked ? 16 : 32; storeNow(); compileNow(); };
+  $('#debug').onchange = (e) => { page.robot.debug = e.target.checked; storeNow(); compileNow(); };
   $('#add-file').onclick = addIncludeFile;
+  $('#rename-file').onclick = () => renameFile(page.tab);
+  $('#new-robot').onclick = () => addRobot(robotOf([['ROBOT.ZQ1', 'ROBOT "Mine"\nAUTHOR "Me"\n\nSTART:\n']]));
+  $('#delete-robot').onclick = deleteRobot;
+  $('#robots').onchange = (e) => {
+    const robot = page.robots.find((r) => r.id === e.target.value);
+    if (robot) showRobot(robot);
+  };
   $('#share').onclick = share;
-  armDownloads();
-  for (const button of document.querySelectorAll('#panel-tabs button')) button.onclick = () => showPanel(button.dataset.panel);
+  $('#status').onclick = goToError;
+  $('#diagnostic').onclick = goToError;
+  $('#help-button').onclick = () => $('#help').showModal();
+  $('#help-close').onclick = () => $('#help').close();
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F1') { event.preventDefault(); $('#help').showModal(); }
+  });
+  window.addEventListener('popstate', (event) => {
+    const robot = event.state && page.robots.find((r) => r.id === event.state.robot);
+    if (robot && robot !== page.robot) showRobot(robot, 'history');
+  });
+  armDownloads(() => page.result && page.result.outputs);
+  armPanelTabs();
   showPanel('robot');
-  const shared = await decodeShare(location.hash);
-  if (shared) openProject(shared.files, shared);
-  else openProject(examples.robots[0].files);
+  const robot = await firstRobot();
+  // A link opened once is kept as a robot; the address loses the fragment, so that a
+  // reload opens the work, not the link again.
+  showRobot(robot, 'replace');
+  startTour({
+    // A lesson's robot is opened once and kept: opened again, it is the one already there.
+    lessonRobot: (lesson, files) => {
+      const kept = page.robots.find((r) => r.lesson === lesson);
+      if (kept) {
+        if (kept !== page.robot) showRobot(kept);
+        return kept;
+      }
+      return addRobot(robotOf(files, { lesson }));
+    },
+    currentRobot: () => page.robot, showPanel,
+              setSource: (text) => view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } }),
+              showTab: () => showTab(0) });
 }
 
 start();

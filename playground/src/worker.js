@@ -1,10 +1,10 @@
 // The compile runs here, away from the page, so that typing never waits on it. Each width
 // has its own WebAssembly module, loaded the first time a compile asks for it.
 //
-// A compile is answered in two messages: first what the editor needs at once (the status,
-// the printed text, the first error, the outputs), then what the panels show (the
-// inspection of the robot file and the program's statements), which takes longer to build
-// and to hand over for a large robot.
+// A compile is answered in two parts: first what the editor needs at once (the status,
+// the printed text, the first error, the outputs), then, when the page asks for them, what
+// the panels show (the inspection of the robot file and the source map), which takes
+// longer to build and to hand over for a large robot.
 /* global importScripts, createZq1c, createZq1c16 */
 
 const modules = {};
@@ -21,42 +21,45 @@ function moduleOf(width) {
 
 const decoder = new TextDecoder();
 
-// The outputs by kind, found by the endings the compiler gives their names.
-function outputsOf(written) {
-  const outputs = {};
-  for (const [name, bytes] of written) {
-    const kind = /\.ZQ0$/i.test(name) ? 'robot' : /\.lst$/i.test(name) ? 'listing' : /\.ZQ!$/i.test(name) ? 'preprocessed' : null;
-    if (kind) outputs[kind] = { name, bytes };
-  }
-  return outputs;
-}
+let lastModule = null;  // the module of the last compile, which keeps its details
 
 async function compileRequest({ id, files, source, width, debug }) {
   const zq1c = await moduleOf(width);
   const started = performance.now();
-  const result = zq1c.compile(files, source, { preprocessed: true, listing: true, debug });
-  const outputs = outputsOf(result.written);
-  // The outputs are views into one buffer, the answer's, which is handed over whole.
-  const buffers = [...new Set(Object.values(outputs).map((output) => output.bytes.buffer))];
+  const answer = zq1c.compile(files, source, { preprocessed: true, listing: true, debug });
+  const outputs = answer.outputs;  // named by the library: robot, listing, preprocessed
   self.postMessage({
     id,
     part: 'result',
-    status: result.status,
-    printed: decoder.decode(result.printed),
-    error: result.error,
-    fileNames: result.fileNames,
+    status: answer.status,
+    printed: decoder.decode(answer.printed),
+    error: answer.result.error,
+    fileNames: answer.file_names,
+    budgetSpent: answer.work_budget_spent,
     outputs,
+    version: answer.version,
     compileMs: performance.now() - started,  // the compile and its outputs, not the details
-  }, buffers);
-  // The details are handed over as JSON text: one string crosses faster than thousands
-  // of statement objects.
-  self.postMessage({ id, part: 'details', details: zq1c.details() });
+  }, Object.values(outputs).map((output) => output.bytes.buffer));
+  lastModule = zq1c;
+}
+
+// The details and the tokens are handed over as JSON texts: one string crosses faster
+// than thousands of small objects.
+function detailsRequest({ id }) {
+  self.postMessage({ id, part: 'details', details: lastModule.details(), tokens: lastModule.tokens() });
+}
+
+// A question of the editor about the last compile's source.
+function askRequest({ askId, what, file, line, at, text }) {
+  self.postMessage({ askId, answer: lastModule ? lastModule.ask(what, file, line, at, text) : null });
 }
 
 self.onmessage = async (event) => {
   const { id } = event.data;
   try {
-    await compileRequest(event.data);
+    if (event.data.call === 'ask') askRequest(event.data);
+    else if (event.data.call === 'details') detailsRequest(event.data);
+    else await compileRequest(event.data);
   } catch (error) {
     self.postMessage({ id, failure: String(error) });
   }

@@ -148,7 +148,7 @@ function checkCompileCall(module, exe, work) {
       const wasm = { status: result.status, printed: Buffer.from(result.printed),
                      written: new Map(result.written.map(([name, data]) => [name, Buffer.from(data)])) };
       const different = differences(native, wasm);
-      if (result.status === 0 && result.error.kind !== 0) different.push('an error kind on success');
+      if (result.status === 0 && result.result.error !== null) different.push('an error on success');
       if (different.length) found.push(`${c.name}:\n  ${different.join('\n  ')}`);
     }
   }
@@ -169,15 +169,15 @@ function checkCompileErrors(module) {
   const found = [];
   for (const c of ERROR_CASES) {
     const result = module.compile(c.files, 'R.ZQ1');
-    const error = result.error;
-    const expected = { status: 1, kind: 1, number: 33, message: 'Bad expression', exprReason: 'INVALID SYMBOL',
-                       hasLine: true, fileIndex: c.fileIndex, line: c.line, fileName: c.files[c.fileIndex][0] };
+    const error = result.result.error;
+    const expected = { status: 1, kind: 'compile', number: 33, message: 'Bad expression', expr_reason: 'INVALID SYMBOL',
+                       file_index: c.fileIndex, line: c.line, file: c.files[c.fileIndex][0] };
     const got = { status: result.status, kind: error.kind, number: error.number, message: error.message,
-                  exprReason: error.exprReason, hasLine: error.hasLine, fileIndex: error.fileIndex,
-                  line: error.line, fileName: result.fileNames[error.fileIndex] };
+                  expr_reason: error.expr_reason, file_index: error.file_index, line: error.line,
+                  file: result.file_names[error.file_index] };
     try {
       assert.deepStrictEqual(got, expected);
-      assert.ok(Buffer.from(result.printed).toString().includes(`${error.fileName}(${error.line}): ${error.lineText}`),
+      assert.ok(Buffer.from(result.printed).toString().includes(`${error.report.file}(${error.report.line}): ${error.report.text}`),
                 'the printed report names another place');
     } catch (failure) {
       found.push(`compile call, an error in ${c.name}: ${failure.message}`);
@@ -186,11 +186,24 @@ function checkCompileErrors(module) {
   return found;
 }
 
+// Outputs the disk cannot take: a folder where an output goes. The native compiler
+// refuses to write there (ERROR 1 for the robot file, TextError 3 for the others), and
+// so must the module's file store.
+const BLOCKED_OUTPUT_CASES = [
+  ['a folder at the robot file', ['R.ZQ1'], 'R.ZQ0/keep'],
+  ['a folder at the listing', ['R.ZQ1', '-l'], 'R.lst/keep'],
+  ['a folder at the preprocessed file', ['R.ZQ1', '-p'], 'R.ZQ!/keep'],
+  ['a folder at the robot file of a source in a folder', ['robots/R.ZQ1', '-l'], 'robots/R.ZQ0/a/keep'],
+].map(([name, argv, blocker]) => ({
+  name, argv, refused: true,
+  files: [[argv[0], Buffer.from('ROBOT "R"\nAUTHOR "A"\nSTART:\nA = 1\n')], [blocker, Buffer.from('')]],
+}));
+
 async function main() {
   const options = parseArguments(process.argv.slice(2));
   const [buildDir, wasmDir] = options.positional.map((p) => path.resolve(p));
   const { programDir, cases } = generateCases(options.seed, options.count);
-  const all = [...cases, ...bundledExamples()];
+  const all = [...cases, ...bundledExamples(), ...BLOCKED_OUTPUT_CASES];
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'zq1c-same-output-'));
   fs.mkdirSync(path.join(work, 'bin'));
   writeFiles(path.join(work, 'bin'), programDir);
@@ -212,6 +225,7 @@ async function main() {
         const native = runNative(exe, work, c);
         assert.ok(native.status !== null, `${c.name}: the native compiler did not finish`);
         const found = differences(native, runWasm(module, programName, programDir, c));
+        if (c.refused && native.status === 0) found.push('the native compiler did not refuse the output');
         outputs += native.written.size;
         if (found.length === 0) continue;
         ++failed;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/limits.h"
+#include "time_bounds.h"
 #include "zq1c.h"
 
 using namespace zq1c;
@@ -78,8 +79,42 @@ TEST(BadInput, IncludedFilesTogetherAreBoundedInLinesAndBytes) {
     for (const BadInput& c : cases) expect_compile(c);
 }
 
+// An empty file has neither bytes nor lines, yet each inclusion of it costs a file
+// name and a look at the disk: inclusions are counted apart, 32767 in one compile.
+TEST(BadInput, InclusionsAreBoundedEvenOfAnEmptyFile) {
+    auto includes = [](int count) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "+EMPTY\n";
+        return lines;
+    };
+    const int bound = limits::kMaxInclusions;
+    const BadInput cases[] = {
+        {"inclusions at the bound", includes(bound) + kHeader, {{"EMPTY", ""}}, 0, kCompiled},
+        {"one inclusion past the bound", includes(bound + 1) + kHeader, {{"EMPTY", ""}}, 1,
+         located("T.ZQ1", zint_wrap(bound + 1), "+EMPTY", "22: Bad including file")},
+        // Each HALF is one inclusion and holds 16382 more: two make 32766.
+        {"the bound counts nested inclusions", "+HALF\n+HALF\n+EMPTY\n+EMPTY\n" + std::string(kHeader),
+         {{"EMPTY", ""}, {"HALF", includes(bound / 2 - 1)}}, 1,
+         located("T.ZQ1", 4, "+EMPTY", "22: Bad including file")},
+    };
+    for (const BadInput& c : cases) expect_compile(c);
+}
+
+// The cost of a compile grows with its inclusions no faster than their number.
+TEST(BadInput, InclusionsCostTimeInProportionToTheirNumber) {
+    auto compile_with = [](std::size_t count) {
+        zq1c::MemoryEnvironment env;
+        env.files["EMPTY"] = "";
+        std::string source;
+        for (std::size_t i = 0; i < count; ++i) source += "+EMPTY\n";
+        env.files["T.ZQ1"] = source + kHeader;
+        EXPECT_EQ(zq1c::compile({"T.ZQ1", "zq1c", {}}, env).status, 0);
+    };
+    EXPECT_LT(time_bounds::growth_at_four_times(compile_with, 8000), time_bounds::kLinearGrowth);
+}
+
 // A tree of 40 files, each including the next twice, would be 2^40 inclusions; the bound
-// stops it after about a million lines, in about the time and memory of those lines.
+// on inclusions stops it after 32767, in about the time and memory of those.
 TEST(BadInput, AMultiplyingIncludeTreeStopsAtTheBound) {
     zq1c::MemoryEnvironment env;
     constexpr int kLevels = 40;

@@ -26,7 +26,11 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         if (argc > 2) result.explain = argv[2];
         return result;
     }
-    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h') || std::strcmp(first, "--help") == 0) {
+    if (std::strcmp(first, "--help") == 0) {
+        result.action = CommandLineAction::kHelp;
+        return result;
+    }
+    if (first[0] == '?' || (first[0] == '-' && first[1] == 'h')) {
         result.action = CommandLineAction::kUsageCommands;
         return result;
     }
@@ -50,6 +54,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         } else {
             result.action = CommandLineAction::kBadOption;
             result.bad_option = arg;
+            // The form the refusal is written in may stand behind the bad option.
+            for (int k = i + 1; k < argc; ++k)
+                if (std::strcmp(argv[k], "--error-format=json") == 0) result.error_format = ErrorFormat::kJson;
             return result;
         }
     }
@@ -74,13 +81,23 @@ Result with_status(int status) {
     return result;
 }
 
+// The error number of --explain, written as the errors print it: decimal digits alone,
+// without a sign, blanks or leading zeros; -1 for anything else.
+int explained_number(const std::string& argument) {
+    if (argument.empty() || argument.size() > 2 || (argument.size() > 1 && argument[0] == '0')) return -1;
+    int number = 0;
+    for (char c : argument) {
+        if (c < '0' || c > '9') return -1;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 // --explain N: the explanation on the output, or a refusal of a number without one.
 Result explain(const std::string& argument, Environment& environment) {
-    char* end = nullptr;
-    long number = std::strtol(argument.c_str(), &end, 10);
+    int number = explained_number(argument);
     std::string text;
-    if (!argument.empty() && *end == '\0' && number >= 0 && number <= 1000)
-        text = explain_error(static_cast<int>(number));
+    if (number >= 0) text = explain_error(number);
     if (text.empty()) {
         environment.print("--explain takes an error number from 0 to 39\n");
         return with_status(1);
@@ -103,14 +120,26 @@ Result run_parsed_command_line(CommandLine command_line, const char* argv0,
     switch (command_line.action) {
     case CommandLineAction::kUsage: print_usage(environment, false); return with_status(0);
     case CommandLineAction::kUsageCommands: print_usage(environment, true); return with_status(0);
-    case CommandLineAction::kBadOption:
-        environment.print("Bad option " + command_line.bad_option + "\n");
-        return with_status(1);
+    case CommandLineAction::kHelp:
+        print_usage(environment, false);
+        print_long_options(environment);
+        return with_status(0);
+    case CommandLineAction::kBadOption: {
+        Result refused = with_status(1);
+        refused.error.kind = ErrorKind::kUsage;
+        refused.error.message = "Bad option " + command_line.bad_option;
+        environment.print(refused.error.message + "\n");
+        return refused;
+    }
     case CommandLineAction::kVersion:
     case CommandLineAction::kExplain:
     case CommandLineAction::kCompile: break;
     }
-    command_line.request.program_path = running_program_path(argv0);
+    // The compiler's folder is looked up only for an include file not found beside the
+    // source: most compiles never need it, and asking the system costs a visible share
+    // of a small compile.
+    command_line.request.program_path = argv0 ? argv0 : "";
+    command_line.request.locate_program = true;
     command_line.request.collect_program = false;
     command_line.request.print_error_report = command_line.error_format == ErrorFormat::kReport;
     return compile(command_line.request, environment);

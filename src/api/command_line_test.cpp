@@ -28,7 +28,7 @@ TEST(CommandLine, UsageBadOptionOrCompile) {
         {{"?x"}, A::kUsageCommands, "", 0, 0, 0},
         {{"-h"}, A::kUsageCommands, "", 0, 0, 0},
         {{"-help", "-x"}, A::kUsageCommands, "", 0, 0, 0},
-        {{"--help"}, A::kUsageCommands, "", 0, 0, 0},
+        {{"--help"}, A::kHelp, "", 0, 0, 0},
         {{"--version", "ROBOT.ZQ1"}, A::kVersion, "", 0, 0, 0},
         {{"ROBOT.ZQ1", "--version"}, A::kBadOption, "--version", 0, 0, 0},
         {{"--versions"}, A::kBadOption, "--versions", 0, 0, 0},

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "api/compile_result.h"
+#include "api/error_notes.h"
 #include "api/error_place.h"
 #include "compiler/code_passes.h"
 #include "compiler/header_section.h"
@@ -34,9 +35,14 @@ void progress(CompileState& state, std::string_view line) {
 // that it touches no file.
 void take_request(CompileState& state, const Request& request) {
     state.names = derive_file_names(request.program_path.c_str(), request.source_name);
+    state.names.program_dir_pending = request.locate_program;
     check_file_names(state, request.options);
     state.options = request.options;
+    state.expansion_budget = request.max_expansion_steps;
     state.expansion_steps_left = request.max_expansion_steps;
+    state.stop.deadline = request.deadline;
+    state.stop.cancel = request.cancel;
+    state.stop.set = request.cancel || request.deadline != std::chrono::steady_clock::time_point::max();
 }
 
 // Reads the source and preprocesses it into `program`.
@@ -94,28 +100,35 @@ Result compile(const Request& request, Environment& environment) {
     Result result;
     CompileState state(environment);
     state.print_report = request.print_error_report;
-    state.symbols.note_origins = request.collect_program;
+    // The first definition of a name is a note of the error forms, which the report lacks.
+    state.note_origins = request.collect_program || !request.print_error_report;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
     CodePass code_passes(state);
     unsigned text_failure = 0;
+    unsigned stopped = 0;
     try {
         take_request(state, request);
         run_preprocessor(state, preprocessed);
         progress(state, "Preprocessor");
         if (state.options.preprocessed_file) save_preprocessed(state, preprocessed.lines);
-        enter_predefined_names(state.symbols);
+        enter_predefined_names(code_passes.symbols);
         header = read_header_section(state, preprocessed);
         code = run_code_passes(code_passes, preprocessed.start_line);
         progress(state, "Ok!");
-        CompiledProgram program{preprocessed, header, code, state.symbols, state.file_names};
+        CompiledProgram program{preprocessed, header, code, *code.symbols};
         write_outputs(state, program);
-        if (request.collect_program) collect_program(state, preprocessed, code, result);
+        if (request.collect_program) {
+            collect_program(preprocessed, code, result);
+            collect_source_map(preprocessed, code, result);
+        }
         progress(state, "Good Luck !\n");
     } catch (const CompileStop& stop) {
         result.status = stop.status;
         write_error_outputs(state);
+    } catch (const CompileHalt& halt) {
+        stopped = halt.reason;
     } catch (const TextFailure& failure) {
         text_failure = failure.code;
     } catch (const std::bad_alloc&) {
@@ -126,18 +139,32 @@ Result compile(const Request& request, Environment& environment) {
         report_text_error(state, text_failure);
         result.status = static_cast<int>(text_failure);
     }
+    if (stopped) {
+        // Stopped from outside: no error of the program, so nothing of it is placed.
+        const char* message = stop_message(static_cast<StopReason>(stopped));
+        if (state.print_report) state.env->print(std::string("\n\n") + message + "\n\n");
+        result.status = 1;
+        result.error.kind = ErrorKind::kStopped;
+        result.error.number = static_cast<int>(stopped);
+        result.error.message = message;
+        result.work_budget_spent = state.expansion_budget_spent;
+        return result;
+    }
+    // Where the passes stopped, their code and names are still theirs to hand on.
+    if (!code.symbols) code = take_code(code_passes);
     if (result.status != 0 && request.collect_program) {
         try {
-            // Where the passes stopped, their code is still theirs to hand on.
-            if (code.buffer.empty()) code = take_code(code_passes);
-            collect_program(state, preprocessed, code, result);
+            collect_program(preprocessed, code, result);
         } catch (const std::bad_alloc&) {
             result.names.clear();  // what a failed compile learnt is a help, not a must
         }
     }
     collect_error(state, text_failure, result.error);
     try {
-        if (result.error.kind == ErrorKind::kCompile) place_error(state, preprocessed, result.error);
+        if (result.error.kind == ErrorKind::kCompile) {
+            place_error(state, preprocessed, *code.symbols, result.error);
+            add_error_notes(state, preprocessed, *code.symbols, result.error);
+        }
         if (result.error.kind == ErrorKind::kText) result.error.place.file = request.source_name;
     } catch (const std::bad_alloc&) {
         // the error stands without its place

@@ -3,8 +3,11 @@
 // result lists them.
 #include "api/compile_result.h"
 
+#include <algorithm>
+
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
+#include "output/debug_section.h"
 
 namespace zq1c {
 
@@ -23,12 +26,15 @@ NameKind name_kind_of(SymbolKind kind) {
     return NameKind::kUnresolved;
 }
 
-void collect_file_names(const CompileState& state, zq1c::Result& result) {
-    result.file_names = state.file_names;
+void collect_files(const SourceFiles& files, zq1c::Result& result) {
+    for (const SourceFileEntry& entry : files) {
+        result.files.push_back({entry.name, entry.path, entry.parent, entry.include_line});
+        result.file_names.push_back(entry.name);
+    }
 }
 
-void collect_names(const CompileState& state, zq1c::Result& result) {
-    for (const Symbol* symbol : state.symbols.in_order) {
+void collect_names(const SymbolTable& symbols, zq1c::Result& result) {
+    for (const Symbol* symbol : symbols.in_order) {
         zq1c::Name name;
         name.name = symbol->name;
         name.kind = name_kind_of(symbol->kind);
@@ -68,20 +74,33 @@ void collect_statements(const TextNode* start_line, zq1c::Result& result) {
 
 }  // namespace
 
-void collect_program(const CompileState& state, const PreprocessedProgram& program,
+void collect_program(const PreprocessedProgram& program,
                      const CompiledCode& code, zq1c::Result& result) {
+    result.files.clear();
     result.file_names.clear();
     result.names.clear();
     result.macros.clear();
     result.statements.clear();
     result.code.clear();
-    collect_file_names(state, result);
-    collect_names(state, result);
+    collect_files(program.files, result);
+    if (code.symbols) collect_names(*code.symbols, result);
     collect_macros(program.macros, result);
     collect_statements(program.start_line, result);
     std::size_t length = code.size > 0 ? static_cast<std::size_t>(code.size) : 0;
     if (length > code.buffer.size()) length = code.buffer.size();
     result.code.assign(code.buffer.begin(), code.buffer.begin() + static_cast<long>(length));
+}
+
+void collect_source_map(const PreprocessedProgram& program, const CompiledCode& code,
+                        zq1c::Result& result) {
+    result.source_map.clear();
+    const auto code_end = static_cast<std::uint16_t>(code.size);
+    for (const TextNode* line = first_mapped_line(program.lines); line; line = line->next) {
+        // A line's code runs to where the next line's begins, the appended END's included.
+        std::uint16_t end = line->next ? line->next->value : code_end;
+        if (line->line == 0) continue;
+        result.source_map.push_back({line->value, std::max(end, line->value), line->file, line->line});
+    }
 }
 
 const std::vector<Name>& predefined_names() {
@@ -119,6 +138,7 @@ void collect_error(const CompileState& state, unsigned text_failure, zq1c::Compi
     error.file_name = reported.file_name;
     error.line = reported.line;
     error.line_text = reported.text;
+    if (state.expansion_budget_spent) error.budget = zq1c::Budget::kMacroExpansions;
 }
 
 }  // namespace zq1c

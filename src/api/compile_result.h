@@ -9,8 +9,11 @@ namespace zq1c {
 // The file names, names, macros, statements and code that the compile knows now: the
 // statements are the program's lines from its START: on, none before the preprocessor
 // wrote it.
-void collect_program(const CompileState& state, const PreprocessedProgram& program,
+void collect_program(const PreprocessedProgram& program,
                      const CompiledCode& code, zq1c::Result& result);
+// The source map of a finished compile: the code of each source line of the code section.
+void collect_source_map(const PreprocessedProgram& program, const CompiledCode& code,
+                        zq1c::Result& result);
 // The first error: the one report_error recorded, or the store's failure `text_failure`.
 void collect_error(const CompileState& state, unsigned text_failure, zq1c::CompileError& error);
 

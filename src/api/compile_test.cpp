@@ -187,6 +187,58 @@ TEST(CompileInMemory, StatusAloneWhenTheProgramIsNotWanted) {
     }
 }
 
+// The include tree as the preprocessor built it, and the code of each source line: an
+// included file's lines map to that file, and the END the compiler appends to none.
+TEST(CompileInMemory, FilesAndSourceMap) {
+    MemoryRun run = compile_in_memory({{"R.ZQ1", std::string(kHead) + "START:\nSTEP\n+moves.zqh\nSTEP\n"},
+                                       {"moves.zqh", "LEFT\n+turn.zqh\n"},
+                                       {"turn.zqh", "RIGHT\n"}});
+    ASSERT_EQ(run.result.status, 0) << run.env.printed;
+    struct File {
+        std::string name, path;
+        int parent, include_line;
+        bool operator==(const File&) const = default;
+    };
+    std::vector<File> files;
+    for (const zq1c::ProgramFile& f : run.result.files) files.push_back({f.name, f.path, f.parent, f.include_line});
+    EXPECT_EQ(files, (std::vector<File>{{"R.ZQ1", "R.ZQ1", -1, 0},
+                                        {"moves.zqh", "moves.zqh", 0, 5},
+                                        {"turn.zqh", "turn.zqh", 1, 2}}));
+    EXPECT_EQ(run.result.file_names, (std::vector<std::string>{"R.ZQ1", "moves.zqh", "turn.zqh"}));
+
+    // STEP, LEFT, RIGHT and STEP are a byte each; the appended END is the fifth.
+    ASSERT_EQ(run.result.code, (std::vector<std::uint8_t>{0x34, 0x35, 0x36, 0x34, 0xFF}));
+    struct Entry {
+        int address, end, file_index, line;
+        bool operator==(const Entry&) const = default;
+    };
+    std::vector<Entry> map;
+    for (const zq1c::SourceMapEntry& e : run.result.source_map) map.push_back({e.address, e.end, e.file_index, e.line});
+    EXPECT_EQ(map, (std::vector<Entry>{{0, 1, 0, 4}, {1, 2, 1, 1}, {2, 3, 2, 1}, {3, 4, 0, 6}}));
+
+    // A failed compile has no map: its later lines never got their addresses.
+    EXPECT_TRUE(compile_in_memory({{"R.ZQ1", std::string(kHead) + "START:\nSTEP\nJUMP\n"}}).result.source_map.empty());
+}
+
+// The trap a line shows is named beside the place; an error without one has none.
+TEST(CompileInMemory, TheTrapOfTheLineBesideThePlace) {
+    MemoryRun run = compile_in_memory({{"R.ZQ1", std::string(kHead) + "START:\nSAY \"low energy &E\"\n"}});
+    const zq1c::CompileError& error = run.result.error;
+    ASSERT_EQ(error.number, 7);
+    // &E" : the reference runs on into the closing quote.
+    EXPECT_EQ(error.trap.column, 17);
+    EXPECT_EQ(error.trap.end_column, 20);
+    EXPECT_EQ(error.place.column, 17);
+    EXPECT_EQ(error.place.end_column, 20);
+    EXPECT_FALSE(error.hint.empty());
+
+    run = compile_in_memory({{"R.ZQ1", std::string(kHead) + "START:\nX = 1\n"}});
+    EXPECT_EQ(run.result.error.number, 12);
+    EXPECT_EQ(run.result.error.trap.column, 0);
+    EXPECT_EQ(run.result.error.trap.end_column, 0);
+    EXPECT_EQ(run.result.error.place.column, 1);
+}
+
 TEST(CompileInMemory, NamesAndMacrosWithWhereTheyAreDefined) {
     MemoryRun run = compile_in_memory(
         {{"R.ZQ1", std::string(kHead) + "@TWICE(1)=@1+@1\n+lib.zqh\nSTART:\nV=1\nDEF TAB[3]\n"

@@ -94,19 +94,18 @@ ReadStatus read_whole(int descriptor, std::size_t limit, std::string& bytes) {
     return failed ? ReadStatus::kNone : ReadStatus::kRead;
 }
 
-bool is_regular_file(const std::string& name) {
-    struct stat info;
-    return ::lstat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Puts the finished temporary file in the target's place. An existing file is swapped
 // with it in one step and then removed, which keeps the name whole at every moment as
 // a rename over it does, but costs a tenth: ext4 makes a rename over an existing file
 // push the new file's blocks to the disk first, which alone would double the time of
-// a small compile.
+// a small compile. A file replaced keeps its permissions (a listing made private stays
+// private); a link at the name is replaced like any other entry, its target untouched.
 bool move_into_place(const std::string& temporary, const std::string& name) {
+    struct stat old;
+    bool replaces_file = ::lstat(name.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (replaces_file && ::chmod(temporary.c_str(), old.st_mode & 07777) != 0) return false;
 #ifdef RENAME_EXCHANGE
-    if (is_regular_file(name) &&
+    if (replaces_file &&
         ::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, name.c_str(), RENAME_EXCHANGE) == 0) {
         std::remove(temporary.c_str());  // the old file, now under the temporary name
         return true;
@@ -276,6 +275,10 @@ bool DiskEnvironment::write_file(const std::string& name, std::string_view bytes
     // What the run printed so far shows before the file appears.
     std::fflush(stdout);
     return replace_whole(name, bytes);
+}
+
+std::string DiskEnvironment::running_program(const std::string& given) {
+    return running_program_path(given.c_str());
 }
 
 std::string DiskEnvironment::file_identity(const std::string& name) {

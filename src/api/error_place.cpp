@@ -8,37 +8,79 @@
 #include <string_view>
 
 #include "api/error_hints.h"
+#include "api/expression_reasons.h"
 #include "base/char_class.h"
+#include "base/closest_word.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
-#include "language/error_explanations.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 #include "language/line_numbering.h"
+#include "syntax/line_scanner.h"
+#include "syntax/words.h"
 
 namespace zq1c {
 
 namespace {
 
-// The numbered line `wanted` of a file's bytes, without its line end, as the compiler
-// numbers the pieces it reads; empty past the end.
-std::string numbered_line(std::string_view bytes, int wanted, LineReading reading) {
-    std::size_t pos = 0;
-    int number = 0;
+// A line as written and, in it, the piece the compiler read as one numbered line: a line
+// over kPieceLength characters is read as several, each numbered on its own.
+struct WrittenLine {
+    int number = 0;            // the line's number in the file as written, from 1
+    std::string text;          // the whole line, without its line end
+    std::size_t piece_at = 0;  // where the piece starts in `text`
+    std::size_t piece_length = 0;
+};
+
+// The line that holds the numbered line `wanted` of a file's bytes, as the compiler
+// numbers the pieces it reads; number 0 past the end. The compiler's text of a piece
+// ends at a NUL, and so does the line shown for it.
+WrittenLine written_line(std::string_view bytes, int wanted, LineReading reading) {
+    std::size_t pos = 0, line_start = 0;
+    int numbered = 0, written = 0;
     bool after_full_piece = false;
     while (pos < bytes.size()) {
+        if (!after_full_piece) ++written, line_start = pos;
         Piece piece = find_piece(bytes.data(), bytes.size(), pos);
         // The program's reading gives a line end right behind a full piece to that piece.
         bool belongs_behind = reading == LineReading::kSource && after_full_piece &&
                               piece.line_feed && piece.length == 0;
-        if (!belongs_behind && ++number == wanted) {
-            std::string_view text = bytes.substr(pos, piece.length);
-            text = text.substr(0, text.find('\0'));
+        if (!belongs_behind && ++numbered == wanted) {
+            std::size_t line_end = bytes.find('\n', pos);
+            if (line_end == std::string_view::npos) line_end = bytes.size();
+            line_end = std::min(line_end, bytes.find('\0', pos));
+            std::string_view text = bytes.substr(line_start, line_end - line_start);
             if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-            return std::string(text);
+            std::size_t piece_at = pos - line_start;
+            std::size_t length = std::min(piece.length, text.size() > piece_at ? text.size() - piece_at : 0);
+            return {written, std::string(text), piece_at, length};
         }
         after_full_piece = !piece.line_feed;
         pos += piece.length + (piece.line_feed ? 1 : 0);
     }
     return {};
+}
+
+// Each numbered line of a file's bytes in turn (a piece of a line over kPieceLength
+// characters on its own), without its line end, until `visit` returns true.
+template <typename Visit>
+void walk_numbered_lines(std::string_view bytes, LineReading reading, Visit visit) {
+    std::size_t pos = 0;
+    int number = 0;
+    bool after_full_piece = false;
+    while (pos < bytes.size()) {
+        Piece piece = find_piece(bytes.data(), bytes.size(), pos);
+        bool belongs_behind = reading == LineReading::kSource && after_full_piece &&
+                              piece.line_feed && piece.length == 0;
+        if (!belongs_behind) {
+            std::string_view text = bytes.substr(pos, piece.length);
+            text = text.substr(0, text.find('\0'));
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            if (visit(++number, text)) return;
+        }
+        after_full_piece = !piece.line_feed;
+        pos += piece.length + (piece.line_feed ? 1 : 0);
+    }
 }
 
 bool same_letter(char a, char b) { return ascii_upper(a) == ascii_upper(b); }
@@ -69,10 +111,17 @@ bool word_edge(std::string_view line, std::size_t at, std::size_t end, std::stri
     return starts && ends;
 }
 
-// Whether `at` stands inside a text of `line` and is no reference's name there.
-bool in_plain_text(std::string_view line, std::size_t at) {
-    bool in_text = std::count(line.begin(), line.begin() + static_cast<long>(at), '"') % 2 == 1;
-    return in_text && !(at > 0 && line[at - 1] == '&');
+// Whether `at` stands inside a command's text of `line` (behind its opening quote) and
+// is no reference's name there, as the scanner reads the line.
+bool in_plain_text(const std::vector<syntax::Token>& tokens, std::string_view line, std::size_t at) {
+    for (std::size_t k = 0; k < tokens.size() && tokens[k].begin <= at; ++k) {
+        const syntax::Token& token = tokens[k];
+        if (token.kind != syntax::TokenKind::kText || at >= token.end) continue;
+        bool behind_reference = k > 0 && tokens[k - 1].kind == syntax::TokenKind::kReference;
+        if (behind_reference) return true;
+        return line[token.begin] == '"' && at > token.begin;
+    }
+    return false;
 }
 
 // The first place of `focus` in `line`: a whole word outside a text (or a reference's
@@ -81,11 +130,12 @@ bool find_focus(std::string_view line, std::string_view focus, std::size_t& at, 
     focus.remove_prefix(skip_blanks(focus));
     while (!focus.empty() && is_blank(focus.back())) focus.remove_suffix(1);
     if (focus.empty()) return false;
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     for (int pass = 0; pass < 3; ++pass) {
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (!matches_at(line, i, focus, end)) continue;
             if (pass < 2 && !word_edge(line, i, end, focus)) continue;
-            if (pass == 0 && in_plain_text(line, i)) continue;
+            if (pass == 0 && in_plain_text(tokens, line, i)) continue;
             at = i;
             return true;
         }
@@ -128,10 +178,10 @@ bool find_behind_lead(const PreprocessedProgram& program, std::string_view line,
     std::size_t earlier = 0;
     const TextNode* node = program.start_line;
     for (; node && node != reported.statement_node; node = node->next)
-        if (node->file == reported.file && node->line == reported.line)
+        if (node->file == reported.statement_file && node->line == reported.statement_line)
             earlier += count_behind(node->text, std::string_view::npos, lead, focus);
     if (!node) earlier = 0;  // the statement is no line of the code: its own line alone
-    earlier += count_behind(reported.text, reported.statement_at, lead, focus);
+    earlier += count_behind(reported.statement_line_text, reported.statement_at, lead, focus);
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (!matches_behind(line, i, lead, focus, at, end)) continue;
         if (earlier-- == 0) return true;
@@ -152,28 +202,40 @@ void keep_span_in_line(SourcePlace& place) {
     place.column = std::max(1, std::min(place.column, place.end_column));
 }
 
-// The whole line, less the blanks around it.
-void whole_line_span(SourcePlace& place) {
-    std::string_view text = place.source_line;
-    std::size_t at = skip_blanks(text);
-    std::size_t end = text.find_last_not_of(" \t");
-    set_span(place, at, end == std::string_view::npos ? at : end + 1);
+// The whole line (the compiler's piece of it), less the blanks around it.
+void whole_line_span(std::string_view text, std::size_t& at, std::size_t& end) {
+    at = skip_blanks(text);
+    std::size_t last = text.find_last_not_of(" \t");
+    end = last == std::string_view::npos ? at : last + 1;
 }
 
 // The first line of the code whose text uses `name`: for a name never defined, where
 // the error lies. Inside a text only a reference &NAME uses a name. The empty name is a
 // text's & that has no name behind it.
+bool uses_name(const std::vector<syntax::Token>& tokens, std::string_view text, std::string_view name) {
+    for (const syntax::Token& token : tokens) {
+        if (name.empty()) {  // a text's & with no name behind it
+            std::string_view piece = token.text(text);
+            std::size_t amp = piece.find('&');
+            if (token.kind == syntax::TokenKind::kText && amp != std::string_view::npos &&
+                (piece.find("& ") != std::string_view::npos || piece.find("&\"") != std::string_view::npos))
+                return true;
+        } else if (syntax::names_something(token.kind) && syntax::word_of(token, text).word == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 const TextNode* first_use(const PreprocessedProgram& program, std::string_view name) {
+    syntax::LineScanner scanner;
+    std::vector<syntax::Token> tokens;
     for (const TextNode* line = program.start_line; line; line = line->next) {
         std::string_view text(line->text);
-        if (name.empty()) {
-            if (text.find("& ") != std::string_view::npos || text.find("&\"") != std::string_view::npos)
-                return line;
-            continue;
-        }
-        for (std::size_t i = text.find(name); i != std::string_view::npos; i = text.find(name, i + 1)) {
-            if (word_edge(text, i, i + name.size(), name) && !in_plain_text(text, i)) return line;
-        }
+        if (text.find(name) == std::string_view::npos) continue;  // most lines, at once
+        tokens.clear();
+        scanner.scan(text, syntax::Section::kCode, tokens);
+        if (uses_name(tokens, text, name)) return line;
     }
     return nullptr;
 }
@@ -197,10 +259,19 @@ std::string bytes_as_read(Environment& env, const std::string& name) {
     return bytes;
 }
 
+std::string path_in(const CompileState& state, const SourceFiles& files, int file_index) {
+    if (file_index <= 0 || file_index >= static_cast<int>(files.size())) return state.names.source_name;
+    return files[static_cast<std::size_t>(file_index)].path;
+}
+
+std::string path_of(const CompileState& state, const PreprocessedProgram& program, int file_index) {
+    return path_in(state, program.files, file_index);
+}
+
+// The same through the files the run's reports name lines by, none before preprocessing.
 std::string path_of(const CompileState& state, int file_index) {
-    if (file_index <= 0 || file_index >= static_cast<int>(state.file_paths.size()))
-        return state.names.source_name;
-    return state.file_paths[static_cast<std::size_t>(file_index)];
+    static const SourceFiles none;
+    return path_in(state, state.files ? *state.files : none, file_index);
 }
 
 // The line the error lies in: its own place, the line its report shows, or for a name
@@ -243,66 +314,175 @@ std::string macro_hint(const PreprocessedProgram& program, std::string_view focu
     return hint;
 }
 
-std::string read_only_hint(const CompileState& state, std::string_view name) {
-    const Symbol* symbol = symbol_find(state.symbols, name);
+// A use that names no macro or passes the wrong count is about that use; a stop with no
+// use to blame is the run's budget spent, or an expansion that comes back to a text it
+// had before.
+std::string unknown_macro_hint(const CompileState& state, const PreprocessedProgram& program,
+                               std::string_view focus) {
+    if (state.expansion_budget_spent)
+        return "The compile stopped at its budget of " + std::to_string(state.expansion_budget) +
+               " macro expansions: the macros of the program expand that often, or without end.";
+    if (focus.empty()) return trap_hints::kMacroRepeats;
+    std::string hint = macro_hint(program, focus);
+    std::string name(focus.substr(1));
+    if (program.macros.find(name)) return hint;
+    ClosestWord closest(name);
+    for (const MacroDefinition& macro : program.macros.in_order()) closest.offer(macro.name);
+    if (!closest.best().empty()) hint.replace(hint.size() - 1, 1, "; did you mean @" + closest.best() + "?");
+    return hint;
+}
+
+std::string read_only_hint(const SymbolTable& symbols, std::string_view name) {
+    const Symbol* symbol = symbol_find(symbols, name);
     if (symbol && symbol->kind == kReadOnly) return trap_hints::kReadOnlyRegister;
     if (symbol && symbol->kind == kUnresolved) return trap_hints::kReadBeforeAssigned;
     return {};
 }
 
+// The name of the program closest to `word`, among its labels, variables and arrays.
+std::string closest_name(const SymbolTable& symbols, std::string_view word) {
+    ClosestWord closest(word);
+    for (const Symbol* symbol : symbols.in_order)
+        if (symbol->kind != kUnresolved && std::string_view(symbol->name).size() > 1) closest.offer(symbol->name);
+    return closest.best();
+}
+
+// Whether the error lies in the header section: the errors of its directives, and a
+// syntax error or a name too long in a line that starts with a directive word.
+bool header_error(unsigned code, std::string_view line) {
+    if (code == kErrQuotationExpected || code == kErrUnknownCommandBeforeStart ||
+        code == kErrRobotNameNeeded || code == kErrAuthorNameNeeded || code == kErrImageNotFull)
+        return true;
+    std::size_t at = skip_blanks(line);
+    std::size_t end = at;
+    while (end < line.size() && is_identifier_char(line[end])) ++end;
+    std::string word = upper_cased(line.substr(at, end - at));
+    for (std::string_view directive : {"ROBOT", "AUTHOR", "COLOR", "IMAGE", "FRONT", "RIGHT", "BACK", "LEFT"})
+        if (word == directive && end < line.size() && is_blank(line[end])) return code == kErrSyntax;
+    return false;
+}
+
 // The hint of the error: the trap its line shows, else what its number knows.
-void find_hint(const CompileState& state, const PreprocessedProgram& program,
-               const ReportedError& reported, CompileError& error) {
+void find_hint(const CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
+               const ReportedError& reported, std::string_view piece, std::size_t piece_at,
+               CompileError& error) {
     Trap trap;
-    bool has_text = !error.place.source_line.empty();
+    bool has_text = !piece.empty();
     // A name never defined has a trap of its own only when it is a text's lone &.
     bool named_label = reported.code == kErrUnknownLabel && !reported.focus.empty();
-    if (has_text && !named_label && find_line_trap(static_cast<int>(reported.code), error.place.source_line, trap)) {
-        set_span(error.place, trap.at, trap.at + trap.length);
+    TrapContext context;
+    context.number = static_cast<int>(reported.code);
+    context.line = piece;
+    context.header = header_error(reported.code, error.place.source_line);
+    context.is_array = [&symbols](std::string_view name) {
+        const Symbol* symbol = symbol_find(symbols, name);
+        return symbol && symbol->kind == kArray;
+    };
+    if (has_text && !named_label && find_line_trap(context, trap)) {
+        set_span(error.place, piece_at + trap.at, piece_at + trap.at + trap.length);
+        error.trap = {error.place.column, error.place.end_column};
         error.hint = trap.hint;
         return;
     }
     if (reported.code == kErrSyntax && !has_text && !reported.has_line) error.hint = trap_hints::kNoStart;
-    if (reported.code == kErrUnknownMacro) error.hint = macro_hint(program, reported.focus);
-    if (reported.code == kErrReadOnly) error.hint = read_only_hint(state, reported.focus);
+    if (reported.code == kErrUnknownMacro) error.hint = unknown_macro_hint(state, program, reported.focus);
+    if (reported.code == kErrReadOnly) error.hint = read_only_hint(symbols, reported.focus);
     // The translator's own labels are lower case but for __END, which source can write.
     if (reported.code == kErrDuplicatedLabel && reported.focus == "__END")
         error.hint = trap_hints::kGeneratedLabel;
-    if (reported.code == kErrUnknownLabel && !reported.focus.empty())
+    if (reported.code == kErrUnknownLabel && !reported.focus.empty()) {
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
+        std::string closest = closest_name(symbols, reported.focus);
+        if (!closest.empty()) error.hint.replace(error.hint.size() - 1, 1, "; did you mean " + closest + "?");
+    }
+    if (reported.code == kErrBadExpression)
+        if (const ExpressionReason* reason = find_expression_reason(reported.expr_error)) error.hint = reason->hint;
     if (error.hint.empty())
-        if (const ErrorExplanation* entry = find_error_explanation(static_cast<int>(reported.code)))
-            error.hint = entry->hint;
+        if (const ErrorEntry* entry = find_error(reported.code)) error.hint = entry->hint;
+}
+
+// A source without START: or MAIN() alone on a line: placed at MAIN(){ or START: X,
+// which were meant to open the code, else at the first line of the source that looks
+// like code.
+void place_missing_start(CompileState& state, CompileError& error) {
+    std::string bytes = bytes_as_read(*state.env, state.names.source_name);
+    walk_numbered_lines(bytes, LineReading::kSource, [&](int number, std::string_view line) {
+        std::string code = upper_cased(line.substr(0, syntax::comment_begin(line)));
+        std::size_t at = skip_blanks(code);
+        std::string_view rest = std::string_view(code).substr(at);
+        const char* hint = nullptr;
+        if (rest.starts_with("MAIN()")) hint = more_hints::kMainWithBrace;
+        else if (rest.starts_with("START:")) hint = more_hints::kStartWithCode;
+        else if (looks_like_code(line)) hint = more_hints::kFirstCodeLine;
+        if (!hint) return false;
+        SourcePlace& place = error.place;
+        place.file_index = 0;
+        place.line = number;
+        place.source_line = line;
+        std::size_t end = hint == more_hints::kFirstCodeLine ? rest.size() : 6;
+        while (end > 0 && is_blank(rest[end - 1])) --end;
+        set_span(place, at, at + end);
+        error.hint = hint;
+        return true;
+    });
 }
 
 }  // namespace
 
-void place_error(CompileState& state, const PreprocessedProgram& program, CompileError& error) {
+void place_error(CompileState& state, const PreprocessedProgram& program, const SymbolTable& symbols,
+                 CompileError& error) {
     const ReportedError& reported = state.error;
     SourcePlace& place = error.place;
     ZInt file = 0, line = 0;
+    std::size_t piece_at = 0;
+    std::string_view piece;
     bool in_line = error_line(program, reported, file, line);
     place.file_index = in_line ? static_cast<int>(file) : 0;
-    place.file = path_of(state, place.file_index);
+    place.file = path_of(state, program, place.file_index);
     if (in_line && line > 0) {
-        place.source_line = numbered_line(bytes_as_read(*state.env, place.file), static_cast<int>(line),
-                                          file == 0 ? LineReading::kSource : LineReading::kInclude);
-        place.line = static_cast<int>(line);
+        WrittenLine written = written_line(bytes_as_read(*state.env, place.file), static_cast<int>(line),
+                                           file == 0 ? LineReading::kSource : LineReading::kInclude);
+        place.source_line = std::move(written.text);
+        place.line = written.number > 0 ? written.number : static_cast<int>(line);
+        // What the compiler noted and met is in its piece of the line.
+        piece_at = written.piece_at;
+        piece = std::string_view(place.source_line).substr(piece_at, written.piece_length);
         std::size_t at = 0, end = 0;
         if (reported.placed && reported.place_column > 0)
-            set_span(place, static_cast<std::size_t>(reported.place_column - 1),
-                     static_cast<std::size_t>(reported.place_column - 1 + reported.place_width));
-        else if (reported.focus_behind_lead && find_behind_lead(program, place.source_line, reported, at, end))
-            set_span(place, at, end);
-        else if (find_focus(place.source_line,
-                            reported.focus_behind_lead ? reported.statement : reported.focus, at, end))
-            set_span(place, at, end);
-        else
-            whole_line_span(place);
+            at = static_cast<std::size_t>(reported.place_column - 1), end = at + static_cast<std::size_t>(reported.place_width);
+        else if (!(reported.focus_behind_lead && find_behind_lead(program, piece, reported, at, end)) &&
+                 !find_focus(piece, reported.focus_behind_lead || reported.focus.empty() ? reported.statement : reported.focus,
+                             at, end))
+            whole_line_span(piece, at, end);
+        set_span(place, piece_at + at, piece_at + end);
     }
     if (reported.code == kErrUnknownLabel) error.name = reported.focus;
-    find_hint(state, program, reported, error);
+    find_hint(state, program, symbols, reported, piece, piece_at, error);
+    if (reported.code == kErrSyntax && !reported.has_line && !reported.placed) place_missing_start(state, error);
     if (place.line > 0) keep_span_in_line(place);
+}
+
+SourcePlace line_place(CompileState& state, int file_index, int line, std::string_view focus) {
+    SourcePlace place;
+    place.file_index = file_index;
+    place.file = path_of(state, file_index);
+    place.line = line;
+    WrittenLine written = written_line(bytes_as_read(*state.env, place.file), line,
+                                       file_index == 0 ? LineReading::kSource : LineReading::kInclude);
+    place.source_line = std::move(written.text);
+    if (written.number > 0) place.line = written.number;
+    std::size_t at = 0, end = 0;
+    if (!focus.empty() && find_focus(place.source_line, focus, at, end)) set_span(place, at, end);
+    else {
+        whole_line_span(place.source_line, at, end);
+        set_span(place, at, end);
+    }
+    keep_span_in_line(place);
+    return place;
+}
+
+std::string file_as_read(CompileState& state, int file_index) {
+    return bytes_as_read(*state.env, path_of(state, file_index));
 }
 
 }  // namespace zq1c

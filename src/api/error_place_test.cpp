@@ -8,7 +8,9 @@
 #include <map>
 #include <string>
 
-#include "language/error_explanations.h"
+#include "api/expression_reasons.h"
+#include "language/errors.h"
+#include "language/trap_hints.h"
 
 using namespace zq1c;
 
@@ -26,7 +28,9 @@ Result compile_files(std::map<std::string, std::string> files, const std::string
     return compile(request, env);
 }
 
-std::string table_hint(int number) { return find_error_explanation(number)->hint; }
+std::string table_hint(int number) { return find_error(static_cast<unsigned>(number))->hint; }
+// The hint of ERROR 33 for the expression compiler's reason.
+std::string reason_hint(int expr_error) { return find_expression_reason(expr_error)->hint; }
 
 struct PlaceCase {
     const char* what;
@@ -71,18 +75,29 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
          trap_hints::kReadBeforeAssigned},
         {"a misspelt label: its first use",
          {{"R.ZQ1", kHead + "START:\n  GOTO FIRAT\nFIRST: STEP\n  GOTO FIRAT\n"}}, 17, "R.ZQ1", 4, 8, 13,
-         "FIRAT is used but never defined as a label, function, variable or array."},
+         "FIRAT is used but never defined as a label, function, variable or array; did you mean FIRST?"},
         {"a name never defined, in a text first and then as a reference: the reference",
          {{"R.ZQ1", kHead + "START:\nSAY \"HITS so far\"\nSAY \"hits &HITS \"\n"}}, 17, "R.ZQ1", 5, 12, 16,
          "HITS is used but never defined as a label, function, variable or array."},
+        {"a name spelt like a command, read as an operand: the operand, not the command",
+         {{"R.ZQ1", kHead + "START:\nSTEP\nGOTO STEP\n"}}, 17, "R.ZQ1", 5, 6, 10,
+         "STEP is used but never defined as a label, function, variable or array."},
+        {"the same, the command first in the same line",
+         {{"R.ZQ1", kHead + "START:\nSTEP; GOTO STEP\n"}}, 17, "R.ZQ1", 4, 12, 16,
+         "STEP is used but never defined as a label, function, variable or array."},
+        {"the empty name of an empty initialiser: the DEF that reads it",
+         {{"R.ZQ1", kHead + "START:\nA = 1 & 2\nDEF ZB[3] = {}\n"}}, 17, "R.ZQ1", 5, 1, 15,
+         table_hint(17)},
         {"a lone & in a text: the &",
          {{"R.ZQ1", kHead + "START:\nSAY \"ready & rising\"\n"}}, 17, "R.ZQ1", 4, 12, 13,
          trap_hints::kTextAmpersand},
         {"an include file that is not there: the +FILE",
-         {{"R.ZQ1", kHead + "+missing.zqh // tactics\nSTART:\n"}}, 22, "R.ZQ1", 3, 1, 13, table_hint(22)},
+         {{"R.ZQ1", kHead + "+missing.zqh // tactics\nSTART:\n"}}, 22, "R.ZQ1", 3, 1, 13,
+         "No file \"missing.zqh\" is in either folder: the name behind the + is taken exactly as written, "
+         "its case and any blank included."},
         {"a macro defined twice in an include file: there, by the name it was found under",
          {{"R.ZQ1", kHead + "+moves.zqh\nSTART:\n"}, {"moves.zqh", "// moves\n@STEPS=STEP;STEP\n@STEPS=LEFT\n"}},
-         24, "moves.zqh", 3, 1, 7, table_hint(24)},
+         24, "moves.zqh", 3, 1, 7, "@STEPS is defined already, on line 2: give one of the two another name."},
         {"empty parentheses of a macro definition: the name and them",
          {{"R.ZQ1", kHead + "@M()=STEP\nSTART:\n"}}, 23, "R.ZQ1", 3, 1, 5, table_hint(23)},
         {"a macro use with two arguments for one: the use",
@@ -106,65 +121,69 @@ TEST(ErrorPlace, EveryRaisedErrorAtItsPlaceWithItsHint) {
          {{"R.ZQ1", kHead + "IMAGE 00FF\nIMAGE 00FF\nMAIN()\n{\nSTEP\n}\n"}}, 32, "R.ZQ1", 4, 1, 11,
          table_hint(32)},
         {"an expression without its last operand: the operator in front of the end",
-         {{"R.ZQ1", kHead + "START:\nSTEP; V = 1 +\n"}}, 33, "R.ZQ1", 4, 13, 14, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nSTEP; V = 1 +\n"}}, 33, "R.ZQ1", 4, 13, 14, reason_hint(-5)},
         {"V = V +: the last +, not an earlier letter or sign",
-         {{"R.ZQ1", kHead + "START:\nV = V +\n"}}, 33, "R.ZQ1", 4, 7, 8, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = V +\n"}}, 33, "R.ZQ1", 4, 7, 8, reason_hint(-5)},
         {"a doubled operator: the second *, where an operand is due",
-         {{"R.ZQ1", kHead + "START:\nA = B * * C\n"}}, 33, "R.ZQ1", 4, 9, 10, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nA = B * * C\n"}}, 33, "R.ZQ1", 4, 9, 10, reason_hint(-5)},
         {"a character that starts no operand: the .",
-         {{"R.ZQ1", kHead + "START:\n  V = 2 * .5\n"}}, 33, "R.ZQ1", 4, 11, 12, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\n  V = 2 * .5\n"}}, 33, "R.ZQ1", 4, 11, 12, reason_hint(-5)},
         {"a character that is no operator after an operand: the .",
-         {{"R.ZQ1", kHead + "START:\nv = w . 1\n"}}, 33, "R.ZQ1", 4, 7, 8, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nv = w . 1\n"}}, 33, "R.ZQ1", 4, 7, 8, reason_hint(-1)},
         {"a literal where an operator is due: #1 as the compiler reads it, blanks dropped",
-         {{"R.ZQ1", kHead + "START:\nv = w # 1\n"}}, 33, "R.ZQ1", 4, 7, 10, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nv = w # 1\n"}}, 33, "R.ZQ1", 4, 7, 10, reason_hint(-1)},
         {"a name where an operator is due: the whole name",
-         {{"R.ZQ1", kHead + "START:\nV = (W) WALL\n"}}, 33, "R.ZQ1", 4, 9, 13, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (W) WALL\n"}}, 33, "R.ZQ1", 4, 9, 13, reason_hint(-1)},
         {"a literal over 32 bits: the whole literal",
-         {{"R.ZQ1", kHead + "START:\nV = 99999999999 + 1\n"}}, 33, "R.ZQ1", 4, 5, 16, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = 99999999999 + 1\n"}}, 33, "R.ZQ1", 4, 5, 16, reason_hint(-5)},
         {"a ( never closed: that (, not the one closed before it",
-         {{"R.ZQ1", kHead + "START:\nV = (1) + (2\n"}}, 33, "R.ZQ1", 4, 11, 12, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (1) + (2\n"}}, 33, "R.ZQ1", 4, 11, 12, reason_hint(-6)},
         {"a ( closed by ]: the ]",
-         {{"R.ZQ1", kHead + "START:\nV = (2 ]\n"}}, 33, "R.ZQ1", 4, 8, 9, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (2 ]\n"}}, 33, "R.ZQ1", 4, 8, 9, reason_hint(-6)},
         {"a ) that closes nothing: the )",
-         {{"R.ZQ1", kHead + "START:\nV = W)\n"}}, 33, "R.ZQ1", 4, 6, 7, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = W)\n"}}, 33, "R.ZQ1", 4, 6, 7, reason_hint(-6)},
         {"an assignment inside brackets: the ) that closes them",
-         {{"R.ZQ1", kHead + "START:\nV = (W = 1)\n"}}, 33, "R.ZQ1", 4, 11, 12, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = (W = 1)\n"}}, 33, "R.ZQ1", 4, 11, 12, reason_hint(-1)},
         {"the address of a literal: the &",
-         {{"R.ZQ1", kHead + "START:\nv = &3\n"}}, 33, "R.ZQ1", 4, 5, 6, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nv = &3\n"}}, 33, "R.ZQ1", 4, 5, 6, reason_hint(-7)},
         {"the same text in an earlier statement of the line: the second statement's +",
-         {{"R.ZQ1", kHead + "START:\nV = V + 1; V = V +\n"}}, 33, "R.ZQ1", 4, 18, 19, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nV = V + 1; V = V +\n"}}, 33, "R.ZQ1", 4, 18, 19, reason_hint(-5)},
         {"an IF condition with a ( never closed: that (, lower case and blanks as written",
          {{"R.ZQ1", kHead + "MAIN()\n{\n  IF(a > (b ){\n  STEP\n  }\n}\n"}}, 33, "R.ZQ1", 5, 10, 11,
-         table_hint(33)},
+         reason_hint(-6)},
         {"an IF condition that opens with a ( never closed: the second (, not the IF's",
-         {{"R.ZQ1", kHead + "MAIN()\n{\nIF((A){\nSTEP\n}\n}\n"}}, 33, "R.ZQ1", 5, 4, 5, table_hint(33)},
+         {{"R.ZQ1", kHead + "MAIN()\n{\nIF((A){\nSTEP\n}\n}\n"}}, 33, "R.ZQ1", 5, 4, 5, reason_hint(-6)},
         {"a WHILE condition with a ( closed by ]: the ]",
          {{"R.ZQ1", kHead + "MAIN()\n{\n  WHILE(A < (2 ]){\n  STEP\n  }\n}\n"}}, 33, "R.ZQ1", 5, 16, 17,
-         table_hint(33)},
+         reason_hint(-6)},
         {"a FOR condition without its last operand: the +",
          {{"R.ZQ1", kHead + "MAIN()\n{\nFOR(J=0;J<4+;J++){\nSTEP\n}\n}\n"}}, 33, "R.ZQ1", 5, 12, 13,
-         table_hint(33)},
+         reason_hint(-5)},
         {"the colon form of IF, a condition without its last operand: the >",
-         {{"R.ZQ1", kHead + "START:\nIF V>: START\n"}}, 33, "R.ZQ1", 4, 5, 6, table_hint(33)},
+         {{"R.ZQ1", kHead + "START:\nIF V>: START\n"}}, 33, "R.ZQ1", 4, 5, 6, reason_hint(-5)},
         {"a macro's text makes the expression bad: not in the line, the whole statement",
-         {{"R.ZQ1", kHead + "@INC=V+\nSTART:\nW = @INC\n"}}, 33, "R.ZQ1", 5, 1, 9, table_hint(33)},
+         {{"R.ZQ1", kHead + "@INC=V+\nSTART:\nW = @INC\n"}}, 33, "R.ZQ1", 5, 1, 9, reason_hint(-5)},
         {"an element of an unknown array: the array's name",
          {{"R.ZQ1", kHead + "START:\nARR[1] = 3\n"}}, 34, "R.ZQ1", 4, 1, 4, table_hint(34)},
         {"an array of size 0: the DEF",
          {{"R.ZQ1", kHead + "START:\nSTEP;DEF ARR[0]\n"}}, 35, "R.ZQ1", 4, 6, 16, table_hint(35)},
         {"a { never closed: that {, not line 1",
-         {{"R.ZQ1", kHead + "MAIN()\n{\nIF(R>0){\nSTEP\n}\n"}}, 37, "R.ZQ1", 4, 1, 2, table_hint(37)},
+         {{"R.ZQ1", kHead + "MAIN()\n{\nIF(R>0){\nSTEP\n}\n"}}, 37, "R.ZQ1", 4, 1, 2,
+         "A block is left open (see the note): close it with a } at the indentation of its header."},
         {"a } too many: the first that closes nothing",
-         {{"R.ZQ1", kHead + "MAIN()\n{\nSTEP\n}\n}\n}\n"}}, 37, "R.ZQ1", 7, 1, 2, table_hint(37)},
+         {{"R.ZQ1", kHead + "MAIN()\n{\nSTEP\n}\n}\n}\n"}}, 37, "R.ZQ1", 7, 1, 2, "A } closes no block (see the note): remove it, or open its block."},
         {"a } too many in an include file: there",
          {{"R.ZQ1", kHead + "+inc.zqh\nMAIN()\n{\nSTEP\n}\n"}, {"inc.zqh", "// braces\n  }\n"}}, 37,
-         "inc.zqh", 2, 3, 4, table_hint(37)},
+         "inc.zqh", 2, 3, 4, "A } closes no block (see the note): remove it, or open its block."},
         {"a text initialiser without its closing quote: the DEF",
          {{"R.ZQ1", kHead + "START:\nDEF MSG[9] = 'abc\n"}}, 38, "R.ZQ1", 4, 1, 18, table_hint(38)},
         {"the label __END, which the compiler's appended END takes again: the user's",
          {{"R.ZQ1", kHead + "START:\n  __END: STEP\n"}}, 39, "R.ZQ1", 4, 3, 8, trap_hints::kGeneratedLabel},
+        {"the same, used before: the user's definition, not the use",
+         {{"R.ZQ1", kHead + "START:\n  GOTO __END\n  __END: STEP\n"}}, 39, "R.ZQ1", 5, 3, 8,
+         trap_hints::kGeneratedLabel},
         {"a label defined twice: the second definition's name",
-         {{"R.ZQ1", kHead + "START:\nL: STEP\nL: LEFT\n"}}, 39, "R.ZQ1", 5, 1, 2, table_hint(39)},
+         {{"R.ZQ1", kHead + "START:\nL: STEP\nL: LEFT\n"}}, 39, "R.ZQ1", 5, 1, 2, "L is defined already, on line 4: give one of the two another name."},
     };
     for (const PlaceCase& c : cases) {
         Result result = compile_files(c.files);
@@ -236,19 +255,45 @@ TEST(ErrorPlace, TooBigCodeAtTheLineThatReachesTheLimit) {
     EXPECT_EQ(result.error.place.end_column, 7);
 }
 
+// The compiler reads a line of more than 1023 characters as several numbered lines, and
+// the report names the piece's number; the place is the line as written, and the column
+// counts from its start. Trailing blanks of the first piece are cut, so that it ends in
+// a whole statement.
+TEST(ErrorPlace, ALineOver1023CharactersIsPlacedAsWritten) {
+    std::string full;
+    for (int i = 0; i < 255; ++i) full += "A=1;";
+    full += "   ";  // 1023 characters: the first piece
+    const std::string line = full + "X = 1";
+    for (bool included : {false, true}) {
+        SCOPED_TRACE(included);
+        Result result = included ? compile_files({{"R.ZQ1", kHead + "START:\n+long.zqh\n"},
+                                                  {"long.zqh", "STEP\n" + line + "\nSTEP\n"}})
+                                 : compile_files({{"R.ZQ1", kHead + "START:\n" + line + "\nSTEP\n"}});
+        const CompileError& error = result.error;
+        EXPECT_EQ(error.number, 12);
+        EXPECT_EQ(error.line, included ? 3 : 5);  // the report's piece
+        EXPECT_EQ(error.line_text, "X = 1");
+        EXPECT_EQ(error.place.file, included ? "long.zqh" : "R.ZQ1");
+        EXPECT_EQ(error.place.line, included ? 2 : 4);
+        EXPECT_EQ(error.place.column, 1024);
+        EXPECT_EQ(error.place.end_column, 1025);
+        EXPECT_EQ(error.place.source_line, line);
+    }
+}
+
 // Every program of the explanation table gives its error, and its fixed program compiles.
-TEST(ErrorExplanations, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
-    for (const ErrorExplanation& entry : error_explanations()) {
+TEST(ErrorTable, ExamplesGiveTheirErrorAndTheFixedOnesCompile) {
+    for (const ErrorEntry& entry : error_table()) {
         if (!*entry.fixed) continue;
         SCOPED_TRACE(entry.number);
-        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, entry.number);
+        EXPECT_EQ(compile_files({{"R.ZQ1", entry.example}}).error.number, static_cast<int>(entry.number));
         Result fixed = compile_files({{"R.ZQ1", entry.fixed}});
         EXPECT_EQ(fixed.error.kind, ErrorKind::kNone) << fixed.error.number;
     }
 }
 
 // --explain knows every number from 0 to 39 and no other.
-TEST(ErrorExplanations, EveryNumberExplained) {
+TEST(ErrorTable, EveryNumberExplained) {
     for (int number = 0; number <= 39; ++number) {
         std::string text = explain_error(number);
         EXPECT_EQ(text.rfind("ERROR " + std::to_string(number) + ": " + error_message_of(number) + "\n", 0), 0u)

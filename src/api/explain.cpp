@@ -2,9 +2,10 @@
 // it beside the same program fixed, as `zq1c --explain N` prints them.
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "driver/error_report.h"
-#include "language/error_explanations.h"
+#include "api/expression_reasons.h"
+#include "language/errors.h"
 #include "zq1c.h"
 
 namespace zq1c {
@@ -24,6 +25,18 @@ std::string indented(std::string_view program) {
     return out;
 }
 
+// ERROR 33's reasons, each with what to change and a line that gives it beside the line
+// fixed.
+std::string expression_reasons_text() {
+    std::string text = "\nThe line under the error names the reason:\n";
+    for (const ExpressionReason& entry : expression_reasons()) {
+        text += "\n  " + std::string(entry.reason) + ": " + entry.hint + "\n";
+        for (auto [example, fixed] : {std::pair{entry.example, entry.fixed}, {entry.second_example, entry.second_fixed}})
+            if (*example) text += "    " + std::string(example) + "    fixed: " + fixed + "\n";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string error_message_of(int number) {
@@ -31,10 +44,10 @@ std::string error_message_of(int number) {
 }
 
 std::string explain_error(int number) {
-    const ErrorExplanation* entry = find_error_explanation(number);
+    const ErrorEntry* entry = number < 0 ? nullptr : find_error(static_cast<unsigned>(number));
     if (!entry) return {};
     std::string text = "ERROR " + std::to_string(number) + ": " +
-                       zq1c::error_message(static_cast<unsigned>(number)) + "\n\n";
+                       entry->message + "\n\n";
     text += "Cause: " + std::string(entry->cause) + ".\n";
     if (*entry->hint) text += "Hint: " + std::string(entry->hint) + "\n";
     if (*entry->example && *entry->fixed) {
@@ -43,6 +56,7 @@ std::string explain_error(int number) {
     } else if (*entry->example) {
         text += "\nExample: " + std::string(entry->example) + "\n";
     }
+    if (number == 33) text += expression_reasons_text();
     return text;
 }
 

@@ -52,6 +52,17 @@ void print_usage(Environment& environment, bool with_commands) {
     environment.print(text);
 }
 
+void print_long_options(Environment& environment) {
+    environment.print(
+        "   long options :\n"
+        "        --error-format=gnu  : the error on standard error as FILE:LINE:COL: error N: MESSAGE\n"
+        "        --error-format=json : the error on standard error as one JSON document\n"
+        "        --explain N         : what error N means, with a program that gives it\n"
+        "        --version           : the compiler's name and version\n"
+        "        --help              : this text (-h: the usage and every command form)\n"
+        "\n");
+}
+
 void print_version(Environment& environment) {
     const char* program = limits::kInt16Build ? "zq1c16" : "zq1c";
     environment.print(title() + "\n" + program + " " + version() + "\n");

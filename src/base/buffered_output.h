@@ -113,8 +113,9 @@ public:
         if (text.size() <= kRoom) std::memcpy(block_, text.data(), text.size());
     }
     std::size_t size() const { return text_.size(); }
-    // Writes the text into `line`, which has room for kRoom bytes or the text's size,
-    // whichever is more.
+    // The room put() needs: kRoom bytes or the text's size, whichever is more.
+    std::size_t room() const { return text_.size() > kRoom ? text_.size() : kRoom; }
+    // Writes the text into `line`, which has room() bytes.
     void put(InPlaceText& line) const {
         if (text_.size() <= kRoom)
             std::memcpy(line.at_, block_, kRoom);
@@ -190,6 +191,24 @@ private:
     std::size_t units_at_ = 0;        // where the last digit stands
     long long last_ = 0;              // the number in the text
     long long countable_ = kNone;     // the number that is counted up to, not written anew
+};
+
+// The room a text in place asks for, summed from the pieces it will hold: each kind of
+// piece says what it may write, which can be more than its length.
+class TextRoom {
+public:
+    constexpr TextRoom& text(std::string_view text) { return chars(text.size()); }
+    constexpr TextRoom& chars(std::size_t count) {
+        bytes_ += count;
+        return *this;
+    }
+    TextRoom& reused(const ReusedText& text) { return chars(text.room()); }
+    constexpr TextRoom& counted_number() { return chars(CountedNumber::kRoom); }
+    constexpr TextRoom& number() { return chars(kMaxNumberText); }
+    constexpr std::size_t bytes() const { return bytes_; }
+
+private:
+    std::size_t bytes_ = 0;
 };
 
 // An output file that is a string: for the callers that want a file's bytes in memory.

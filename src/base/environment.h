@@ -77,6 +77,11 @@ public:
     // file of that name exists.
     virtual std::string file_identity(const std::string& name) = 0;
 
+    // The running compiler's own path, links resolved, from the path it was started by
+    // (argv[0]); asked only when an include file is not found beside the source. By
+    // default the path as given.
+    virtual std::string running_program(const std::string& given) { return given; }
+
     // Text the run prints: the banner, progress lines and error reports.
     virtual void print(std::string_view text) = 0;
 

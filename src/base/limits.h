@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/work_budget.h"
+
 namespace zq1c {
 
 #ifdef ZQ1C_INT16
@@ -42,6 +44,10 @@ inline constexpr int kMaxMacroArgument = 255;    // characters of one macro argu
 inline constexpr int kMaxMacroName = kInt16Build ? 53 : 51;  // macro name at a use site
 inline constexpr std::size_t kMaxIncludedBytes = 16u << 20;    // all included files together,
 inline constexpr std::size_t kMaxIncludedLines = 1000000;      // in bytes and in lines
+// Inclusions in one compile, counted apart from bytes and lines because an empty file
+// has neither yet costs a file name and a look at the disk; it keeps file indexes
+// within 16 signed bits in both builds.
+inline constexpr int kMaxInclusions = 32767;
 // Call argument k travels in the one-character name 'A'+k: A to Z, then '[' and on, up
 // to the last character a byte can hold.
 inline constexpr int kMaxCallArguments = 0xFF - 'A' + 1;
@@ -56,10 +62,8 @@ inline constexpr int kMaxOperand = 255;          // operand text (names too) up 
 inline constexpr int kMaxStringOperand = 254;    // characters of a quoted command operand
 inline constexpr int kMaxDecimalDigits = kInt16Build ? 9 : 11;
 inline constexpr int kMaxDebugFileIndex = 254;   // 255 ends the debug lines block
-// Macro expansions of one compile by default (a request may set fewer): far more than
-// any real robot needs, and a bound of seconds on a use that expands for ever longer
-// without repeating a text.
-inline constexpr std::uint64_t kMaxExpansionSteps = 10000000;
+// Macro expansions of one compile by default, kMaxExpansionSteps, and in an editor,
+// kEditorExpansionSteps: in base/work_budget.h.
 // The main source file, read with a bound so that a source without end (a device, a
 // pipe) is refused in bounded time and memory.
 inline constexpr std::size_t kMaxSourceBytes = std::size_t{256} << 20;

@@ -39,15 +39,14 @@ Symbol* define_array(CodePass& state, std::string_view name, const TextNode* lin
     Symbol* entry = symbol_find(state.symbols, name);
     if (state.pass == 1) {
         if (entry) {
-            note_error_focus(state, name);
-            report_error(state, kErrDuplicateDefinition, line);
+            report_error(state.run, kErrDuplicateDefinition, line, error_about(name));
         }
         Symbol* added = symbol_add(state.symbols, name, kArray,
                                    static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);
         return added;
     }
-    if (!entry) report_error(state, kErrInvalidArray, line);
+    if (!entry) report_error(state.run, kErrInvalidArray, line);
     return entry;
 }
 
@@ -58,7 +57,7 @@ std::vector<std::uint16_t> read_elements(CodePass& state, const std::string& lis
     std::string inside = list.substr(1, list.size() - 2);
     std::size_t count = 1;
     for (char c : inside) count += c == ',' ? 1 : 0;
-    if (static_cast<std::int64_t>(count) > size) report_error(state, kErrInvalidArray, line);
+    if (static_cast<std::int64_t>(count) > size) report_error(state.run, kErrInvalidArray, line);
     std::vector<std::uint16_t> values;
     const char* cursor = inside.c_str();
     for (std::size_t i = 0; i < count; ++i) {
@@ -69,31 +68,31 @@ std::vector<std::uint16_t> read_elements(CodePass& state, const std::string& lis
         Operand value;
         const char* end = read_var_operand(state, element.c_str(), value);
         if (!end || *end || value.encoding != OperandEncoding::kImmediate)
-            report_error(state, kErrInvalidArray, line);
+            report_error(state.run, kErrInvalidArray, line);
         values.push_back(value.value);
         // Elements are separated by commas only: "{1 2}" is refused, not read as {1}.
         cursor = skip_blanks(cursor);
         if (i + 1 < count) {
-            if (*cursor != ',') report_error(state, kErrInvalidArray, line);
+            if (*cursor != ',') report_error(state.run, kErrInvalidArray, line);
             ++cursor;
         }
     }
-    if (*cursor) report_error(state, kErrInvalidArray, line);
+    if (*cursor) report_error(state.run, kErrInvalidArray, line);
     return values;
 }
 
 // The initialiser from behind the ']' to the statement's end, as a list in braces.
 std::string read_initialiser(CodePass& state, const char* rest, const TextNode* line) {
     rest = skip_blanks(rest);
-    if (*rest != '=') report_error(state, kErrInvalidArray, line);
+    if (*rest != '=') report_error(state.run, kErrInvalidArray, line);
     std::string list = skip_blanks(rest + 1);
     if (!list.empty() && (list[0] == '\'' || list[0] == '"')) {
         std::string text = list;
         if (!rewrite_string_initialiser(text, list))
-            report_error(state, kErrInvalidString, line);
+            report_error(state.run, kErrInvalidString, line);
     }
     if (list.size() < 2 || list.front() != '{' || list.back() != '}')
-        report_error(state, kErrInvalidArray, line);
+        report_error(state.run, kErrInvalidArray, line);
     return list;
 }
 
@@ -112,15 +111,15 @@ void compile_array_definition(CodePass& state, std::string_view found,
     char text[limits::kMaxLine + 1];
     std::string_view statement(statement_text(found, text), found.size());
     std::size_t open = statement.find('[', kNameStart);
-    if (open == std::string_view::npos) report_error(state, kErrInvalidArray, line);
+    if (open == std::string_view::npos) report_error(state.run, kErrInvalidArray, line);
     Symbol* entry = define_array(state, statement.substr(kNameStart, open - kNameStart), line);
     std::size_t close = statement.find(']', open);
-    if (close == std::string_view::npos) report_error(state, kErrInvalidArray, line);
+    if (close == std::string_view::npos) report_error(state.run, kErrInvalidArray, line);
     ZInt size = read_size(std::string(statement.substr(open + 1, close - open - 1)).c_str());
     // A negative size would move later variables onto this array; one above the 16-bit
     // size field would be stored as another size.
     std::int64_t words = size;
-    if (words <= 0 || words > limits::kMaxArraySize) report_error(state, kErrInvalidArray, line);
+    if (words <= 0 || words > limits::kMaxArraySize) report_error(state.run, kErrInvalidArray, line);
     entry->size = static_cast<std::uint16_t>(size);
     const char* rest = statement.data() + close + 1;
     bool initialised = *rest != '\0';

@@ -31,16 +31,14 @@ void check_target(CodePass& state, std::string_view left, const TextNode* line) 
     Symbol* entry = symbol_find(state.symbols, name);
     if (!entry) {
         if (bracket != std::string_view::npos) {
-            note_error_focus(state, name);
-            report_error(state, kErrArrayNotDefined, line);
+            report_error(state.run, kErrArrayNotDefined, line, error_about(name));
         }
         Symbol* added = symbol_add(state.symbols, name, kVariable,
                                    static_cast<std::uint16_t>(state.variable_count));
         symbol_note_origin(state.symbols, added, line);
         state.variable_count = zint_add(state.variable_count, 1);
     } else if (entry->kind >= kReadOnly) {
-        note_error_focus(state, name);
-        report_error(state, kErrReadOnly, line);
+        report_error(state.run, kErrReadOnly, line, error_about(name));
     }
 }
 

@@ -20,19 +20,18 @@ int code_limit(const CodePass& state) {
 // The token a bad expression stopped at, behind the text read before it. A condition's
 // text is what stands inside its parentheses: with nothing read before the token, the
 // opening parenthesis is what the line shows in front of it.
-void note_expression_stop(CodePass& state, std::string_view text, bool result_to_l,
-                          const ExprStop& stop) {
-    if (stop.length == 0 || stop.at + stop.length > text.size()) return;
+ErrorSubject expression_stop(std::string_view text, bool result_to_l, const ExprStop& stop) {
+    if (stop.length == 0 || stop.at + stop.length > text.size()) return {};
     std::string_view lead = text.substr(0, stop.at);
     if (lead.empty() && result_to_l) lead = "(";
-    note_error_focus_behind(state, lead, text.substr(stop.at, stop.length));
+    return error_about_behind(lead, text.substr(stop.at, stop.length));
 }
 
 }  // namespace
 
 void code_reserve(CodePass& state, int count, const TextNode* line) {
     if (static_cast<int>(state.code_position) + count >= code_limit(state))
-        report_error(state, kErrTooBigCode, line);
+        report_error(state.run, kErrTooBigCode, line);
 }
 
 void code_put_byte(CodePass& state, std::uint8_t byte) {
@@ -53,11 +52,8 @@ void emit_expression(CodePass& state, const char* text, bool result_to_l,
     int length = compile_expression(text, state.symbols, scratch, limits::kMaxExpressionCode,
                                     result_to_l, state.pass == 2, &stop);
     if (length == kExprCodeTooLong || length > limits::kMaxExpressionCode)
-        report_error(state, kErrTooBigCode, line);
-    if (length < 1) {
-        note_expression_stop(state, text, result_to_l, stop);
-        report_bad_expression(state, length, line);
-    }
+        report_error(state.run, kErrTooBigCode, line);
+    if (length < 1) report_bad_expression(state.run, length, line, expression_stop(text, result_to_l, stop));
     code_reserve(state, length + 2, line);
     code_put_byte(state, code_byte::kExpression);
     code_put_byte(state, static_cast<std::uint8_t>(length));

@@ -6,23 +6,35 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "driver/compile_state.h"
 
 namespace zq1c {
 
+// Where pass 1 first read a name it did not know (a label further down, or a name never
+// defined), for the error that names it if it stays unknown.
+struct NameUse {
+    const Symbol* symbol = nullptr;
+    const TextNode* line = nullptr;
+    std::string_view statement;  // the statement it was read in: a view into line->text
+    std::size_t name_at = std::string_view::npos;  // where it stands in the statement, if found
+};
+
 struct CodePass {
-    explicit CodePass(CompileState& run_state) : run(run_state), symbols(run_state.symbols) {}
+    explicit CodePass(CompileState& run_state)
+        : run(run_state), table(std::make_unique<SymbolTable>()), symbols(*table) {
+        table->note_origins = run_state.note_origins;
+    }
     CodePass(const CodePass&) = delete;
     CodePass& operator=(const CodePass&) = delete;
 
-    // A statement reports its errors and prints through the run: a code pass stands for
-    // the run wherever the run is asked for.
-    operator CompileState&() { return run; }
-
-    CompileState& run;
-    SymbolTable& symbols;  // the run's: the outputs and the result read them after the passes
+    CompileState& run;  // the run's context: a statement reports its errors through it
+    // The names the passes know; the table goes with the code they hand on.
+    std::unique_ptr<SymbolTable> table;
+    SymbolTable& symbols;
     ZInt pass = 0;
     ZInt code_position = 0;
     ZInt variable_count = 0;
@@ -31,6 +43,8 @@ struct CodePass {
     // and takes them from here, rather than looking each up by name.
     std::vector<Symbol*> labels_in_order;
     std::size_t next_label = 0;
+    std::vector<NameUse> first_uses;  // in pass 1's order
+    const TextNode* start_line = nullptr;
 };
 
 }  // namespace zq1c

@@ -13,7 +13,7 @@ void start_code_passes(CodePass& state, const TextNode* start_line);
 // Errors end the run.
 void run_code_pass(CodePass& state, TextNode* start_line, int pass);
 // Once pass 2 is done: reports "Unknown label" for a name used but never defined, else
-// hands on the code. The symbols stay in state.symbols.
+// hands on the code and the symbols.
 CompiledCode finish_code_passes(CodePass& state);
 // Hands on the code the passes have written so far, also where an error stopped them.
 CompiledCode take_code(CodePass& state);

@@ -28,7 +28,7 @@ struct Program {
     explicit Program(const std::vector<std::string>& code) {
         state.names.base_name = "ROBOT.ZQ1";
         preprocessed.lines = textlist_create();
-        enter_predefined_names(state.symbols);
+        enter_predefined_names(passes.symbols);
         start = add_line("START:");
         for (const std::string& text : code) add_line(text);
     }
@@ -166,15 +166,15 @@ TEST(CodePasses, LabelsVariablesAndLineAddresses) {
     for (const TextNode* line = program.start; line; line = line->next)
         values.push_back(line->value);
     EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 7, 0, 7, 8}));
-    const Symbol* start = symbol_find(program.state.symbols, "START");
+    const Symbol* start = symbol_find(program.passes.symbols, "START");
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->kind, kLabel);
     EXPECT_EQ(start->value, 0);
-    const Symbol* label = symbol_find(program.state.symbols, "LBL");
+    const Symbol* label = symbol_find(program.passes.symbols, "LBL");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->kind, kLabel);
     EXPECT_EQ(label->value, 7);
-    EXPECT_EQ(symbol_find(program.state.symbols, "CNT"), nullptr);
+    EXPECT_EQ(symbol_find(program.passes.symbols, "CNT"), nullptr);
 }
 
 // A size is a count of variable words: 1 to 65535 in the 16-bit size field, read as

@@ -14,7 +14,7 @@ void compile_command(CodePass& state, std::string_view statement, const TextNode
     char text[limits::kMaxLine + 1];
     CommandMatch match;
     if (!find_command(state, statement_text(statement, text), match))
-        report_error(state, kErrUnknownCommandAfterStart, line);
+        report_error(state.run, kErrUnknownCommandAfterStart, line);
     code_reserve(state, static_cast<int>(command_size(match)), line);
     encode_command(match, [&](std::uint8_t byte) { code_put_byte(state, byte); });
 }

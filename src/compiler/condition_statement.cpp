@@ -9,7 +9,7 @@ namespace zq1c {
 
 void compile_condition(CodePass& state, std::string_view statement, const TextNode* line) {
     if (statement.size() < 2 || statement.back() != ')')
-        report_error(state, kErrSyntax, line);
+        report_error(state.run, kErrSyntax, line);
     char inside[limits::kMaxLine + 1];
     copy_without_blanks(statement.substr(1, statement.size() - 2), inside);
     emit_expression(state, inside, true, line);

@@ -26,7 +26,7 @@ protected:
         symbol_add(symbols(), "V", kVariable, 0x0001);
         symbol_add(symbols(), "W", kVariable, 0x0002);
     }
-    SymbolTable& symbols() { return state.symbols; }
+    SymbolTable& symbols() { return table; }
 
     // Compiles into a buffer with room to spare, and checks that nothing was written
     // past the bytes that count (or past `capacity` after a refusal).
@@ -43,7 +43,7 @@ protected:
         return result;
     }
 
-    CompileState state{test_disk()};
+    SymbolTable table;
     Bytes out;
 };
 

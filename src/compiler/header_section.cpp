@@ -23,8 +23,8 @@ std::string read_quoted_text(CompileState& state, const TextNode* line, const ch
     std::string text(rest + 1, closing);
     // The robot file and the simulator keep these texts in 32-byte buffers.
     if (text.size() > static_cast<std::size_t>(limits::kMaxRobotText)) {
-        note_error_focus(state, std::string_view(rest, static_cast<std::size_t>(closing + 1 - rest)));
-        report_error(state, kErrTooBigName, line);
+        report_error(state, kErrTooBigName, line,
+                     error_about(std::string_view(rest, static_cast<std::size_t>(closing + 1 - rest))));
     }
     return text;
 }
@@ -44,8 +44,7 @@ void read_color(CompileState& state, RobotHeader& header, const TextNode* line,
                 const char* rest) {
     rest = skip_blanks(rest);
     if (std::strlen(rest) != 6) {
-        note_error_focus(state, rest);
-        report_error(state, kErrSyntax, line);
+        report_error(state, kErrSyntax, line, error_about(rest));
     }
     for (int i = 0; i < 3; ++i)
         header.color[i] = static_cast<std::uint8_t>(
@@ -84,8 +83,7 @@ void read_side(CompileState& state, RobotHeader& header, const TextNode* line, c
     else if (std::strcmp(rest, robot_format::kPartNames[robot_format::kGun]) == 0)
         part = robot_format::kGun;
     else {
-        note_error_focus(state, rest);
-        report_error(state, kErrSyntax, line);
+        report_error(state, kErrSyntax, line, error_about(rest));
     }
     header.parts[side] = part;
 }
@@ -124,8 +122,7 @@ void read_header_line(CompileState& state, RobotHeader& header, const TextNode* 
             return;
         }
     }
-    note_error_focus(state, first_word(text));
-    report_error(state, kErrUnknownCommandBeforeStart, line);
+    report_error(state, kErrUnknownCommandBeforeStart, line, error_about(first_word(text)));
 }
 
 // A picture of the wrong size is reported at START:, where its count is checked; its
@@ -135,8 +132,8 @@ void check_header_at_start(CompileState& state, const RobotHeader& header,
     if (header.robot_name.empty()) report_error(state, kErrRobotNameNeeded, start_line);
     if (header.author_name.empty()) report_error(state, kErrAuthorNameNeeded, start_line);
     if (header.image_count != 0 && header.image_count != robot_format::kPictureBytes) {
-        if (last_image) note_error_place(state, last_image->file, last_image->line);
-        report_error(state, kErrImageNotFull, start_line);
+        report_error(state, kErrImageNotFull, start_line,
+                     last_image ? error_at_place(last_image->file, last_image->line) : ErrorSubject{});
     }
 }
 

@@ -26,8 +26,9 @@ struct HeaderFixture {
     PreprocessedProgram program;
     explicit HeaderFixture(const std::vector<std::string>& lines) {
         state.names.base_name = "BOT.ZQ1";
-        file_name_list_add(state, "BOT.ZQ1");
-        file_name_list_add(state, "PARTS.ZQ1");
+        file_name_list_add(program.files, "BOT.ZQ1");
+        file_name_list_add(program.files, "PARTS.ZQ1");
+        state.files = &program.files;
         program.lines = textlist_create();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             TextNode* node = textlist_append(program.lines, lines[i].c_str());

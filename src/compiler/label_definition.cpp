@@ -1,6 +1,7 @@
 // Label definitions "name:": the name gets the current code address. A name used before
 // its definition (Unresolved) is resolved here; any other entry of the name becomes a
 // label too.
+#include "compiler/semicolon_label_split.h"
 #include "compiler/statements.h"
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
@@ -22,6 +23,30 @@ Symbol* find_label(CodePass& state, std::string_view name) {
     return symbol_find(state.symbols, name);
 }
 
+// A label the translator defines in a line of its own (the END it appends to a program
+// without one) is a duplicate of the program's label of that name: that label's
+// definition is where the error lies.
+ErrorSubject duplicate_label(const CodePass& state, std::string_view name, const TextNode* line) {
+    ErrorSubject subject = error_about(name);
+    if (line->line != 0) return subject;
+    for (const TextNode* other = state.start_line; other && other != line; other = other->next) {
+        std::string_view statement;
+        for (const char* cursor = other->text; cursor && *cursor;) {
+            cursor = next_statement(cursor, statement);
+            if (statement.size() != name.size() + 1 || !statement.starts_with(name) || !statement.ends_with(':'))
+                continue;
+            subject.placed = true;
+            subject.file = other->file;
+            subject.line = other->line;
+            subject.behind_lead = true;
+            subject.statement_line = other;
+            subject.statement = statement;
+            return subject;
+        }
+    }
+    return subject;
+}
+
 }  // namespace
 
 void compile_label_definition(CodePass& state, std::string_view statement,
@@ -30,8 +55,7 @@ void compile_label_definition(CodePass& state, std::string_view statement,
     Symbol* entry = find_label(state, name);
     // Pass 2 meets every label a second time and only sets its address again.
     if (entry && entry->kind == kLabel && state.pass == 1) {
-        note_error_focus(state, name);
-        report_error(state, kErrDuplicatedLabel, line);
+        report_error(state.run, kErrDuplicatedLabel, line, duplicate_label(state, name, line));
     }
     if (!entry) entry = symbol_add(state.symbols, name, kLabel);
     entry->kind = kLabel;

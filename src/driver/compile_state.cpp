@@ -32,9 +32,8 @@ void console_printf(CompileState& state, const char* format, ...) {
 }
 
 const char* source_file_name(const CompileState& state, int index, const char* default_name) {
-    const std::vector<std::string>& files = state.file_names;
-    if (index < 0 || index >= static_cast<int>(files.size())) return default_name;
-    return files[static_cast<std::size_t>(index)].c_str();
+    if (!state.files) return default_name;
+    return source_file_name(*state.files, index, default_name);
 }
 
 }  // namespace zq1c

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "base/limits.h"
 #include "base/options.h"
 #include "driver/macro_list.h"
+#include "driver/source_files.h"
+#include "driver/stop_check.h"
 #include "driver/symbols.h"
 #include "textlist/textlist.h"
 
@@ -18,6 +21,10 @@ namespace zq1c {
 
 struct FileNames {
     std::string program_dir;
+    // Set while program_dir is still to be asked of the environment (from the path as
+    // given, program_path): only an include file missing beside the source needs it.
+    bool program_dir_pending = false;
+    std::string program_path;
     std::string source_name;
     std::string source_dir;
     std::string base_name;
@@ -47,14 +54,19 @@ struct PreprocessedProgram {
     TextList* lines = nullptr;
     TextNode* start_line = nullptr;  // START:, the first line of the code, once written
     MacroList macros;
+    // The source files by file index, as the preprocessor met them: the file and line of
+    // every line above are indexes into it.
+    SourceFiles files;
 };
 
 // The code passes' result: the code buffer (kCodeBufferSize bytes, of which the code
-// fills the first `size`) and the number of variable words the code defines.
+// fills the first `size`), the number of variable words the code defines, and the names
+// the passes knew, which the outputs and the library's result read.
 struct CompiledCode {
     std::vector<std::uint8_t> buffer;
     ZInt size = 0;
     ZInt variable_count = 0;
+    std::unique_ptr<SymbolTable> symbols;
 };
 
 // Everything a finished compile hands to its outputs.
@@ -63,7 +75,6 @@ struct CompiledProgram {
     const RobotHeader& header;
     const CompiledCode& code;
     const SymbolTable& symbols;
-    const std::vector<std::string>& file_names;
 };
 
 // The first error of the run as report_error printed it, for the library's result.
@@ -83,14 +94,16 @@ struct ReportedError {
     // For a focus inside a statement (the token an expression stopped at): the text the
     // compiler read in front of it, without blanks, which the source line shows right
     // before it; the statement itself, the place when that cannot be found; and the
-    // preprocessed line of the statement (valid while the program's lines are) and where
-    // the statement starts in it: the statements before it, in this line and in the lines
+    // preprocessed line of the statement and where the statement starts in it: the statements before it, in this line and in the lines
     // the same source line became, may hold the same text.
     bool focus_behind_lead = false;
     std::string focus_lead;
     std::string statement;
-    const TextNode* statement_node = nullptr;
+    const TextNode* statement_node = nullptr;  // to tell lines apart, never read
     std::size_t statement_at = 0;
+    ZInt statement_file = 0;  // the file, line number and text of the statement's line
+    ZInt statement_line = 0;
+    std::string statement_line_text;
     // A place apart from the line the report shows (the IMAGE line of a short picture,
     // the first use of a name never defined, an unmatched brace): file index, line and,
     // when known, the column (1-based) and width of the offending text.
@@ -101,10 +114,9 @@ struct ReportedError {
     int place_width = 0;
 };
 
-// The context every phase runs in: the environment, the options, the run's file names,
-// the source file names that reports and outputs name lines by, and the first error.
-// Besides, the symbols and the working data of the code passes, which the statement
-// compilers reach through the state.
+// The context every phase runs in: the environment, the options and budget of the run,
+// its file names, and the error sink (the first error, how it is reported, and the files
+// by which a report names a line's file).
 struct CompileState {
     // Every file the run reads or writes and every text it prints goes through `env`.
     explicit CompileState(zq1c::Environment& environment) : env(&environment) {}
@@ -114,12 +126,9 @@ struct CompileState {
     zq1c::Environment* env;
     Options options;
     FileNames names;
-    // The source file names by file index: the main source, then each include file as
-    // the preprocessor met it.
-    std::vector<std::string> file_names;
-    // The path each file was read from, by file index: the source name as given, each
-    // include file as found.
-    std::vector<std::string> file_paths;
+    // The source files that reports name a line's file by: the preprocessed program's,
+    // from the moment the preprocessor begins it; none before.
+    const SourceFiles* files = nullptr;
     ReportedError error;
     // The statement the code passes compile now (a view into its preprocessed line): an
     // error met in it is placed at it, when nothing narrower is noted.
@@ -127,13 +136,16 @@ struct CompileState {
     // Whether report_error prints its report; a caller that presents the error in a form
     // of its own turns it off. Everything else of the run prints as ever.
     bool print_report = true;
-    // Macro expansions the run may still make, and whether it ran out of them.
+    // Macro expansions the run may make, those it may still make, and whether it ran out
+    // of them.
+    std::uint64_t expansion_budget = limits::kMaxExpansionSteps;
     std::uint64_t expansion_steps_left = limits::kMaxExpansionSteps;
     bool expansion_budget_spent = false;
-
-    // The names known to the compiler: the code passes enter them, the outputs and the
-    // result read them.
-    SymbolTable symbols;
+    // Whether the symbols remember their defining lines, for the tools built on the
+    // compiler; a compile whose program nobody asks for (the command line's) notes none.
+    bool note_origins = true;
+    // The client's bounds on the compile's time, counted down at every statement.
+    StopBounds stop;
 };
 
 // Prints through the run's environment, printf style.

@@ -12,117 +12,61 @@ namespace zq1c {
 
 namespace {
 
-struct ErrorText {
-    unsigned code;
-    const char* message;
-    bool reserved = false;
-};
+void record_subject(ReportedError& error, const ErrorSubject& subject) {
+    error.focus.assign(subject.text);
+    error.focus_behind_lead = subject.behind_lead;
+    error.focus_lead.assign(subject.lead);
+    error.placed = subject.placed;
+    error.place_file = subject.file;
+    error.place_line = subject.line;
+    error.place_column = subject.column;
+    error.place_width = subject.width;
+}
 
-// A reserved code keeps its number and message, so that the numbering of the others
-// stays, but no path of the compiler raises it.
-constexpr bool kReserved = true;
+// Where `statement` starts in the text of `line`, when it is a view into it.
+std::size_t offset_in(const TextNode* line, std::string_view statement) {
+    const char* text = line->text;
+    const char* start = statement.data();
+    std::less_equal<const char*> before;
+    if (!statement.empty() && before(text, start) && before(start, text + std::strlen(text)))
+        return static_cast<std::size_t>(start - text);
+    return 0;
+}
 
-const ErrorText kMessages[] = {
-    {kErrOutOfMemory, "Out of memory"},
-    {kErrCantOpenFile, "Can't open file"},
-    {kErrIllegalExtension, "Illegal extention"},
-    {kErrTooBigName, "Too big name"},
-    {kErrSyntax, "Syntax error"},
-    {kErrQuotationExpected, "Quotation is expected"},
-    {kErrDuplicateDefinition, "Duplicate definition"},
-    {kErrUnknownCommandAfterStart, "Unknown command after START"},
-    {kErrUnknownCommandBeforeStart, "Unknown command before START"},
-    {kErrTooManyVars, "Too many vars", kReserved},
-    {kErrUnknownName, "Unknown name", kReserved},
-    {kErrOutOfIndex, "Out of index", kReserved},
-    {kErrReadOnly, "Variable is read only"},
-    {kErrCommandAfterEnd, "Command after END", kReserved},
-    {kErrEndExpected, "END is expected", kReserved},
-    {kErrBadFileFormat, "Bad file format", kReserved},
-    {kErrTooManyLines, "Too many lines", kReserved},
-    {kErrUnknownLabel, "Unknown label"},
-    {kErrBadInclude, "Bad including file"},
-    {kErrBadMacroDefinition, "Bad macro definition"},
-    {kErrDuplicateMacro, "Duplicate macro definition"},
-    {kErrUnknownMacro, "Unknown macros used"},
-    {kErrPreprocessor, "Preprocessor error"},
-    {kErrUselessBrace, "Useless { or }"},
-    {kErrBadElse, "Bad ELSE using"},
-    {kErrBadIf, "Bad IF construction"},
-    {kErrRobotNameNeeded, "ROBOT name is needed"},
-    {kErrAuthorNameNeeded, "AUTHOR name is needed"},
-    {kErrImageNotFull, "IMAGE is not full"},
-    {kErrBadExpression, "Bad expression"},
-    {kErrArrayNotDefined, "Array is not defined"},
-    {kErrInvalidArray, "Invalid array definition"},
-    {kErrTooBigCode, "Too big code"},
-    {kErrBraceCount, "Numbers of { and } are not equal"},
-    {kErrInvalidString, "Invalid string definition"},
-    {kErrDuplicatedLabel, "Duplicated label"},
-};
-
-struct ExprErrorText {
-    int code;
-    const char* reason;
-};
-
-const ExprErrorText kExprReasons[] = {
-    {kExprOperator, "OPERATOR"},         {kExprUnknownVariable, "UNKNOWN VARIABLE"},
-    {kExprBigLoop, "BIG LOOP"},          {kExprFullStack, "FULL STACK"},
-    {kExprInvalidSymbol, "INVALID SYMBOL"}, {kExprEmptyStack, "EMPTY STACK"},
-    {kExprCodeError, "CODE ERROR"},
-};
+void record_statement(ReportedError& error, const TextNode* line, std::string_view statement) {
+    error.statement.assign(statement);
+    error.statement_node = line;
+    error.statement_at = offset_in(line, statement);
+    error.statement_file = line->file;
+    error.statement_line = line->line;
+    error.statement_line_text = line->text;
+}
 
 void record_error(CompileState& state, unsigned code, int expr_error, const TextNode* line,
-                  const char* file) {
+                  const char* file, const ErrorSubject& subject) {
     ReportedError& error = state.error;
     error.reported = true;
     error.code = code;
     error.expr_error = expr_error;
     error.has_line = line != nullptr;
-    // Within a statement of the code passes, the statement is the least the error is about.
-    if (error.focus.empty() && line && !state.statement.empty()) error.focus = state.statement;
+    record_subject(error, subject);
+    if (subject.statement_line) record_statement(error, subject.statement_line, subject.statement);
     if (!line) return;
-    error.statement.assign(state.statement);
-    error.statement_node = line;
+    // Within a statement of the code passes, the statement is the least the error is about.
+    if (error.focus.empty() && !state.statement.empty()) error.focus = state.statement;
     // The statement is a view into its line while the code passes run.
-    const char* text = line->text;
-    const char* start = state.statement.data();
-    std::less_equal<const char*> before;
-    if (!state.statement.empty() && before(text, start) && before(start, text + std::strlen(text)))
-        error.statement_at = static_cast<std::size_t>(start - text);
+    if (!subject.statement_line) record_statement(error, line, state.statement);
     error.file = line->file;
     error.line = line->line;
     error.file_name = file;
     error.text = line->text;
 }
 
-}  // namespace
-
-const char* error_message(unsigned code) {
-    for (const ErrorText& entry : kMessages)
-        if (entry.code == code) return entry.message;
-    return "Unknown error";
-}
-
-bool is_reserved_error(unsigned code) {
-    for (const ErrorText& entry : kMessages)
-        if (entry.code == code) return entry.reserved;
-    return false;
-}
-
-const char* expr_error_reason(int expr_error) {
-    for (const ExprErrorText& entry : kExprReasons)
-        if (entry.code == expr_error) return entry.reason;
-    return nullptr;
-}
-
-namespace {
-
-[[noreturn]] void report(CompileState& state, unsigned code, int expr_error, const TextNode* line) {
+[[noreturn]] void report(CompileState& state, unsigned code, int expr_error, const TextNode* line,
+                         const ErrorSubject& subject) {
     const char* file = line ? source_file_name(state, line->file, state.names.base_name.c_str())
                             : "";
-    record_error(state, code, expr_error, line, file);
+    record_error(state, code, expr_error, line, file, subject);
     if (!state.print_report) throw CompileStop{1};
     console_printf(state, "\n");
     if (line) console_printf(state, "%s(%i): %s\n", file, static_cast<int>(line->line), line->text);
@@ -134,32 +78,13 @@ namespace {
 
 }  // namespace
 
-void report_error(CompileState& state, unsigned code, const TextNode* line) {
-    report(state, code, 0, line);
+void report_error(CompileState& state, unsigned code, const TextNode* line, const ErrorSubject& subject) {
+    report(state, code, 0, line, subject);
 }
 
-void report_bad_expression(CompileState& state, int expr_error, const TextNode* line) {
-    report(state, kErrBadExpression, expr_error, line);
-}
-
-void note_error_focus(CompileState& state, std::string_view focus) {
-    state.error.focus.assign(focus);
-}
-
-void note_error_focus_behind(CompileState& state, std::string_view lead, std::string_view focus) {
-    ReportedError& error = state.error;
-    error.focus_behind_lead = true;
-    error.focus_lead.assign(lead);
-    error.focus.assign(focus);
-}
-
-void note_error_place(CompileState& state, ZInt file, ZInt line, int column, int width) {
-    ReportedError& error = state.error;
-    error.placed = true;
-    error.place_file = file;
-    error.place_line = line;
-    error.place_column = column;
-    error.place_width = width;
+void report_bad_expression(CompileState& state, int expr_error, const TextNode* line,
+                           const ErrorSubject& subject) {
+    report(state, kErrBadExpression, expr_error, line, subject);
 }
 
 void report_text_error(CompileState& state, unsigned code) {

@@ -28,34 +28,6 @@ struct ReportFixture : testing::Test {
     }
 };
 
-TEST(ErrorMessages, EveryCodeHasItsMessage) {
-    const char* const expected[] = {
-        "Out of memory", "Can't open file", "Illegal extention", "Too big name", "Syntax error",
-        "Quotation is expected", "Duplicate definition", "Unknown command after START",
-        "Unknown command before START", "Too many vars", "Unknown name", "Out of index",
-        "Variable is read only", "Command after END", "END is expected", "Bad file format",
-        "Too many lines", "Unknown label", "Unknown error", "Unknown error", "Unknown error",
-        "Unknown error", "Bad including file", "Bad macro definition",
-        "Duplicate macro definition", "Unknown macros used", "Preprocessor error",
-        "Useless { or }", "Bad ELSE using", "Bad IF construction", "ROBOT name is needed",
-        "AUTHOR name is needed", "IMAGE is not full", "Bad expression", "Array is not defined",
-        "Invalid array definition", "Too big code", "Numbers of { and } are not equal",
-        "Invalid string definition", "Duplicated label",
-    };
-    for (unsigned code = 0; code < 40; ++code)
-        EXPECT_STREQ(error_message(code), expected[code]) << code;
-    for (unsigned code : {40u, 41u, 1000u, 0xFFFFFFFFu})
-        EXPECT_STREQ(error_message(code), "Unknown error") << code;
-}
-
-// The codes that keep a message but that no path raises; every one that a path raises
-// (3, 12 and 17 sit between them) is not reserved, nor is a number without a message.
-TEST(ErrorMessages, ReservedCodesAreTheSevenThatNothingRaises) {
-    const std::set<unsigned> reserved = {9, 10, 11, 13, 14, 15, 16};
-    for (unsigned code = 0; code <= 41; ++code)
-        EXPECT_EQ(is_reserved_error(code), reserved.count(code) == 1) << code;
-}
-
 TEST_F(ReportFixture, ReportWithoutALine) {
     RunResult run = capture_run([&] { report_error(state, kErrSyntax, nullptr); });
     EXPECT_EQ(run.status, 1);
@@ -80,8 +52,10 @@ TEST_F(ReportFixture, UnnumberedCodesReportUnknownError) {
 }
 
 TEST_F(ReportFixture, LineOfAnIncludedFileNamesThatFile) {
-    file_name_list_add(state, "ROBOT.ZQ1");
-    file_name_list_add(state, "lib/arena.inc");
+    SourceFiles files;
+    state.files = &files;
+    file_name_list_add(files, "ROBOT.ZQ1");
+    file_name_list_add(files, "lib/arena.inc");
     TextNode* bad = line("X=", 1, 2);
     RunResult run = capture_run([&] { report_error(state, kErrSyntax, bad); });
     EXPECT_EQ(run.output, "\nlib/arena.inc(2): X=\n\nERROR 4: Syntax error\n\nSorry !\n\n");

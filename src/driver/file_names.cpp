@@ -14,16 +14,20 @@ std::size_t last_separator(const std::string& path) {
     return slash != std::string::npos ? slash : path.rfind('\\');
 }
 
+std::string folder_of(const std::string& path) {
+    std::size_t cut = last_separator(path);
+    return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
 }  // namespace
 
 FileNames derive_file_names(const char* program_path, const std::string& source) {
     FileNames names;
-    names.program_dir = program_path ? program_path : "";
-    std::size_t cut = last_separator(names.program_dir);
-    names.program_dir = cut == std::string::npos ? "" : names.program_dir.substr(0, cut + 1);
+    names.program_path = program_path ? program_path : "";
+    names.program_dir = folder_of(names.program_path);
 
     names.source_name = source;
-    cut = last_separator(source);
+    std::size_t cut = last_separator(source);
     if (cut == std::string::npos) {
         names.base_name = source;
     } else {
@@ -58,7 +62,8 @@ bool replaces_source(CompileState& state, const std::string& source, const std::
 void check_file_names(CompileState& state, const Options& options) {
     const FileNames& names = state.names;
     bool listing_file = options.listing_file;
-    if (names.program_dir.size() > limits::kMaxProgramDir ||
+    // A folder still to be found is judged when it is found (program_dir).
+    if ((!names.program_dir_pending && names.program_dir.size() > limits::kMaxProgramDir) ||
         names.source_name.size() > limits::kMaxFileName ||
         (listing_file && names.list_name.size() > limits::kMaxFileName))
         report_error(state, kErrTooBigName, nullptr);
@@ -69,6 +74,15 @@ void check_file_names(CompileState& state, const Options& options) {
     if (listing_file) refused = refused || replaces_source(state, source, names.list_name);
     if (refused)
         report_error(state, kErrIllegalExtension, nullptr);
+}
+
+const std::string& program_dir(CompileState& state) {
+    FileNames& names = state.names;
+    if (!names.program_dir_pending) return names.program_dir;
+    names.program_dir_pending = false;
+    names.program_dir = folder_of(state.env->running_program(names.program_path));
+    if (names.program_dir.size() > limits::kMaxProgramDir) report_error(state, kErrTooBigName, nullptr);
+    return names.program_dir;
 }
 
 }  // namespace zq1c

@@ -18,4 +18,8 @@ std::string replace_last_character(const std::string& source, char c);
 // Called before the options reach `state`, so that a refusal creates no listing.
 void check_file_names(CompileState& state, const Options& options);
 
+// The compiler's own folder: asked of the environment the first time it is needed when
+// the request left it to be found. A folder past its bound is "Too big name".
+const std::string& program_dir(CompileState& state);
+
 }  // namespace zq1c

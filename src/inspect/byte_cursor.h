@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "inspect/robot_file.h"
 
@@ -55,14 +56,16 @@ public:
 
     // Characters up to a NUL, which is stepped over; a buffer that ends first is a name
     // without its NUL.
-    std::string text(const char* what) {
+    std::string text(const char* what) { return std::string(text_view(what)); }
+
+    // The same text as a view into the buffer.
+    std::string_view text_view(const char* what) {
         std::size_t start = position_;
         while (position_ < bytes_.size() && bytes_[position_] != 0) ++position_;
         if (position_ >= bytes_.size())
             refuse(base_ + start,
                    std::string(what) + " has no NUL before the end of the " + region_);
-        std::string result(bytes_.begin() + static_cast<std::ptrdiff_t>(start),
-                           bytes_.begin() + static_cast<std::ptrdiff_t>(position_));
+        std::string_view result(reinterpret_cast<const char*>(bytes_.data()) + start, position_ - start);
         ++position_;
         return result;
     }

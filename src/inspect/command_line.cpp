@@ -6,12 +6,18 @@
 namespace inspect {
 
 const char* const kInspectUsage =
-    "Usage: zq1c-inspect [--json | --source] [--at ADDR] ROBOT.ZQ0\n"
+    "Usage: zq1c-inspect [--json | --source] [--at ADDR] [--source-dir DIR] ROBOT.ZQ0\n"
+    "       zq1c-inspect --diff [--source-dir DIR] A.ZQ0 B.ZQ0\n"
     "  (no option)  header, checks, picture, the code one statement a line, names\n"
     "  --at ADDR    the statement holding the code address ADDR (decimal, #hex or 0xhex)\n"
     "               and its source line FILE(LINE) when the file has a debug section\n"
     "  --json       the whole reading (or the --at answer) as one JSON document\n"
     "  --source     the robot as a ZQ1 program that compiles to the same code\n"
+    "  --source-dir DIR  where the sources named by the debug section stand (default:\n"
+    "               beside the robot file); sources that compile to the file's bytes\n"
+    "               give their names and lines\n"
+    "  --diff       what changed from A to B: header fields, code size, the statements\n"
+    "               removed and added (with their source lines), and a summary line\n"
     "  --help       this text\n"
     "  --version    the program's name and version\n";
 
@@ -39,6 +45,7 @@ std::optional<std::uint16_t> parse_address(const std::string& text) {
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
     InspectOptions& options = parsed.options;
+    std::vector<std::string> files;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--json") {
@@ -53,16 +60,27 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return {options, "--at needs an address"};
             options.at = parse_address(args[++i]);
             if (!options.at) return {options, "bad address for --at: " + args[i]};
+        } else if (arg == "--diff") {
+            options.diff = true;
+        } else if (arg == "--source-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return {options, "--source-dir needs a folder"};
+            options.source_dir = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return {options, "unknown option " + arg};
-        } else if (!options.file.empty()) {
-            return {options, "one robot file at a time"};
         } else {
-            options.file = arg;
+            files.push_back(arg);
         }
     }
     if (options.help || options.version) return parsed;
-    if (options.file.empty()) return {options, "no robot file given"};
+    if (files.empty()) return {options, options.diff ? "--diff needs two robot files" : "no robot file given"};
+    if (options.diff) {
+        if (files.size() != 2) return {options, "--diff needs two robot files"};
+        if (options.json || options.source || options.at) return {options, "--diff takes no --json, --source or --at"};
+        options.other_file = files[1];
+    } else if (files.size() > 1) {
+        return {options, "one robot file at a time"};
+    }
+    options.file = files[0];
     if (options.json && options.source) return {options, "--json already holds the source; give one of them"};
     if (options.source && options.at) return {options, "--source writes the whole program; it takes no --at"};
     return parsed;

@@ -1,4 +1,5 @@
-// The inspector's command line: zq1c-inspect [--json | --source] [--at ADDR] ROBOT.ZQ0
+// The inspector's command line: zq1c-inspect [--json | --source] [--at ADDR]
+// [--source-dir DIR] ROBOT.ZQ0, or zq1c-inspect --diff A.ZQ0 B.ZQ0
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,9 @@ struct InspectOptions {
     bool help = false;
     bool version = false;
     std::optional<std::uint16_t> at;
+    std::string source_dir;  // --source-dir: where the sources stand; empty: beside the file
+    bool diff = false;       // --diff: `file` against `other_file`
+    std::string other_file;
 };
 
 extern const char* const kInspectUsage;

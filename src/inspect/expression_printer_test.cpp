@@ -21,7 +21,8 @@ std::string expression_text(const Bytes& stack_code, std::vector<std::string>& n
     fields.code.insert(fields.code.end(), stack_code.begin(), stack_code.end());
     std::string debug("DEBUG\0M\0\0U\0\x01\x00\x00\x00V\0\x01\x00\x01\x00W\0\x01\x00\x02\x00\0\xFF", 29);
     fields.debug = Bytes(debug.begin(), debug.end());
-    inspect::Inspection inspection = inspect::inspect_robot_file(inspect_test::build_robot(fields));
+    Bytes bytes = inspect_test::build_robot(fields);
+    inspect::Inspection inspection = inspect::inspect_robot_file(bytes);
     if (inspection.refusal) return inspect::problem_text(*inspection.refusal);
     const inspect::StatementView& view = inspection.statements.at(4);
     notes = view.text.notes;

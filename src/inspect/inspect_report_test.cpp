@@ -274,7 +274,7 @@ TEST(InspectReport, ExitStatusesAndMessages) {
     EXPECT_EQ(none.err.rfind("zq1c-inspect: no robot file given\nUsage: zq1c-inspect", 0), 0u) << none.err;
     inspect_test::ProgramRun help = run_inspect({"--help"}, folder.dir.path());
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: zq1c-inspect [--json | --source] [--at ADDR] ROBOT.ZQ0\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: zq1c-inspect [--json | --source] [--at ADDR] [--source-dir DIR] ROBOT.ZQ0\n", 0), 0u);
     inspect_test::ProgramRun version = run_inspect({"--version"}, folder.dir.path());
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("zq1c-inspect ") + ZQ1C_PROJECT_VERSION + "\n");

@@ -20,10 +20,20 @@ void drop_appended_end_position(Inspection& inspection) {
     last.source.reset();
 }
 
+// The source line beside the statement, its leading blanks left out.
+std::string_view source_text(const SourceReading& sources, const SourcePosition& position) {
+    if (position.file_index >= sources.files.size()) return {};
+    std::string_view line = sources.files[position.file_index].line(position.line);
+    std::size_t first = line.find_first_not_of(" \t");
+    return first == std::string_view::npos ? std::string_view() : line.substr(first);
+}
+
 }  // namespace
 
-Inspection inspect_robot_file(ByteSpan bytes) {
+Inspection inspect_robot_file(ByteSpan bytes, std::shared_ptr<const SourceReading> sources) {
     Inspection inspection;
+    inspection.sources = std::move(sources);
+    const SourceReading* matched = inspection.sources && inspection.sources->matched ? inspection.sources.get() : nullptr;
     Reading reading = read_robot_file(bytes);
     inspection.file = std::move(reading.file);
     if ((inspection.refusal = reading.refusal)) return inspection;
@@ -32,7 +42,8 @@ Inspection inspect_robot_file(ByteSpan bytes) {
     if ((inspection.refusal = disassemble(file.code, file.code_offset, statements)))
         return inspection;
     NameBook& names = inspection.names.emplace(file.debug, statements, file.header.code_length,
-                                                file.header.variable_count);
+                                                file.header.variable_count,
+                                                matched ? &matched->names : nullptr);
     SourceMap source_map(file.debug);
     for (std::size_t i = 0; i < statements.size(); ++i) {
         Statement& statement = statements[i];
@@ -46,6 +57,9 @@ Inspection inspect_robot_file(ByteSpan bytes) {
     }
     inspection.end_label = names.label(file.header.code_length);
     drop_appended_end_position(inspection);
+    if (matched)
+        for (StatementView& view : inspection.statements)
+            if (view.source) view.source_text = source_text(*matched, *view.source);
     return inspection;
 }
 

@@ -46,24 +46,38 @@ int jump_operand(const CommandRow& row) {
 
 NameBook::NameBook(const std::optional<DebugSection>& debug,
                    const std::vector<Statement>& statements, std::uint16_t code_length,
-                   std::uint16_t variable_count) {
+                   std::uint16_t variable_count, const SourceNames* source) {
     for (const char* name : kReservedNames) taken_.insert(name);
+    // The source's names go first, so that no made-up name takes one of them.
+    if ((from_source_ = source != nullptr)) {
+        for (const SourceArray& array : source->arrays) taken_.insert(array.name);
+        for (const auto& [address, name] : source->labels) taken_.insert(name);
+    }
+    // The nth name of an address can only name the nth variable made there, and each is
+    // made by a statement that assigns the address: the names past that count are never
+    // asked for, however many the section holds.
+    std::map<std::uint16_t, std::size_t> assignments;
+    for (const Statement& s : statements)
+        if (std::optional<std::uint16_t> target = assigned_word(s)) ++assignments[*target];
     if (debug)
         for (const DebugName& entry : debug->names) {
             add_known(entry.address, entry.name);
-            if (!register_at(entry.address)) debug_variables_[entry.address].push_back(entry.name);
+            auto assigned = assignments.find(entry.address);
+            if (register_at(entry.address) || assigned == assignments.end()) continue;
+            std::vector<std::string_view>& named = debug_variables_[entry.address];
+            if (named.size() < assigned->second) named.push_back(entry.name);
         }
     for (const Register& entry : kRegisters) add_known(entry.address, std::string(1, entry.name));
-    add_arrays(statements);
+    add_arrays(statements, source);
     add_variables(statements, debug.has_value(), variable_count);
-    add_labels(statements, code_length);
+    add_labels(statements, code_length, source);
 }
 
 // A debug name is used when it reads as a name and no other address has it already.
-void NameBook::add_known(std::uint16_t address, const std::string& name) {
+void NameBook::add_known(std::uint16_t address, std::string_view name) {
     if (known_.count(address) || taken_.count(name) || !is_usable_name(name)) return;
-    known_[address] = name;
-    taken_.insert(name);
+    known_[address] = std::string(name);
+    taken_.insert(std::string(name));
 }
 
 std::string NameBook::unique(std::string wanted) {
@@ -73,13 +87,25 @@ std::string NameBook::unique(std::string wanted) {
 }
 
 // Every DEF is an array of its own, even where addresses wrapped past 65535 words and
-// it starts where another array or a variable already stands.
-void NameBook::add_arrays(const std::vector<Statement>& statements) {
+// it starts where another array or a variable already stands. The source's arrays are
+// met in the same order; the nth DEF at an address and size is the nth such array.
+void NameBook::add_arrays(const std::vector<Statement>& statements, const SourceNames* source) {
+    std::map<std::pair<std::uint16_t, std::uint16_t>, std::vector<const SourceArray*>> by_place;
+    if (source)
+        for (const SourceArray& array : source->arrays)
+            if (is_usable_name(array.name)) by_place[{array.address, array.size}].push_back(&array);
+    std::map<std::pair<std::uint16_t, std::uint16_t>, std::size_t> met;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         const Statement& s = statements[i];
         if (s.kind != StatementKind::kDefine && s.kind != StatementKind::kDefineInitialised)
             continue;
-        arrays_.push_back({s.array_address, s.array_size, unique("ARR_" + hex4(s.array_address)), i});
+        std::pair<std::uint16_t, std::uint16_t> place{s.array_address, s.array_size};
+        std::size_t nth = met[place]++;
+        auto named = by_place.find(place);
+        std::string name = named != by_place.end() && nth < named->second.size()
+                               ? named->second[nth]->name
+                               : unique("ARR_" + hex4(s.array_address));
+        arrays_.push_back({s.array_address, s.array_size, name, i});
     }
 }
 
@@ -135,10 +161,16 @@ std::uint16_t NameBook::replay_allocation(const std::vector<Statement>& statemen
     return next;
 }
 
-void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_t code_length) {
+// The source's labels stand wherever a statement begins (or the code ends), jumped to or
+// not; the other jump targets get made-up names.
+void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_t code_length,
+                          const SourceNames* source) {
     std::set<std::uint16_t> starts;
     for (const Statement& s : statements) starts.insert(s.address);
     starts.insert(code_length);
+    if (source)
+        for (const auto& [address, name] : source->labels)
+            if (starts.count(address) && is_usable_name(name)) labels_[address] = name;
     for (const Statement& s : statements) {
         if (s.kind != StatementKind::kCommand || !s.row) continue;
         int jump = jump_operand(*s.row);
@@ -147,6 +179,7 @@ void NameBook::add_labels(const std::vector<Statement>& statements, std::uint16_
         if (target.encoding != OperandEncoding::kImmediate || !starts.count(target.value)) continue;
         if (labels_.count(target.value)) continue;
         labels_[target.value] = target.value == 0 ? "START" : unique("L_" + hex4(target.value));
+        if (target.value != 0) made_up_labels_.insert(target.value);
     }
 }
 
@@ -169,8 +202,8 @@ std::string NameBook::variable_name(std::uint16_t address, std::size_t nth) {
     if (nth == 0 && known_.count(address)) return known_.at(address);
     auto named = debug_variables_.find(address);
     if (nth > 0 && named != debug_variables_.end() && nth < named->second.size()) {
-        const std::string& name = named->second[nth];
-        if (is_usable_name(name) && !taken_.count(name)) return unique(name);
+        std::string_view name = named->second[nth];
+        if (is_usable_name(name) && !taken_.count(name)) return unique(std::string(name));
     }
     return unique("VAR_" + hex4(address));
 }

@@ -10,9 +10,11 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inspect/robot_file.h"
+#include "inspect/source_reading.h"
 #include "inspect/statement.h"
 
 namespace inspect {
@@ -34,8 +36,11 @@ struct Named {
 
 class NameBook {
 public:
+    // With `source` (the names of sources that compile to these bytes), arrays and
+    // labels are named as the source names them.
     NameBook(const std::optional<DebugSection>& debug, const std::vector<Statement>& statements,
-             std::uint16_t code_length, std::uint16_t variable_count);
+             std::uint16_t code_length, std::uint16_t variable_count,
+             const SourceNames* source = nullptr);
 
     // The statement, by its index, whose names are asked for next.
     void move_to(std::size_t statement) { at_ = statement; }
@@ -63,18 +68,23 @@ public:
     bool creates_variable(std::size_t statement) const { return creating_.count(statement) != 0; }
     // The label of a jump target, when the address starts a statement or ends the code.
     std::optional<std::string> label(std::uint16_t address) const;
+    // A label named after its address (L_hhhh), which moves whenever code before it grows.
+    bool label_is_made_up(std::uint16_t address) const { return made_up_labels_.count(address) != 0; }
 
     const std::vector<ArrayInfo>& arrays() const { return arrays_; }
     const std::map<std::uint16_t, std::string>& labels() const { return labels_; }
     const std::map<std::uint16_t, std::string>& made_up_variables() const { return made_up_; }
     // The debug names that are used as they stand, by address.
     const std::map<std::uint16_t, std::string>& known_names() const { return known_; }
+    // Whether the arrays and labels carry the source's names.
+    bool from_source() const { return from_source_; }
 
 private:
     std::string unique(std::string wanted);
-    void add_known(std::uint16_t address, const std::string& name);
-    void add_arrays(const std::vector<Statement>& statements);
-    void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length);
+    void add_known(std::uint16_t address, std::string_view name);
+    void add_arrays(const std::vector<Statement>& statements, const SourceNames* source);
+    void add_labels(const std::vector<Statement>& statements, std::uint16_t code_length,
+                    const SourceNames* source);
     // How the replay tells a new variable from an assignment of a word already known.
     enum class Reading { kDebugNames, kNewAtNext, kOnePerWord };
     void add_variables(const std::vector<Statement>& statements, bool from_debug,
@@ -86,11 +96,12 @@ private:
     std::string variable_name(std::uint16_t address, std::size_t nth);
     const ArrayInfo* array_holding(std::uint16_t address) const;
 
-    std::set<std::string> taken_;
+    std::set<std::string, std::less<>> taken_;
     std::map<std::uint16_t, std::string> known_;
     std::map<std::uint16_t, std::string> made_up_;
     std::vector<ArrayInfo> arrays_;
     std::map<std::uint16_t, std::string> labels_;
+    std::set<std::uint16_t> made_up_labels_;
     // A variable and the statement that assigns it first. Past 65535 words addresses
     // wrap, and a later variable may get the address of an earlier one.
     struct Creation {
@@ -101,10 +112,11 @@ private:
 
     // The debug section's names of words that are no register, by address, in the order
     // in which the compiler entered them.
-    std::map<std::uint16_t, std::vector<std::string>> debug_variables_;
+    std::map<std::uint16_t, std::vector<std::string_view>> debug_variables_;
     std::map<std::uint16_t, std::vector<Creation>> created_;  // in the order of creation
     std::set<std::size_t> creating_;  // the statements that create a variable
     std::size_t at_ = 0;
+    bool from_source_ = false;
 };
 
 // The operand of a command that is a code address (GOTO, CALL: the first; IFY, IFN: the

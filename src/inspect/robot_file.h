@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/robot_format.h"
@@ -14,6 +15,10 @@
 namespace inspect {
 
 using ByteSpan = std::span<const std::uint8_t>;
+
+// A line entry names its file in one byte, and 255 ends the lines block: the compiler
+// refuses to write more files than that with -d.
+inline constexpr std::size_t kMaxDebugFiles = zq1c::limits::kMaxDebugFileIndex + 1;
 
 // Why a file is refused: the byte offset in the file that is to blame, and what is wrong.
 struct Problem {
@@ -37,8 +42,10 @@ struct Header {
     std::vector<std::uint8_t> picture;  // empty, or the 32 bytes of the picture
 };
 
+// A name of the debug section; the text is a view into the file's bytes, so that a
+// section of millions of short names costs little more than the file.
 struct DebugName {
-    std::string name;
+    std::string_view name;
     std::uint16_t size = 0;
     std::uint16_t address = 0;
 };
@@ -53,7 +60,7 @@ struct DebugLine {
 
 struct DebugSection {
     std::size_t offset = 0;  // where the "DEBUG" mark stands in the file
-    std::vector<std::string> files;
+    std::vector<std::string> files;  // at most kMaxDebugFiles
     std::vector<DebugName> names;
     std::vector<DebugLine> lines;
 };

@@ -14,6 +14,7 @@ using namespace zq1c::robot_format;
 
 // The mark as it stands in the file, with its NUL.
 constexpr std::string_view kDebugMarkBytes(kDebugMark.data(), kDebugMark.size() + 1);
+constexpr std::size_t kLineEntryBytes = 5;  // file, line, address; then the end byte
 
 void read_name(ByteCursor& in, RobotFile& file) {
     std::uint8_t length = in.byte("the length of the robot name");
@@ -84,18 +85,39 @@ void check_code_bounds(const RobotFile& file, std::size_t header_length,
                                       std::to_string(file.file_size));
 }
 
+// The entries of the names block, counted before they are read, so that the list of
+// them takes no more room than they need.
+std::size_t count_debug_names(ByteCursor in) {
+    std::size_t count = 0;
+    for (; !in.at_end(); ++count) {
+        if (in.text_view("a name of the debug section").empty()) break;
+        in.take(4, "a name of the debug section");
+    }
+    return count;
+}
+
 // The blocks of file names and names each end with an empty name.
 void read_debug_names(ByteCursor& in, DebugSection& debug) {
     for (;;) {
         if (in.at_end()) refuse(in.offset(), "the file names block of the debug section has no end");
         std::string name = in.text("a file name of the debug section");
         if (name.empty()) break;
+        if (debug.files.size() == kMaxDebugFiles)
+            refuse(in.offset() - name.size() - 1,
+                   "the file names block of the debug section lists more than " +
+                       counted(kMaxDebugFiles, "file") + "; a line entry can name " +
+                       std::to_string(kMaxDebugFiles) + " at most");
         debug.files.push_back(std::move(name));
+    }
+    try {
+        debug.names.reserve(count_debug_names(in));
+    } catch (const Refusal&) {
+        // A broken block is refused below, where its entries are read.
     }
     for (;;) {
         if (in.at_end()) refuse(in.offset(), "the names block of the debug section has no end");
         DebugName entry;
-        entry.name = in.text("a name of the debug section");
+        entry.name = in.text_view("a name of the debug section");
         if (entry.name.empty()) break;
         entry.size = in.word("the size of a debug name");
         entry.address = in.word("the address of a debug name");
@@ -104,6 +126,7 @@ void read_debug_names(ByteCursor& in, DebugSection& debug) {
 }
 
 void read_debug_lines(ByteCursor& in, DebugSection& debug, std::uint16_t code_length) {
+    debug.lines.reserve(in.left() / kLineEntryBytes);
     for (;;) {
         if (in.at_end()) refuse(in.offset(), "the lines block of the debug section has no end byte 255");
         std::size_t at = in.offset();

@@ -86,7 +86,8 @@ TEST(RobotReader, ReadsEveryHeaderFieldOfAHandMadeFile) {
 
 TEST(RobotReader, ReadsTheDebugSectionBlocks) {
     std::string debug("DEBUG\0MAIN.ZQ1\0INC\0\0V\0\x01\x00\x03\x00\0\x00\x07\x00\x00\x00\x01\x02\x00\x01\x00\xFF", 38);
-    inspect::Reading reading = inspect::read_robot_file(with_debug(debug));
+    Bytes bytes = with_debug(debug);  // the names are views into it
+    inspect::Reading reading = inspect::read_robot_file(bytes);
     ASSERT_FALSE(reading.refusal) << reading.refusal->message;
     const inspect::DebugSection& section = *reading.file.debug;
     EXPECT_EQ(section.offset, 25u);
@@ -118,6 +119,20 @@ struct BrokenFile {
     std::function<Bytes()> make;
     const char* refusal;
 };
+
+// `count` file names "F", each with its NUL.
+std::string many_file_names(std::size_t count) {
+    std::string names;
+    for (std::size_t i = 0; i < count; ++i) names += std::string("F\0", 2);
+    return names;
+}
+
+TEST(RobotReader, ReadsAsManyFileNamesAsALineEntryCanName) {
+    Bytes bytes = with_debug(std::string("DEBUG\0", 6) + many_file_names(255) + std::string("\0\0\xFF", 3));
+    inspect::Reading reading = inspect::read_robot_file(bytes);
+    ASSERT_FALSE(reading.refusal) << reading.refusal->message;
+    EXPECT_EQ(reading.file.debug->files.size(), 255u);
+}
 
 TEST(RobotReader, RefusesBrokenFilesNamingTheByteToBlame) {
     const BrokenFile cases[] = {
@@ -191,6 +206,11 @@ TEST(RobotReader, RefusesBrokenFilesNamingTheByteToBlame) {
         {"bytes after the debug section",
          [] { return with_debug(std::string("DEBUG\0F\0\0\0\xFFZ", 12)); },
          "byte 36: 1 byte after the end of the debug section"},
+        // The names start at byte 31, two bytes each: the 256th at 31 + 255 * 2.
+        {"more file names than a line entry can name",
+         [] { return with_debug(std::string("DEBUG\0", 6) + many_file_names(256) + std::string("\0\0\xFF", 3)); },
+         "byte 541: the file names block of the debug section lists more than 255 files; a line "
+         "entry can name 255 at most"},
     };
     for (const BrokenFile& c : cases) EXPECT_EQ(refusal_of(c.make()), c.refusal) << c.what;
 }

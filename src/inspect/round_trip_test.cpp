@@ -232,7 +232,7 @@ private:
 
     std::string statement() {
         switch (pick(9)) {
-        case 0: return command(kCommandTable[pick(kCommandCount - 1)]);
+        case 0: return command(kCommandTable[pick(static_cast<int>(kCommandTable.size()) - 1)]);
         case 1: return variable() + " = " + var();
         case 2: return "ARR1[" + (pick(2) ? variable() : std::to_string(pick(8))) + "] = " + var();
         case 3: return variable() + " = " + expression(2);
@@ -338,7 +338,8 @@ TEST(RoundTrip, WhereTheBytesCannotComeBackTheDisassembliesAgree) {
 // A chain of assignments, U = V = W: each "=" after the first takes back the one before
 // it, so the code stores behind each link (PUSH 0, PUSH 1, LOAD, SAVE, PUSH 2, LOAD,
 // SAVE for U, V, W at 0, 1, 2). A chain whose links are names, numbers or elements is
-// written back as the chain (arrays have no names in the file: Q is ARR_0003); so is a
+// written back as the chain (arrays have no names in the file, but the source beside it
+// names Q); so is a
 // condition that assigns, (A = 92), whose code is
 // that of L = A = 92. A link that is no single operand (U = -V = W: the second "="
 // takes back the "-", and both stores come last) has no tree: it is shown as stack code
@@ -351,7 +352,7 @@ TEST(RoundTrip, ChainedAssignments) {
         {"U = V = W", "U = V = W"},
         {"U=V=W=7", "U = V = W = 7"},
         {"U = 5 = V + 1", "U = 5 = V + 1"},
-        {"Q[1] = Q[V] = W * 2", "ARR_0003[1] = ARR_0003[V] = W * 2"},
+        {"Q[1] = Q[V] = W * 2", "Q[1] = Q[V] = W * 2"},
         {"(A=92)", "(A = 92)"},
         {"(V = W = U - 1)", "(V = W = U - 1)"},
     };

@@ -6,7 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "inspect/output_sink.h"
+
 namespace inspect {
+
+// The report goes to `out` as it is made; messages for standard error are appended to
+// `err`. Returns the exit status. Memory that runs out ends the run with status 1 and a
+// message, whatever was written by then. `program_path` is the inspector's own path:
+// include files that stand beside it are found as the compiler finds those beside it.
+int run_inspector(const std::vector<std::string>& args, OutputSink& out, std::string& err,
+                  const std::string& program_path = "");
 
 struct InspectorRun {
     int status = 0;
@@ -14,6 +23,7 @@ struct InspectorRun {
     std::string err;
 };
 
-InspectorRun run_inspector(const std::vector<std::string>& args);
+// The same, with the report gathered in a string.
+InspectorRun run_inspector(const std::vector<std::string>& args, const std::string& program_path = "");
 
 }  // namespace inspect

@@ -1,5 +1,5 @@
-// The source map: the debug lines sorted by address, ties kept in file order so that
-// the last of several lines at one address (labels before a statement) wins.
+// The source map: one line per code address, the last of the block's lines that begin
+// there, sorted by address.
 #include "inspect/source_map.h"
 
 #include <algorithm>
@@ -13,9 +13,10 @@ std::string position_text(const SourcePosition& position) {
 SourceMap::SourceMap(const std::optional<DebugSection>& debug) {
     if (!debug) return;
     files_ = debug->files;
-    by_address_ = debug->lines;
-    std::stable_sort(by_address_.begin(), by_address_.end(),
-                     [](const DebugLine& a, const DebugLine& b) { return a.address < b.address; });
+    std::vector<std::optional<DebugLine>> last(std::size_t{0xFFFF} + 1);
+    for (const DebugLine& line : debug->lines) last[line.address] = line;
+    for (const std::optional<DebugLine>& line : last)
+        if (line) by_address_.push_back(*line);
 }
 
 std::optional<SourcePosition> SourceMap::at(std::uint16_t address) const {
@@ -24,7 +25,7 @@ std::optional<SourcePosition> SourceMap::at(std::uint16_t address) const {
         [](std::uint16_t wanted, const DebugLine& line) { return wanted < line.address; });
     if (after == by_address_.begin()) return std::nullopt;
     const DebugLine& line = *(after - 1);
-    return SourcePosition{files_[line.file], line.line};
+    return SourcePosition{files_[line.file], line.line, line.file};
 }
 
 }  // namespace inspect

@@ -13,6 +13,7 @@ namespace inspect {
 struct SourcePosition {
     std::string file;
     int line = 0;
+    std::size_t file_index = 0;  // the file's place in the debug section's list
 };
 
 // "FILE(LINE)", as the compiler names a line in its reports.
@@ -26,6 +27,9 @@ public:
 
 private:
     std::vector<std::string> files_;
+    // For each address at which a line begins, the line that holds its code: the one
+    // of them that comes last in the block (labels before a statement begin there too).
+    // At most one entry an address, however many lines the block holds.
     std::vector<DebugLine> by_address_;
 };
 

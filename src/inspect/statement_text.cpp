@@ -151,7 +151,7 @@ std::string operand_number(std::uint16_t value) {
     return value < 0x8000 ? std::to_string(value) : std::to_string(static_cast<int>(value) - 0x10000);
 }
 
-std::string printable(const std::string& text) {
+std::string printable(std::string_view text) {
     std::string out;
     for (unsigned char c : text)
         out += c >= 0x20 && c != 0x7F ? std::string(1, static_cast<char>(c))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "inspect/name_book.h"
@@ -23,6 +24,6 @@ StatementText statement_text(const Statement& statement, NameBook& names);
 std::string operand_number(std::uint16_t value);
 
 // Text shown to people: control bytes as \xHH (a TAB stays).
-std::string printable(const std::string& text);
+std::string printable(std::string_view text);
 
 }  // namespace inspect

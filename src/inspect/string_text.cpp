@@ -98,24 +98,24 @@ std::string escaped(const std::vector<std::uint8_t>& codes, char quote) {
     return text + quote;
 }
 
+// A text initialiser stores the number of words that follow, then the words: one
+// character each for "text", two for 'text' (the first in the low byte; an odd last
+// character leaves the high byte 0). A single zero is left a list: {0} and "" are the
+// same bytes, and the list is what a count of nothing reads as.
 std::optional<std::string> as_text(const std::vector<std::uint16_t>& values) {
-    if (values.size() < 2) return std::nullopt;
-    std::size_t length = values[0];
+    if (values.size() < 2 || values[0] != values.size() - 1) return std::nullopt;
     std::vector<std::uint8_t> codes;
-    if (values.size() == 1 + length) {  // "text": one character a word
-        for (std::size_t i = 1; i < values.size(); ++i) {
-            if (!is_text_char(values[i])) return std::nullopt;
-            codes.push_back(static_cast<std::uint8_t>(values[i]));
-        }
+    bool one_a_word = true;
+    for (std::size_t i = 1; i < values.size(); ++i) one_a_word = one_a_word && is_text_char(values[i]);
+    if (one_a_word) {
+        for (std::size_t i = 1; i < values.size(); ++i) codes.push_back(static_cast<std::uint8_t>(values[i]));
         return escaped(codes, '"');
     }
-    if (values.size() != 1 + (length + 1) / 2) return std::nullopt;
-    for (std::size_t i = 1; i < values.size(); ++i) {  // 'text': two characters a word
+    for (std::size_t i = 1; i < values.size(); ++i) {
         codes.push_back(static_cast<std::uint8_t>(values[i] & 0xFF));
         codes.push_back(static_cast<std::uint8_t>(values[i] >> 8));
     }
-    if (codes.size() > length && codes.back() != 0) return std::nullopt;
-    codes.resize(length);
+    if (codes.back() == 0) codes.pop_back();
     for (std::uint8_t c : codes)
         if (!is_text_char(c)) return std::nullopt;
     return escaped(codes, '\'');

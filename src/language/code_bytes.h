@@ -17,6 +17,8 @@ inline constexpr std::uint8_t kDefine = 0x01;             // DEF name[SIZE]
 inline constexpr std::uint8_t kDefineInitialised = 0x02;  // DEF name[SIZE] = {...}
 inline constexpr std::uint8_t kAssign = 0x20;             // Var = Var
 inline constexpr std::uint8_t kExpression = 0x40;         // 40, length byte, stack code
+// The opcodes of the command table that the listing and the tools name: the text
+// commands, whose operand bytes are characters, and END.
 inline constexpr std::uint8_t kSay = 0x37;                // SAY "Str"
 inline constexpr std::uint8_t kTest = 0x52;               // TEST "Str"
 inline constexpr std::uint8_t kText = 0x66;               // TEXT "Str"

@@ -17,7 +17,7 @@ constexpr OperandKind ZeroVar = OperandKind::kZeroVar;
 
 // A line is matched against the rows in this order; the first that takes the whole line
 // wins.
-const CommandRow kCommandTable[kCommandCount] = {
+const CommandRow kCommandRows[] = {
     {"NOP", 0x00, {}},
     {"ACT", 0x3A, {Var}},
     {"CALL", 0x44, {Var}},
@@ -56,6 +56,8 @@ const CommandRow kCommandTable[kCommandCount] = {
     {"TEXT", code_byte::kText, {Str}},
     {"END", code_byte::kEnd, {}},  // ends the table
 };
+
+constinit const std::span<const CommandRow> kCommandTable{kCommandRows};
 
 int written_operand_count(const CommandRow& row) {
     int count = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -48,11 +49,11 @@ struct CommandRow {
     OperandKinds operands;
 };
 
-inline constexpr int kCommandCount = 37;
-extern const CommandRow kCommandTable[kCommandCount];
+// Every command form, in the order a line is matched against them; END is the last.
+extern const std::span<const CommandRow> kCommandTable;
 
 // END, the last row: its opcode is its whole code.
-inline const CommandRow& end_row() { return kCommandTable[kCommandCount - 1]; }
+inline const CommandRow& end_row() { return kCommandTable.back(); }
 inline bool is_end(const CommandRow& row) { return &row == &end_row(); }
 
 // The operands a program writes: the row's operands without the implied ones.

@@ -2,6 +2,8 @@
 // diagnostic, and the program with the fix applied compiles.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <algorithm>
 
 #include "lsp/code_actions.h"
@@ -84,7 +86,7 @@ TEST(QuickFixes, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
         EXPECT_EQ(fixed, c.fixed);
         client.notify("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", ++version}}},
                                                  {"contentChanges", {{{"text", fixed}}}}});
-        EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array()) << fixed;
+        EXPECT_EQ(errors_only(client.diagnostics_for(uri)["diagnostics"]), json::array()) << fixed;
         // Nothing to fix then.
         params["context"]["diagnostics"] = json::array();
         EXPECT_EQ(client.request("textDocument/codeAction", params)["result"], json::array());
@@ -118,6 +120,29 @@ TEST(QuickFixes, WordDistanceCountsASwapOfNeighboursAsOne) {
     for (const Case& c : {Case{"RIGTH", "RIGHT", 1}, Case{"LOPP", "LOOP", 1}, Case{"GOTO", "GOTO", 0},
                           Case{"SHT", "SHOT", 1}, Case{"RADAR", "RDR", 2}, Case{"", "ABC", 3}, Case{"AB", "BA", 1}})
         EXPECT_EQ(word_distance(c.a, c.b), c.distance) << c.a << " " << c.b;
+    // Past a limit the distance is limit + 1, whatever it is; within it, exact.
+    struct Limited {
+        const char* a;
+        const char* b;
+        int limit;
+        int distance;
+    };
+    for (const Limited& c : {Limited{"RIGTH", "RIGHT", 1, 1}, Limited{"RIGTH", "RIGHT", 0, 1},
+                             Limited{"RADAR", "RDR", 1, 2}, Limited{"RADAR", "RDR", 2, 2},
+                             Limited{"ABCDEFGH", "HGFEDCBA", 2, 3}, Limited{"A", "ABCDEF", 2, 3},
+                             Limited{"LABEL1", "LABEL2", 3, 1}, Limited{"", "", 0, 0}})
+        EXPECT_EQ(word_distance(c.a, c.b, c.limit), c.distance) << c.a << " " << c.b << " " << c.limit;
+    std::mt19937 random(7);
+    auto word = [&random] {
+        std::string out(random() % 9, 'A');
+        for (char& c : out) c = static_cast<char>('A' + random() % 3);
+        return out;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string a = word(), b = word();
+        int limit = static_cast<int>(random() % 4);
+        EXPECT_EQ(word_distance(a, b, limit), std::min(word_distance(a, b), limit + 1)) << a << " " << b << " " << limit;
+    }
 }
 
 }  // namespace

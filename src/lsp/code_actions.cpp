@@ -6,25 +6,17 @@
 #include "base/char_class.h"
 #include "language/command_table.h"
 #include "language/comment_rule.h"
+#include "language/errors.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 #include "lsp/references.h"
-#include "lsp/source_words.h"
+#include "syntax/line_scanner.h"
+#include "syntax/statements.h"
 
 using namespace zq1c;
 
 namespace lsp {
 namespace {
-
-namespace error_number {
-constexpr int kUnknownCommandAfterStart = 7;
-constexpr int kUnknownLabel = 17;
-constexpr int kPreprocessorError = 26;
-constexpr int kBadElse = 28;
-constexpr int kBadIf = 29;
-constexpr int kAuthorNeeded = 31;
-constexpr int kBadExpression = 33;
-}  // namespace error_number
 
 // The editor line of the error in `document`, or -1 when it blames no line there.
 int error_line(const Document& document, const Analysis& analysis) {
@@ -38,36 +30,36 @@ FileEdits one_edit(const Document& document, Span span, std::string text) {
     return {document.path, {{span, std::move(text)}}};
 }
 
+bool is_else(const syntax::Token& token, std::string_view line) {
+    return token.kind == syntax::TokenKind::kStructure && upper_cased(token.text(line)) == "ELSE";
+}
+
 // Blanks between a block's header and its '{', and between '}' and ELSE.
 void glued_braces(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
-    std::string_view code = code_of_line(line);
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     FileEdits edits{document.path, {}};
-    for (std::size_t k = 0; k < code.size(); ++k) {
-        bool opens = code[k] == '{';
-        bool closes = code[k] == '}';
-        if (opens && k > 0 && is_blank(code[k - 1])) {
-            std::size_t begin = k;
-            while (begin > 0 && is_blank(code[begin - 1])) --begin;
-            std::string before = upper_cased(code.substr(0, begin));
-            if (begin > 0 && (code[begin - 1] == ')' || before.ends_with("ELSE")))
-                edits.edits.push_back({{line_index, column_of_byte(line, begin), column_of_byte(line, k)}, ""});
-        }
-        if (closes) {
-            std::size_t after = skip_blanks(code, k + 1);
-            if (after > k + 1 && upper_cased(code.substr(after, 4)) == "ELSE")
-                edits.edits.push_back({{line_index, column_of_byte(line, k + 1), column_of_byte(line, after)}, ""});
-        }
+    auto remove_between = [&](const syntax::Token& before, const syntax::Token& after) {
+        if (after.begin > before.end)
+            edits.edits.push_back({{line_index, column_of_byte(line, before.end), column_of_byte(line, after.begin)}, ""});
+    };
+    for (std::size_t k = 1; k < tokens.size(); ++k) {
+        const syntax::Token& before = tokens[k - 1];
+        const syntax::Token& token = tokens[k];
+        bool opens = token.kind == syntax::TokenKind::kBrace && line[token.begin] == '{';
+        bool header_end = (before.kind == syntax::TokenKind::kBracket && line[before.begin] == ')') || is_else(before, line);
+        if (opens && header_end) remove_between(before, token);
+        bool closes = before.kind == syntax::TokenKind::kBrace && line[before.begin] == '}';
+        if (closes && is_else(token, line)) remove_between(before, token);
     }
     if (!edits.edits.empty()) out.push_back({"Remove the blanks around the braces: IF(...){, }ELSE{", {edits}, 0});
 }
 
 // SAY "... &NAME": the reference's text would run on into the quote.
 void glued_reference(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
-    std::vector<SourceToken> tokens;
-    line_tokens(line, true, tokens);
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
     for (std::size_t k = 0; k + 1 < tokens.size(); ++k) {
-        const SourceToken& reference = tokens[k];
-        if (reference.kind != TokenKind::kTextReference || tokens[k + 1].kind != TokenKind::kText) continue;
+        const syntax::Token& reference = tokens[k];
+        if (reference.kind != syntax::TokenKind::kReference || tokens[k + 1].kind != syntax::TokenKind::kText) continue;
         if (line.substr(tokens[k + 1].begin, 1) != "\"") continue;
         int at = column_of_byte(line, reference.end);
         std::string name(line.substr(reference.begin, reference.end - reference.begin));
@@ -86,13 +78,15 @@ std::string closest(const std::string& word, const std::vector<std::string>& kno
         // Words whose lengths differ by more than the slips allowed are never close.
         int gap = static_cast<int>(word.size()) - static_cast<int>(candidate.size());
         if (gap > allowed || -gap > allowed) continue;
-        int distance = word_distance(word, candidate);
+        int distance = word_distance(word, candidate, best_distance - 1);
         if (distance < best_distance) best = candidate, best_distance = distance;
     }
     return best;
 }
 
-std::vector<std::string> known_names(const Analysis* latest, const Analysis* last_good) {
+std::vector<std::string> known_names(const ProgramModel& model) {
+    const Analysis* latest = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<std::string> out;
     for (const Name& name : predefined_names()) out.push_back(name.name);
     for (const Analysis* analysis : {last_good, latest}) {
@@ -104,18 +98,24 @@ std::vector<std::string> known_names(const Analysis* latest, const Analysis* las
     return out;
 }
 
+// Unknown words of a line held against every known name, at most: a fix is offered for
+// the first close one, and a line of thousands of unknown words must not cost thousands
+// of passes over the names.
+constexpr int kUnknownWordsTried = 8;
+
 // A word of the line that the compile does not know, close to a command (where it opens
 // its statement) or to a known name.
-void misspelt_words(const Document& document, int line_index, std::string_view line, const Analysis& analysis,
-                    const Analysis* last_good, std::vector<QuickFix>& out) {
-    std::vector<SourceToken> tokens;
-    line_tokens(line, true, tokens);
-    std::vector<std::string> names = known_names(&analysis, last_good), commands = command_words();
-    for (const SourceToken& token : tokens) {
-        if (token.kind != TokenKind::kName && token.kind != TokenKind::kTextReference) continue;
+void misspelt_words(const Document& document, int line_index, std::string_view line, const ProgramModel& model,
+                    std::vector<QuickFix>& out) {
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
+    std::vector<std::string> names = known_names(model), commands = command_words();
+    int tried = 0;
+    for (const syntax::Token& token : tokens) {
+        if (token.kind != syntax::TokenKind::kName && token.kind != syntax::TokenKind::kReference) continue;
         std::string word = upper_cased(line.substr(token.begin, token.end - token.begin));
-        FoundName found = find_name(&analysis, last_good, word);
+        FoundName found = model.find_name(word);
         if (found.name && found.name->kind != NameKind::kUnresolved) continue;
+        if (++tried > kUnknownWordsTried) return;
         std::string better = closest(word, names);
         if (better.empty()) better = closest(word, commands);
         if (better.empty()) continue;
@@ -126,8 +126,9 @@ void misspelt_words(const Document& document, int line_index, std::string_view l
 }
 
 // A name never defined: every use of it, spelt as the closest known name.
-void misspelt_label(const Document& document, int first_line, int last_line, const Analysis& analysis,
-                    const Analysis* last_good, std::vector<QuickFix>& out) {
+void misspelt_label(const Document& document, int first_line, int last_line, const ProgramModel& model,
+                    std::vector<QuickFix>& out) {
+    const Analysis& analysis = *model.latest();
     const Name* unknown = nullptr;
     for (const Name& name : analysis.result.names)
         if (name.kind == NameKind::kUnresolved) {
@@ -135,12 +136,12 @@ void misspelt_label(const Document& document, int first_line, int last_line, con
             break;
         }
     if (!unknown) return;
-    std::string better = closest(unknown->name, known_names(&analysis, last_good));
+    std::string better = closest(unknown->name, known_names(model));
     if (better.empty()) return;
     SymbolTarget target{SourceWordKind::kName, unknown->name, {}};
     std::vector<FileEdits> edits;
     bool asked = false;
-    for (const Occurrence& use : occurrences(analysis, last_good, target)) {
+    for (const Occurrence& use : occurrences(model, target)) {
         if (edits.empty() || edits.back().path != use.place.path) edits.push_back({use.place.path, {}});
         edits.back().edits.push_back({use.place.span, better});
         asked = asked || (normal_path(use.place.path) == normal_path(document.path) &&
@@ -155,9 +156,12 @@ void missing_author(const Document& document, const Analysis& analysis, std::vec
     const TextLines& lines = analysis.files[0]->lines;
     int at = -1;
     for (int line = 0; line < lines.count() && at < 0; ++line) {
-        std::string head = upper_cased(lines.line(line).substr(skip_blanks(lines.line(line))));
-        if (head.rfind("ROBOT", 0) == 0 && head.size() > 5 && is_blank(head[5])) at = line + 1;
-        else if (opens_code(lines.line(line))) at = line;
+        std::string_view text = lines.line(line);
+        std::vector<syntax::Token> tokens = syntax::scan_line(text, syntax::Section::kHeader);
+        bool robot = tokens.size() > 1 && tokens[0].kind == syntax::TokenKind::kDirective &&
+                     upper_cased(tokens[0].text(text)) == "ROBOT";
+        if (robot) at = line + 1;
+        else if (syntax::opens_code(text)) at = line;
     }
     if (at < 0) return;
     out.push_back({"Add an AUTHOR line", {one_edit(document, {at, 0, 0}, "AUTHOR \"me\"\n")}, 0});
@@ -165,22 +169,43 @@ void missing_author(const Document& document, const Analysis& analysis, std::vec
 
 }  // namespace
 
-int word_distance(std::string_view a, std::string_view b) {
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = static_cast<int>(i);
-    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i)
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+// Three rows of the table, reused from call to call, and only the cells within `limit`
+// of the diagonal: a distance past the limit is never wanted exactly, so a comparison
+// costs the length of the words times the limit, and allocates nothing once warm.
+int word_distance(std::string_view a, std::string_view b, int limit) {
+    const int la = static_cast<int>(a.size()), lb = static_cast<int>(b.size());
+    limit = std::min(limit, std::max(la, lb));
+    const int over = limit + 1;
+    if (la - lb > limit || lb - la > limit) return over;
+    thread_local std::vector<int> before, above, row;
+    before.assign(static_cast<std::size_t>(lb) + 1, over);
+    above.assign(static_cast<std::size_t>(lb) + 1, over);
+    row.assign(static_cast<std::size_t>(lb) + 1, over);
+    for (int j = 0; j <= std::min(lb, limit); ++j) above[static_cast<std::size_t>(j)] = j;
+    for (int i = 1; i <= la; ++i) {
+        std::fill(row.begin(), row.end(), over);
+        if (i <= limit) row[0] = i;
+        int smallest = row[0];
+        for (int j = std::max(1, i - limit); j <= std::min(lb, i + limit); ++j) {
+            auto at = [](std::vector<int>& r, int k) -> int& { return r[static_cast<std::size_t>(k)]; };
+            int cost = a[static_cast<std::size_t>(i - 1)] == b[static_cast<std::size_t>(j - 1)] ? 0 : 1;
+            int best = std::min({at(above, j) + 1, at(row, j - 1) + 1, at(above, j - 1) + cost});
+            if (i > 1 && j > 1 && a[static_cast<std::size_t>(i - 1)] == b[static_cast<std::size_t>(j - 2)] &&
+                a[static_cast<std::size_t>(i - 2)] == b[static_cast<std::size_t>(j - 1)])
+                best = std::min(best, at(before, j - 2) + 1);
+            at(row, j) = std::min(best, over);
+            smallest = std::min(smallest, at(row, j));
         }
-    return d[a.size()][b.size()];
+        if (smallest > limit) return over;
+        std::swap(before, above);
+        std::swap(above, row);
+    }
+    return std::min(above[static_cast<std::size_t>(lb)], over);
 }
 
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
-                                  const Analysis* latest, const Analysis* last_good) {
+                                  const ProgramModel& model) {
+    const Analysis* latest = model.latest();
     std::vector<QuickFix> out;
     if (!latest || latest->good()) return out;
     const CompileError& error = latest->result.error;
@@ -188,21 +213,21 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     bool asked = line >= first_line && line <= last_line;
     std::string_view text = line >= 0 ? line_at(document.text, line) : std::string_view();
     switch (error.number) {
-    case error_number::kPreprocessorError:
-    case error_number::kBadElse:
-    case error_number::kBadIf:
+    case kErrPreprocessor:
+    case kErrBadElse:
+    case kErrBadIf:
         if (asked) glued_braces(document, line, text, out);
         break;
-    case error_number::kUnknownCommandAfterStart:
+    case kErrUnknownCommandAfterStart:
         if (!asked) break;
         glued_reference(document, line, text, out);
-        if (out.empty()) misspelt_words(document, line, text, *latest, last_good, out);
+        if (out.empty()) misspelt_words(document, line, text, model, out);
         break;
-    case error_number::kBadExpression:
-        if (asked) misspelt_words(document, line, text, *latest, last_good, out);
+    case kErrBadExpression:
+        if (asked) misspelt_words(document, line, text, model, out);
         break;
-    case error_number::kUnknownLabel: misspelt_label(document, first_line, last_line, *latest, last_good, out); break;
-    case error_number::kAuthorNeeded:
+    case kErrUnknownLabel: misspelt_label(document, first_line, last_line, model, out); break;
+    case kErrAuthorNameNeeded:
         if (asked) missing_author(document, *latest, out);
         break;
     default: break;

@@ -9,7 +9,7 @@
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -22,9 +22,10 @@ struct QuickFix {
 // The fixes for the error of `latest` when it stands on one of the document's lines
 // `first_line` to `last_line`.
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
-                                  const Analysis* latest, const Analysis* last_good);
+                                  const ProgramModel& model);
 
-// The edit distance of two words, a swap of two neighbours counting one.
-int word_distance(std::string_view a, std::string_view b);
+// The edit distance of two words, a swap of two neighbours counting one; a distance
+// past `limit` comes back as limit + 1, found in time proportional to the limit.
+int word_distance(std::string_view a, std::string_view b, int limit = 1 << 20);
 
 }  // namespace lsp

@@ -3,7 +3,7 @@
 
 #include <unordered_set>
 
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 
@@ -86,13 +86,14 @@ void add_macros(Items& items, const Analysis& analysis) {
 
 }  // namespace
 
-CompletionList completion(const Document& document, Position position, const Analysis* latest,
-                          const Analysis* last_good) {
+CompletionList completion(const Document& document, Position position, const ProgramModel& model) {
+    const Analysis* latest = model.latest();
+    const Analysis* last_good = model.last_good();
     std::string_view line = line_at(document.text, position.line);
     std::size_t at = byte_of_column(line, position.character);
-    std::size_t begin = typed_word_start(line, at);
+    std::size_t begin = syntax::typed_word_start(line, at);
     Items items({position.line, column_of_byte(line, begin), column_of_byte(line, at)});
-    if (in_comment(line, at)) return items.list();
+    if (syntax::in_comment(line, at)) return items.list();
     bool macro_only = begin < line.size() && line[begin] == '@';
     if (!macro_only) {
         add_commands(items);

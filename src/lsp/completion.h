@@ -7,7 +7,7 @@
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -26,7 +26,6 @@ struct CompletionList {
 };
 
 // What may complete the word being typed at `position`.
-CompletionList completion(const Document& document, Position position, const Analysis* latest,
-                          const Analysis* last_good);
+CompletionList completion(const Document& document, Position position, const ProgramModel& model);
 
 }  // namespace lsp

@@ -4,17 +4,17 @@
 
 #include <string>
 
+#include <optional>
+
 #include "lsp/document_store.h"
-#include "lsp/json_rpc.h"
-#include "lsp/program_analysis.h"
+#include "lsp/plain_types.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
-// A Location, or null when nothing is defined there. `latest` and `last_good` are the
-// compiles that know the document (either may be null); `program_dir` is the server's
-// own folder, where include files are looked for after the program's folder.
-json definition(const Document& document, Position position, const Analysis* latest,
-                const Analysis* last_good, const DocumentStore& documents,
-                const std::string& program_dir);
+// Where what stands at `position` is defined; none when nothing is. `program_dir` is
+// the server's own folder, where include files are looked for after the program's.
+std::optional<FileSpan> definition(const Document& document, Position position, const ProgramModel& model,
+                                   const DocumentStore& documents, const std::string& program_dir);
 
 }  // namespace lsp

@@ -1,14 +1,16 @@
 // Turning a compile's first error into diagnostics.
 #include "lsp/diagnostics.h"
 
+#include <algorithm>
+
 #include "base/char_class.h"
+#include "syntax/line_scanner.h"
+#include "syntax/words.h"
 
 using namespace zq1c;
 
 namespace lsp {
 namespace {
-
-constexpr int kSeverityError = 1;
 
 // The name that an unknown-label error is about: the first name still unresolved, as the
 // compiler reports it.
@@ -18,68 +20,63 @@ const zq1c::Name* unresolved_name(const zq1c::Result& result) {
     return nullptr;
 }
 
+// Whether a flat statement of the compile uses the name `word`.
 bool holds_word(std::string_view text, std::string_view word) {
-    for (std::size_t at = text.find(word); at != std::string_view::npos;
-         at = text.find(word, at + 1)) {
-        bool starts = at == 0 || !is_identifier_char(text[at - 1]);
-        std::size_t end = at + word.size();
-        if (starts && (end == text.size() || !is_identifier_char(text[end]))) return true;
-    }
+    for (const syntax::Token& token : syntax::scan_line(text, syntax::Section::kCode))
+        if (syntax::names_something(token.kind) && syntax::word_of(token, text).word == word) return true;
     return false;
 }
 
-// Where the error is to be shown: its own line, or for a name never defined the first
-// statement that uses it. False when nothing points at a line.
-bool error_place(const Analysis& analysis, int& file_index, int& line) {
+// Where the error is to be shown: the place the compiler gives it, a line as written and
+// so an editor line, or for a name never defined the first statement that uses it.
+// `compiler_line` is the compiler's number of that line (a line over 1023 characters is
+// several). False when nothing points at a line.
+bool error_place(const Analysis& analysis, int& file_index, Place& place, int& compiler_line) {
     const zq1c::CompileError& error = analysis.result.error;
     if (error.place.line > 0) {
         file_index = error.place.file_index;
-        line = error.place.line;
+        if (file_index < 0 || file_index >= static_cast<int>(analysis.files.size())) return false;
+        const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
+        place = {file.path, error.place.line - 1};
+        int column = std::max(error.place.column, 1);
+        compiler_line = file.lines.first_compiler_line(place.line) +
+                        static_cast<int>(static_cast<std::size_t>(column - 1) / zq1c::kPieceLength);
         return true;
     }
+    int line = 0;
     if (error.has_line) {
         file_index = error.file_index;
         line = error.line;
-        return true;
-    }
-    const zq1c::Name* name = unresolved_name(analysis.result);
-    if (!name || name->name.empty()) return false;
-    for (const zq1c::Statement& statement : analysis.result.statements) {
-        if (statement.line > 0 && holds_word(statement.text, name->name)) {
-            file_index = statement.file_index;
-            line = statement.line;
-            return true;
+    } else {
+        const zq1c::Name* name = unresolved_name(analysis.result);
+        if (!name || name->name.empty()) return false;
+        for (const zq1c::Statement& statement : analysis.result.statements) {
+            if (statement.line > 0 && holds_word(statement.text, name->name)) {
+                file_index = statement.file_index;
+                line = statement.line;
+                break;
+            }
         }
+        if (line == 0) return false;
     }
-    return false;
-}
-
-json diagnostic(json range, const std::string& message, int code) {
-    return json{{"range", std::move(range)},
-                {"severity", kSeverityError},
-                {"code", code},
-                {"source", "zq1c"},
-                {"message", message}};
+    compiler_line = line;
+    return analysis.place(file_index, line, place);
 }
 
 // The error's span on its editor line; the whole line when the compiler found none.
-json error_range(const zq1c::CompileError& error, const TextLines& lines, int line) {
-    if (error.place.line <= 0 || error.place.column <= 0) return line_range(lines, line);
+Span error_span(const zq1c::CompileError& error, const TextLines& lines, int line) {
+    if (error.place.line <= 0 || error.place.column <= 0) return line_span(lines, line);
     std::string_view text = lines.line(line);
     auto column = [&](int compiler_column) {
         std::size_t byte = static_cast<std::size_t>(compiler_column - 1);
         return column_of_byte(text, byte < text.size() ? byte : text.size());
     };
-    return json{{"start", {{"line", line}, {"character", column(error.place.column)}}},
-                {"end", {{"line", line}, {"character", column(error.place.end_column)}}}};
+    return {line, column(error.place.column), column(error.place.end_column)};
 }
 
 }  // namespace
 
-json line_range(const TextLines& lines, int line) {
-    return json{{"start", {{"line", line}, {"character", 0}}},
-                {"end", {{"line", line}, {"character", utf16_length(lines.line(line))}}}};
-}
+Span line_span(const TextLines& lines, int line) { return {line, 0, utf16_length(lines.line(line))}; }
 
 std::string error_text(const Analysis& analysis) {
     const zq1c::CompileError& error = analysis.result.error;
@@ -87,14 +84,7 @@ std::string error_text(const Analysis& analysis) {
         return "The program is too large to check as you type: its macros expand more than " +
                std::to_string(kEditorExpansionSteps) + " times (ERROR 25 here; zq1c allows " +
                std::to_string(zq1c::limits::kMaxExpansionSteps) + ")";
-    if (error.kind == zq1c::ErrorKind::kText)
-        return "TextError " + std::to_string(error.number) + ": " + error.message;
-    std::string text = "ERROR " + std::to_string(error.number) + ": " + error.message;
-    if (!error.expr_reason.empty()) text += " (" + error.expr_reason + ")";
-    if (!error.has_line) {
-        const zq1c::Name* name = unresolved_name(analysis.result);
-        if (name && error.number == 17) text += " (Label " + name->name + " ?)";
-    }
+    std::string text = zq1c::error_headline(error);
     if (!error.hint.empty()) text += "\n" + error.hint;
     return text;
 }
@@ -110,14 +100,14 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
 
     int file_index = 0, line = 0;
     Place place;
-    if (!error_place(analysis, file_index, line) || !analysis.place(file_index, line, place)) {
-        out[0].diagnostics.push_back(diagnostic(line_range(program_lines, 0), text, error.number));
+    if (!error_place(analysis, file_index, place, line)) {
+        out[0].diagnostics.push_back({line_span(program_lines, 0), text, error.number, {}});
         return out;
     }
     const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
-    json range = error_range(error, file.lines, place.line);
+    Span span = error_span(error, file.lines, place.line);
     if (file_index == 0) {
-        out[0].diagnostics.push_back(diagnostic(range, text, error.number));
+        out[0].diagnostics.push_back({span, text, error.number, {}});
         return out;
     }
     // An error inside an include file: there, and on the program's +FILE line.
@@ -128,14 +118,12 @@ std::vector<FileDiagnostics> diagnostics_of(const Analysis& analysis, const std:
     std::string name = file_index < static_cast<int>(analysis.result.file_names.size())
                            ? analysis.result.file_names[static_cast<std::size_t>(file_index)]
                            : file.path;
-    json at_include = diagnostic(line_range(program_lines, include.line),
-                                 name + "(" + std::to_string(line) + "): " + text, error.number);
-    at_include["relatedInformation"] = json::array(
-        {{{"location", {{"uri", file_uri}, {"range", range}}}, {"message", text}}});
-    out[0].diagnostics.push_back(std::move(at_include));
+    out[0].diagnostics.push_back({line_span(program_lines, include.line),
+                                  name + "(" + std::to_string(line) + "): " + text, error.number,
+                                  {{file_uri, span, text}}});
     FileDiagnostics in_file;
     in_file.uri = file_uri;
-    in_file.diagnostics.push_back(diagnostic(range, text, error.number));
+    in_file.diagnostics.push_back({span, text, error.number, {}});
     out.push_back(std::move(in_file));
     return out;
 }
@@ -145,13 +133,12 @@ std::string error_explanation_at(const Analysis& analysis, const std::string& pa
     const zq1c::CompileError& error = analysis.result.error;
     int file_index = 0, compiler_line = 0;
     Place place;
-    if (error.kind != zq1c::ErrorKind::kCompile || !error_place(analysis, file_index, compiler_line) ||
-        !analysis.place(file_index, compiler_line, place) || place.path != path || place.line != line)
+    if (error.kind != zq1c::ErrorKind::kCompile || !error_place(analysis, file_index, place, compiler_line) ||
+        place.path != path || place.line != line)
         return {};
     const SourceFile& file = *analysis.files[static_cast<std::size_t>(file_index)];
-    json range = error_range(error, file.lines, place.line);
-    if (character < range["start"]["character"].get<int>() || character > range["end"]["character"].get<int>())
-        return {};
+    Span span = error_span(error, file.lines, place.line);
+    if (character < span.start || character > span.end) return {};
     return "```\n" + zq1c::explain_error(error.number) + "```";
 }
 

@@ -5,14 +5,30 @@
 #include <string>
 #include <vector>
 
-#include "lsp/json_rpc.h"
+#include "lsp/plain_types.h"
 #include "lsp/program_analysis.h"
+#include "lsp/warnings.h"
 
 namespace lsp {
 
+// Another place that a diagnostic points to: where an include file's error lies.
+struct RelatedPlace {
+    std::string uri;
+    Span span;
+    std::string message;
+};
+
+struct Diagnostic {
+    Span span;
+    std::string message;
+    int code = 0;  // the error's number
+    std::vector<RelatedPlace> related;
+};
+
 struct FileDiagnostics {
     std::string uri;
-    json diagnostics = json::array();
+    std::vector<Diagnostic> diagnostics;
+    std::vector<WarningDiagnostic> warnings;  // after a good compile (lsp/warnings.h)
 };
 
 // The diagnostics of one compile, one entry per file that has any; the program's own
@@ -28,7 +44,7 @@ std::string error_text(const Analysis& analysis);
 std::string error_explanation_at(const Analysis& analysis, const std::string& path, int line,
                                  int character);
 
-// The range of a whole editor line.
-json line_range(const TextLines& lines, int line);
+// The span of a whole editor line.
+Span line_span(const TextLines& lines, int line);
 
 }  // namespace lsp

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "language/include_rule.h"
-#include "lsp/include_line.h"
-#include "lsp/program_words.h"
+#include "lsp/word_index.h"
+#include "syntax/statements.h"
 
 using namespace zq1c;
 
@@ -26,20 +26,22 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-std::vector<DocumentLink> document_links(const Document& document, const Analysis* analysis,
+std::vector<DocumentLink> document_links(const Document& document, const ProgramModel& model,
                                          const DocumentStore& documents, const std::string& program_dir) {
+    const Analysis* analysis = model.latest();
     std::vector<DocumentLink> out;
     TextLines lines(document.text);
     std::vector<int> indexes;
     if (analysis) indexes = analysis->file_indexes_of(document.path);
     std::string source_dir = folder_of(analysis ? analysis->program_path : document.path);
-    std::string name;
     std::optional<IncludeIndex> includes;
     if (!indexes.empty()) includes.emplace(*analysis);
     for (int line = 0; line < lines.count(); ++line) {
         std::string_view text = lines.line(line);
-        if (!include_line_name(text, name) || name.empty()) continue;
-        std::size_t begin = text.find('+') + 1;
+        std::optional<syntax::IncludeLine> include = syntax::include_line(text);
+        if (!include || include->name.empty()) continue;
+        std::string name(include->name);
+        std::size_t begin = include->name_begin;
         DocumentLink link{{line, column_of_byte(text, begin), column_of_byte(text, begin + name.size())}, {}};
         int child = includes ? includes->included_by(indexes.front(), line) : -1;
         if (child >= 0) {

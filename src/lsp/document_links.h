@@ -6,7 +6,7 @@
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -18,7 +18,7 @@ struct DocumentLink {
 // The file a compile read for the line, else the one the compiler would open: in the
 // program's folder, then in `program_dir`, the server's own. A name found in neither
 // gets no link.
-std::vector<DocumentLink> document_links(const Document& document, const Analysis* analysis,
+std::vector<DocumentLink> document_links(const Document& document, const ProgramModel& model,
                                          const DocumentStore& documents, const std::string& program_dir);
 
 }  // namespace lsp

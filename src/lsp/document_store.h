@@ -10,11 +10,19 @@
 
 namespace lsp {
 
+// The start of one of a text's lines as the protocol counts them, kept between changes:
+// an editor's changes fall near each other, so the next one is found from here.
+struct LineAnchor {
+    int line = 0;
+    std::size_t offset = 0;
+};
+
 struct Document {
     std::string uri;
     std::string path;  // the file's path; a document that is no file gets its URI's last name
     std::string text;
     int version = 0;
+    LineAnchor anchor;  // where the last change was found
 };
 
 // A protocol position: line and UTF-16 column.
@@ -37,7 +45,13 @@ public:
     std::string uri_for_path(const std::string& path) const;
 
     // Replaces the text between two positions (a change with a range), or everything.
+    // Positions count lines as the protocol does (a line ends at a line feed, a carriage
+    // return and line feed, or a carriage return alone), found from the last change's
+    // line: a change costs the distance from the last one, not the document's size.
     static void replace(Document& document, Position start, Position end, std::string_view text);
+    // The offset of a protocol position in `text`, found from `anchor`, which moves to
+    // the start of the position's line; clamped to the line and to the text.
+    static std::size_t offset_of(std::string_view text, Position position, LineAnchor& anchor);
 
 private:
     std::map<std::string, Document> documents_;  // by URI

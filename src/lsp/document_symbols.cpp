@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "lsp/brace_blocks.h"
 #include "lsp/program_names.h"
-#include "lsp/program_words.h"
+#include "lsp/word_index.h"
+#include "syntax/program_structure.h"
 
 using namespace zq1c;
 
@@ -53,13 +53,13 @@ bool name_symbol(const Analysis& analysis, const zq1c::Name& name, SymbolKind& k
 // MAIN() and each function hold the labels and variables defined inside their block;
 // the function's range runs to the block's '}'.
 std::vector<OutlineItem> nest(std::vector<OutlineItem>& items, const TextLines& lines,
-                              const std::vector<Block>& blocks) {
+                              const std::vector<syntax::Block>& blocks) {
     std::vector<OutlineItem> out;
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t function = kNone;  // its place in `out`
     for (OutlineItem& entry : items) {
         if (entry.kind == SymbolKind::kFunction) {
-            entry.end_line = block_end(blocks, entry.line);
+            entry.end_line = syntax::block_end(blocks, entry.line);
             entry.end_character = utf16_length(lines.line(entry.end_line));
             out.push_back(std::move(entry));
             function = out.size() - 1;
@@ -74,7 +74,8 @@ std::vector<OutlineItem> nest(std::vector<OutlineItem>& items, const TextLines& 
 
 }  // namespace
 
-std::vector<OutlineItem> document_symbols(const Document& document, const Analysis* analysis) {
+std::vector<OutlineItem> document_symbols(const Document& document, const ProgramModel& model) {
+    const Analysis* analysis = model.latest();
     if (!analysis) return {};
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
     if (indexes.empty()) return {};
@@ -108,7 +109,7 @@ std::vector<OutlineItem> document_symbols(const Document& document, const Analys
     if (!std::is_sorted(items.begin(), items.end(), by_line))
         std::stable_sort(items.begin(), items.end(), by_line);
     const TextLines& lines = analysis->files[static_cast<std::size_t>(indexes.front())]->lines;
-    return nest(items, lines, brace_blocks(lines, code_starts(*analysis)[static_cast<std::size_t>(indexes.front())]));
+    return nest(items, lines, syntax::brace_blocks(lines, analysis->code_from(indexes.front())));
 }
 
 }  // namespace lsp

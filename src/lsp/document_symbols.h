@@ -8,7 +8,7 @@
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -25,6 +25,6 @@ struct OutlineItem {
 
 // In line order. `analysis` is the compile that knows the document (its own, or that
 // of a program including it); null gives none.
-std::vector<OutlineItem> document_symbols(const Document& document, const Analysis* analysis);
+std::vector<OutlineItem> document_symbols(const Document& document, const ProgramModel& model);
 
 }  // namespace lsp

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "lsp/memory_reserve.h"
 #include "lsp/message_reader.h"
 
 using namespace zq1c;
@@ -26,11 +27,50 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// The protocol's answer to a request whose own answer could not be made (memory ran
+// out): the client hears of the failure instead of waiting for ever.
+json internal_error(const json& id, const char* what) {
+    return {{"jsonrpc", "2.0"},
+            {"id", id},
+            {"error", {{"code", -32603}, {"message", std::string("Internal error: ") + what}}}};
+}
+
+// A message written as its frame; an answer that cannot be written so becomes the
+// internal error, and a notification that cannot is left out, said on standard error.
+std::string framed(const json& message) {
+    try {
+        return frame(to_wire(message));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zq1c-lsp: %s\n", error.what());
+        const json* id = message.is_object() && message.contains("id") ? &message["id"] : nullptr;
+        return id ? frame(to_wire(internal_error(*id, error.what()))) : std::string();
+    }
+}
+
 bool send(int fd, std::vector<json>& out) {
     bool ok = true;
-    for (const json& message : out) ok = ok && write_all(fd, frame(to_wire(message)));
+    for (const json& message : out) ok = ok && write_all(fd, framed(message));
     out.clear();
     return ok;
+}
+
+// What the server does for one message, with the answers it makes; when making them
+// fails, the answers made are dropped and a request gets the internal error instead.
+void handle_message(Server& server, const std::string& body, std::vector<json>& out) {
+    std::size_t before = out.size();
+    try {
+        server.handle(body, out);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "zq1c-lsp: %s\n", error.what());
+        out.resize(before);
+        try {
+            json message = json::parse(body, nullptr, false);
+            if (message.is_object() && message.contains("id") && message.contains("method"))
+                out.push_back(internal_error(message["id"], error.what()));
+        } catch (const std::exception&) {
+            // not even the request's id can be read again: nothing to answer
+        }
+    }
 }
 
 // Waits for input at most until `deadline` (forever without one). False on a time-out.
@@ -55,13 +95,10 @@ int run_event_loop(Server& server, int input_fd, int output_fd, std::chrono::mil
     Clock::time_point deadline{};
     char chunk[64 * 1024];
     while (!server.exited()) {
+        hold_memory_reserve();
         MessageReader::Status status = reader.next(body);
         if (status == MessageReader::Status::kMessage) {
-            try {
-                server.handle(body, out);
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "zq1c-lsp: %s\n", error.what());
-            }
+            handle_message(server, body, out);
         } else if (status == MessageReader::Status::kBadHeader) {
             server.handle_unreadable("Parse error: a message header without Content-Length", out);
         } else if (status == MessageReader::Status::kTooLarge) {
@@ -77,7 +114,11 @@ int run_event_loop(Server& server, int input_fd, int output_fd, std::chrono::mil
         // Nothing buffered: compile once the client has been quiet for the pause, one
         // program at a time, so that a message (`exit` too) waits for one compile at most.
         if (!wait_for_input(input_fd, server.has_pending(), deadline)) {
-            server.compile_pending(out, 1);
+            try {
+                server.compile_pending(out, 1);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "zq1c-lsp: %s\n", error.what());
+            }
             if (!send(output_fd, out)) return 1;
             continue;
         }

@@ -4,9 +4,10 @@
 #include <algorithm>
 
 #include "base/char_class.h"
-#include "language/comment_rule.h"
-#include "lsp/brace_blocks.h"
-#include "lsp/source_words.h"
+#include "lsp/text_lines.h"
+#include "syntax/line_scanner.h"
+#include "syntax/program_structure.h"
+#include "syntax/statements.h"
 
 using namespace zq1c;
 
@@ -14,7 +15,8 @@ namespace lsp {
 namespace {
 
 bool comment_only(std::string_view line) {
-    return code_of_line(line).empty() && skip_blanks(line) < line.size();
+    std::size_t comment = syntax::comment_begin(line);
+    return comment < line.size() && comment == skip_blanks(line);
 }
 
 }  // namespace
@@ -23,10 +25,10 @@ std::vector<Fold> folding_ranges(const Document& document) {
     TextLines lines(document.text);
     std::vector<Fold> out;
     int code_from = 0;
-    while (code_from < lines.count() && !opens_code(lines.line(code_from))) ++code_from;
+    while (code_from < lines.count() && !syntax::opens_code(lines.line(code_from))) ++code_from;
     if (code_from == lines.count()) code_from = 0;
     if (code_from >= 2) out.push_back({0, code_from - 1, FoldKind::kHeader});
-    for (const Block& block : brace_blocks(lines, code_from))
+    for (const syntax::Block& block : syntax::brace_blocks(lines, code_from))
         if (block.close_line > block.open_line) out.push_back({block.open_line, block.close_line, FoldKind::kBlock});
     for (int line = 0; line < lines.count();) {
         int end = line;

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "lsp/testing/lsp_client.h"
@@ -55,7 +57,7 @@ TEST(Freeze, AProgramTooLargeToCheckAsYouTypeGetsADiagnosticAtOnce) {
     EXPECT_LT(Clock::now() - start, scaled(5s));
     // A program that needs fewer expansions than the editor allows is checked as usual.
     open(client, folder.uri("SHORT.ZQ1"), doubling_program(10));
-    EXPECT_EQ(client.diagnostics_for(folder.uri("SHORT.ZQ1"))["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(folder.uri("SHORT.ZQ1"))["diagnostics"]), json::array());
     EXPECT_TRUE(client.request("shutdown", nullptr)["result"].is_null());
     client.notify("exit", nullptr);
     EXPECT_EQ(client.wait_exit(scaled(2s)), 0);
@@ -160,20 +162,99 @@ TEST(Freeze, ManyDocumentsOpenInLinearTime) {
 
 // A document that is no file has no folder: its include files are not looked for in
 // the server's working folder (which holds INC.ZQH here), only among open documents.
+// A file: URI without a folder (file:R.ZQ1) is no file either.
 TEST(Freeze, ADocumentThatIsNoFileResolvesIncludesAgainstNothing) {
     TempFolder folder;
     folder.write("INC.ZQH", "@X=1\n");
     LspClient client({"--debounce-ms", "50"}, folder.file(""));
     client.start();
-    std::string uri = "untitled:Untitled-1";
-    open(client, uri, "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
-    json published = client.diagnostics_for(uri);
-    ASSERT_EQ(published["diagnostics"].size(), 1u);
-    EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u);
+    for (std::string uri : {"untitled:Untitled-1", "file:R.ZQ1"}) {
+        open(client, uri, "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
+        json published = client.diagnostics_for(uri);
+        ASSERT_EQ(published["diagnostics"].size(), 1u) << uri;
+        EXPECT_EQ(published["diagnostics"][0]["message"].get<std::string>().rfind("ERROR 22: Bad including file", 0), 0u)
+            << uri;
+    }
     // An open document of that name stands in, as for any program.
     open(client, "untitled:INC.ZQH", "@X=1\n");
     open(client, "untitled:Untitled-2", "ROBOT \"U\"\nAUTHOR \"U\"\n+INC.ZQH\nSTART:\nX1 = @X\nEND\n");
-    EXPECT_EQ(client.diagnostics_for("untitled:Untitled-2")["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for("untitled:Untitled-2")["diagnostics"]), json::array());
+}
+
+}  // namespace
+}  // namespace lsp::testing
+
+namespace lsp::testing {
+namespace {
+
+// ---- Requests whose cost must grow no faster than what they are asked about ----------
+
+// The time of `ask` on a fresh document made by `make(n)`, opened in a server that has
+// compiled it: the compile is left out, so that the figure is the request's own.
+double request_growth(const std::function<std::string(std::size_t)>& make,
+                      const std::function<void(LspClient&, const std::string&)>& ask, std::size_t n) {
+    TempFolder folder;
+    LspClient client({"--debounce-ms", "0"});
+    client.start();
+    int documents = 0;
+    std::map<std::size_t, std::string> opened;
+    auto prepare = [&](std::size_t size) {
+        if (opened.count(size)) return opened[size];
+        std::string uri = folder.uri("D" + std::to_string(documents++) + ".ZQ1");
+        open(client, uri, make(size));
+        client.diagnostics_for(uri, scaled(60s));
+        return opened[size] = uri;
+    };
+    prepare(n);
+    prepare(4 * n);
+    return time_bounds::growth_at_four_times([&](std::size_t size) { ask(client, opened[size]); }, n);
+}
+
+const std::string kHead = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\n";
+
+// One line of n statements, each using CNT twice: the columns of its tokens, words and
+// uses are counted along the line once, not from its start for each.
+std::string long_line(std::size_t n) {
+    std::string line;
+    for (std::size_t k = 0; k < n; ++k) line += "CNT=CNT+1;";
+    return kHead + line + "\nEND\n";
+}
+
+TEST(Freeze, TokensReferencesAndHighlightsOfALongLineGrowWithItsLength) {
+    auto tokens = [](LspClient& client, const std::string& uri) {
+        EXPECT_FALSE(client.request("textDocument/semanticTokens/full", text_document(uri))["result"]["data"].empty());
+    };
+    auto references = [](LspClient& client, const std::string& uri) {
+        json params = at(uri, 3, 0);
+        params["context"] = {{"includeDeclaration", true}};
+        EXPECT_GT(client.request("textDocument/references", params)["result"].size(), 100u);
+    };
+    auto highlights = [](LspClient& client, const std::string& uri) {
+        EXPECT_GT(client.request("textDocument/documentHighlight", at(uri, 3, 0))["result"].size(), 100u);
+    };
+    EXPECT_LT(request_growth(long_line, tokens, 4000), time_bounds::kLinearGrowth) << "semantic tokens";
+    EXPECT_LT(request_growth(long_line, references, 4000), time_bounds::kLinearGrowth) << "references";
+    EXPECT_LT(request_growth(long_line, highlights, 4000), time_bounds::kLinearGrowth) << "highlight";
+}
+
+// n labels, and a wrong line (ERROR 7) of n/50 words that no name nor command is near:
+// the quick fix holds a few of its words against the names, each comparison bounded by
+// the slips allowed, not every word against every name.
+std::string many_labels(std::size_t n) {
+    std::string text = kHead;
+    for (std::size_t k = 0; k < n; ++k) text += "LABEL" + std::to_string(k) + ":\n";
+    for (std::size_t k = 0; k < n / 50; ++k) text += "QQQQ" + std::to_string(k) + " ";
+    return text + "\nEND\n";
+}
+
+TEST(Freeze, AQuickFixGrowsWithTheNamesNotWithTheirProduct) {
+    auto fixes = [](LspClient& client, const std::string& uri) {
+        json params = {{"textDocument", {{"uri", uri}}},
+                       {"range", {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 1 << 30}, {"character", 0}}}}},
+                       {"context", {{"diagnostics", json::array()}}}};
+        client.request("textDocument/codeAction", params);
+    };
+    EXPECT_LT(request_growth(many_labels, fixes, 4000), time_bounds::kLinearGrowth);
 }
 
 }  // namespace

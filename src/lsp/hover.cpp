@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "language/command_table.h"
 #include "lsp/diagnostics.h"
 #include "lsp/language_facts.h"
@@ -43,6 +43,11 @@ std::string command_text(const std::string& word) {
                     kinds.push_back(kind);
     for (OperandKind kind : kinds)
         text += std::string("\n\n`") + operand_kind_name(kind) + "`: " + operand_accepts(kind);
+    // Written as a call, the command works on the argument registers, which it sets first
+    // (a command that takes an aVar, a Byte or a text refuses the registers).
+    if (!kinds.empty() && std::all_of(kinds.begin(), kinds.end(), [](OperandKind kind) { return kind == OperandKind::kVar; }))
+        text += "\n\nAs a call, the operands go to A, B, ... first: `" + word + "(X)` is `A=X;" + word +
+                " A`, which changes A.";
     return text;
 }
 
@@ -93,9 +98,10 @@ std::string macro_text(const zq1c::Macro& macro) {
     return "macro **@" + macro.name + "**, " + count + "\n\n" + code_block({macro.body});
 }
 
-std::string word_text(const CursorWord& word, const Analysis* latest, const Analysis* last_good) {
-    if (word.kind == WordKind::kMacro) {
-        FoundMacro found = find_macro(latest, last_good, word.word);
+std::string word_text(const syntax::Word& word, const ProgramModel& model) {
+    const Analysis* last_good = model.last_good();
+    if (word.kind == syntax::WordKind::kMacro) {
+        FoundMacro found = model.find_macro(word.word);
         return found.macro ? macro_text(*found.macro) : std::string();
     }
     std::string structure = structure_help(word.word);
@@ -105,7 +111,7 @@ std::string word_text(const CursorWord& word, const Analysis* latest, const Anal
         if (!text.empty()) text += "\n\n";
         return text + predefined_text(*predefined);
     }
-    FoundName found = find_name(latest, last_good, word.word);
+    FoundName found = model.find_name(word.word);
     if (found.name && found.name->file_index >= 0) {
         if (!text.empty()) text += "\n\n";
         text += name_text(found, last_good);
@@ -115,23 +121,19 @@ std::string word_text(const CursorWord& word, const Analysis* latest, const Anal
 
 }  // namespace
 
-json hover(const Document& document, Position position, const Analysis* latest,
-           const Analysis* last_good) {
+std::optional<HoverText> hover(const Document& document, Position position, const ProgramModel& model) {
     // Over the error's span: what the error means.
-    if (latest) {
+    if (const Analysis* latest = model.latest()) {
         std::string explanation =
             error_explanation_at(*latest, document.path, position.line, position.character);
-        if (!explanation.empty())
-            return json{{"contents", {{"kind", "markdown"}, {"value", explanation}}}};
+        if (!explanation.empty()) return HoverText{explanation, std::nullopt};
     }
     std::string_view line = line_at(document.text, position.line);
-    CursorWord word = word_at(line, byte_of_column(line, position.character));
-    if (word.kind != WordKind::kName && word.kind != WordKind::kMacro) return nullptr;
-    std::string text = word_text(word, latest, last_good);
-    if (text.empty()) return nullptr;
-    json range = {{"start", {{"line", position.line}, {"character", column_of_byte(line, word.begin)}}},
-                  {"end", {{"line", position.line}, {"character", column_of_byte(line, word.end)}}}};
-    return json{{"contents", {{"kind", "markdown"}, {"value", text}}}, {"range", range}};
+    syntax::Word word = syntax::word_at(line, byte_of_column(line, position.character));
+    if (word.kind != syntax::WordKind::kName && word.kind != syntax::WordKind::kMacro) return std::nullopt;
+    std::string text = word_text(word, model);
+    if (text.empty()) return std::nullopt;
+    return HoverText{text, Span{position.line, column_of_byte(line, word.begin), column_of_byte(line, word.end)}};
 }
 
 }  // namespace lsp

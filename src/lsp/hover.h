@@ -3,14 +3,21 @@
 // its address from the last good compile.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "lsp/document_store.h"
-#include "lsp/json_rpc.h"
-#include "lsp/program_analysis.h"
+#include "lsp/plain_types.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
-// A Hover, or null when there is nothing to say.
-json hover(const Document& document, Position position, const Analysis* latest,
-           const Analysis* last_good);
+struct HoverText {
+    std::string markdown;
+    std::optional<Span> span;  // the word it is about
+};
+
+// What the word at `position` means; none when there is nothing to say.
+std::optional<HoverText> hover(const Document& document, Position position, const ProgramModel& model);
 
 }  // namespace lsp

@@ -42,7 +42,7 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     const json& on_include_line = at_program["diagnostics"][0];
     EXPECT_EQ(on_include_line["range"]["start"]["line"], 2);
     EXPECT_EQ(on_include_line["range"]["end"]["character"], 28);
-    EXPECT_EQ(on_include_line["message"], "steps.zqh(2): ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
+    EXPECT_EQ(on_include_line["message"], "steps.zqh(2): ERROR 24: Duplicate macro definition\n@STEPS is defined already, on line 1: give one of the two another name.");
     EXPECT_EQ(on_include_line["relatedInformation"][0]["location"]["uri"], steps);
     EXPECT_EQ(on_include_line["relatedInformation"][0]["location"]["range"]["start"]["line"], 1);
 
@@ -50,18 +50,18 @@ TEST_F(IncludeFixture, AnErrorInAnIncludeFileShowsThereAndOnTheIncludeLine) {
     ASSERT_EQ(in_steps["diagnostics"].size(), 1u);
     EXPECT_EQ(in_steps["diagnostics"][0]["range"]["start"]["line"], 1);
     EXPECT_EQ(in_steps["diagnostics"][0]["message"],
-              "ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
+              "ERROR 24: Duplicate macro definition\n@STEPS is defined already, on line 1: give one of the two another name.");
 
     // Opening steps.zqh with the duplicate removed, unsaved: the program compiles with
     // the buffer and both files are clear.
     open(client, steps, "@STEPS=2\n// the second definition is gone\n");
-    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(program)["diagnostics"]), json::array());
     EXPECT_EQ(client.diagnostics_for(steps)["diagnostics"], json::array());
 
     // Definitions reach into the include files: a macro of moves.zqh, and the files of
     // +FILE lines, both from the program and from an include file (once it is open).
     open(client, moves, "@TURNS=4\n+steps.zqh\n");
-    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(program)["diagnostics"]), json::array());
     struct Jump {
         std::string from;
         int line, character;
@@ -108,7 +108,7 @@ TEST(IncludeFiles, LinesOfFullLengthKeepTheirPlace) {
     open(client, uri, program);
     json at_program = client.diagnostics_for(uri);
     ASSERT_EQ(at_program["diagnostics"].size(), 1u) << at_program.dump();
-    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition\nEach macro name is defined once.");
+    EXPECT_EQ(at_program["diagnostics"][0]["message"], "long.zqh(4): ERROR 24: Duplicate macro definition\n@M is defined already, on line 1: give one of the two another name.");
     EXPECT_EQ(at_program["diagnostics"][0]["range"]["start"]["line"], 3);
     json in_include = client.diagnostics_for(folder.uri("long.zqh"));
     ASSERT_EQ(in_include["diagnostics"].size(), 1u);
@@ -129,7 +129,7 @@ TEST(IncludeFiles, ARobotDeepInFoldersCompilesAsInItsFolder) {
     std::string uri = folder.uri(deep + "/DEEP.ZQ1");
     ASSERT_GT(folder.file(deep + "/DEEP.ZQ1").size(), 99u);
     open(client, uri, program);
-    EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(uri)["diagnostics"]), json::array());
 }
 
 }  // namespace

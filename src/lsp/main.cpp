@@ -1,6 +1,6 @@
 // zq1c-lsp: the ZQ1 language server. Speaks the Language Server Protocol over standard
 // input and output.
-//   zq1c-lsp [--debounce-ms N] [--int16] | --version
+//   zq1c-lsp [--debounce-ms N] [--int16] | --version | --help
 // --int16: compile by zq1c16's rules (its 16-bit int) instead of zq1c's.
 #include <unistd.h>
 #ifdef __GLIBC__
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "lsp/event_loop.h"
@@ -18,7 +19,11 @@
 
 using namespace zq1c;
 
-int main(int argc, char** argv) {
+namespace {
+
+const char* const kUsage = "usage: zq1c-lsp [--debounce-ms N] [--int16] | --version | --help\n";
+
+int serve(int argc, char** argv) {
     std::chrono::milliseconds debounce = lsp::kDebounce;
     lsp::IntWidth width = lsp::IntWidth::k32;
     for (int i = 1; i < argc; ++i) {
@@ -26,13 +31,22 @@ int main(int argc, char** argv) {
             debounce = std::chrono::milliseconds(std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--int16") == 0) {
             width = lsp::IntWidth::k16;
+        } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            // Asked for: the answer goes to standard output, and it is no failure.
+            std::fputs(kUsage, stdout);
+            std::puts("A language server for ZQ1 robot programs, over standard input and output.");
+            std::printf("  --debounce-ms N  compile N milliseconds after the last change (default %lld)\n",
+                        static_cast<long long>(lsp::kDebounce.count()));
+            std::puts("  --int16          compile by zq1c16's rules (its 16-bit int)");
+            std::puts("  --version        print the version");
+            return 0;
         } else if (std::strcmp(argv[i], "--version") == 0) {
             std::printf("zq1c-lsp %s\n", zq1c::version());
             return 0;
         } else if (std::strcmp(argv[i], "--stdio") == 0) {
             // What some clients pass; standard input and output are the only transport.
         } else {
-            std::fprintf(stderr, "usage: zq1c-lsp [--debounce-ms N] [--int16] | --version\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
     }
@@ -47,4 +61,17 @@ int main(int argc, char** argv) {
     // Include files are also looked for beside the server, as beside the compiler.
     lsp::Server server(running_program_path(argc > 0 ? argv[0] : nullptr), width);
     return lsp::run_event_loop(server, STDIN_FILENO, STDOUT_FILENO, debounce);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Memory that runs out where no request's handling catches it ends the server with
+    // status 1 and a line that says so, never with an abort.
+    try {
+        return serve(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("zq1c-lsp: out of memory\n", stderr);
+        return 1;
+    }
 }

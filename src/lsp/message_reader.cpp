@@ -23,7 +23,11 @@ std::string_view trim(std::string_view text) {
     return text;
 }
 
-// The Content-Length of a header block; false when it is missing or not a number.
+// A length of more digits than any body can have: no such body follows.
+constexpr std::size_t kBeyondAnySize = static_cast<std::size_t>(-1);
+
+// The Content-Length of a header block; false when it is missing or not a number. A
+// number of more than 12 digits is kBeyondAnySize.
 bool content_length(std::string_view header, std::size_t& length) {
     bool found = false;
     while (!header.empty()) {
@@ -34,13 +38,13 @@ bool content_length(std::string_view header, std::size_t& length) {
         if (colon == std::string_view::npos) continue;
         if (!equals_ignoring_case(trim(line.substr(0, colon)), "Content-Length")) continue;
         std::string_view digits = trim(line.substr(colon + 1));
-        if (digits.empty() || digits.size() > 12) return false;
+        if (digits.empty()) return false;
         std::size_t value = 0;
         for (char c : digits) {
             if (c < '0' || c > '9') return false;
             value = value * 10 + static_cast<std::size_t>(c - '0');
         }
-        length = value;
+        length = digits.size() > 12 ? kBeyondAnySize : value;
         found = true;
     }
     return found;
@@ -102,6 +106,11 @@ MessageReader::Status MessageReader::read_header() {
     if (!usable) {
         compact();
         return Status::kBadHeader;
+    }
+    if (length == kBeyondAnySize) {
+        // Too large to read, and too large to be followed by its body: read on at once.
+        compact();
+        return Status::kTooLarge;
     }
     if (length > kMaxMessageBytes) {
         std::size_t buffered = std::min(length, buffer_.size() - start_);

@@ -51,7 +51,6 @@ TEST(MessageReader, DropsAHeaderWithoutUsableLengthAndReadsOn) {
         "Content-Length: 12a\r\n\r\n",       // not a number
         "Content-Length: \r\n\r\n",          // empty
         "Content-Length: -5\r\n\r\n",        // negative
-        "Content-Length: 99999999999999999999\r\n\r\n",  // beyond any size
         "\r\n\r\n",                          // no header line
     };
     for (const std::string& bad : bad_headers) {
@@ -60,6 +59,14 @@ TEST(MessageReader, DropsAHeaderWithoutUsableLengthAndReadsOn) {
                   (std::vector<Event>{{Status::kBadHeader, ""}, {Status::kMessage, "{}"}}))
             << bad;
     }
+}
+
+// A length of more digits than any body can have is a message too large to read, not a
+// header without a length; as no such body can follow, the next message is read.
+TEST(MessageReader, ALengthBeyondAnySizeIsTooLargeAndReadingGoesOn) {
+    std::string stream = "Content-Length: 99999999999999999999\r\n\r\nContent-Length: 2\r\n\r\n{}";
+    EXPECT_EQ(read_all(stream, stream.size()),
+              (std::vector<Event>{{Status::kTooLarge, ""}, {Status::kMessage, "{}"}}));
 }
 
 TEST(MessageReader, GivesUpOnAHeaderThatNeverEndsWhereverTheStreamIsCut) {

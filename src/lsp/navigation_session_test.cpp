@@ -59,7 +59,8 @@ struct HuntSession : ::testing::Test {
     HuntSession() {
         folder.write("HUNT.ZQ1", kProgram);
         folder.write("aim.zqh", kInclude);
-        client.start();
+        // The renames here reach aim.zqh also while it is closed: the client allows it.
+        client.start({{"initializationOptions", {{"rename", {{"filesNotOpen", true}}}}}});
         client.notify("textDocument/didOpen",
                       {{"textDocument", {{"uri", program}, {"languageId", "zq1"}, {"version", 1}, {"text", kProgram}}}});
         EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
@@ -347,7 +348,7 @@ TEST_F(HuntSession, IncrementalChangesApplyInTurn) {
                   {{"textDocument", {{"uri", program}, {"version", 3}}},
                    {"contentChanges", {{{"range", span(4, 14, 5, 14)}, {"text", "; X2 = 2"}},
                                        {{"range", span(8, 13, 8, 17)}, {"text", "LOOP"}}}}});
-    EXPECT_EQ(client.diagnostics_for(program)["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(client.diagnostics_for(program)["diagnostics"]), json::array());
     json symbols = client.request("textDocument/documentSymbol", text_document(program))["result"];
     std::string text;
     for (const json& symbol : symbols) text += symbol["name"].get<std::string>() + "@" +
@@ -385,7 +386,7 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
     };
     {
         LspClient client;
-        EXPECT_EQ(diagnostics_with(client, nullptr), json::array());
+        EXPECT_EQ(errors_only(diagnostics_with(client, nullptr)), json::array());
     }
     {
         LspClient client({"--debounce-ms", "50", "--int16"});
@@ -402,7 +403,7 @@ TEST(Int16, TheSixteenBitRulesComeFromTheOptionOrTheInitializationOption) {
     }
     {
         LspClient client({"--debounce-ms", "50", "--int16"});
-        EXPECT_EQ(diagnostics_with(client, {{"int16", false}}), json::array());
+        EXPECT_EQ(errors_only(diagnostics_with(client, {{"int16", false}})), json::array());
     }
 }
 
@@ -492,6 +493,57 @@ namespace {
 
 // The limits a rename keeps: a line of at most 1023 characters, as the compiler reads
 // one, and a name of at most 99.
+// By default a rename changes only open files within the workspace folders: an edit that
+// would reach a closed file, or a file outside the folders, refuses the whole rename,
+// until the client allows it in its initialization options.
+TEST(RenameReach, ClosedFilesAndFilesOutsideTheWorkspaceAreLeftAlone) {
+    TempFolder folder;
+    folder.write("HUNT.ZQ1", kProgram);
+    folder.write("aim.zqh", kInclude);
+    std::string program = folder.uri("HUNT.ZQ1"), include = folder.uri("aim.zqh");
+    auto open = [](LspClient& client, const std::string& uri, const std::string& text) {
+        client.notify("textDocument/didOpen",
+                      {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
+    };
+    auto rename_aim = [&](LspClient& client) {
+        json params = at(program, 6, 17);  // the label AIM, defined in aim.zqh
+        params["newName"] = "TakeAim";
+        return client.request("textDocument/rename", params);
+    };
+    json here = {{"workspaceFolders", {{{"uri", folder.uri("")}, {"name", "here"}}}}};
+    json elsewhere = {{"workspaceFolders", {{{"uri", folder.uri("elsewhere")}, {"name", "elsewhere"}}}}};
+    {
+        LspClient client;
+        client.start(here);
+        open(client, program, kProgram);
+        client.diagnostics_for(program);
+        EXPECT_EQ(rename_aim(client)["error"]["message"],
+                  "The rename would change " + folder.file("aim.zqh") + ", which is not open: open it to rename there too");
+        open(client, include, kInclude);
+        json renamed = rename_aim(client)["result"];
+        EXPECT_EQ(renamed["changes"][include].size(), 1u) << renamed.dump();
+        EXPECT_EQ(renamed["changes"][program].size(), 1u) << renamed.dump();
+    }
+    {
+        LspClient client;
+        client.start(elsewhere);
+        open(client, program, kProgram);
+        open(client, include, kInclude);
+        client.diagnostics_for(program);
+        EXPECT_EQ(rename_aim(client)["error"]["message"],
+                  "The rename would change " + folder.file("HUNT.ZQ1") + ", which is outside the workspace folders");
+    }
+    {
+        LspClient client;
+        json allowed = elsewhere;
+        allowed["initializationOptions"] = {{"rename", {{"filesNotOpen", true}, {"outsideWorkspace", true}}}};
+        client.start(allowed);
+        open(client, program, kProgram);
+        client.diagnostics_for(program);
+        EXPECT_EQ(rename_aim(client)["result"]["changes"][include].size(), 1u);
+    }
+}
+
 TEST_F(HuntSession, RenameKeepsLinesAndNamesWithinTheirLimits) {
     auto rename_to = [&](const std::string& name) {
         json params = at(program, 7, 14);

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "lsp/document_store.h"
-#include "lsp/int_width.h"
 #include "lsp/text_lines.h"
 #include "zq1c.h"
+#include "zq1c_widths.h"
 
 namespace lsp {
+
+// Which compiler's rules the editor's compiles follow: zq1c's 32-bit int, or zq1c16's
+// 16-bit one (--int16, or the initialization option "int16").
+using zq1c::IntWidth;
 
 // A file of the compile, by file index: 0 the program, then the include files. It stays
 // where it was made (its lines point into its text), and analyses share it.
@@ -38,6 +42,13 @@ struct Analysis {
     std::string program_path;
     zq1c::Result result;
     std::vector<std::shared_ptr<SourceFile>> files;
+    std::vector<int> code_starts;  // by file index, the line at which its code begins
+
+    // The line of file `file_index` at which its code begins; 0 for no such file.
+    int code_from(int file_index) const {
+        return file_index >= 0 && file_index < static_cast<int>(code_starts.size())
+                   ? code_starts[static_cast<std::size_t>(file_index)] : 0;
+    }
 
     bool good() const { return result.error.kind == zq1c::ErrorKind::kNone; }
     // Where compiler line `line` of file `file_index` stands in the editor.
@@ -51,7 +62,7 @@ struct Analysis {
 
 // The macro expansions of one compile in the editor: a fraction of a second, and far
 // more than a real robot needs. A program past it is too large to check as you type.
-inline constexpr std::uint64_t kEditorExpansionSteps = 1000000;
+inline constexpr std::uint64_t kEditorExpansionSteps = zq1c::limits::kEditorExpansionSteps;
 
 // Compiles the open document `program` with the open documents standing in for their
 // files. `program_path` is the server's own path: include files are also looked for

@@ -19,10 +19,6 @@ struct FoundMacro {
     const Analysis* analysis = nullptr;
 };
 
-// Looks in the latest compile first, then in the last good one (a compile that stopped
-// early knows fewer names). Either may be null.
-FoundName find_name(const Analysis* latest, const Analysis* last_good, std::string_view name);
-FoundMacro find_macro(const Analysis* latest, const Analysis* last_good, std::string_view name);
 
 // Labels that the translator makes (_l1, _l2, ..., __END): no user wrote them.
 bool is_generated_label(std::string_view name);

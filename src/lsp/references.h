@@ -7,8 +7,8 @@
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
-#include "lsp/source_words.h"
+#include "lsp/program_model.h"
+#include "lsp/word_index.h"
 
 namespace lsp {
 
@@ -27,20 +27,16 @@ struct Occurrence {
 
 // False when the position of `document` holds nothing that the compile `analysis`
 // (which read the document) can follow.
-bool symbol_at(const Document& document, Position position, const Analysis& analysis,
-               SymbolTarget& out);
+bool symbol_at(const Document& document, Position position, const ProgramModel& model, SymbolTarget& out);
 
-// Every use of `target` in the files of `analysis`, in file and line order. Where a name
-// or macro is defined comes from `analysis` or else from `last_good` (may be null).
-std::vector<Occurrence> occurrences(const Analysis& analysis, const Analysis* last_good,
-                                    const SymbolTarget& target);
+// Every use of `target` in the files of the latest compile, in file and line order. Where
+// a name or macro is defined comes from the latest compile or else the last good one.
+std::vector<Occurrence> occurrences(const ProgramModel& model, const SymbolTarget& target);
 
 // The uses in one document, for highlighting.
-std::vector<Occurrence> highlights(const Document& document, Position position,
-                                   const Analysis* analysis, const Analysis* last_good);
+std::vector<Occurrence> highlights(const Document& document, Position position, const ProgramModel& model);
 // The uses anywhere; the definition left out unless `include_definition`.
-std::vector<Occurrence> references(const Document& document, Position position,
-                                   const Analysis* analysis, const Analysis* last_good,
+std::vector<Occurrence> references(const Document& document, Position position, const ProgramModel& model,
                                    bool include_definition);
 
 }  // namespace lsp

@@ -7,7 +7,7 @@
 #include "base/limits.h"
 #include "language/command_table.h"
 #include "language/structure_words.h"
-#include "lsp/cursor_word.h"
+#include "syntax/words.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
 #include "lsp/references.h"
@@ -28,8 +28,7 @@ std::string reserved(const std::string& word) {
     return {};
 }
 
-std::string new_name_refusal(const std::string& name, const SymbolTarget& target,
-                             const Analysis& analysis, const Analysis* last_good) {
+std::string new_name_refusal(const std::string& name, const SymbolTarget& target, const ProgramModel& model) {
     std::string quoted = "'" + name + "'";
     if (name.empty() || !all_identifier_chars(name))
         return quoted + " is no name: a name is letters, digits, '_' and '$'";
@@ -43,24 +42,23 @@ std::string new_name_refusal(const std::string& name, const SymbolTarget& target
     if (!macro) {
         std::string why = reserved(upper);
         if (!why.empty()) return why;
-        if (find_name(&analysis, last_good, upper).name) return "the program already has a name " + upper;
-    } else if (find_macro(&analysis, last_good, upper).macro) {
+        if (model.find_name(upper).name) return "the program already has a name " + upper;
+    } else if (model.find_macro(upper).macro) {
         return "the program already has a macro @" + upper;
     }
     return {};
 }
 
 // Why the word under the cursor cannot be renamed; empty when it can.
-std::string target_refusal(const SymbolTarget& target, const Analysis& analysis,
-                           const Analysis* last_good) {
+std::string target_refusal(const SymbolTarget& target, const ProgramModel& model) {
     if (target.kind == SourceWordKind::kInclude) return "An include file is renamed in the file system";
     if (target.kind == SourceWordKind::kMacro) {
-        if (!find_macro(&analysis, last_good, target.word).macro) return "@" + target.word + " is defined nowhere";
+        if (!model.find_macro(target.word).macro) return "@" + target.word + " is defined nowhere";
         return {};
     }
     std::string why = reserved(target.word);
     if (!why.empty()) return why + " and keeps its name";
-    if (!find_name(&analysis, last_good, target.word).name)
+    if (!model.find_name(target.word).name)
         return target.word + " is known once the program compiles";
     return {};
 }
@@ -68,8 +66,8 @@ std::string target_refusal(const SymbolTarget& target, const Analysis& analysis,
 // Why the word at a position is no rename target, for a word the scan skips.
 Refusal nothing_at(const Document& document, Position position) {
     std::string_view line = line_at(document.text, position.line);
-    CursorWord word = word_at(line, byte_of_column(line, position.character));
-    if (word.kind == WordKind::kName) {
+    syntax::Word word = syntax::word_at(line, byte_of_column(line, position.character));
+    if (word.kind == syntax::WordKind::kName) {
         std::string why = reserved(word.word);
         if (!why.empty()) return {why + " and keeps its name"};
     }
@@ -105,10 +103,10 @@ std::variant<std::vector<FileEdits>, Refusal> edits_of(const std::vector<Occurre
 }  // namespace
 
 std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Position position,
-                                                 const Analysis* analysis, const Analysis* last_good) {
+                                                 const ProgramModel& model) {
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, *analysis, target)) return nothing_at(document, position);
-    std::string why = target_refusal(target, *analysis, last_good);
+    if (!symbol_at(document, position, model, target)) return nothing_at(document, position);
+    std::string why = target_refusal(target, model);
     if (!why.empty()) return Refusal{why};
     std::string_view line = line_at(document.text, target.span.line);
     std::size_t begin = byte_of_column(line, target.span.start);
@@ -117,15 +115,36 @@ std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Posit
 }
 
 std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, Position position,
-                                                     const std::string& new_name,
-                                                     const Analysis* analysis,
-                                                     const Analysis* last_good) {
+                                                     const std::string& new_name, const ProgramModel& model) {
     SymbolTarget target;
-    if (!analysis || !symbol_at(document, position, *analysis, target)) return nothing_at(document, position);
-    std::string why = target_refusal(target, *analysis, last_good);
-    if (why.empty()) why = new_name_refusal(new_name, target, *analysis, last_good);
+    if (!symbol_at(document, position, model, target)) return nothing_at(document, position);
+    std::string why = target_refusal(target, model);
+    if (why.empty()) why = new_name_refusal(new_name, target, model);
     if (!why.empty()) return Refusal{why};
-    return edits_of(occurrences(*analysis, last_good, target), *analysis, new_name);
+    return edits_of(occurrences(model, target), *model.latest(), new_name);
+}
+
+namespace {
+
+bool inside(const std::string& path, const std::string& folder) {
+    std::string prefix = normal_path(folder);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    return normal_path(path).rfind(prefix, 0) == 0;
+}
+
+}  // namespace
+
+std::optional<Refusal> beyond_reach(const std::vector<FileEdits>& edits, const RenameReach& reach,
+                                    const DocumentStore& documents) {
+    for (const FileEdits& file : edits) {
+        bool in_workspace = reach.workspace_folders.empty();
+        for (const std::string& folder : reach.workspace_folders) in_workspace = in_workspace || inside(file.path, folder);
+        if (!in_workspace && !reach.outside_workspace)
+            return Refusal{"The rename would change " + file.path + ", which is outside the workspace folders"};
+        if (!documents.find_by_path(file.path) && !reach.files_not_open)
+            return Refusal{"The rename would change " + file.path + ", which is not open: open it to rename there too"};
+    }
+    return std::nullopt;
 }
 
 }  // namespace lsp

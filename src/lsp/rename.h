@@ -4,13 +4,14 @@
 // as one and that the program does not use yet.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "lsp/document_store.h"
 #include "lsp/plain_types.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -21,12 +22,24 @@ struct RenameSpot {
 
 // The word that a rename at `position` would change, or why there is none.
 std::variant<RenameSpot, Refusal> prepare_rename(const Document& document, Position position,
-                                                 const Analysis* analysis, const Analysis* last_good);
+                                                 const ProgramModel& model);
 
 // The edits of every file that uses the word, or why the rename is refused.
 std::variant<std::vector<FileEdits>, Refusal> rename(const Document& document, Position position,
-                                                     const std::string& new_name,
-                                                     const Analysis* analysis,
-                                                     const Analysis* last_good);
+                                                     const std::string& new_name, const ProgramModel& model);
+
+// Which files a rename may change. A rename is refused when an edit would reach a file
+// that is not open in the editor (which would change a file behind the user's back) or
+// one outside the workspace folders (such as shared include files beside the server),
+// unless the client asked for that; references and links still show them.
+struct RenameReach {
+    std::vector<std::string> workspace_folders;  // paths; none known: no folder bound
+    bool files_not_open = false;                 // the client lets renames change closed files
+    bool outside_workspace = false;              // ... and files outside its folders
+};
+
+// Why `edits` go beyond `reach`; none when they stay within it.
+std::optional<Refusal> beyond_reach(const std::vector<FileEdits>& edits, const RenameReach& reach,
+                                    const DocumentStore& documents);
 
 }  // namespace lsp

@@ -46,14 +46,14 @@ TEST_F(Robot, RenamesReachEveryFileThatUsesTheName) {
         {&program, {5, 9}, "GRID", "R.ZQ1:4:12-15=GRID R.ZQ1:5:8-11=GRID "},
     };
     for (const Case& c : cases) {
-        auto renamed = rename(*c.document, c.at, c.name, &analysis, nullptr);
+        auto renamed = rename(*c.document, c.at, c.name, ProgramModel(&analysis, nullptr));
         ASSERT_TRUE(std::holds_alternative<std::vector<FileEdits>>(renamed)) << std::get<Refusal>(renamed).message;
         EXPECT_EQ(edits_text(std::get<std::vector<FileEdits>>(renamed)), c.edits) << c.name;
     }
-    auto refused = prepare_rename(program, {4, 9}, &analysis, nullptr);  // DEF
+    auto refused = prepare_rename(program, {4, 9}, ProgramModel(&analysis, nullptr));  // DEF
     ASSERT_TRUE(std::holds_alternative<Refusal>(refused));
     EXPECT_EQ(std::get<Refusal>(refused).message, "DEF is a word of the language and keeps its name");
-    std::vector<Occurrence> uses = references(include, {1, 14}, &analysis, nullptr, true);
+    std::vector<Occurrence> uses = references(include, {1, 14}, ProgramModel(&analysis, nullptr), true);
     ASSERT_EQ(uses.size(), 2u);
     EXPECT_TRUE(uses[0].definition);
     EXPECT_FALSE(uses[1].definition);

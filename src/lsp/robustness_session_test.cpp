@@ -2,6 +2,10 @@
 // document, however large or strange, stops it from answering.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
 #include <random>
 
 #include "lsp/testing/lsp_client.h"
@@ -66,6 +70,113 @@ TEST(Robustness, BrokenMessagesGetTheProtocolsErrorAnswers) {
     // Exit without shutdown ends the process with 1.
     client.notify("exit", nullptr);
     EXPECT_EQ(client.wait_exit(), 1);
+}
+
+// zq1c-lsp --help is an answer, not a refusal: the usage on standard output, status 0.
+// A word it does not know is a refusal: the usage on standard error, status 2.
+TEST(Robustness, HelpGoesToStandardOutput) {
+    auto run = [](const std::string& argument) {
+        std::string command = std::string(ZQ1C_LSP_EXE) + " " + argument + " 2>/dev/null";
+        std::FILE* pipe = ::popen(command.c_str(), "r");
+        std::string out;
+        char buffer[256];
+        while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+        int status = ::pclose(pipe);
+        return std::make_pair(WIFEXITED(status) ? WEXITSTATUS(status) : -1, out);
+    };
+    for (const char* help : {"--help", "-h"}) {
+        auto [status, out] = run(help);
+        EXPECT_EQ(status, 0) << help;
+        EXPECT_EQ(out.rfind("usage: zq1c-lsp [--debounce-ms N] [--int16] | --version | --help\n", 0), 0u) << out;
+        EXPECT_NE(out.find("--int16"), std::string::npos);
+    }
+    auto [status, out] = run("--no-such-option");
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(out, "");
+}
+
+// Memory that runs out while a request is answered gives that request the protocol's
+// internal error, or at worst ends the server with status 1: never an abort, and never
+// a request left without an answer while the server lives. The limits step through the
+// server's growth on a large program's semantic tokens and links.
+TEST(Robustness, RunningOutOfMemoryIsAnsweredNotAnAbort) {
+#ifdef ZQ1C_SANITIZED_BUILD
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit here";
+#endif
+    TempFolder folder;
+    for (int i = 0; i < 10; ++i) folder.write("INC" + std::to_string(i) + ".ZQH", "% shared\n");
+    std::string text = "ROBOT \"R\"\nAUTHOR \"A\"\n";
+    for (int i = 0; i < 20000; ++i) text += "+INC" + std::to_string(i % 10) + ".ZQH\n";
+    text += "START:\n";
+    for (int i = 0; i < 100000; ++i) text += "A = A + B * C - 1 ; B = A\n";
+    text += "END\n";
+    std::string uri = folder.uri("BIG.ZQ1");
+    for (std::size_t mib : {40, 60, 80, 120, 160, 240}) {
+        LspClient client({"--debounce-ms", "0"}, folder.file(""), mib << 20);
+        client.send({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", json::object()}});
+        if (!client.next_message(10s)) {
+            EXPECT_EQ(client.wait_exit(5s), 1) << mib;
+            continue;
+        }
+        client.notify("initialized", json::object());
+        client.notify("textDocument/didOpen",
+                      {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
+        int answered = 0;
+        const char* methods[] = {"textDocument/semanticTokens/full", "textDocument/documentLink"};
+        for (int k = 0; k < 2; ++k)
+            client.send({{"jsonrpc", "2.0"}, {"id", 10 + k}, {"method", methods[k]}, {"params", text_document(uri)}});
+        while (std::optional<json> message = client.next_message(20s)) {
+            if (!message->contains("id")) continue;
+            EXPECT_TRUE(message->contains("result") || (*message)["error"]["code"] == -32603) << mib;
+            if (++answered == 2) break;
+        }
+        client.close_input();
+        int status = client.wait_exit(20s);
+        EXPECT_TRUE(status == 0 || status == 1) << mib << " MiB: status " << status;
+        if (answered < 2) EXPECT_EQ(status, 1) << mib << " MiB: a request went unanswered";
+    }
+}
+
+// The protocol ends a line at a carriage return alone, where the compiler reads on: an
+// error behind such a line is published on the protocol's line, and a request there
+// reaches the compiler's.
+TEST(Robustness, ALoneCarriageReturnEndsALineForTheEditor) {
+    TempFolder folder;
+    std::string uri = folder.uri("CR.ZQ1");
+    LspClient client;
+    client.start();
+    // Protocol lines: 0 ROBOT, 1 AUTHOR, 2 START:, 3 A=1, 4 % note, 5 JUMP, 6 END.
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1},
+                                     {"text", "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nA=1\r% note\nJUMP\nEND\n"}}}});
+    json diagnostics = client.diagnostics_for(uri)["diagnostics"];
+    ASSERT_EQ(diagnostics.size(), 1u) << diagnostics.dump();
+    EXPECT_EQ(diagnostics[0]["range"]["start"]["line"], 5) << diagnostics.dump();
+    json hover = client.request("textDocument/hover", at(uri, 5, 1))["result"];
+    ASSERT_TRUE(hover.is_object()) << hover.dump();
+    // The hover of the line an error stands on explains the error.
+    EXPECT_NE(hover.dump().find("ERROR 7: Unknown command after START"), std::string::npos) << hover.dump();
+    // A name's uses and colours stand on the protocol's lines: A on lines 3 and 7.
+    client.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", uri}, {"version", 2}}},
+                   {"contentChanges", {{{"text", "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nA=1\r% note\nB=A\rC=1\nA=2\nEND\n"}}}}});
+    json uses = client.request("textDocument/documentHighlight", at(uri, 7, 0))["result"];
+    std::vector<int> lines;
+    for (const json& use : uses) lines.push_back(use["range"]["start"]["line"]);
+    EXPECT_EQ(lines, (std::vector<int>{3, 5, 7})) << uses.dump();
+    json tokens = client.request("textDocument/semanticTokens/full", text_document(uri))["result"]["data"];
+    // Each token's line and column, from the deltas: C on line 6 and A on line 7 start
+    // their lines, counted from the carriage return and the line feed.
+    int line = 0, character = 0;
+    std::vector<std::pair<int, int>> starts;
+    for (std::size_t k = 0; k + 4 < tokens.size(); k += 5) {
+        int down = tokens[k].get<int>();
+        character = down ? tokens[k + 1].get<int>() : character + tokens[k + 1].get<int>();
+        starts.emplace_back(line += down, character);
+    }
+    for (std::pair<int, int> start : {std::pair(5, 0), std::pair(5, 2), std::pair(6, 0), std::pair(7, 0)})
+        EXPECT_NE(std::find(starts.begin(), starts.end(), start), starts.end())
+            << start.first << ":" << start.second << " " << tokens.dump();
 }
 
 TEST(Robustness, TheEndOfTheInputEndsTheServer) {

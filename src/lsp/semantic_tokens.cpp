@@ -6,8 +6,8 @@
 #include "base/char_class.h"
 #include "lsp/language_facts.h"
 #include "lsp/program_names.h"
-#include "lsp/program_words.h"
-#include "lsp/source_words.h"
+#include "syntax/line_scanner.h"
+#include "lsp/word_index.h"
 
 using namespace zq1c;
 
@@ -54,44 +54,60 @@ private:
     std::unordered_map<std::string, Kind> kinds_;
 };
 
-Kind token_kind(const SourceToken& token, std::string_view line, const NameKinds& names) {
+// The colour of a token; false for the operators and punctuation, which get none.
+bool token_kind(const syntax::Token& token, std::string_view line, const NameKinds& names, Kind& out) {
+    using syntax::TokenKind;
     switch (token.kind) {
-    case TokenKind::kName: return names.find(upper_cased(line.substr(token.begin, token.end - token.begin)));
-    case TokenKind::kTextReference: return {SemanticType::kTextReference, 0};
-    case TokenKind::kMacro: return {SemanticType::kMacro, 0};
-    case TokenKind::kParameter: return {SemanticType::kParameter, 0};
-    case TokenKind::kInclude: return {SemanticType::kString, 0};
-    case TokenKind::kCommand: return {SemanticType::kCommand, 0};
-    case TokenKind::kStructure: return {SemanticType::kKeyword, 0};
-    case TokenKind::kNumber: return {SemanticType::kNumber, 0};
-    case TokenKind::kText: return {SemanticType::kString, 0};
-    case TokenKind::kComment: return {SemanticType::kComment, 0};
+    case TokenKind::kName:
+    case TokenKind::kLabel: out = names.find(upper_cased(token.text(line))); return true;
+    case TokenKind::kReference: out = {SemanticType::kTextReference, 0}; return true;
+    case TokenKind::kMacroUse:
+    case TokenKind::kMacroDefinition: out = {SemanticType::kMacro, 0}; return true;
+    case TokenKind::kParameter: out = {SemanticType::kParameter, 0}; return true;
+    case TokenKind::kInclude:
+    case TokenKind::kText: out = {SemanticType::kString, 0}; return true;
+    case TokenKind::kCommand: out = {SemanticType::kCommand, 0}; return true;
+    case TokenKind::kStructure:
+    case TokenKind::kDirective: out = {SemanticType::kKeyword, 0}; return true;
+    case TokenKind::kNumber: out = {SemanticType::kNumber, 0}; return true;
+    case TokenKind::kComment: out = {SemanticType::kComment, 0}; return true;
+    default: return false;
     }
-    return {SemanticType::kVariable, 0};
+}
+
+// A macro is coloured from its name on, the '@' left to the operators.
+std::size_t coloured_begin(const syntax::Token& token) {
+    bool macro = token.kind == syntax::TokenKind::kMacroUse || token.kind == syntax::TokenKind::kMacroDefinition;
+    return macro ? token.begin + 1 : token.begin;
 }
 
 }  // namespace
 
-std::vector<SemanticToken> semantic_tokens(const Document& document, const Analysis* analysis,
-                                           const Analysis* last_good, std::optional<std::pair<int, int>> lines) {
+std::vector<SemanticToken> semantic_tokens(const Document& document, const ProgramModel& model,
+                                           std::optional<std::pair<int, int>> lines) {
+    const Analysis* analysis = model.latest();
+    const Analysis* last_good = model.last_good();
     std::vector<SemanticToken> out;
     if (!analysis) return out;
     std::vector<int> indexes = analysis->file_indexes_of(document.path);
     if (indexes.empty()) return out;
     const SourceFile& file = *analysis->files[static_cast<std::size_t>(indexes.front())];
-    int code_from = code_starts(*analysis)[static_cast<std::size_t>(indexes.front())];
+    int code_from = analysis->code_from(indexes.front());
     NameKinds names(analysis, last_good);
     int first = lines ? std::max(lines->first, 0) : 0;
     int last = lines ? std::min(lines->second, file.lines.count() - 1) : file.lines.count() - 1;
-    std::vector<SourceToken> tokens;
+    std::vector<syntax::Token> tokens;
+    syntax::LineScanner scanner;
+    ColumnCursor columns;
     for (int index = first; index <= last; ++index) {
         std::string_view line = file.lines.line(index);
         tokens.clear();
-        line_tokens(line, index >= code_from, tokens);
-        for (const SourceToken& token : tokens) {
-            Kind kind = token_kind(token, line, names);
-            int start = column_of_byte(line, token.begin);
-            int length = column_of_byte(line, token.end) - start;
+        scanner.scan(line, index >= code_from ? syntax::Section::kCode : syntax::Section::kHeader, tokens);
+        for (const syntax::Token& token : tokens) {
+            Kind kind;
+            if (!token_kind(token, line, names, kind) || coloured_begin(token) >= token.end) continue;
+            int start = columns.column_of(line, coloured_begin(token));
+            int length = columns.column_of(line, token.end) - start;
             out.push_back({index, start, length, kind.type, kind.modifiers});
         }
     }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lsp/document_store.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -38,7 +38,7 @@ struct SemanticToken {
 
 // The tokens of the document's lines `first` to `last` (inclusive; all lines without a
 // range), in order. `analysis` read the document; `last_good` may tell more names.
-std::vector<SemanticToken> semantic_tokens(const Document& document, const Analysis* analysis,
-                                           const Analysis* last_good, std::optional<std::pair<int, int>> lines);
+std::vector<SemanticToken> semantic_tokens(const Document& document, const ProgramModel& model,
+                                           std::optional<std::pair<int, int>> lines);
 
 }  // namespace lsp

@@ -6,6 +6,8 @@
 #include "lsp/document_symbols.h"
 #include "lsp/hover.h"
 #include "lsp/semantic_tokens.h"
+#include "lsp/text_lines.h"
+#include "lsp/uri.h"
 #include "lsp/to_protocol.h"
 #include "zq1c.h"
 
@@ -27,30 +29,30 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         return json(nullptr);
     };
     requests_["textDocument/definition"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return definition(*document, position_of(params), known.latest, known.last_good,
-                          workspace_.documents(), workspace_.program_dir());
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json(nullptr);
+        return location_json(definition(at->document, at->position, at->model, workspace_.documents(),
+                                        workspace_.program_dir()),
+                             workspace_.documents());
     };
     requests_["textDocument/hover"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json(nullptr);
-        Knowledge known = workspace_.knowledge_of(*document);
-        return hover(*document, position_of(params), known.latest, known.last_good);
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json(nullptr);
+        std::optional<HoverText> text = hover(at->document, at->position, at->model);
+        if (text && text->span) ProtocolLines(at->document.text).to_protocol(*text->span);
+        return hover_json(text);
     };
     requests_["textDocument/completion"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json{{"isIncomplete", false}, {"items", json::array()}};
-        Knowledge known = workspace_.knowledge_of(*document);
-        return completion_json(completion(*document, position_of(params), known.latest, known.last_good));
+        std::optional<Asked> at = asked(params, out);
+        if (!at) return json{{"isIncomplete", false}, {"items", json::array()}};
+        return completion_json(completion(at->document, at->position, at->model));
     };
     requests_["textDocument/documentSymbol"] = [this](const json& params, std::vector<json>& out) {
-        const Document* document = document_of(params, out);
-        if (!document) return json::array();
-        return outline_json(document_symbols(*document, workspace_.knowledge_of(*document).latest));
+        std::optional<Asked> at = asked(params, out, false);
+        return at ? outline_json(document_symbols(at->document, at->model)) : json::array();
     };
     add_navigation_requests();
+    add_formatting_requests();
 
     notifications_["textDocument/didOpen"] = [this](const json& params, std::vector<json>&) {
         const json& item = params.at("textDocument");
@@ -61,20 +63,54 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         const json& item = params.at("textDocument");
         std::string uri = item.at("uri").get<std::string>();
         int version = item.value("version", 0);
-        for (const json& change : params.at("contentChanges"))
-            workspace_.change(uri, change.value("range", json(nullptr)),
-                              change.at("text").get<std::string>(), version);
+        for (const json& change : params.at("contentChanges")) {
+            std::optional<std::pair<Position, Position>> range;
+            if (change.contains("range") && !change["range"].is_null()) range = range_of(change["range"]);
+            workspace_.change(uri, range, change.at("text").get<std::string>(), version);
+        }
     };
     notifications_["textDocument/didClose"] = [this](const json& params, std::vector<json>& out) {
         workspace_.close(params.at("textDocument").at("uri").get<std::string>(), out);
     };
 }
 
+namespace {
+
+// The workspace folders (or the one root of older clients) and what the client lets a
+// rename change: initializationOptions {"rename": {"filesNotOpen": true,
+// "outsideWorkspace": true}}.
+RenameReach rename_reach_of(const json& params, const json& options) {
+    RenameReach reach;
+    auto add = [&reach](const json& uri) {
+        if (!uri.is_string()) return;
+        std::string path = path_of_uri(uri.get<std::string>());
+        if (!path.empty()) reach.workspace_folders.push_back(path);
+    };
+    json folders = params.value("workspaceFolders", json());
+    if (folders.is_array()) {
+        for (const json& folder : folders)
+            if (folder.is_object()) add(folder.value("uri", json()));
+    } else {
+        add(params.value("rootUri", json()));
+    }
+    json allowed = options.is_object() ? options.value("rename", json::object()) : json::object();
+    if (allowed.is_object()) {
+        reach.files_not_open = allowed.value("filesNotOpen", json(false)).is_boolean() &&
+                               allowed.value("filesNotOpen", false);
+        reach.outside_workspace = allowed.value("outsideWorkspace", json(false)).is_boolean() &&
+                                  allowed.value("outsideWorkspace", false);
+    }
+    return reach;
+}
+
+}  // namespace
+
 json Server::initialize(const json& params) {
     initialized_ = true;
     json options = params.value("initializationOptions", json::object());
     if (options.is_object() && options.contains("int16") && options["int16"].is_boolean())
         workspace_.set_width(options["int16"].get<bool>() ? IntWidth::k16 : IntWidth::k32);
+    rename_reach_ = rename_reach_of(params, options);
     json capabilities = {
         {"textDocumentSync", {{"openClose", true}, {"change", kTextDocumentSyncIncremental}}},
         {"definitionProvider", true},
@@ -90,17 +126,24 @@ json Server::initialize(const json& params) {
         {"documentLinkProvider", {{"resolveProvider", false}}},
         {"workspaceSymbolProvider", true},
         {"signatureHelpProvider", {{"triggerCharacters", {" ", "(", ","}}}},
+        {"documentFormattingProvider", true},
+        {"documentRangeFormattingProvider", true},
     };
     return json{{"capabilities", capabilities}, {"serverInfo", {{"name", "zq1c-lsp"}, {"version", zq1c::version()}}}};
 }
 
-const Document* Server::document_of(const json& params, std::vector<json>& out) {
+std::optional<Server::Asked> Server::asked(const json& params, std::vector<json>& out, bool with_position) {
     const Document* document =
         workspace_.find(params.at("textDocument").at("uri").get<std::string>());
+    if (!document) return std::nullopt;
     // Answers must see the text as it stands now, not as it stood at the last compile;
     // the diagnostics of that compile go out before the answer.
-    if (document && workspace_.has_pending()) workspace_.compile_pending(out);
-    return document;
+    if (workspace_.has_pending()) workspace_.compile_pending(out);
+    Position position = with_position ? position_of(params) : Position{};
+    // The features count lines as the compiler does; the protocol also ends one at a
+    // carriage return alone.
+    if (with_position) ProtocolLines(document->text).to_compiler(position.line, position.character);
+    return Asked{*document, position, workspace_.model_of(*document)};
 }
 
 void Server::handle_unreadable(std::string_view why, std::vector<json>& out) {

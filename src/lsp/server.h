@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "lsp/json_rpc.h"
+#include "lsp/rename.h"
 #include "lsp/workspace.h"
 
 namespace lsp {
@@ -47,11 +49,20 @@ private:
                         std::vector<json>& out);
     void handle_notification(const std::string& method, const json& params, std::vector<json>& out);
     void add_navigation_requests();
+    void add_formatting_requests();  // formatting_requests.cpp
     json initialize(const json& params);
-    // The open document that a request names, compiled up to date; null when not open.
-    const Document* document_of(const json& params, std::vector<json>& out);
+    // What a request on a document works with: the document, the position its params
+    // name (0, 0 when they name none) and the model of its program.
+    struct Asked {
+        const Document& document;
+        Position position;
+        const ProgramModel& model;
+    };
+    // The open document that a request names, compiled up to date; none when not open.
+    std::optional<Asked> asked(const json& params, std::vector<json>& out, bool with_position = true);
 
     Workspace workspace_;
+    RenameReach rename_reach_;  // from initialize: the workspace folders, what the client allows
     std::map<std::string, Request> requests_;
     std::map<std::string, Notification> notifications_;
     bool initialized_ = false;

@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "language/error_explanations.h"
+#include "language/trap_hints.h"
 #include "lsp/testing/lsp_client.h"
 #include "lsp/testing/temp_folder.h"
 #include "zq1c.h"
@@ -95,7 +95,7 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
                    {"contentChanges", {{{"text", patrol(kFixedLine)}}}}});
     published = client.diagnostics_for(uri);
     EXPECT_EQ(published["version"], 2);
-    EXPECT_EQ(published["diagnostics"], json::array());
+    EXPECT_EQ(errors_only(published["diagnostics"]), json::array());
 
     // Definitions: a label use, a label behind IF ... :, a macro use.
     // Each lands on the name where it is defined: LOOP:, SEEN:, @STEPS=.
@@ -116,7 +116,8 @@ TEST(Session, AnEditorConversationFromInitializeToExit) {
     // operand into another: 0x20 and two 3-byte operands, so LOOP is at 7.
     EXPECT_EQ(hover_text(client, uri, 11, 9),
               "command **SEND**\n\n```\nSEND Var Var\nSEND Var\n```\n\n"
-              "`Var`: a number, register, label, variable or array element (`NAME[3]`, `NAME[VAR]`)");
+              "`Var`: a number, register, label, variable or array element (`NAME[3]`, `NAME[VAR]`)\n\n"
+              "As a call, the operands go to A, B, ... first: `SEND(X)` is `A=X;SEND A`, which changes A.");
     EXPECT_EQ(hover_text(client, uri, 9, 11), "register **R**: read-only, address #FF05");
     EXPECT_EQ(hover_text(client, uri, 10, 8), "register **A**: free for the program, address #FF0A");
     EXPECT_EQ(hover_text(client, uri, 8, 15), "side **FRONT** = 0");

@@ -1,60 +1,46 @@
 // Finding the statement and the operand under the cursor, then the forms that fit.
 #include "lsp/signature_help.h"
 
-#include "base/char_class.h"
-#include "language/comment_rule.h"
 #include "language/structure_words.h"
 #include "lsp/operand_help.h"
 #include "lsp/program_names.h"
+#include "syntax/line_scanner.h"
+#include "syntax/statements.h"
+#include "syntax/words.h"
 
 using namespace zq1c;
 
 namespace lsp {
 namespace {
 
-// Where the statement around byte `at` begins: behind the last ';' or brace, behind a
-// label NAME:, behind ELSE and behind the condition of IF(...).
-std::size_t statement_start(std::string_view code, std::size_t at) {
-    std::size_t start = code.find_last_of(";{}", at == 0 ? 0 : at - 1);
-    start = start == std::string_view::npos || start >= at ? 0 : start + 1;
-    for (;;) {
-        std::size_t word = skip_blanks(code, start);
-        std::size_t end = word;
-        while (end < at && is_identifier_char(code[end])) ++end;
-        std::string head = upper_cased(code.substr(word, end - word));
-        if (end > word && end < at && code[end] == ':') {
-            start = end + 1;
-        } else if (head == "ELSE" && end < at && is_blank(code[end])) {
-            start = end;
-        } else if (head == "IF" && end < at && code[end] == '(') {
-            int depth = 0;
-            std::size_t k = end;
-            for (; k < at; ++k) {
-                if (code[k] == '(') ++depth;
-                if (code[k] == ')' && --depth == 0) break;
-            }
-            if (k >= at) return start;
-            start = k + 1;
-        } else {
-            return word;
-        }
-    }
+// The tokens of the statement the cursor stands in, read from the text in front of it.
+std::vector<syntax::Token> statement_tokens(std::string_view text) {
+    std::vector<syntax::Statement> statements = syntax::code_statements(text);
+    std::size_t start = statements.empty() ? text.size() : statements.back().begin;
+    std::vector<syntax::Token> out;
+    for (const syntax::Token& token : syntax::scan_line(text, syntax::Section::kCode))
+        if (token.begin >= start && token.kind != syntax::TokenKind::kComment) out.push_back(token);
+    return out;
 }
 
-// The operand the cursor is in: operands are set off by blanks, a text in quotes is one.
-int operand_index(std::string_view operands) {
+// The operand the cursor is in: operands are set off by blanks, a text is one.
+int operand_index(const std::vector<syntax::Token>& operands, std::string_view text, std::size_t word_end) {
     int index = -1;
-    bool in_operand = false, quoted = false;
-    for (char c : operands) {
-        if (c == '"') quoted = !quoted;
-        if (is_blank(c) && !quoted) {
-            in_operand = false;
-        } else if (!in_operand) {
-            in_operand = true;
-            ++index;
-        }
+    std::size_t previous_end = word_end;
+    for (const syntax::Token& token : operands) {
+        if (index < 0 || token.begin > previous_end) ++index;
+        previous_end = token.end;
     }
-    return in_operand ? index : index + 1;
+    // A text not closed yet runs on to the cursor, blanks and all.
+    const syntax::Token* last = operands.empty() ? nullptr : &operands.back();
+    bool open_text = last && last->kind == syntax::TokenKind::kText &&
+                     (last->end - last->begin == 1 || text[last->end - 1] != '"');
+    return text.size() > previous_end && !open_text ? index + 1 : index;
+}
+
+bool is_punctuation(const syntax::Token& token, std::string_view text, char c) {
+    return (token.kind == syntax::TokenKind::kBracket || token.kind == syntax::TokenKind::kComma) &&
+           text[token.begin] == c;
 }
 
 Signature command_signature(const CommandRow& row) {
@@ -120,20 +106,18 @@ SignatureHelp macro_help(const Macro& macro, int active) {
     return {{signature}, 0, active};
 }
 
-// The innermost '(' still open at the cursor, with the name in front of it.
-bool open_call(std::string_view code, std::size_t from, std::size_t at, std::size_t& name_begin,
-               std::size_t& paren, int& commas) {
+// The innermost '(' still open at the cursor, with the name right in front of it: its
+// token's index in `tokens`.
+bool open_call(const std::vector<syntax::Token>& tokens, std::string_view text, std::size_t& name, int& commas) {
     int depth = 0;
     commas = 0;
-    for (std::size_t k = at; k-- > from;) {
-        if (code[k] == ')') ++depth;
-        else if (code[k] == ',' && depth == 0) ++commas;
-        else if (code[k] == '(' && depth-- == 0) {
-            paren = k;
-            name_begin = k;
-            while (name_begin > from && is_identifier_char(code[name_begin - 1])) --name_begin;
-            if (name_begin == k) return false;
-            return true;
+    for (std::size_t k = tokens.size(); k-- > 0;) {
+        if (is_punctuation(tokens[k], text, ')')) ++depth;
+        else if (is_punctuation(tokens[k], text, ',') && depth == 0) ++commas;
+        else if (is_punctuation(tokens[k], text, '(') && depth-- == 0) {
+            if (k == 0 || tokens[k - 1].end != tokens[k].begin) return false;
+            name = k - 1;
+            return syntax::word_of(tokens[name], text).kind != syntax::WordKind::kNone;
         }
     }
     return false;
@@ -142,33 +126,43 @@ bool open_call(std::string_view code, std::size_t from, std::size_t at, std::siz
 }  // namespace
 
 std::optional<SignatureHelp> signature_help(const Document& document, Position position,
-                                            const Analysis* latest, const Analysis* last_good) {
+                                            const ProgramModel& model) {
     std::string_view line = line_at(document.text, position.line);
     std::size_t at = byte_of_column(line, position.character);
-    std::string_view code = code_of_line(line);
-    if (at > code.size() && comment_start(line) < at) return std::nullopt;
+    if (syntax::in_comment(line, at)) return std::nullopt;
     std::string_view text = line.substr(0, at);
-    std::size_t start = statement_start(text, at);
+    std::vector<syntax::Token> tokens = statement_tokens(text);
+    if (tokens.empty()) return std::nullopt;
 
-    std::size_t name_begin = 0, paren = 0;
+    std::size_t name = 0;
     int commas = 0;
-    if (open_call(text, start, at, name_begin, paren, commas)) {
-        std::string name = upper_cased(text.substr(name_begin, paren - name_begin));
-        if (name_begin > 0 && text[name_begin - 1] == '@') {
-            FoundMacro found = find_macro(latest, last_good, name);
+    if (open_call(tokens, text, name, commas)) {
+        syntax::Word word = syntax::word_of(tokens[name], text);
+        if (word.kind == syntax::WordKind::kMacro) {
+            FoundMacro found = model.find_macro(word.word);
             if (found.macro && found.macro->parameter_count > 0) return macro_help(*found.macro, commas);
             return std::nullopt;
         }
-        if (name_begin == start) {
-            if (std::optional<SignatureHelp> help = command_help(name, commas)) return help;
-            if (!is_structure_word(name)) return call_help(name, commas);
+        if (name == 0) {
+            if (std::optional<SignatureHelp> help = command_help(word.word, commas)) {
+                // Written as a call, the command works on the argument registers, set first.
+                for (Signature& signature : help->signatures)
+                    if (signature.label.find("aVar") == std::string::npos &&
+                        signature.label.find("Byte") == std::string::npos &&
+                        signature.label.find("Str") == std::string::npos)
+                        signature.documentation += std::string(signature.documentation.empty() ? "" : "\n\n") +
+                                                   "As a call, the operands go to A, B, ... first: " + word.word +
+                                                   "(X) is A=X;" + word.word + " A, which changes A.";
+                return help;
+            }
+            if (!is_structure_word(word.word)) return call_help(word.word, commas);
         }
         return std::nullopt;
     }
-    std::size_t end = start;
-    while (end < at && is_identifier_char(text[end])) ++end;
-    if (end == at || !is_blank(text[end])) return std::nullopt;  // still typing the word
-    return command_help(upper_cased(text.substr(start, end - start)), operand_index(text.substr(end)));
+    syntax::Word word = syntax::word_of(tokens[0], text);
+    if (word.kind != syntax::WordKind::kName || word.end == at) return std::nullopt;  // still typing the word
+    std::vector<syntax::Token> operands(tokens.begin() + 1, tokens.end());
+    return command_help(word.word, operand_index(operands, text, word.end));
 }
 
 }  // namespace lsp

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lsp/document_store.h"
-#include "lsp/program_analysis.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
@@ -31,6 +31,6 @@ struct SignatureHelp {
 };
 
 std::optional<SignatureHelp> signature_help(const Document& document, Position position,
-                                            const Analysis* latest, const Analysis* last_good);
+                                            const ProgramModel& model);
 
 }  // namespace lsp

@@ -17,7 +17,7 @@ struct Shown {
 std::optional<Shown> shown(const std::string& typed) {
     Document document{"untitled:T", "T", typed + " // after the cursor", 1};
     std::optional<SignatureHelp> help =
-        signature_help(document, {0, static_cast<int>(typed.size())}, nullptr, nullptr);
+        signature_help(document, {0, static_cast<int>(typed.size())}, ProgramModel());
     if (!help) return std::nullopt;
     const Signature& active = help->signatures.at(static_cast<std::size_t>(help->active_signature));
     Shown out{active.label, help->active_parameter, {}, help->signatures.size()};

@@ -1,13 +1,14 @@
-// A document's text seen two ways: as the editor's lines, addressed by line and UTF-16
-// column as the protocol counts them, and as the compiler's numbered lines.
+// A document's lines addressed by line and UTF-16 column, as the protocol counts them.
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "language/line_numbering.h"
+#include "lsp/plain_types.h"
+#include "syntax/file_lines.h"
 
 namespace lsp {
 
@@ -15,31 +16,15 @@ namespace lsp {
 // files' rule.
 using zq1c::LineReading;
 
-// The editor's lines of a text: split at line feeds, a carriage return before a line
-// feed left out. The views point into the text, which must outlive this.
-class TextLines {
+// The editor's lines of a text, as the program model reads them (split at line feeds,
+// a carriage return before a line feed left out, numbered as the compiler numbers
+// them), addressed also by the protocol's UTF-16 columns.
+class TextLines : public zq1c::syntax::FileLines {
 public:
-    explicit TextLines(std::string_view text, LineReading reading = LineReading::kSource);
-
-    int count() const { return static_cast<int>(starts_.size()); }
-    // The line's text without its line end; empty past the last line.
-    std::string_view line(int index) const;
+    using FileLines::FileLines;
     // The byte offset in the whole text of a protocol position (line, UTF-16 column),
     // clamped to the text and to the end of the line.
     std::size_t offset(int line, int character) const;
-
-    // A line longer than 1023 characters becomes several numbered lines. The editor line
-    // and the byte offset within it where compiler line `number` (from 1) starts; false
-    // past the text.
-    bool compiler_line(int number, int& editor_line, std::size_t& byte) const;
-    // The compiler's number of the first line that an editor line gives.
-    int first_compiler_line(int editor_line) const;
-
-private:
-    std::string_view text_;
-    std::vector<std::size_t> starts_;           // byte offset of every editor line
-    std::vector<int> first_compiler_line_;      // compiler number of each line's start
-    int end_compiler_line_ = 1;                 // one past the last compiler number
 };
 
 // One editor line of a text, found without indexing the others: what a request on one
@@ -52,5 +37,42 @@ int utf16_length(std::string_view text);
 std::size_t byte_of_column(std::string_view line, int character);
 // The UTF-16 column of a byte offset within `line`.
 int column_of_byte(std::string_view line, std::size_t byte);
+
+// The protocol ends a line also at a carriage return alone, where the compiler reads on
+// to the line feed (and keeps of such a line what stands before its last carriage
+// return): a line of the compiler may be several of the protocol's. Positions convert
+// between the two countings; in a text without a lone carriage return they are the same.
+class ProtocolLines {
+public:
+    explicit ProtocolLines(std::string_view text);
+    bool same() const { return first_protocol_line_.empty(); }
+    // A compiler line and UTF-16 column in it, as the protocol counts them.
+    void to_protocol(int& line, int& character) const;
+    // A protocol line and UTF-16 column, as the compiler counts them.
+    void to_compiler(int& line, int& character) const;
+    // A span of the compiler's lines in the protocol's; one that a carriage return cuts
+    // runs to the end of its protocol line (a column past the end, which the protocol
+    // takes for the end).
+    void to_protocol(Span& span) const;
+
+private:
+    std::optional<TextLines> lines_;        // made only for a text with a lone return
+    std::vector<int> first_protocol_line_;  // by compiler line; empty when the same
+};
+
+// column_of_byte for the offsets of a line asked in rising order (the tokens of a line,
+// the words of a file): each goes on from where the last one stopped, so all of a
+// line's offsets cost one walk over it, not one walk from its start each. Another line
+// or an offset behind the last starts again from the line's start.
+class ColumnCursor {
+public:
+    int column_of(std::string_view line, std::size_t byte);
+
+private:
+    const char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t at_ = 0;  // a sequence boundary at or before the last offset asked
+    int column_ = 0;      // the column at `at_`
+};
 
 }  // namespace lsp

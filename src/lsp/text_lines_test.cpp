@@ -83,5 +83,35 @@ TEST(TextLines, NumbersLongLinesAsTheCompilerReadsThem) {
     }
 }
 
+// A carriage return alone ends a protocol line within a compiler line: positions go
+// from one counting to the other and back, columns counted from the piece's start.
+TEST(ProtocolLines, ConvertBetweenTheCompilersLinesAndTheProtocols) {
+    // Compiler lines: "A\rB", "C" and "D\rE\xC3\xA9F"; protocol lines: A, B, C, D, EéF.
+    ProtocolLines lines("A\rB\nC\r\nD\rE\xC3\xA9" "F\n");
+    EXPECT_FALSE(lines.same());
+    struct Case {
+        int compiler_line, compiler_column, protocol_line, protocol_column;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0}, {0, 1, 0, 1}, {0, 2, 1, 0}, {0, 3, 1, 1}, {1, 0, 2, 0},
+        {1, 1, 2, 1}, {2, 0, 3, 0}, {2, 2, 4, 0}, {2, 3, 4, 1}, {2, 4, 4, 2}, {2, 5, 4, 3},
+    };
+    for (const Case& c : cases) {
+        int line = c.compiler_line, character = c.compiler_column;
+        lines.to_protocol(line, character);
+        EXPECT_EQ(std::make_pair(line, character), std::make_pair(c.protocol_line, c.protocol_column))
+            << c.compiler_line << ":" << c.compiler_column;
+        lines.to_compiler(line, character);
+        EXPECT_EQ(std::make_pair(line, character), std::make_pair(c.compiler_line, c.compiler_column))
+            << c.protocol_line << ":" << c.protocol_column;
+    }
+    // Without a lone carriage return both count alike.
+    ProtocolLines plain("A\r\nB\n");
+    EXPECT_TRUE(plain.same());
+    int line = 1, character = 1;
+    plain.to_protocol(line, character);
+    EXPECT_EQ(std::make_pair(line, character), std::make_pair(1, 1));
+}
+
 }  // namespace
 }  // namespace lsp

@@ -76,6 +76,55 @@ json range_json(const Span& span) {
     return {{"start", position_json(span.line, span.start)}, {"end", position_json(span.line, span.end)}};
 }
 
+std::pair<Position, Position> range_of(const json& range) {
+    auto position = [](const json& at) { return Position{at.at("line").get<int>(), at.at("character").get<int>()}; };
+    return {position(range.at("start")), position(range.at("end"))};
+}
+
+json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents) {
+    if (!place) return nullptr;
+    return {{"uri", documents.uri_for_path(place->path)}, {"range", range_json(place->span)}};
+}
+
+json hover_json(const std::optional<HoverText>& hover) {
+    if (!hover) return nullptr;
+    json out = {{"contents", {{"kind", "markdown"}, {"value", hover->markdown}}}};
+    if (hover->span) out["range"] = range_json(*hover->span);
+    return out;
+}
+
+json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings) {
+    constexpr int kSeverityError = 1, kSeverityWarning = 2;
+    json list = json::array();
+    for (const Diagnostic& diagnostic : diagnostics) {
+        json entry = {{"range", range_json(diagnostic.span)},
+                      {"severity", kSeverityError},
+                      {"code", diagnostic.code},
+                      {"source", "zq1c"},
+                      {"message", diagnostic.message}};
+
+        if (!diagnostic.related.empty()) {
+            json related = json::array();
+            for (const RelatedPlace& place : diagnostic.related)
+                related.push_back({{"location", {{"uri", place.uri}, {"range", range_json(place.span)}}},
+                                   {"message", place.message}});
+            entry["relatedInformation"] = std::move(related);
+        }
+        list.push_back(std::move(entry));
+    }
+    for (const WarningDiagnostic& warning : warnings)
+        list.push_back({{"range", range_json(warning.span)},
+                        {"severity", kSeverityWarning},
+                        {"code", warning.code},
+                        {"codeDescription", {{"href", warning.explanation}}},
+                        {"source", "zq1 lint"},
+                        {"message", warning.message}});
+    json params = {{"uri", uri}, {"diagnostics", std::move(list)}};
+    if (version) params["version"] = *version;
+    return notification("textDocument/publishDiagnostics", std::move(params));
+}
+
 json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents) {
     json out = json::array();
     for (const Occurrence& use : uses)
@@ -94,6 +143,16 @@ json highlights_json(const std::vector<Occurrence>& uses) {
 json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot) {
     const RenameSpot& found = accepted(spot);
     return {{"range", range_json(found.span)}, {"placeholder", found.placeholder}};
+}
+
+json line_edits_json(const std::variant<std::vector<LineEdit>, Refusal>& edits) {
+    json list = json::array();
+    for (const LineEdit& edit : accepted(edits)) {
+        json range = {{"start", {{"line", edit.first_line}, {"character", 0}}},
+                      {"end", {{"line", edit.end_line}, {"character", 0}}}};
+        list.push_back({{"range", std::move(range)}, {"newText", edit.text}});
+    }
+    return list;
 }
 
 json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits,
@@ -201,11 +260,21 @@ json folding_ranges_json(const std::vector<Fold>& folds) {
     return out;
 }
 
+// Written as text: a program of a million include lines has a million links, a tree of
+// which would take gigabytes where the text takes its own size.
 json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents) {
-    json out = json::array();
-    for (const DocumentLink& link : links)
-        out.push_back({{"range", range_json(link.span)}, {"target", documents.uri_for_path(link.path)}});
-    return out;
+    JsonText text;
+    text.raw("[");
+    bool first = true;
+    std::string path, target;  // links of one file follow each other: its URI is made once
+    for (const DocumentLink& link : links) {
+        if (link.path != path || target.empty()) path = link.path, target = documents.uri_for_path(link.path);
+        text.comma_unless_first(first).raw("{").key("range");
+        range_text(text, link.span.line, link.span.start, link.span.line, link.span.end);
+        text.raw(",").key("target").string(target).raw("}");
+    }
+    text.raw("]");
+    return raw_result(text.take());
 }
 
 json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents) {
@@ -246,6 +315,24 @@ json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_d
                        {"edit", workspace_edit_json(fix.edits, documents)}};
         if (!mended.empty()) action["diagnostics"] = std::move(mended);
         out.push_back(std::move(action));
+    }
+    return out;
+}
+
+json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
+                          const DocumentStore& documents) {
+    json out = json::array();
+    for (const WarningAction& action : actions) {
+        json answered = json::array();
+        if (context_diagnostics.is_array())
+            for (const json& diagnostic : context_diagnostics)
+                if (diagnostic.value("code", json()) == action.code) answered.push_back(diagnostic);
+        json one = {{"title", action.title},
+                    {"kind", "quickfix"},
+                    {"isPreferred", action.preferred},
+                    {"edit", workspace_edit_json(action.edits, documents)}};
+        if (!answered.empty()) one["diagnostics"] = std::move(answered);
+        out.push_back(std::move(one));
     }
     return out;
 }

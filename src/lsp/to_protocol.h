@@ -7,16 +7,20 @@
 
 #include "lsp/code_actions.h"
 #include "lsp/completion.h"
+#include "lsp/diagnostics.h"
+#include "lsp/hover.h"
 #include "lsp/document_links.h"
 #include "lsp/document_symbols.h"
 #include "lsp/document_store.h"
 #include "lsp/folding.h"
+#include "lsp/formatting.h"
 #include "lsp/json_rpc.h"
 #include "lsp/plain_types.h"
 #include "lsp/references.h"
 #include "lsp/rename.h"
 #include "lsp/semantic_tokens.h"
 #include "lsp/signature_help.h"
+#include "lsp/warnings.h"
 #include "lsp/workspace_symbols.h"
 
 namespace lsp {
@@ -33,6 +37,18 @@ struct RequestRefused : std::runtime_error {
 Position position_of(const json& params);
 
 json range_json(const Span& span);
+// Edits that replace whole lines, as the formatter gives them.
+json line_edits_json(const std::variant<std::vector<LineEdit>, Refusal>& edits);
+// The "range" of a change: its start and end positions.
+std::pair<Position, Position> range_of(const json& range);
+// Location, or null.
+json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents);
+// Hover, or null.
+json hover_json(const std::optional<HoverText>& hover);
+// The publishDiagnostics notification for one file; `version` of its open document, if open;
+// the errors first, then the warnings (severity warning, the code, the link to its explanation).
+json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings = {});
 // Location[]: a path becomes the URI of its open document, or a file: URI.
 json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents);
 // DocumentHighlight[]: the definition as a write, every other use as a read.
@@ -60,5 +76,10 @@ json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const D
 // (what the client sent) that carry the error it mends.
 json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
                        const DocumentStore& documents);
+
+// CodeAction[] of kind quickfix for the warnings; each names the diagnostics of
+// `context_diagnostics` that carry its code.
+json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
+                          const DocumentStore& documents);
 
 }  // namespace lsp

@@ -48,6 +48,8 @@ std::string path_of_uri(std::string_view uri) {
     return path;
 }
 
+bool is_file_uri(std::string_view uri) { return !path_of_uri(uri).empty(); }
+
 std::string uri_of_path(std::string_view path) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string uri = "file://";

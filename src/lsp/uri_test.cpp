@@ -29,6 +29,11 @@ TEST(Uri, ReadsTheVariantsThatClientsSend) {
     EXPECT_EQ(path_of_uri("file:///r/bad%zz"), "/r/bad%zz");
     EXPECT_EQ(path_of_uri("untitled:Untitled-1"), "");
     EXPECT_EQ(path_of_uri("file:"), "");
+    EXPECT_EQ(path_of_uri("file:R.ZQ1"), "");
+    EXPECT_TRUE(is_file_uri("file:///r/A.ZQ1"));
+    EXPECT_TRUE(is_file_uri("FILE://localhost/r/A.ZQ1"));
+    EXPECT_FALSE(is_file_uri("file:R.ZQ1"));
+    EXPECT_FALSE(is_file_uri("untitled:Untitled-1"));
 }
 
 }  // namespace

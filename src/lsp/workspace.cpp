@@ -1,8 +1,15 @@
 // Keeping the compiles of the open programs current and their diagnostics published.
 #include "lsp/workspace.h"
 
+#include <algorithm>
+#include <map>
+
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
+#include "lsp/text_lines.h"
+#include "lsp/to_protocol.h"
+#include "lsp/uri.h"
+#include "lsp/warnings.h"
 
 using namespace zq1c;
 
@@ -22,24 +29,22 @@ Workspace::Workspace(std::string program_path) : program_path_(std::move(program
 }
 
 bool Workspace::is_program(const Document& document) {
-    return ends_with_zq1(document.path) || document.uri.rfind("file:", 0) != 0;
+    return ends_with_zq1(document.path) || !is_file_uri(document.uri);
 }
 
 void Workspace::open(const std::string& uri, std::string text, int version) {
     mark_changed(documents_.open(uri, std::move(text), version));
 }
 
-void Workspace::change(const std::string& uri, const json& range, std::string_view text, int version) {
+void Workspace::change(const std::string& uri, const std::optional<std::pair<Position, Position>>& range,
+                       std::string_view text, int version) {
     Document* document = documents_.find(uri);
     if (!document) return;
-    if (range.is_null()) {
+    if (!range) {
         document->text = std::string(text);
-    } else {
-        auto position = [](const json& at) {
-            return Position{at.at("line").get<int>(), at.at("character").get<int>()};
-        };
-        DocumentStore::replace(*document, position(range.at("start")), position(range.at("end")), text);
-    }
+        document->anchor = {};
+    } else
+        DocumentStore::replace(*document, range->first, range->second, text);
     document->version = version;
     mark_changed(*document);
 }
@@ -51,7 +56,7 @@ void Workspace::close(const std::string& uri, std::vector<json>& out) {
     auto program = programs_.find(uri);
     if (program != programs_.end()) {
         for (const std::string& published : program->second.published)
-            publish(published, json::array(), out);
+            publish(published, {}, out);
         note_includes(uri, program->second.latest.get(), nullptr);
         programs_.erase(program);
     }
@@ -82,10 +87,11 @@ void Workspace::note_includes(const std::string& uri, const Analysis* before, co
             includers_[normal_path(now->files[k]->path)].insert(uri);
 }
 
-void Workspace::publish(const std::string& uri, json diagnostics, std::vector<json>& out) const {
-    json params = {{"uri", uri}, {"diagnostics", std::move(diagnostics)}};
-    if (const Document* open = documents_.find(uri)) params["version"] = open->version;
-    out.push_back(notification("textDocument/publishDiagnostics", std::move(params)));
+void Workspace::publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
+                        std::vector<json>& out, const std::vector<WarningDiagnostic>& warnings) const {
+    std::optional<int> version;
+    if (const Document* open = documents_.find(uri)) version = open->version;
+    out.push_back(diagnostics_notification(uri, diagnostics, version, warnings));
 }
 
 void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
@@ -96,6 +102,33 @@ void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
     }
 }
 
+namespace {
+
+// The text that the editor shows under `uri`: its open document, else the file as the
+// compile read it; empty when neither is known.
+std::string_view shown_text(const Analysis& analysis, const DocumentStore& documents, const std::string& uri) {
+    if (const Document* open = documents.find(uri)) return open->text;
+    for (const auto& file : analysis.files)
+        if (documents.uri_for_path(file->path) == uri) return file->lines.text();
+    return {};
+}
+
+// The diagnostics' places counted in the protocol's lines, file by file.
+void to_protocol_lines(const Analysis& analysis, const DocumentStore& documents, FileDiagnostics& file) {
+    std::map<std::string, ProtocolLines> by_uri;
+    auto lines_of = [&](const std::string& uri) -> const ProtocolLines& {
+        auto known = by_uri.find(uri);
+        if (known == by_uri.end()) known = by_uri.emplace(uri, ProtocolLines(shown_text(analysis, documents, uri))).first;
+        return known->second;
+    };
+    for (Diagnostic& diagnostic : file.diagnostics) {
+        lines_of(file.uri).to_protocol(diagnostic.span);
+        for (RelatedPlace& place : diagnostic.related) lines_of(place.uri).to_protocol(place.span);
+    }
+}
+
+}  // namespace
+
 void Workspace::compile_program(const std::string& uri, std::vector<json>& out) {
     const Document* document = documents_.find(uri);
     if (!document) return;
@@ -105,13 +138,23 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
     note_includes(uri, program.latest.get(), analysis.get());
     program.latest = analysis;
     if (analysis->good()) program.last_good = analysis;
+    program.model = ProgramModel(program.latest, program.last_good);
     std::set<std::string> now;
-    for (FileDiagnostics& file : diagnostics_of(*analysis, uri, documents_)) {
+    std::vector<FileDiagnostics> files = diagnostics_of(*analysis, uri, documents_);
+    // After a good compile the warnings, each with the file it stands in.
+    for (const WarningDiagnostic& warning : warning_diagnostics(*analysis)) {
+        std::string file_uri = documents_.uri_for_path(warning.path);
+        auto same = std::find_if(files.begin(), files.end(), [&](const FileDiagnostics& f) { return f.uri == file_uri; });
+        if (same == files.end()) same = files.insert(files.end(), FileDiagnostics{file_uri, {}, {}});
+        same->warnings.push_back(warning);
+    }
+    for (FileDiagnostics& file : files) {
+        to_protocol_lines(*analysis, documents_, file);
         now.insert(file.uri);
-        publish(file.uri, std::move(file.diagnostics), out);
+        publish(file.uri, file.diagnostics, out, file.warnings);
     }
     for (const std::string& before : program.published)
-        if (!now.count(before)) publish(before, json::array(), out);
+        if (!now.count(before)) publish(before, {}, out);
     program.published = std::move(now);
 }
 
@@ -121,14 +164,13 @@ void Workspace::set_width(IntWidth width) {
     for (const Document* document : documents_.all()) mark_changed(*document);
 }
 
-Knowledge Workspace::knowledge_of(const Document& document) const {
+const ProgramModel& Workspace::model_of(const Document& document) const {
     auto own = programs_.find(document.uri);
-    if (own != programs_.end()) return {own->second.latest.get(), own->second.last_good.get()};
+    if (own != programs_.end()) return own->second.model;
     for (const auto& [uri, program] : programs_) {
-        if (program.latest && !program.latest->file_indexes_of(document.path).empty())
-            return {program.latest.get(), program.last_good.get()};
+        if (program.latest && !program.latest->file_indexes_of(document.path).empty()) return program.model;
     }
-    return {};
+    return no_program_;
 }
 
 }  // namespace lsp

@@ -12,16 +12,13 @@
 #include <vector>
 
 #include "lsp/document_store.h"
+#include "lsp/diagnostics.h"
 #include "lsp/json_rpc.h"
-#include "lsp/program_analysis.h"
+#include "lsp/plain_types.h"
+#include "lsp/program_model.h"
 
 namespace lsp {
 
-// The compiles that tell about one document; either may be null.
-struct Knowledge {
-    const Analysis* latest = nullptr;
-    const Analysis* last_good = nullptr;
-};
 
 class Workspace {
 public:
@@ -30,7 +27,8 @@ public:
 
     void open(const std::string& uri, std::string text, int version);
     // Applies one change: a range and its new text, or the whole text (`range` null).
-    void change(const std::string& uri, const json& range, std::string_view text, int version);
+    void change(const std::string& uri, const std::optional<std::pair<Position, Position>>& range,
+                std::string_view text, int version);
     // Closing a program clears the diagnostics it published.
     void close(const std::string& uri, std::vector<json>& out);
 
@@ -43,7 +41,11 @@ public:
 
     const Document* find(const std::string& uri) const { return documents_.find(uri); }
     const DocumentStore& documents() const { return documents_; }
-    Knowledge knowledge_of(const Document& document) const;
+    // The model of the program that knows the document: its own, or that of an open
+    // program that includes it; an empty model when none does.
+    const ProgramModel& model_of(const Document& document) const;
+    // The server's own path, beside which include files are looked for too.
+    const std::string& program_path() const { return program_path_; }
     const std::string& program_dir() const { return program_dir_; }
     // The compiler whose rules the compiles follow; a change compiles every program again.
     void set_width(IntWidth width);
@@ -52,12 +54,14 @@ private:
     struct Program {
         std::shared_ptr<const Analysis> latest;
         std::shared_ptr<const Analysis> last_good;
+        ProgramModel model;  // of these two
         std::set<std::string> published;  // URIs that hold this program's diagnostics
     };
 
     static bool is_program(const Document& document);
     void mark_changed(const Document& document);
-    void publish(const std::string& uri, json diagnostics, std::vector<json>& out) const;
+    void publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics, std::vector<json>& out,
+                 const std::vector<WarningDiagnostic>& warnings = {}) const;
     // Keeps `includers_` up to date when program `uri`'s latest compile goes from
     // `before` to `now` (either may be null).
     void note_includes(const std::string& uri, const Analysis* before, const Analysis* now);
@@ -73,6 +77,7 @@ private:
     std::string program_path_;
     std::string program_dir_;
     IntWidth width_ = IntWidth::k32;
+    ProgramModel no_program_;
 };
 
 }  // namespace lsp

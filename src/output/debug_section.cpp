@@ -9,8 +9,8 @@ namespace zq1c {
 namespace {
 
 // Every file name, NUL-terminated, in file index order.
-void append_file_names(const std::vector<std::string>& file_names, ByteBuffer& out) {
-    for (const std::string& name : file_names) put_text(out, name);
+void append_file_names(const SourceFiles& files, ByteBuffer& out) {
+    for (const SourceFileEntry& file : files) put_text(out, file.name);
     put_byte(out, 0);  // an empty name ends the block
 }
 
@@ -25,19 +25,8 @@ void append_names(const SymbolTable& symbols, ByteBuffer& out) {
     put_byte(out, 0);  // an empty name ends the block
 }
 
-// The header lines, START: and the first code lines all stand at address 0; the lines
-// block starts at the last of that leading run.
-const TextNode* first_code_line(const TextList* lines) {
-    const TextNode* last_at_zero = nullptr;
-    for (const TextNode& line : lines_of(lines)) {
-        if (line.value != 0) break;
-        last_at_zero = &line;
-    }
-    return last_at_zero;
-}
-
 void append_lines(const TextList* lines, ByteBuffer& out) {
-    for (const TextNode& line : lines_from(first_code_line(lines))) {
+    for (const TextNode& line : lines_from(first_mapped_line(lines))) {
         if (line.line == 0) continue;  // added by the translator, no source position
         put_byte(out, static_cast<ZUInt>(line.file));
         put_word(out, static_cast<ZUInt>(line.line));
@@ -48,9 +37,18 @@ void append_lines(const TextList* lines, ByteBuffer& out) {
 
 }  // namespace
 
+const TextNode* first_mapped_line(const TextList* lines) {
+    const TextNode* last_at_zero = nullptr;
+    for (const TextNode& line : lines_of(lines)) {
+        if (line.value != 0) break;
+        last_at_zero = &line;
+    }
+    return last_at_zero;
+}
+
 void append_debug_section(const CompiledProgram& program, ByteBuffer& out) {
     put_text(out, robot_format::kDebugMark);
-    append_file_names(program.file_names, out);
+    append_file_names(program.preprocessed.files, out);
     append_names(program.symbols, out);
     append_lines(program.preprocessed.lines, out);
 }

@@ -52,7 +52,8 @@ struct CodeWalk {
 // The front for file `index`; lines mostly come from the file of the line before.
 const ReusedText& file_front_of(CodeWalk& walk, int index) {
     if (index != walk.file_front.index || index < 0) {
-        std::string_view name = source_file_name(walk.state, index, walk.state.names.base_name.c_str());
+        std::string_view name =
+            source_file_name(walk.program.preprocessed.files, index, walk.state.names.base_name.c_str());
         walk.file_front.index = index;
         walk.file_front.name.assign(name).push_back('(');
         walk.file_front.text.set(walk.file_front.name);
@@ -67,7 +68,8 @@ std::uint8_t code_byte(const CompiledCode& code, int offset) {
                : 0;
 }
 
-constexpr std::size_t kEchoRoom = 1 + CountedNumber::kRoom + TextReader::kCopyRoom;
+// An empty line's '\n', the ">>>>(N) " front and the source line as the reader copies it.
+constexpr std::size_t kEchoRoom = TextRoom().chars(1).counted_number().chars(TextReader::kCopyRoom).bytes();
 
 // Echoes the next source line, line `number`, with an empty line in front when
 // `first`; false, echoing nothing, at the end of the source.
@@ -131,7 +133,7 @@ void echo_source_lines(CodeWalk& walk, const TextNode& line) {
 void write_preprocessed_line(CodeWalk& walk, const TextNode& line) {
     const ReusedText& front = file_front_of(walk, line.file);
     std::string_view text(line.text);
-    std::size_t size = std::max(front.size(), ReusedText::kRoom) + CountedNumber::kRoom + text.size() + 3;
+    std::size_t size = TextRoom().reused(front).counted_number().text(text).chars(3).bytes();
     if (size > BufferedOutput::kLargestRoom) {  // a file name of hundreds of kilobytes
         walk.out.append(walk.file_front.name);
         walk.out.decimal(line.line);
@@ -161,7 +163,7 @@ void write_lines_at(CodeWalk& walk, int offset) {
 void write_code_byte(CodeWalk& walk, int offset) {
     std::uint8_t byte = code_byte(walk.program.code, offset);
     // Two numbers, the quoted character and the blanks around them.
-    InPlaceText out(walk.out, 2 * kMaxNumberText + 8);
+    InPlaceText out(walk.out, TextRoom().number().number().chars(8).bytes());
     out.hex(static_cast<unsigned>(offset), 4).put(' ').hex(byte, 2).put(' ');
     if (is_text_kind(walk.kind) && byte >= 0x20 && offset != walk.kind_offset)
         out.text(" '").put(static_cast<char>(byte)).put('\'');

@@ -56,11 +56,11 @@ class ListingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         preprocessed.lines = textlist_create();
-        enter_predefined_names(state.symbols);
+        enter_predefined_names(symbols);
         state.names.base_name = "R.ZQ1";
         state.names.list_name = dir.file("R.lst");
         header.robot_name = "R";
-        file_name_list_add(state, "R.ZQ1");
+        file_name_list_add(preprocessed.files, "R.ZQ1");
     }
 
     // The source on disk, read through the environment as the compile reads it.
@@ -90,11 +90,11 @@ protected:
         line("ROBOT \"R\"", 1, 0);
         line("AUTHOR \"A\"", 2, 0);
         line("START:", 3, 0);
-        symbol_add(state.symbols, "START", kLabel, 0);
+        symbol_add(symbols, "START", kLabel, 0);
     }
 
     CompiledProgram program() const {
-        return {preprocessed, header, compiled, state.symbols, state.file_names};
+        return {preprocessed, header, compiled, symbols};
     }
 
     // Writes the listing as the driver does and returns it without its two opening
@@ -110,6 +110,7 @@ protected:
 
     TempDir dir;
     CompileState state{test_disk()};
+    SymbolTable symbols;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode compiled;
@@ -197,7 +198,7 @@ TEST_F(ListingTest, LengthByteOfAnExpressionGetsTheNoteOfItsValue) {
 // include line of the main file is echoed when a later main line comes.
 TEST_F(ListingTest, IncludedLinesCarryTheirFileName) {
     usual_program("+INC.ZQ1\nEND\n");
-    file_name_list_add(state, "INC.ZQ1");
+    file_name_list_add(preprocessed.files, "INC.ZQ1");
     line("SAY \"X\"", 1, 0, 1);
     line("STEP", 2, 3, 1);
     line("END", 5, 4);
@@ -257,7 +258,7 @@ TEST_F(ListingTest, SourceShorterThanItsLines) {
     line("AUTHOR \"A\"", 2, 0);
     line("START:", 3, 0);
     line("END", 4, 0);
-    symbol_add(state.symbols, "START", kLabel, 0);
+    symbol_add(symbols, "START", kLabel, 0);
     code({0xFF});
     EXPECT_EQ(listing(), "\n>>>>(1) ROBOT \"R\"\n>>>>(2) AUTHOR \"A\"\n" +
                              header_block("R", 0, 1, 0, kShortHeaderDump) +
@@ -282,12 +283,12 @@ TEST_F(ListingTest, MacrosNamesAndLabels) {
     code({});
     preprocessed.macros.add({"SPEED", "5", 0, {0, 1}});
     preprocessed.macros.add({"TWICE", "@1*2", 1, {0, 2}});
-    symbol_add(state.symbols, "V", kVariable, 0);
-    symbol_add(state.symbols, "T", kArray, 1, 10);
-    symbol_add(state.symbols, "LOOP", kLabel, 0x1A2);
-    symbol_add(state.symbols, "W", kVariable, 11);
-    symbol_add(state.symbols, "AIM", kLabel, 0x20);
-    Symbol* loop = symbol_find(state.symbols, "LOOP");
+    symbol_add(symbols, "V", kVariable, 0);
+    symbol_add(symbols, "T", kArray, 1, 10);
+    symbol_add(symbols, "LOOP", kLabel, 0x1A2);
+    symbol_add(symbols, "W", kVariable, 11);
+    symbol_add(symbols, "AIM", kLabel, 0x20);
+    Symbol* loop = symbol_find(symbols, "LOOP");
     EXPECT_EQ(listing(), "\n\n>>> MACROS <<<\n\n"
                          "SPEED=5\n"
                          "TWICE=@1*2\n"
@@ -303,9 +304,9 @@ TEST_F(ListingTest, MacrosNamesAndLabels) {
                          "01A2 LOOP\n"
                          "0020 AIM\n");
     // The sorts keep the table whole: the index still finds the same entries.
-    EXPECT_EQ(symbol_find(state.symbols, "LOOP"), loop);
-    EXPECT_EQ(state.symbols.in_order.size(), 21u + 1 + 5);
-    EXPECT_STREQ(state.symbols.in_order.back()->name, "AIM");
+    EXPECT_EQ(symbol_find(symbols, "LOOP"), loop);
+    EXPECT_EQ(symbols.in_order.size(), 21u + 1 + 5);
+    EXPECT_STREQ(symbols.in_order.back()->name, "AIM");
 }
 
 // A long source: every line is echoed with its number, also where the number gains a

@@ -9,7 +9,7 @@ namespace {
 
 // The lines block keeps a file index in one byte, and 255 ends the block.
 void check_debug_file_indexes(CompileState& state, const CompiledProgram& program) {
-    std::size_t files = program.file_names.size();
+    std::size_t files = program.preprocessed.files.size();
     if (files > static_cast<std::size_t>(limits::kMaxDebugFileIndex) + 1)
         report_error(state, kErrBadInclude, nullptr);
 }

@@ -26,20 +26,18 @@ namespace {
 // A robot file to write: the run's state and the parts of the program it holds.
 struct Robot {
     CompileState state{test_disk()};
+    SymbolTable symbols;
     PreprocessedProgram preprocessed;
     RobotHeader header;
     CompiledCode code;
-    RobotFileImage write() {
-        return write_robot_file(state,
-                                {preprocessed, header, code, state.symbols, state.file_names});
-    }
+    RobotFileImage write() { return write_robot_file(state, {preprocessed, header, code, symbols}); }
 };
 
 // The robot of one-character name and author, two variables and three code bytes.
 void set_minimal_robot(Robot& robot, const TempDir& dir) {
     robot.state.names.base_name = "R.ZQ1";
     robot.state.names.robot_file_name = dir.file("R.ZQ0");
-    file_name_list_add(robot.state, "R.ZQ1");
+    file_name_list_add(robot.preprocessed.files, "R.ZQ1");
     robot.header.robot_name = "R";
     robot.header.author_name = "A";
     robot.code.variable_count = 2;
@@ -162,13 +160,13 @@ TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {
     Robot robot;
     set_minimal_robot(robot, dir);
     robot.state.options.debug_info = true;
-    file_name_list_add(robot.state, "INC.ZQ1");
-    enter_predefined_names(robot.state.symbols);
-    symbol_add(robot.state.symbols, "START", kLabel, 0);
-    symbol_add(robot.state.symbols, "CNT", kVariable, 0);
-    symbol_add(robot.state.symbols, "ARR", kArray, 1, 3);
-    symbol_add(robot.state.symbols, "GONE", kUnresolved);
-    symbol_add(robot.state.symbols, "V2", kVariable, 4);
+    file_name_list_add(robot.preprocessed.files, "INC.ZQ1");
+    enter_predefined_names(robot.symbols);
+    symbol_add(robot.symbols, "START", kLabel, 0);
+    symbol_add(robot.symbols, "CNT", kVariable, 0);
+    symbol_add(robot.symbols, "ARR", kArray, 1, 3);
+    symbol_add(robot.symbols, "GONE", kUnresolved);
+    symbol_add(robot.symbols, "V2", kVariable, 4);
     robot.preprocessed.lines = textlist_create();
     add_line(robot, "ROBOT \"R\"", 0, 1, 0);
     add_line(robot, "AUTHOR \"A\"", 0, 2, 0);
@@ -255,7 +253,7 @@ TEST(RobotFile, DebugFileIndexLimit) {
             TempDir dir;
             Robot robot;
             set_minimal_robot(robot, dir);
-            for (int i = 1; i < files; ++i) file_name_list_add(robot.state, "I.ZQ1");
+            for (int i = 1; i < files; ++i) file_name_list_add(robot.preprocessed.files, "I.ZQ1");
             robot.state.options.debug_info = debug != 0;
             write_file(robot.state.names.robot_file_name, "earlier robot");
             RunResult run = capture_run([&] { robot.write(); });

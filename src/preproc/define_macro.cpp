@@ -37,14 +37,12 @@ void define_macro(CompileState& state, MacroList& macros, const TextNode* line) 
     if (open != std::string::npos) {
         if (!parameter_count(name, open, &count)) {
             // The name and its parentheses are what the error is about.
-            note_error_focus(state, text.substr(at, equals - at));
-            report_error(state, kErrBadMacroDefinition, line);
+            report_error(state, kErrBadMacroDefinition, line, error_about(text.substr(at, equals - at)));
         }
         name.resize(open);
     }
     if (macros.find(name)) {
-        note_error_focus(state, "@" + name);
-        report_error(state, kErrDuplicateMacro, line);
+        report_error(state, kErrDuplicateMacro, line, error_about("@" + name));
     }
     macros.add({std::move(name), std::string(body), count, {line->file, line->line}});
 }

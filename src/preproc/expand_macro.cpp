@@ -58,8 +58,7 @@ int expand_macro(CompileState& state, const MacroList& macros, const TextNode* l
     std::string name = text.substr(at + 1, end - at - 1);
     // The use is what an error of it is about.
     auto fail = [&](unsigned code) {
-        note_error_focus(state, std::string_view(text).substr(at, name.size() + 1));
-        report_error(state, code, line);
+        report_error(state, code, line, error_about(std::string_view(text).substr(at, name.size() + 1)));
     };
     if (name.size() > static_cast<std::size_t>(limits::kMaxMacroName))
         fail(kErrUnknownMacro);
@@ -111,6 +110,7 @@ void expand_all_macros(CompileState& state, const MacroList& macros, const TextN
             report_error(state, kErrUnknownMacro, line);
         }
         --state.expansion_steps_left;
+        count_step(state.stop);
         if (++steps == power) {
             saved = text;
             power *= 2;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/char_class.h"
+#include "driver/file_names.h"
 #include "language/include_rule.h"
 #include "preproc/comments.h"
 #include "preproc/file_name_list.h"
@@ -38,20 +39,25 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     std::string_view text(line->text, strip_comment(line->text));
     std::size_t plus = skip_blanks(text);
     std::string name(plus < text.size() ? text.substr(plus + 1) : std::string_view());
-    std::array<std::string, 2> paths =
-        include_paths(name, pre.state.names.source_dir, pre.state.names.program_dir);
     // Inclusion without a cycle still multiplies: a file included many times by each of
     // a chain of files. The total is bounded so that such a source ends in little time
     // and memory: a file is read only as far as the bytes left allow, and its lines
     // are counted, as the line store splits them, before they are linked in. Lines
-    // count apart from bytes, as an empty line costs a whole node.
+    // count apart from bytes, as an empty line costs a whole node, and inclusions apart
+    // from both, as an empty file costs a file name and a look at the disk.
+    if (open.inclusions >= limits::kMaxInclusions) return 0;
     std::size_t bytes_left = limits::kMaxIncludedBytes - open.included_bytes;
-    std::string path = paths[0];
+    std::string path = include_paths(name, pre.state.names.source_dir, {})[0];
     std::string content;
     ReadStatus read = pre.state.env->read_file_within(path, bytes_left, content);
     if (read == ReadStatus::kNone) {
-        path = paths[1];
-        read = pre.state.env->read_file_within(path, bytes_left, content);
+        // The compiler's own folders are found only now: most sources never need them.
+        std::array<std::string, 3> paths =
+            include_paths(name, pre.state.names.source_dir, program_dir(pre.state));
+        for (std::size_t next = 1; next < paths.size() && read == ReadStatus::kNone; ++next) {
+            path = paths[next];
+            if (!path.empty()) read = pre.state.env->read_file_within(path, bytes_left, content);
+        }
     }
     if (read != ReadStatus::kRead) return 0;
     leave_finished_files(open, *line);
@@ -61,9 +67,10 @@ int include_file(Preprocessor& pre, OpenFiles& open, SourceCursor& at) {
     std::unique_ptr<SourceLines::File> file = source_lines_read_included(std::move(content));
     open.included_lines += file->line_count;
     if (open.included_lines > limits::kMaxIncludedLines) return 0;
+    ++open.inclusions;
     line->text[0] = '%';
     pre.file_counter = zint_add(pre.file_counter, 1);
-    file_name_list_add(pre.state, name.c_str(), path);
+    file_name_list_add(pre.program.files, name.c_str(), path, line->file, line->line);
     open.stack.push_back({pre.file_counter, identity});
     open.identities.insert(std::move(identity));
     source_lines_insert_file(pre.source, at, std::move(file), pre.file_counter);

@@ -22,6 +22,7 @@ struct OpenFiles {
     std::unordered_set<std::string> identities;
     std::size_t included_bytes = 0;
     std::size_t included_lines = 0;
+    int inclusions = 0;  // include lines read, each counted whatever its file holds
 };
 
 // Opens the chain with the main source file as file index 0.

@@ -2,13 +2,13 @@
 // passes that cut the comments off: only what is left of a line is ever seen folded.
 #include "preproc/preparation.h"
 
-#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
+#include "preproc/brace_count.h"
 #include "preproc/case_folding.h"
 #include "preproc/include_file.h"
 
@@ -16,51 +16,17 @@ namespace zq1c {
 
 namespace {
 
-struct BraceCount {
-    ZInt opened = 0;
-    ZInt closed = 0;
-};
-
-// Every brace counts, quoted, in a comment or not.
-void count_braces(const char* text, BraceCount& braces) {
-    for (text += std::strcspn(text, "{}"); *text; text += 1 + std::strcspn(text + 1, "{}")) {
-        if (*text == '{')
-            braces.opened = zint_add(braces.opened, 1);
-        else
-            braces.closed = zint_add(braces.closed, 1);
-    }
-}
-
-std::int64_t count_char(std::string_view bytes, char c) {
-    std::int64_t count = 0;
-    if (bytes.empty()) return 0;
-    const char* end = bytes.data() + bytes.size();
-    for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, c, end - at))); ++at)
-        ++count;
-    return count;
-}
-
-// The braces of the file read last, all at once when its bytes are its lines (and line
-// ends) as they stand: a brace is rare, and a search for it over the whole file costs
-// far less than a look at every line. The lines of any other file are counted one by one.
-void count_new_file_braces(const SourceLines* lines, BraceCount& braces) {
-    std::string_view bytes = source_lines_last_plain_bytes(lines);
-    braces.opened = zint_add(braces.opened, count_char(bytes, '{'));
-    braces.closed = zint_add(braces.closed, count_char(bytes, '}'));
-}
-
 bool is_include_line(const char* text) { return *skip_blanks(text) == '+'; }
 
 // The include line's +FILE is what the error is about.
 [[noreturn]] void bad_include(CompileState& state, const TextNode& line) {
     std::string_view text = skip_blanks(line.text);
-    note_error_focus(state, text.substr(0, text.find("//")));
-    report_error(state, kErrBadInclude, &line);
+    report_error(state, kErrBadInclude, &line, error_about(text.substr(0, text.find("//"))));
 }
 
 // The brace that unequal counts come from: with more '{' the first one never closed,
-// else the first '}' that closes nothing. Its place is noted for the error.
-void note_unmatched_brace(Preprocessor& pre, bool more_opened) {
+// else the first '}' that closes nothing.
+ErrorSubject unmatched_brace(Preprocessor& pre, bool more_opened) {
     struct Brace {
         ZInt file;
         ZInt line;
@@ -71,18 +37,17 @@ void note_unmatched_brace(Preprocessor& pre, bool more_opened) {
     for (bool more = source_lines_first(pre.source, at); more; more = source_lines_next(pre.source, at)) {
         for (const char* c = at.line.text; (c = std::strpbrk(c, "{}")); ++c) {
             Brace brace{at.line.file, at.line.line, static_cast<int>(c - at.line.text) + 1};
-            if (*c == '{') {
+            if (*c == '{')
                 open.push_back(brace);
-            } else if (!open.empty()) {
+            else if (!open.empty())
                 open.pop_back();
-            } else if (!more_opened) {
-                note_error_place(pre.state, brace.file, brace.line, brace.column, 1);
-                return;
-            }
+            else if (!more_opened)
+                return error_at_place(brace.file, brace.line, brace.column, 1);
         }
     }
     if (more_opened && !open.empty())
-        note_error_place(pre.state, open.front().file, open.front().line, open.front().column, 1);
+        return error_at_place(open.front().file, open.front().line, open.front().column, 1);
+    return {};
 }
 }  // namespace
 
@@ -91,34 +56,27 @@ void prepare_source_lines(Preprocessor& pre) {
     BraceCount braces;
     SourceCursor at;
     bool more = source_lines_first(pre.source, at);
-    count_new_file_braces(pre.source, braces);
+    braces.count_file_read_last(pre.source);
     for (; more; more = source_lines_next(pre.source, at)) {
         // The braces of the line's file were counted as it came in.
         bool counted = at.in_plain_file();
         if (is_include_line(at.line.text)) {
             // The inclusion cuts the line's comment off: what it cuts is not counted.
-            BraceCount before;
-            if (counted) count_braces(at.line.text, before);
+            if (counted) braces.uncount_line(at.line.text);
             bool included = include_file(pre, open, at);
-            if (counted) {
-                braces.opened = zint_add(braces.opened, -static_cast<std::int64_t>(before.opened));
-                braces.closed = zint_add(braces.closed, -static_cast<std::int64_t>(before.closed));
-                count_braces(at.line.text, braces);
-            }
-            if (included)
-                count_new_file_braces(pre.source, braces);
-            else
-                bad_include(pre.state, at.line);
+            if (counted) braces.count_line(at.line.text);
+            if (!included) bad_include(pre.state, at.line);
+            braces.count_file_read_last(pre.source);
         }
-        if (!counted) count_braces(at.line.text, braces);
+        if (!counted) braces.count_line(at.line.text);
     }
-    if (braces.opened != braces.closed) {
-        note_unmatched_brace(pre, braces.opened > braces.closed);
+    if (!braces.balanced()) {
+        ErrorSubject brace = unmatched_brace(pre, braces.more_opened());
         // The report shows the first line folded, comment and all.
         SourceCursor first;
         source_lines_first(pre.source, first);
         fold_case(first.line.text, std::strlen(first.line.text));
-        report_error(pre.state, kErrBraceCount, &first.line);
+        report_error(pre.state, kErrBraceCount, &first.line, brace);
     }
 }
 

@@ -29,9 +29,9 @@ void preprocess(CompileState& state, std::string source, PreprocessedProgram& pr
                                                                source_lines_free);
     source_lines_load(lines.get(), std::move(source));
     if (!program.lines) program.lines = textlist_create();
-    state.file_names.clear();
-    state.file_paths.clear();
-    file_name_list_add(state, state.names.base_name.c_str(), state.names.source_name);
+    program.files.clear();
+    state.files = &program.files;
+    file_name_list_add(program.files, state.names.base_name.c_str(), state.names.source_name);
     Preprocessor pre{state, lines.get(), program};
 
     prepare_source_lines(pre);

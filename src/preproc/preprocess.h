@@ -11,7 +11,7 @@ namespace zq1c {
 // Preprocesses `source`, the text of the main source file, into `program`: the
 // preprocessed lines, the line START: that ends the header lines and begins the code,
 // and the macros. Includes are looked for by the file names in state.names (source_dir,
-// program_dir); state.file_names becomes the main source's base name, then each
+// program_dir); program.files becomes the main source's base name, then each
 // included file's name. Errors are reported and end the run, leaving in `program` what
 // was made up to there.
 void preprocess(CompileState& state, std::string source, PreprocessedProgram& program);

@@ -92,7 +92,8 @@ TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
     ASSERT_EQ(run.program.macros.in_order().size(), 1u);
     EXPECT_EQ(run.program.macros.in_order()[0].name, "TWO");
     EXPECT_EQ(run.program.macros.in_order()[0].body, "2");
-    EXPECT_EQ(run.state.file_names, std::vector<std::string>{"T.ZQ1"});
+    ASSERT_EQ(run.program.files.size(), 1u);
+    EXPECT_EQ(run.program.files[0].name, "T.ZQ1");
 }
 
 TEST(Preprocess, SourceErrorsBeforeTheCode) {
@@ -133,9 +134,14 @@ TEST(Preprocess, IncludedFilesFromSourceThenProgramFolder) {
         {"B=2", 3, 3},         {"Y=2", 0, 7},          {"__END: END", 0, 0},
     };
     EXPECT_EQ(placed_lines(p.program), expected);
-    EXPECT_EQ(p.state.file_names,
-              (std::vector<std::string>{"ROBOT.ZQ1", "head.inc", "both.inc", "nested.inc",
-                                        "inner.inc"}));
+    // Each file with the name its include line gives, the folder it was found in, and the
+    // file and line of that include line.
+    const SourceFiles files = {
+        {"ROBOT.ZQ1", p.src + "ROBOT.ZQ1", -1, 0}, {"head.inc", p.src + "head.inc", 0, 2},
+        {"both.inc", p.src + "both.inc", 0, 4},    {"nested.inc", p.prog + "nested.inc", 0, 6},
+        {"inner.inc", p.prog + "inner.inc", 3, 2},
+    };
+    EXPECT_EQ(p.program.files, files);
     EXPECT_STREQ(source_file_name(p.state, 3, "X"), "nested.inc");
 }
 

@@ -96,6 +96,7 @@ void scan_code(Translator& t) {
         // that a line of many statements is searched once.
         if (t.for_at == std::string::npos || t.for_at < t.pos)
             t.for_at = prepare_for_header(t.scan, t.scan_size, t.pos);
+        count_step(t.pre.state.stop);
         TranslatorStatement s;
         s.text.assign(split_statement(scan_text(t), t.pos));
         process_statement(t, s);

@@ -75,8 +75,8 @@ private:
 
 SourceLines* source_lines_create();
 void source_lines_free(SourceLines* lines);
-// Replaces the lines by those of the main source file (file index 0), read by the
-// rules of textlist_load. The lines keep `content`.
+// Replaces the lines by those of the main source file (file index 0), cut as the
+// program's lines are read (language/line_numbering.h). The lines keep `content`.
 void source_lines_load(SourceLines* lines, std::string content);
 // The lines of an included file, read piece by piece as a C stream reads a text file,
 // not yet linked in: their count (`line_count`) is known before they are.

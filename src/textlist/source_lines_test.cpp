@@ -34,9 +34,7 @@ std::vector<Shown> walk(SourceLines* lines) {
     std::vector<Shown> shown;
     SourceCursor at;
     for (bool more = source_lines_first(lines, at); more; more = source_lines_next(lines, at)) {
-        EXPECT_EQ(at.line.type, 0);
         EXPECT_EQ(at.line.value, 0);
-        EXPECT_EQ(at.line.size, 0);
         shown.push_back({at.line.text, at.line.file, at.line.line});
     }
     return shown;

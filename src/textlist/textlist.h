@@ -1,6 +1,7 @@
-// The text list store: ordered singly linked lists of text lines with small numeric
-// fields. Source lines, preprocessed lines, the symbol table, the file name list and
-// the macro list are all TextLists.
+// The text list store: ordered singly linked lists of text lines, each with the file
+// and line it came from and its code address. The preprocessed lines are a TextList;
+// the source lines are SourceLines (textlist/source_lines.h), and symbols, macros and
+// file names have types of their own.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,9 @@ namespace zq1c {
 struct TextNode {
     TextNode* next = nullptr;
     char* text = nullptr;
-    ZInt type = 0;
-    ZInt file = 0;
-    ZInt line = 0;
-    std::uint16_t value = 0;
-    std::uint16_t size = 0;
+    ZInt file = 0;             // the file index of the source line it came from
+    ZInt line = 0;             // that line's number; 0 for a line the translator added
+    std::uint16_t value = 0;   // a code line's address, set by the code passes
 };
 
 struct TextList {

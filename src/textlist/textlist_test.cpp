@@ -48,11 +48,9 @@ TEST(TextList, AppendKeepsOrderAndEnds) {
     EXPECT_EQ(h.list->last, c);
     EXPECT_EQ(a->next, b);
     for (const TextNode* node : {a, b, c}) {
-        EXPECT_EQ(node->type, 0);
         EXPECT_EQ(node->file, 0);
         EXPECT_EQ(node->line, 0);
         EXPECT_EQ(node->value, 0);
-        EXPECT_EQ(node->size, 0);
     }
 }
 

@@ -27,4 +27,11 @@ if s:compiler !=# ''
   let &l:path .= ',' . escape(fnamemodify(resolve(s:compiler), ':p:h'), ' ,\')
 endif
 
-let b:undo_ftplugin = 'setlocal commentstring< comments< formatoptions< include< includeexpr< define< path<'
+" gq and = run the lines through the formatter, which keeps the indentation of the first
+" line and leaves the lines as they were when it cannot prove them the same program.
+if executable('zq1')
+  setlocal formatprg=zq1\ fmt\ -
+  setlocal equalprg=zq1\ fmt\ -
+endif
+
+let b:undo_ftplugin = 'setlocal commentstring< comments< formatoptions< include< includeexpr< define< path< formatprg< equalprg<'

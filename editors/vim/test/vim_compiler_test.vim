@@ -1,6 +1,8 @@
-" Vim's :make with the compiler file compiler/zq1c.vim, headless: each robot of
+" Vim's :make with the compiler file compiler/zq1c.vim (or the one ZQ1C_VIM_COMPILER
+" names: zq1, which runs zq1 check), headless: each robot of
 " editors/vscode/test/gnu_cases.json is compiled by the real zq1c (found on PATH), and
-" the quickfix list must hold exactly its error: file, line, column, number, message.
+" the quickfix list must hold exactly its error: file, line, column, number, message;
+" also where the source line reads like a record of its own.
 "   ZQ1C_REPO=... PATH=BUILD:$PATH vim -Nu NONE -i NONE -es -S vim_compiler_test.vim
 
 let s:failures = []
@@ -23,6 +25,7 @@ endfunction
 
 function! s:Main() abort
   let l:repo = $ZQ1C_REPO
+  let l:compiler = empty($ZQ1C_VIM_COMPILER) ? 'zq1c' : $ZQ1C_VIM_COMPILER
   execute 'set runtimepath^=' . fnameescape(l:repo . '/editors/vim')
   " The compiler's output goes to the error file alone, not to the terminal as well.
   set shellpipe=>%s\ 2>&1
@@ -38,11 +41,21 @@ function! s:Main() abort
     let l:source = filter(copy(l:names), 'v:val =~# "\\.ZQ1$"')[0]
     execute 'cd ' . fnameescape(l:folder)
     execute 'edit! ' . fnameescape(l:source)
-    compiler zq1c
+    execute 'compiler ' . l:compiler
     silent make!
     call s:Expect(s:Entries(), [l:case.expected], l:case.what)
     bwipeout!
   endfor
+  " A failure of the line store, here a source that cannot be read, names the file alone.
+  let l:folder = tempname()
+  call mkdir(l:folder, 'p')
+  execute 'cd ' . fnameescape(l:folder)
+  edit! GONE.ZQ1
+  execute 'compiler ' . l:compiler
+  silent make!
+  call s:Expect(s:Entries(), [{'file': 'GONE.ZQ1', 'line': 0, 'column': 0, 'code': -1,
+        \ 'message': 'cannot open "GONE.ZQ1": No such file or directory'}], 'a source that cannot be read')
+  bwipeout!
 endfunction
 
 try

@@ -72,6 +72,10 @@ for (const c of cases) {
 const named = compile({ 'ROBOT.ZQ0': 'ROBOT "R"\nAUTHOR "A"\nSTART:\n' }, (source) => ['--error-format=gnu', source]);
 assert.deepStrictEqual(problems(gnu, named.stderr), [{ file: 'ROBOT.ZQ0', code: '2', message: 'Illegal extention' }]);
 passed++;
+// A failure of the line store, here a source that cannot be read, names the file alone.
+const missing = compile({ 'OTHER.ZQ1': '' }, () => ['--error-format=gnu', 'GONE.ZQ1']);
+assert.deepStrictEqual(problems(gnu, missing.stderr), [{ file: 'GONE.ZQ1', message: 'cannot open "GONE.ZQ1": No such file or directory' }]);
+passed++;
 
 // The report, without the option, as the matcher zq1c-report reads it.
 const reported = [

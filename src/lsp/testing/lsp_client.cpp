@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,8 @@ namespace lsp::testing {
 
 using Clock = std::chrono::steady_clock;
 
-LspClient::LspClient(std::vector<std::string> arguments, const std::string& working_folder) {
+LspClient::LspClient(std::vector<std::string> arguments, const std::string& working_folder,
+                     std::size_t memory_limit) {
     int in[2], out[2];
     if (::pipe(in) != 0 || ::pipe(out) != 0) throw std::runtime_error("pipe failed");
     pid_ = ::fork();
@@ -23,6 +25,8 @@ LspClient::LspClient(std::vector<std::string> arguments, const std::string& work
         ::dup2(out[1], STDOUT_FILENO);
         ::close(in[0]), ::close(in[1]), ::close(out[0]), ::close(out[1]);
         if (!working_folder.empty() && ::chdir(working_folder.c_str()) != 0) ::_exit(126);
+        rlimit limit{memory_limit, memory_limit};
+        if (memory_limit && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(126);
         std::vector<char*> argv{const_cast<char*>(ZQ1C_LSP_EXE)};
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
@@ -80,8 +84,10 @@ json LspClient::request(const std::string& method, json params) {
     return json::object();
 }
 
-json LspClient::start() {
-    json answer = request("initialize", {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", json::object()}});
+json LspClient::start(const json& params) {
+    json initialize = {{"processId", nullptr}, {"rootUri", nullptr}, {"capabilities", json::object()}};
+    initialize.update(params);
+    json answer = request("initialize", initialize);
     notify("initialized", json::object());
     return answer;
 }
@@ -105,8 +111,11 @@ std::optional<json> LspClient::next_message(std::chrono::milliseconds limit) {
     auto deadline = Clock::now() + limit;
     std::string body;
     while (reader_.next(body) != MessageReader::Status::kMessage) {
+        // With no time left what has arrived is still read: a caller that asks with no
+        // wait between its own writes must keep the server's output pipe from filling,
+        // or both sides would wait on each other.
         auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left.count() <= 0 || !read_more(left)) return std::nullopt;
+        if (!read_more(std::max(left, std::chrono::milliseconds(0)))) return std::nullopt;
     }
     return json::parse(body);
 }
@@ -164,5 +173,12 @@ json at(const std::string& uri, int line, int character) {
 }
 
 json text_document(const std::string& uri) { return {{"textDocument", {{"uri", uri}}}}; }
+
+json errors_only(const json& diagnostics) {
+    json errors = json::array();
+    for (const json& diagnostic : diagnostics)
+        if (diagnostic.value("severity", 1) == 1) errors.push_back(diagnostic);
+    return errors;
+}
 
 }  // namespace lsp::testing

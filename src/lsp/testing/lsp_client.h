@@ -21,8 +21,9 @@ using namespace std::chrono_literals;
 class LspClient {
 public:
     // `working_folder`: where the server runs; empty for the test's own folder.
+    // `memory_limit`: the server's address space in bytes; 0 for no limit.
     explicit LspClient(std::vector<std::string> arguments = {"--debounce-ms", "50"},
-                       const std::string& working_folder = "");
+                       const std::string& working_folder = "", std::size_t memory_limit = 0);
     ~LspClient();
     LspClient(const LspClient&) = delete;
     LspClient& operator=(const LspClient&) = delete;
@@ -32,8 +33,8 @@ public:
     void notify(const std::string& method, json params);
     // Sends a request and returns its answer; notifications that come first are kept.
     json request(const std::string& method, json params);
-    // initialize and initialized.
-    json start();
+    // initialize and initialized; `params` adds to or replaces initialize's params.
+    json start(const json& params = json::object());
 
     // The next message from the server, or nothing within `limit`.
     std::optional<json> next_message(std::chrono::milliseconds limit = 10s);
@@ -61,5 +62,9 @@ private:
 // A request's params for a position in a document.
 json at(const std::string& uri, int line, int character);
 json text_document(const std::string& uri);
+
+// The diagnostics that are errors: a good compile's warnings (severity 2) left out, for
+// the tests of other features that expect a good compile to show nothing.
+json errors_only(const json& diagnostics);
 
 }  // namespace lsp::testing

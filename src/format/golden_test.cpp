@@ -1,0 +1,50 @@
+// Golden pairs: each testdata/NAME.in.ZQ1 formats to testdata/NAME.out.ZQ1, whose text
+// was written by hand from the style's rules; the expected text formats to itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "format/format.h"
+#include "zq1c.h"
+
+namespace {
+
+std::string read_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+zq1c::format::FormatResult format_text(const std::string& name, const std::string& text) {
+    zq1c::MemoryEnvironment files;
+    zq1c::format::FormatRequest request;
+    request.source_name = name;
+    request.text = text;
+    return zq1c::format::format_source(request, files);
+}
+
+TEST(GoldenPairs, EachInputGivesItsExpectedTextAndTheExpectedTextItself) {
+    int pairs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ZQ1C_FORMAT_TESTDATA)) {
+        std::string file = entry.path().filename().string();
+        std::size_t in = file.find(".in.");
+        if (in == std::string::npos) continue;
+        std::filesystem::path expected_path = entry.path().parent_path() / (file.substr(0, in) + ".out." + file.substr(in + 4));
+        std::string input = read_text(entry.path()), expected = read_text(expected_path);
+        SCOPED_TRACE(file);
+        zq1c::format::FormatResult once = format_text(file, input);
+        EXPECT_EQ(once.verdict, zq1c::format::Verdict::kFormatted) << once.line << ": " << once.message;
+        EXPECT_EQ(once.text, expected);
+        zq1c::format::FormatResult again = format_text(file, expected);
+        EXPECT_EQ(again.verdict, zq1c::format::Verdict::kFormatted) << again.message;
+        EXPECT_EQ(again.text, expected);
+        EXPECT_FALSE(again.changed);
+        ++pairs;
+    }
+    EXPECT_GE(pairs, 1);
+}
+
+}  // namespace

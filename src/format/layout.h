@@ -1,0 +1,51 @@
+// Lays out a whole file, or a piece of one, in the style: each line that holds anything
+// stays a line of its own, indented by the blocks around it; runs of blank lines fold
+// to one; lines under a pragma, and lines the compiler would cut, stay as written.
+#pragma once
+
+#include <utility>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "format/line_map.h"
+#include "syntax/file_lines.h"
+
+namespace zq1c::format {
+
+enum class TextKind {
+    kFile,      // a whole file: a program, or an include file of header lines or code
+    kFragment,  // a piece of a file (an editor's selection): its first line's
+                // indentation is kept and the lines are read as code inside a block
+};
+
+struct LaidOut {
+    std::string text;
+    // By the compiler's numbering of the input's lines (from 1), the number of the
+    // output line each became; 0 for a line that was dropped.
+    LineMap lines;
+    // By input line (from 0): the output line it became, -1 for a line dropped.
+    std::vector<int> new_physical;
+    // By input line (from 0): the bytes of `text` it became, its line end included;
+    // npos and npos for a line dropped.
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    // How the input was read: whether it is a program (it has a START: or MAIN() line
+    // that ends its header section), and the line where its code begins.
+    bool program = false;
+    int code_from = 0;
+    bool header_only = false;  // a file or piece of header lines alone
+};
+
+// `code_from`: for a whole file, the line where its code begins when the compile knows
+// it (an include file may open the code); -1 to find it in the file alone.
+LaidOut lay_out(std::string_view text, TextKind kind, int code_from = -1);
+
+
+// Sets `new_physical` and `lines` of `laid` from its `spans`; `old_lines` are the input's.
+void index_lines(const syntax::FileLines& old_lines, LaidOut& laid);
+
+// Keeps every input line outside [first, last] (from 0) as written; the lines inside
+// stay laid out. For the formatting of a selection.
+void keep_lines_outside(std::string_view before, LaidOut& laid, int first, int last);
+
+}  // namespace zq1c::format

@@ -1,0 +1,238 @@
+// The blanks of a statement, token by token. Expressions (assignments, conditions, the
+// arguments of calls) get a space around each binary operator, where the compiler
+// drops every blank; a command keeps exactly one space where it had blanks, since a
+// blank there separates operands; a FOR header gets none, since a blank in front of
+// its increment J++ is refused.
+#include "format/statement_printer.h"
+
+#include <algorithm>
+
+#include "base/char_class.h"
+#include "language/operators.h"
+
+namespace zq1c::format {
+namespace {
+
+using syntax::Token;
+using syntax::TokenKind;
+
+enum class Policy {
+    kCommand,     // a blank where the source has blanks, none where it has none
+    kExpression,  // spaces around binary operators, none inside brackets
+    kTight,       // no blank, except between two words
+};
+
+class StatementWriter {
+public:
+    StatementWriter(std::string_view line, std::span<const Token> tokens) : line_(line), t_(tokens) {}
+
+    std::string_view text(std::size_t i) const { return t_[i].text(line_); }
+    TokenKind kind(std::size_t i) const { return t_[i].kind; }
+    std::size_t size() const { return t_.size(); }
+    bool is(std::size_t i, TokenKind k, std::string_view s) const {
+        return i < t_.size() && t_[i].kind == k && ascii_equal(text(i), s);
+    }
+    bool adjacent(std::size_t i) const { return i > 0 && t_[i].begin == t_[i - 1].end; }
+
+    std::string verbatim(std::size_t from, std::size_t to) const {
+        if (from >= to) return {};
+        return std::string(line_.substr(t_[from].begin, t_[to - 1].end - t_[from].begin));
+    }
+
+    std::string join(std::size_t from, std::size_t to, Policy policy) const {
+        std::string out;
+        for (std::size_t i = from; i < to; ++i) {
+            if (i > from) out += gap(i - 1, i, from, policy);
+            out += text(i);
+        }
+        return out;
+    }
+
+private:
+    static bool ascii_equal(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
+        return true;
+    }
+    static bool word_like(TokenKind k) {
+        switch (k) {
+        case TokenKind::kName: case TokenKind::kLabel: case TokenKind::kReference:
+        case TokenKind::kMacroUse: case TokenKind::kMacroDefinition: case TokenKind::kParameter:
+        case TokenKind::kInclude: case TokenKind::kCommand: case TokenKind::kStructure:
+        case TokenKind::kDirective: case TokenKind::kNumber: case TokenKind::kText:
+            return true;
+        default: return false;
+        }
+    }
+    // Whether token i ends an operand, so that an operator behind it is binary.
+    bool ends_operand(std::size_t i) const {
+        switch (kind(i)) {
+        case TokenKind::kName: case TokenKind::kNumber: case TokenKind::kText:
+        case TokenKind::kReference: case TokenKind::kMacroUse: case TokenKind::kParameter:
+            return true;
+        case TokenKind::kBracket: return text(i) == ")" || text(i) == "]";
+        default: return false;
+        }
+    }
+    bool is_prefix(std::size_t i, std::size_t from) const {
+        if (kind(i) != TokenKind::kOperator || (i > from && ends_operand(i - 1))) return false;
+        return std::any_of(std::begin(kPrefixOperators), std::end(kPrefixOperators),
+                           [&](const OperatorCode& op) { return text(i) == op.text; });
+    }
+
+    std::string_view gap(std::size_t a, std::size_t b, std::size_t from, Policy policy) const {
+        bool source_gap = t_[b].begin > t_[a].end;
+        // A word and what follows it stay apart or together: WHILE (X) is no WHILE(, and
+        // F (X) no call.
+        if (policy != Policy::kCommand && (kind(a) == TokenKind::kStructure || text(b) == "(" || text(b) == "[") &&
+            word_like(kind(a)))
+            return source_gap ? " " : "";
+        if (policy == Policy::kCommand) {
+            // A name operand ends at a space, not at a TAB: such a TAB stays, and so the
+            // command stays refused as it was.
+            std::string_view written = line_.substr(t_[a].end, t_[b].begin - t_[a].end);
+            if (a > from && kind(a) == TokenKind::kName && written.find('\t') != std::string_view::npos)
+                return written;
+            return source_gap ? " " : "";
+        }
+        if (policy == Policy::kTight)
+            return source_gap && word_like(kind(a)) && word_like(kind(b)) ? " " : "";
+        std::string_view A = text(a), B = text(b);
+        // An argument of blanks alone is an argument of a call: such blanks stay.
+        bool opens_argument = A == "(" || kind(a) == TokenKind::kComma;
+        bool ends_argument = B == ")" || kind(b) == TokenKind::kComma;
+        if (opens_argument && ends_argument) return source_gap ? " " : "";
+        if (kind(b) == TokenKind::kComma) return "";
+        if (kind(a) == TokenKind::kComma) return " ";
+        if (A == "(" || A == "[" || B == ")" || B == "]") return "";
+        if (kind(a) == TokenKind::kOperator) {
+            // A '%' behind a blank would open a comment: the remainder stays tight.
+            if (is_prefix(a, from) || A == "%") return "";
+            return " ";
+        }
+        if (kind(b) == TokenKind::kOperator) {
+            if (B == "%") return "";
+            if (is_prefix(b, from)) return word_like(kind(a)) || kind(a) == TokenKind::kColon ? " " : "";
+            return " ";
+        }
+        if (kind(a) == TokenKind::kBrace || kind(b) == TokenKind::kBrace) return "";
+        if (kind(a) == TokenKind::kColon || kind(b) == TokenKind::kColon) return " ";
+        if (B == "(" || B == "[") return "";
+        // Two words, or a word and a text, stay as they were: apart or together.
+        return source_gap ? " " : "";
+    }
+
+    std::string_view line_;
+    std::span<const Token> t_;
+};
+
+bool holds_unsure_token(std::span<const Token> tokens) {
+    return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        return t.kind == TokenKind::kMacroUse || t.kind == TokenKind::kMacroDefinition ||
+               t.kind == TokenKind::kParameter || t.kind == TokenKind::kOther ||
+               t.kind == TokenKind::kComment;
+    });
+}
+
+// The compiler takes a statement holding '=' and no text for an assignment.
+bool is_assignment(const StatementWriter& w) {
+    bool equals = false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (w.kind(i) == TokenKind::kText) return false;
+        if (w.kind(i) == TokenKind::kOperator && w.text(i).find('=') != std::string_view::npos) equals = true;
+    }
+    return equals;
+}
+
+// IF condition: target, the colon form: the target behind the statement's last ':'.
+std::string print_colon_if(const StatementWriter& w) {
+    std::size_t colon = w.size();
+    for (std::size_t i = w.size(); i-- > 1;)
+        if (w.kind(i) == TokenKind::kColon) {
+            colon = i;
+            break;
+        }
+    if (colon == w.size()) return w.verbatim(0, w.size());
+    std::string out(w.text(0));
+    out += " " + w.join(1, colon, Policy::kExpression) + ":";
+    if (colon + 1 < w.size()) out += " " + w.join(colon + 1, w.size(), Policy::kCommand);
+    return out;
+}
+
+std::string print_structure(const StatementWriter& w) {
+    std::string word = upper_cased(w.text(0));
+    std::size_t n = w.size();
+    if (word == "IF") {
+        // IF( opens the block and one-line forms; IF and a blank, the colon form.
+        if (n > 1 && w.adjacent(1) && w.is(1, TokenKind::kBracket, "("))
+            return w.join(0, n, Policy::kExpression);
+        return print_colon_if(w);
+    }
+    if (word == "FOR") return w.join(0, n, Policy::kTight);
+    if (word == "RETURN") {  // RETURN and one blank, then the value
+        if (n == 1) return std::string(w.text(0));
+        return std::string(w.text(0)) + " " + w.join(1, n, Policy::kExpression);
+    }
+    if (word == "ELSE" || word == "DO" || word == "BREAK" || word == "CONTINUE")
+        return w.join(0, n, Policy::kCommand);
+    if (word == "DEF") {
+        // The array's name is all that stands between "DEF " and '[', blanks included:
+        // those blanks stay as written, and so does a DEF of another shape.
+        if (n > 2 && w.is(2, TokenKind::kBracket, "[")) return w.verbatim(0, 3) + w.join(2, n, Policy::kExpression).substr(1);
+        return w.verbatim(0, n);
+    }
+    return w.join(0, n, Policy::kExpression);  // WHILE(...), DEF, MAIN()
+}
+
+StatementShape shape_of(const StatementWriter& w) {
+    if (w.size() == 0) return StatementShape::kEmpty;
+    switch (w.kind(0)) {
+    case TokenKind::kLabel: return StatementShape::kLabel;
+    case TokenKind::kBrace: return w.text(0) == "{" ? StatementShape::kOpenBrace : StatementShape::kCloseBrace;
+    case TokenKind::kStructure:
+        if (w.is(0, TokenKind::kStructure, "ELSE")) return StatementShape::kElse;
+        if (w.is(0, TokenKind::kStructure, "IF")) return StatementShape::kIfHead;
+        return StatementShape::kOther;
+    default: return StatementShape::kOther;
+    }
+}
+
+std::string print_text(const StatementWriter& w) {
+    std::size_t n = w.size();
+    if (n == 0) return {};
+    switch (w.kind(0)) {
+    case TokenKind::kLabel: return w.join(0, n, Policy::kTight);
+    case TokenKind::kBrace:
+        if (n == 1) return std::string(w.text(0));
+        if (w.is(1, TokenKind::kStructure, "WHILE") && w.adjacent(1)) return w.join(0, n, Policy::kExpression);
+        return w.verbatim(0, n);
+    case TokenKind::kStructure:
+        return print_structure(w);  // the scanner reads a structure word used as a name as kName
+    case TokenKind::kBracket:
+        if (w.text(0) == "(") return w.join(0, n, Policy::kExpression);  // (condition)
+        return w.verbatim(0, n);
+    default: break;
+    }
+    if (is_assignment(w)) return w.join(0, n, Policy::kExpression);
+    // NAME(arguments): a call, or a function's header at the margin.
+    if (n > 1 && w.adjacent(1) && w.is(1, TokenKind::kBracket, "(") && w.text(n - 1) == ")")
+        return w.join(0, n, Policy::kExpression);
+    return w.join(0, n, Policy::kCommand);
+}
+
+}  // namespace
+
+PrintedStatement print_statement(std::string_view line, std::span<const Token> tokens) {
+    StatementWriter w(line, tokens);
+    PrintedStatement printed;
+    printed.shape = shape_of(w);
+    if (holds_unsure_token(tokens)) {
+        printed.text = w.verbatim(0, w.size());
+        return printed;
+    }
+    printed.text = print_text(w);
+    return printed;
+}
+
+}  // namespace zq1c::format

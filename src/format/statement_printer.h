@@ -1,0 +1,34 @@
+// Writes one statement in the style, from its tokens: each kind of statement has its
+// rule for the blanks between tokens, and a statement that no rule is sure of (a macro
+// use, a byte the scanner does not know) keeps its text as written.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "syntax/token.h"
+
+namespace zq1c::format {
+
+// How a statement begins, as far as the line's layout needs to know it.
+enum class StatementShape {
+    kEmpty,
+    kLabel,        // NAME:
+    kOpenBrace,    // {
+    kCloseBrace,   // }, and }WHILE(...) which closes a DO block
+    kElse,         // ELSE, also the head of ELSE statement
+    kIfHead,       // IF(...) in front of the statement it governs
+    kOther,
+};
+
+struct PrintedStatement {
+    std::string text;
+    StatementShape shape = StatementShape::kOther;
+};
+
+// `tokens` are the statement's own (for a one-line IF or ELSE, up to the statement it
+// governs), spans within `line`.
+PrintedStatement print_statement(std::string_view line, std::span<const syntax::Token> tokens);
+
+}  // namespace zq1c::format

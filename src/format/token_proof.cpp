@@ -1,0 +1,73 @@
+// Both texts are read by the shared scanner, each line in the section it stood in.
+#include "format/token_proof.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "syntax/file_lines.h"
+#include "syntax/line_scanner.h"
+
+namespace zq1c::format {
+namespace {
+
+using syntax::Token;
+
+struct Piece {
+    syntax::TokenKind kind;
+    std::string_view text;
+    bool operator==(const Piece& other) const { return kind == other.kind && text == other.text; }
+};
+
+std::vector<Piece> pieces(std::string_view line, syntax::Section section) {
+    std::vector<Piece> out;
+    for (const Token& token : syntax::scan_line(line, section)) out.push_back({token.kind, token.text(line)});
+    return out;
+}
+
+}  // namespace
+
+TokenProof prove_tokens(std::string_view before, std::string_view after, const LaidOut& laid) {
+    syntax::FileLines old_lines(before), new_lines(after);
+    for (int i = 0; i < old_lines.count(); ++i) {
+        syntax::Section section = laid.header_only || i < laid.code_from ? syntax::Section::kHeader
+                                                                          : syntax::Section::kCode;
+        int target = i < static_cast<int>(laid.new_physical.size()) ? laid.new_physical[static_cast<std::size_t>(i)] : -1;
+        if (target >= 0 && old_lines.line(i) == new_lines.line(target)) continue;  // a line kept as it was
+        std::vector<Piece> old_pieces = pieces(old_lines.line(i), section);
+        std::vector<Piece> new_pieces;
+        if (target >= 0) new_pieces = pieces(new_lines.line(target), section);
+        if (old_pieces != new_pieces) return {false, i + 1};
+    }
+    return {};
+}
+
+TokenProof prove_comments(std::string_view before, std::string_view after, const LaidOut& laid) {
+    syntax::FileLines old_lines(before), new_lines(after);
+    using Comment = std::pair<std::string_view, int>;
+    std::vector<Comment> old_comments, new_comments;
+    auto comment_of = [](std::string_view line) {
+        std::size_t begin = syntax::comment_begin(line);
+        return begin < line.size() ? line.substr(begin) : std::string_view();
+    };
+    for (int i = 0; i < old_lines.count(); ++i) {
+        int target = i < static_cast<int>(laid.new_physical.size()) ? laid.new_physical[static_cast<std::size_t>(i)] : -1;
+        std::string_view old_line = old_lines.line(i);
+        std::string_view new_line = target >= 0 ? new_lines.line(target) : std::string_view();
+        if (target >= 0 && old_line == new_line) continue;
+        std::string_view old_comment = comment_of(old_line), new_comment = comment_of(new_line);
+        if (old_comment == new_comment) continue;  // the comment stayed on its line
+        if (!old_comment.empty()) old_comments.push_back({old_comment, i + 1});
+        if (!new_comment.empty()) new_comments.push_back({new_comment, i + 1});
+    }
+    auto by_text = [](const Comment& a, const Comment& b) { return a.first < b.first; };
+    std::stable_sort(old_comments.begin(), old_comments.end(), by_text);
+    std::stable_sort(new_comments.begin(), new_comments.end(), by_text);
+    for (std::size_t k = 0; k < std::max(old_comments.size(), new_comments.size()); ++k) {
+        if (k >= old_comments.size() || k >= new_comments.size() || old_comments[k].first != new_comments[k].first)
+            return {false, k < old_comments.size() ? old_comments[k].second : new_comments[k].second};
+    }
+    return {};
+}
+
+}  // namespace zq1c::format

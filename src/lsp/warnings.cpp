@@ -1,0 +1,89 @@
+// The checks' findings placed on editor lines, and their code actions.
+#include "lsp/warnings.h"
+
+#include "language/warnings.h"
+#include "lsp/text_lines.h"
+
+namespace lsp {
+
+namespace {
+
+zq1c::lint::SourceTexts sources_of(const Analysis& analysis) {
+    zq1c::lint::SourceTexts sources;
+    for (const auto& file : analysis.files) sources.push_back(file->text);
+    return sources;
+}
+
+// The editor span of a finding's place; false when the place is in no open file's line.
+bool editor_span(const Analysis& analysis, const zq1c::lint::Place& at, std::string& path, Span& span) {
+    Place place;
+    if (at.file_index < 0 || at.file_index >= static_cast<int>(analysis.files.size()) ||
+        !analysis.place(at.file_index, at.line, place))
+        return false;
+    std::string_view text = analysis.files[static_cast<std::size_t>(at.file_index)]->lines.line(place.line);
+    auto column = [&](int byte_column) {
+        std::size_t byte = byte_column > 0 ? static_cast<std::size_t>(byte_column - 1) : 0;
+        return column_of_byte(text, byte < text.size() ? byte : text.size());
+    };
+    path = place.path;
+    span = Span{place.line, column(at.column), column(at.end_column)};
+    return true;
+}
+
+}  // namespace
+
+std::string explanation_link(int number) {
+    return "https://github.com/zq1c/zq1c/blob/main/docs/warnings.md#" + zq1c::warning_code(number);
+}
+
+std::vector<zq1c::lint::Finding> findings_of(const Analysis& analysis) {
+    if (!analysis.good()) return {};
+    return zq1c::lint::check_program(analysis.result, sources_of(analysis), zq1c::lint::Options{});
+}
+
+std::vector<WarningDiagnostic> warning_diagnostics(const Analysis& analysis) {
+    std::vector<WarningDiagnostic> out;
+    for (const zq1c::lint::Finding& finding : findings_of(analysis)) {
+        WarningDiagnostic diagnostic;
+        if (!editor_span(analysis, finding.place, diagnostic.path, diagnostic.span)) continue;
+        diagnostic.code = zq1c::warning_code(finding.number);
+        diagnostic.message = finding.message;
+        diagnostic.explanation = explanation_link(finding.number);
+        out.push_back(std::move(diagnostic));
+    }
+    return out;
+}
+
+std::vector<WarningAction> warning_actions(const Analysis& analysis, const std::string& path, int first_line,
+                                           int last_line, const std::string& program_path) {
+    std::vector<WarningAction> out;
+    zq1c::lint::SourceTexts sources = sources_of(analysis);
+    for (const zq1c::lint::Finding& finding : findings_of(analysis)) {
+        std::string at_path;
+        Span span;
+        if (!editor_span(analysis, finding.place, at_path, span) || at_path != path || span.line < first_line ||
+            span.line > last_line)
+            continue;
+        std::string code = zq1c::warning_code(finding.number);
+        for (const zq1c::lint::Fix& fix : zq1c::lint::proved_fixes(analysis.result, sources, finding, program_path)) {
+            FileEdits edits{path, {}};
+            bool placed = true;
+            for (const zq1c::lint::Edit& edit : fix.edits) {
+                std::string edit_path;
+                Span edit_span;
+                placed = placed && editor_span(analysis, edit.place, edit_path, edit_span) && edit_path == path;
+                edits.edits.push_back(TextEdit{edit_span, edit.replacement});
+            }
+            if (placed) out.push_back(WarningAction{fix.title, {edits}, code, fix.keeps_robot_file});
+        }
+        // A suppression comment on a line of its own above, indented like the line.
+        std::string_view line = analysis.files[static_cast<std::size_t>(finding.place.file_index)]->lines.line(span.line);
+        std::size_t indent = line.find_first_not_of(" \t");
+        std::string lead(line.substr(0, indent == std::string_view::npos ? 0 : indent));
+        TextEdit insert{Span{span.line, 0, 0}, lead + "// zq1:ignore " + code + "\n"};
+        out.push_back(WarningAction{"Silence " + code + " here", {FileEdits{path, {insert}}}, code, false});
+    }
+    return out;
+}
+
+}  // namespace lsp

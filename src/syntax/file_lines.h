@@ -1,0 +1,39 @@
+// A file's text seen two ways: as its lines (split at line feeds, a carriage return
+// before a line feed left out), and as the compiler's numbered lines, which cut a line
+// longer than 1023 characters into several.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "language/line_numbering.h"
+
+namespace zq1c::syntax {
+
+// The views point into the text, which must outlive this.
+class FileLines {
+public:
+    explicit FileLines(std::string_view text, LineReading reading = LineReading::kSource);
+
+    int count() const { return static_cast<int>(starts_.size()); }
+    // The line's text without its line end; empty past the last line.
+    std::string_view line(int index) const;
+    // The byte offset in the whole text where line `index` starts (clamped).
+    std::size_t line_start(int index) const;
+    std::string_view text() const { return text_; }
+
+    // The line and the byte offset within it where compiler line `number` (from 1)
+    // starts; false past the text.
+    bool compiler_line(int number, int& line, std::size_t& byte) const;
+    // The compiler's number of the first numbered line that a line gives; 0 past the text.
+    int first_compiler_line(int line) const;
+
+private:
+    std::string_view text_;
+    std::vector<std::size_t> starts_;       // byte offset of every line
+    std::vector<int> first_compiler_line_;  // compiler number of each line's start
+    int end_compiler_line_ = 1;             // one past the last compiler number
+};
+
+}  // namespace zq1c::syntax

@@ -1,0 +1,37 @@
+// The scanner of a source line: the one reading of ZQ1 text that the compiler's tools
+// share. It cuts a line into statements as the preprocessor does and reads each with
+// the compiler's rules for words, numbers, texts and operators.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "syntax/statements.h"
+#include "syntax/token.h"
+
+namespace zq1c::syntax {
+
+// The tokens of one line (a line as the compiler numbers it, without its line end), in
+// line order, none overlapping. In the header section only include lines and macro
+// definitions hold code; any other header line is a directive and its values.
+std::vector<Token> scan_line(std::string_view line, Section section);
+// The same, appended to `out`, for a caller that scans many lines.
+void scan_line(std::string_view line, Section section, std::vector<Token>& out);
+
+// The same scan, keeping its work buffers from one line to the next: for a tool that
+// reads every line of a file.
+class LineScanner {
+public:
+    void scan(std::string_view line, Section section, std::vector<Token>& out);
+
+private:
+    std::string folded_;
+    std::vector<Statement> statements_;
+};
+
+// Where the comment of a line begins (blanks in front of it left out); the line's size
+// when it has none. A NUL ends what the compiler reads of a line.
+std::size_t comment_begin(std::string_view line);
+
+}  // namespace zq1c::syntax
