@@ -4,7 +4,8 @@
 # editor tests; for the packaging checks mandoc, lintian, dpkg-dev, file and pkg-config)
 # with apt-get, when it is not on the machine yet, and the editor package's pinned npm
 # packages (its language client, grammar test tool, esbuild and vsce). With the argument fuzz, also clang++ and its libFuzzer runtime
-# (fuzz/run.sh). With the argument playground, also emscripten, Chromium and the
+# (fuzz/run.sh). With the argument docs, mkdocs and its material theme (the documentation
+# site). With the argument playground, also emscripten, Chromium and the
 # playground's pinned npm packages (the browser playground and its tests).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -30,6 +31,10 @@ if [ "${1:-}" = "fuzz" ]; then
     if ! ls "$(clang++ -print-resource-dir 2>/dev/null)"/lib/linux/libclang_rt.fuzzer-*.a >/dev/null 2>&1; then
         missing+=(libclang-rt-dev)
     fi
+fi
+if [ "${1:-}" = "docs" ]; then
+    command -v mkdocs >/dev/null 2>&1 || missing+=(mkdocs)
+    [ -d /usr/share/mkdocs/themes/material ] || missing+=(mkdocs-material)
 fi
 if [ "${1:-}" = "playground" ]; then
     command -v emcc >/dev/null 2>&1 || missing+=(emscripten)

@@ -1,5 +1,5 @@
 // The one table of errors: every number in its place with its message, the reserved
-// numbers, names that tell the errors apart; and the README's error table, which says the
+// numbers, names that tell the errors apart; and the documentation's error table, which says the
 // same: every error that the compiler raises has its row, with the message, the typical
 // cause and the hint of its entry, and no row names a number that nothing raises.
 #include "language/errors.h"
@@ -42,7 +42,7 @@ std::vector<std::string> cells_of(const std::string& line) {
 
 // The rows of the table under the heading line "| Error | Message | Typical cause | Hint |".
 std::map<unsigned, Row> readme_rows() {
-    std::ifstream in(ZQ1C_README);
+    std::ifstream in(ZQ1C_ERROR_TABLE_PAGE);
     std::string line;
     std::map<unsigned, Row> rows;
     while (std::getline(in, line) && line != "| Error | Message | Typical cause | Hint |") {
@@ -109,7 +109,7 @@ TEST(ErrorTable, NamesTellTheErrorsApart) {
 
 TEST(ErrorTable, TheReadmeTableIsTheErrorTable) {
     std::map<unsigned, Row> rows = readme_rows();
-    ASSERT_FALSE(rows.empty()) << "README.md has no error table";
+    ASSERT_FALSE(rows.empty()) << "docs/reference/errors-table.md has no error table";
     for (const zq1c::ErrorEntry& entry : zq1c::error_table()) {
         bool raised = *entry.example != '\0';
         SCOPED_TRACE(expected_row(entry));

@@ -1,4 +1,4 @@
--- Formatting in Neovim: the README's Lua lines start the server, which formats a robot
+-- Formatting in Neovim: the Lua lines of the editors' page (docs/tools/editors.md) start the server, which formats a robot
 -- buffer (textDocument/formatting, the buffer's <leader>f mapping); then the file-type
 -- plugin's formatprg, zq1 fmt -, formats a selection with gq and keeps its indentation.
 --   ZQ1C_REPO=... PATH=<folders of zq1c-lsp and zq1>:$PATH nvim --headless -u NONE -c 'luafile nvim_format_test.lua'
@@ -22,11 +22,11 @@ local function read(path)
 end
 
 local function readme_setup()
-  local readme = read(repo .. '/README.md')
-  local section = readme:match('\n## Editors\n(.-)\n## ') or readme:match('\n## Editors\n(.*)')
-  expect(section, 'the README has no section "Editors"')
+  -- The editors' page of the documentation, whose lines a new user copies.
+  local section = read(repo .. '/docs/tools/editors.md')
+  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
   local block = section:match('```lua\n(.-)```')
-  expect(block, 'the README\'s Editors section has no Lua block')
+  expect(block, 'docs/tools/editors.md has no Lua block')
   return (block:gsub('/path/to/zq1c', repo))
 end
 
@@ -35,7 +35,7 @@ local function buffer_text(buffer)
 end
 
 local function main()
-  assert(load(readme_setup(), 'README.md'))()
+  assert(load(readme_setup(), 'docs/tools/editors.md'))()
   vim.cmd('filetype plugin indent on')
 
   local folder = vim.fn.tempname()
@@ -56,7 +56,7 @@ local function main()
   end, 50)
   expect(ready, 'zq1c-lsp did not initialize')
 
-  -- <leader>f, as the README maps it; Neovim 0.7 formats through formatting_sync.
+  -- <leader>f, as the editors' page maps it; Neovim 0.7 formats through formatting_sync.
   expect(vim.fn.maparg('<leader>f', 'n', false, true).buffer == 1, '<leader>f is not mapped in the buffer')
   if vim.lsp.buf.format then
     vim.lsp.buf.format({ async = false, timeout_ms = 10000 })

@@ -1,4 +1,4 @@
--- End to end in Neovim: the README's Lua lines set Neovim up as a new user would, then
+-- End to end in Neovim: the Lua lines of the editors' page (docs/tools/editors.md) set Neovim up as a new user would, then
 -- an example robot with an error gets its diagnostic at the right line, the syntax file
 -- colours it, the file-type plugin sets the comment form, K shows a command's hover
 -- text and gd jumps to a label.
@@ -22,19 +22,19 @@ local function read(path)
   return text
 end
 
--- The first ```lua block of the README's "Editors" section, with the clone's path for
+-- The first ```lua block of the editors' page, with the clone's path for
 -- the placeholder.
 local function readme_setup()
-  local readme = read(repo .. '/README.md')
-  local section = readme:match('\n## Editors\n(.-)\n## ') or readme:match('\n## Editors\n(.*)')
-  expect(section, 'the README has no section "Editors"')
+  -- The editors' page of the documentation, whose lines a new user copies.
+  local section = read(repo .. '/docs/tools/editors.md')
+  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
   local block = section:match('```lua\n(.-)```')
-  expect(block, 'the README\'s Editors section has no Lua block')
+  expect(block, 'docs/tools/editors.md has no Lua block')
   return (block:gsub('/path/to/zq1c', repo))
 end
 
 local function main()
-  assert(load(readme_setup(), 'README.md'))()
+  assert(load(readme_setup(), 'docs/tools/editors.md'))()
   -- What Neovim does after the user's init.lua.
   vim.cmd('filetype plugin indent on')
   vim.cmd('syntax on')

@@ -1,4 +1,4 @@
--- Neovim end to end, past the first level: with the README's Lua lines, a label renamed
+-- Neovim end to end, past the first level: with the Lua lines of the editors' page (docs/tools/editors.md), a label renamed
 -- in the program and in its include file (the buffers, saved, compile to the same robot
 -- file as before), a quick fix applied to a misspelt command, and signature help.
 --   ZQ1C_REPO=... PATH=<folders of zq1c-lsp and zq1c>:$PATH nvim --headless -u NONE -c 'luafile nvim_navigation_test.lua'
@@ -23,11 +23,11 @@ local function write(path, text)
 end
 
 local function readme_setup()
-  local readme = read(repo .. '/README.md')
-  local section = readme:match('\n## Editors\n(.-)\n## ') or readme:match('\n## Editors\n(.*)')
-  expect(section, 'the README has no section "Editors"')
+  -- The editors' page of the documentation, whose lines a new user copies.
+  local section = read(repo .. '/docs/tools/editors.md')
+  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
   local block = section:match('```lua\n(.-)```')
-  expect(block, 'the README\'s Editors section has no Lua block')
+  expect(block, 'docs/tools/editors.md has no Lua block')
   return (block:gsub('/path/to/zq1c', repo))
 end
 
@@ -47,7 +47,7 @@ local function floating_text()
 end
 
 local function main()
-  assert(load(readme_setup(), 'README.md'))()
+  assert(load(readme_setup(), 'docs/tools/editors.md'))()
   vim.cmd('filetype plugin indent on')
   vim.cmd('syntax on')
 

@@ -1,4 +1,4 @@
--- Neovim end to end, the third level: with the README's Lua lines, a robot with three
+-- Neovim end to end, the third level: with the Lua lines of the editors' page (docs/tools/editors.md), a robot with three
 -- independent errors shows all three as diagnostics, and :ZQ1Flattened opens the
 -- flattened code of a robot with an include file in a scratch buffer, the cursor's line
 -- marked on both sides.
@@ -24,16 +24,16 @@ local function write(path, text)
 end
 
 local function readme_setup()
-  local readme = read(repo .. '/README.md')
-  local section = readme:match('\n## Editors\n(.-)\n## ') or readme:match('\n## Editors\n(.*)')
-  expect(section, 'the README has no section "Editors"')
+  -- The editors' page of the documentation, whose lines a new user copies.
+  local section = read(repo .. '/docs/tools/editors.md')
+  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
   local block = section:match('```lua\n(.-)```')
-  expect(block, 'the README\'s Editors section has no Lua block')
+  expect(block, 'docs/tools/editors.md has no Lua block')
   return (block:gsub('/path/to/zq1c', repo))
 end
 
 local function main()
-  assert(load(readme_setup(), 'README.md'))()
+  assert(load(readme_setup(), 'docs/tools/editors.md'))()
   vim.cmd('filetype plugin indent on')
   vim.cmd('syntax on')
 

@@ -1,4 +1,4 @@
-" Vim end to end: the README's minimal vimrc (its ```vim block, with the clone's path),
+" Vim end to end: the minimal vimrc of the editors' page (docs/tools/editors.md) (its ```vim block, with the clone's path),
 " then a robot: the file type, the syntax, the comment form, and gf from +FILE lines to
 " a file beside the source and to one beside the compiler found through PATH (a link to
 " it in another folder).
@@ -12,8 +12,8 @@ function! s:Expect(condition, message) abort
 endfunction
 
 function! s:ReadmeVimrc(repo) abort
-  let l:readme = join(readfile(a:repo . '/README.md'), "\n")
-  let l:section = matchstr(l:readme, '\n## Editors\n\zs.\{-}\ze\n## ')
+  " The editors' page of the documentation, whose lines a new user copies.
+  let l:section = join(readfile(a:repo . '/docs/tools/editors.md'), "\n")
   let l:block = matchstr(l:section, '```vim\n\zs.\{-}\ze```')
   return split(substitute(l:block, '/path/to/zq1c', a:repo, 'g'), "\n")
 endfunction
@@ -21,7 +21,7 @@ endfunction
 function! s:Main() abort
   let l:repo = $ZQ1C_REPO
   let l:vimrc = s:ReadmeVimrc(l:repo)
-  call s:Expect(len(l:vimrc) > 0, 'the README''s Editors section has no vim block')
+  call s:Expect(len(l:vimrc) > 0, 'docs/tools/editors.md has no vim block')
   let l:folder = tempname()
   call mkdir(l:folder . '/opt', 'p')
   call mkdir(l:folder . '/links')
