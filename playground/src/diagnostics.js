@@ -25,10 +25,12 @@ export function warningRange(warning, doc) {
   return { from, to: Math.max(to, Math.min(from + 1, line.to)) };
 }
 
-// A note of an error as a line of text: "in file included from ROBOT.ZQ1:3".
+// A note of an error as a line of text: the library's "in file included from
+// ROBOT.ZQ1:3" as it stands, another note behind its place ("ROBOT.ZQ1:7: first
+// defined here").
 export function noteText(note) {
+  if (note.kind === 'included_from') return note.text;
   const place = note.line > 0 ? `${note.file}:${note.line}` : note.file;
-  if (note.kind === 'included_from') return `in file included from ${place}`;
   return place ? `${place}: ${note.text}` : note.text;
 }
 
