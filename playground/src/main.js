@@ -74,6 +74,7 @@ const view = new EditorView({
     editor.update(transactions);
     page.robot.tabs[page.tab].state = editor.state;
     if (transactions.some((t) => t.docChanged)) {
+      if (!transactions.some((t) => t.isUserEvent('format'))) $('#format-note').hidden = true;
       scheduleCompile();
       scheduleSave();
     }

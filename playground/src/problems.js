@@ -10,9 +10,15 @@ export function placeOf(error) {
   return `${error.file}:${error.line}:${error.column}: `;
 }
 
+// The most entries the list shows: a robot may have thousands of warnings, which the
+// editor marks where they are; the list names how many more there are.
+export const MAX_LISTED = 100;
+
 // `errors` as the library's error documents and `warnings` as the checks give them;
 // `goTo(problem)` shows a problem's place.
-export function renderProblems(list, errors, warnings, goTo) {
+export function renderProblems(list, errors, allWarnings, goTo) {
+  const warnings = allWarnings.slice(0, Math.max(MAX_LISTED - errors.length, 0));
+  const more = allWarnings.length - warnings.length;
   const entry = (problem, className, headline, paragraphs) => {
     const jump = element('button', { className: `problem ${className}`, textContent: `${placeOf(problem)}${headline}` });
     jump.onclick = () => goTo(problem);
@@ -29,7 +35,8 @@ export function renderProblems(list, errors, warnings, goTo) {
       }
       return item;
     }),
-    ...warnings.map((warning) => entry(warning, 'warning', `${warning.code}: ${warning.message}`, warningParagraphs(warning))));
+    ...warnings.map((warning) => entry(warning, 'warning', `${warning.code}: ${warning.message}`, warningParagraphs(warning))),
+    ...(more > 0 ? [element('li', { className: 'more', textContent: `and ${more} more warnings, marked in the editor` })] : []));
 }
 
 // `answer` as the module gives the places of a name ({ word, places }), or null;
