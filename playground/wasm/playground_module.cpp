@@ -91,8 +91,8 @@ std::string compile(const json& request, playground::MemoryFiles& files, Module&
     zq1c::Result result = zq1c::compile(compile_request, files);
     state.source_map = std::move(result.source_map);
     state.source.file_names = result.file_names;
-    state.source.names = result.names;
-    state.source.macros = result.macros;
+    state.source.names = std::move(result.names);
+    state.source.macros = std::move(result.macros);
     state.robot_name.clear();
     state.robot.clear();
     for (const auto& [name, bytes] : files.written()) {
@@ -122,7 +122,14 @@ std::string diagnostics(Module& state) {
             state.last_run.read_file(file.path, text);
             sources.push_back(std::move(text));
         }
-        warnings = playground::warnings_json(zq1c::lint::check_program(state.result, sources, zq1c::lint::Options{}));
+        // The checks read the names and macros, which the editor's questions hold: lent
+        // back for the call rather than copied on every compile.
+        std::swap(state.result.names, state.source.names);
+        std::swap(state.result.macros, state.source.macros);
+        auto findings = zq1c::lint::check_program(state.result, sources, zq1c::lint::Options{});
+        std::swap(state.result.names, state.source.names);
+        std::swap(state.result.macros, state.source.macros);
+        warnings = playground::warnings_json(findings);
     } else if (state.compiled) {
         playground::MemoryFiles inputs;
         for (const auto& [name, bytes] : state.source.files) inputs.add(name, bytes);
