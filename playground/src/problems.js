@@ -16,7 +16,10 @@ export const MAX_LISTED = 100;
 
 // `errors` as the library's error documents and `warnings` as the checks give them;
 // `goTo(problem)` shows a problem's place.
-export function renderProblems(list, errors, allWarnings, goTo) {
+export function renderProblems(list, foundErrors, allWarnings, goTo) {
+  // In the order of the files and lines, as the warnings come; the recovering compile
+  // finds the errors in its own order.
+  const errors = [...foundErrors].sort((a, b) => a.file_index - b.file_index || a.line - b.line || a.column - b.column);
   const warnings = allWarnings.slice(0, Math.max(MAX_LISTED - errors.length, 0));
   const more = allWarnings.length - warnings.length;
   const entry = (problem, className, headline, paragraphs) => {
