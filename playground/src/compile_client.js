@@ -44,6 +44,17 @@ export class CompileClient {
     });
   }
 
+  // The library's formatter on `text` as the file `source` of a robot whose other files
+  // are `files`: resolves with its answer ({ verdict, text, line, message, ... }), or null
+  // when the worker was stopped first. It waits behind the compile in the worker.
+  format(files, source, text) {
+    const askId = this.nextAskId++;
+    return new Promise((resolve) => {
+      this.asked.set(askId, resolve);
+      this.worker.postMessage({ call: 'format', askId, files, source, text });
+    });
+  }
+
   answered({ askId, answer }) {
     const resolve = this.asked.get(askId);
     this.asked.delete(askId);

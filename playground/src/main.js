@@ -7,7 +7,7 @@ import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirro
 import { bracketMatching } from '@codemirror/language';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 import { CompileClient } from './compile_client.js';
-import { editorDiagnostics } from './diagnostics.js';
+import { editorDiagnostics, warningDiagnostics, errorRange, warningRange } from './diagnostics.js';
 import { tokenColours, setTokens } from './token_colours.js';
 import { codeBands, setBands, setLitLine, pointerLines } from './code_bands.js';
 import { renderRobot, renderCode, renderText } from './panels.js';
@@ -31,6 +31,7 @@ const page = {
   robot: null,         // the robot in the editor
   tab: 0,
   result: null,        // the latest compile's answer
+  problems: null,      // its every independent error and its warnings, from its details
   details: null,       // the panels' view of the last compile that made a robot
   detailsStale: false, // the panels show an older compile than the source's
   sent: null,          // { id, robot, docs }: what the latest compile was asked of
@@ -60,7 +61,8 @@ function newState(text) {
       bracketMatching(), lintGutter(), tokenColours, codeBands, features,
       pointerLines((line) => litLine(page.tab, line)),
       EditorView.contentAttributes.of({ 'aria-label': 'Robot source', 'aria-multiline': 'true' }),
-      keymap.of([{ key: 'Mod-Enter', run: () => { compileNow(); return true; } }, indentWithTab,
+      keymap.of([{ key: 'Mod-Enter', run: () => { compileNow(); return true; } },
+                 { key: 'Shift-Alt-f', run: () => { formatFile(); return true; } }, indentWithTab,
                  ...defaultKeymap, ...historyKeymap]),
     ],
   });
@@ -72,6 +74,7 @@ const view = new EditorView({
     editor.update(transactions);
     page.robot.tabs[page.tab].state = editor.state;
     if (transactions.some((t) => t.docChanged)) {
+      if (!transactions.some((t) => t.isUserEvent('format'))) $('#format-note').hidden = true;
       scheduleCompile();
       scheduleSave();
     }
@@ -274,6 +277,8 @@ function receivedDetails(id, text, tokens) {
   const details = JSON.parse(text);
   page.tokens = JSON.parse(tokens);
   showTokens();
+  page.problems = { id, errors: details.errors, warnings: details.warnings, docs: page.sent.docs };
+  showProblems();
   // After an error the panels keep the last robot that compiled, marked as stale.
   if (page.result.status === 0 || !page.details) {
     page.details = { ...details, result: page.result, docs: page.sent.docs };
@@ -297,11 +302,36 @@ function tabOfFile(result, fileIndex) {
   return found >= 0 ? found : (fileIndex === 0 ? 0 : -1);
 }
 
+// Every independent error and the warnings once the details are in; until then the
+// compile's first error.
+function currentProblems() {
+  const result = page.result;
+  if (!result) return { errors: [], warnings: [] };
+  if (page.problems && page.problems.id === result.id) return page.problems;
+  return { errors: result.error ? [result.error] : [], warnings: [] };
+}
+
+function showProblems() {
+  const { errors, warnings } = currentProblems();
+  renderProblems($('#problems'), errors, warnings, goToProblem);
+  showDiagnostics();
+}
+
+// The marks of the current tab. The details' places are those of the text compiled: they
+// are shown while the tab holds it (the first error's mark, set at once, moves with edits).
 function showDiagnostics() {
   const result = page.result;
-  let diagnostics = [];
-  if (result && result.error && tabOfFile(result, result.error.file_index) === page.tab) {
-    diagnostics = editorDiagnostics(result.error, view.state.doc);
+  const diagnostics = [];
+  if (result) {
+    const problems = currentProblems();
+    const compiledHere = !problems.docs || problems.docs[page.tab] === view.state.doc;
+    const errors = compiledHere ? problems.errors : problems.errors.slice(0, 1);
+    for (const error of errors) {
+      if (tabOfFile(result, error.file_index) === page.tab) diagnostics.push(...editorDiagnostics(error, view.state.doc));
+    }
+    for (const warning of compiledHere ? problems.warnings : []) {
+      if (tabOfFile(result, warning.file_index) === page.tab) diagnostics.push(...warningDiagnostics(warning, view.state.doc));
+    }
   }
   view.dispatch(setDiagnostics(view.state, diagnostics));
 }
@@ -324,21 +354,58 @@ function showResult() {
   status.className = ok ? 'ok' : 'failed';
   $('#messages').textContent = result.printed;
   $('#diagnostic').textContent = result.error ? `${placeOf(result.error)}${result.error.text}` : '';
-  renderProblems($('#problems'), result.error, goToError);
-  showDiagnostics();
+  showProblems();
   showDownloads(result.outputs);
 }
 
 function goToError() {
   const error = page.result && page.result.error;
-  if (!error || error.line <= 0) return;
-  const tab = tabOfFile(page.result, error.file_index);
+  if (error) goToProblem(error);
+}
+
+// Selects the span of an error or a warning (which has a code) in its tab.
+function goToProblem(problem) {
+  if (!page.result || problem.line <= 0) return;
+  const tab = tabOfFile(page.result, problem.file_index);
   if (tab < 0) return;
   if (tab !== page.tab) showTab(tab);
-  const [diagnostic] = editorDiagnostics(error, view.state.doc);
-  if (!diagnostic) return;
-  view.dispatch({ selection: { anchor: diagnostic.from, head: diagnostic.to }, scrollIntoView: true });
+  const range = problem.code ? warningRange(problem, view.state.doc) : errorRange(problem, view.state.doc);
+  if (!range) return;
+  view.dispatch({ selection: { anchor: range.from, head: range.to }, scrollIntoView: true });
   view.focus();
+}
+
+// Formats the file in the editor with the library's formatter, which proves its text
+// gives the same robot file in both widths (or, for an include file alone, the same
+// tokens); the change is one step of the file's undo. A refusal names the line that
+// stopped it, which a click on the note goes to.
+async function formatFile() {
+  const robot = page.robot;
+  const tab = robot.tabs[page.tab];
+  const doc = tab.state.doc;
+  const others = robot.tabs.filter((other) => other !== tab).map((other) => [other.name, other.state.doc.toString()]);
+  const note = $('#format-note');
+  const say = (text, refusedAt = 0) => {
+    note.textContent = text;
+    note.hidden = false;
+    note.className = refusedAt > 0 || /^Not formatted/.test(text) ? 'refused' : '';
+    note.onclick = refusedAt > 0 ? () => goToFileLine(tab.name, refusedAt) : null;
+    announce(text);
+  };
+  say(`formatting ${tab.name}…`);
+  const answer = await client.format(others, tab.name, doc.toString());
+  if (!answer) return say('Not formatted: the compiler was restarted meanwhile; format again.');
+  if (page.robot !== robot || tab.state.doc !== doc) return say('Not formatted: the text changed meanwhile; format again.');
+  if (answer.verdict === 'formatted') {
+    if (!answer.changed) return say(`${tab.name} is formatted already.`);
+    const update = { changes: { from: 0, to: doc.length, insert: answer.text }, userEvent: 'format' };
+    if (robot.tabs[page.tab] === tab) view.dispatch(update);
+    else tab.state = tab.state.update(update).state;
+    const proof = answer.proof === 'program' ? ', proven to give the same robot file in both widths' : answer.proof === 'tokens' ? ', proven to hold the same tokens' : '';
+    return say(`${tab.name} is formatted${proof}. Ctrl+Z takes it back.`);
+  }
+  const where = answer.line > 0 ? `line ${answer.line}: ` : '';
+  return say(`Not formatted: ${where}${answer.message}`, answer.line);
 }
 
 // Renames a name or macro of the program in every file, as one change per file (each
@@ -525,6 +592,7 @@ async function start() {
     if (robot) showRobot(robot);
   };
   $('#share').onclick = share;
+  $('#format').onclick = formatFile;
   $('#status').onclick = goToError;
   $('#diagnostic').onclick = goToError;
   $('#help-button').onclick = () => $('#help').showModal();

@@ -43,7 +43,8 @@ async function compileRequest({ id, files, source, width, debug }) {
   lastModule = zq1c;
 }
 
-// The details and the tokens are handed over as JSON texts: one string crosses faster
+// The details (with the diagnostics: every independent error, the warnings) and the
+// tokens are handed over as JSON texts: one string crosses faster
 // than thousands of small objects.
 function detailsRequest({ id }) {
   self.postMessage({ id, part: 'details', details: lastModule.details(), tokens: lastModule.tokens() });
@@ -54,10 +55,24 @@ function askRequest({ askId, what, file, line, at, text }) {
   self.postMessage({ askId, answer: lastModule ? lastModule.ask(what, file, line, at, text) : null });
 }
 
+// The formatter, with its proof in both widths, is the 32-bit module's whatever the
+// robot's width.
+async function formatRequest({ askId, files, source, text }) {
+  const zq1c = await moduleOf(32);
+  let answer;
+  try {
+    answer = zq1c.format(files, source, text);
+  } catch (error) {
+    answer = { verdict: 'failed', message: String(error), line: 0 };
+  }
+  self.postMessage({ askId, answer });
+}
+
 self.onmessage = async (event) => {
   const { id } = event.data;
   try {
-    if (event.data.call === 'ask') askRequest(event.data);
+    if (event.data.call === 'format') await formatRequest(event.data);
+    else if (event.data.call === 'ask') askRequest(event.data);
     else if (event.data.call === 'details') detailsRequest(event.data);
     else await compileRequest(event.data);
   } catch (error) {

@@ -2,7 +2,8 @@
 // page from a local static server and goes through what a user does: opens an example
 // without losing the work in the editor (and comes back to it with Back), renames the
 // robot and downloads it under that name, makes the commonest error and reads its hint,
-// completes a word and goes to a definition, shares the sources with a link, opens a
+// completes a word and goes to a definition, reads a warning, sees three independent
+// errors at once, formats a robot and takes it back, shares the sources with a link, opens a
 // broken link, does a lesson of the tour, and uses the page on a phone. An accessibility
 // audit (axe-core) runs on the page. Outputs are checked against the native compiler of
 // the same tree. Saves screenshots.
@@ -74,6 +75,30 @@ async function waitForDetails(page) {
 const editorLines = (page) => page.$$eval('.cm-content .cm-line', (lines) => lines.map((l) => l.textContent));
 const tabNames = (page) => page.$$eval('#tabs .tab', (tabs) => tabs.map((t) => t.firstChild.textContent));
 const currentTab = (page) => page.$eval('#tabs .current', (t) => t.firstChild.textContent);
+
+// Puts `text` in place of the editor's text as a paste would, then compiles at once.
+async function pasteSource(page, text) {
+  await page.click('.cm-content');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.$eval('.cm-content', (content, pasted) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', pasted);
+    content.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+  }, text);
+  await page.keyboard.down('Control');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Control');
+}
+
+async function pressFormatKey(page) {
+  await page.keyboard.down('Shift');
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyF');
+  await page.keyboard.up('Alt');
+  await page.keyboard.up('Shift');
+}
 
 async function moveToLineEnd(page, line) {
   await page.click('.cm-content');
@@ -271,6 +296,51 @@ async function main() {
     assert.deepEqual(await page.$$eval('.cm-tooltip.signature strong', (s) => s.map((e) => e.textContent)), [' Var']);
     for (let i = 0; i < 'SEND A '.length; ++i) await page.keyboard.press('Backspace');
     await page.waitForFunction(() => !document.querySelector('.cm-tooltip.signature'));
+    await waitForCompile(page, 'ok');
+
+    // A warning after a good compile: the = of IF(V = 0) (line 5, column 6), with the
+    // check's explanation in the tooltip and in the list of problems.
+    const header = 'ROBOT "R"\nAUTHOR "A"\n';
+    await pasteSource(page, `${header}START:\nV = 1\nIF(V = 0) STEP\nSHOT 1\nGOTO START`);
+    await waitForCompile(page, 'ok');
+    await waitForDetails(page);
+    assert.deepEqual(await page.$$eval('.cm-lintRange-warning', (l) => l.map((e) => e.textContent)), ['=']);
+    assert.match(await page.$eval('#problems .problem.warning', (e) => e.textContent), /^PATROL\.ZQ1:5:6: W104: /);
+    assert.match(await page.$eval('#problems .explanation', (e) => e.textContent), /^W104, an assignment inside a condition: A single = in a condition assigns/);
+    await page.hover('.cm-lintRange-warning');
+    await page.waitForSelector('.cm-tooltip-lint .explanation');
+    assert.match(await page.$eval('.cm-tooltip-lint', (e) => e.textContent), /W104: .*==.*IF\(V = 0\) stores into V/);
+
+    // Three independent errors at once, each marked at its columns; Format refuses the
+    // program, naming the line of its first error.
+    await pasteSource(page, `${header}START:\nV = 1 +\nGOTO NOWHERE\nSTEPP\nGOTO START`);
+    await waitForCompile(page, 'failed');
+    await waitForDetails(page);
+    assert.deepEqual(await page.$$eval('.cm-lintRange-error', (l) => l.map((e) => e.textContent)), ['+', 'NOWHERE', 'STEPP']);
+    assert.equal(await page.$$eval('#problems .problem.error', (l) => l.length), 3);
+    await pressFormatKey(page);
+    await page.waitForFunction(() => /^Not formatted/.test(document.querySelector('#format-note').textContent));
+    assert.match(await page.$eval('#format-note', (e) => e.textContent), /^Not formatted: line 4: .*ERROR 33/);
+
+    // Format on a scrambled robot gives the one style (blocks by four spaces, blanks around
+    // operators), proven; undo brings the scrambled text back, and the key formats again.
+    const scrambled = `${header}MAIN()\n  {\n  CNT=0\nWHILE(CNT<10){\nCNT=CNT+1\n        IF(CNT==5) CONTINUE\n  }\n}`;
+    const tidy = `${header}MAIN()\n{\n    CNT = 0\n    WHILE(CNT < 10){\n        CNT = CNT + 1\n        IF(CNT == 5) CONTINUE\n    }\n}\n`;
+    await pasteSource(page, scrambled);
+    await waitForCompile(page, 'ok');
+    await page.click('#format');
+    await page.waitForFunction(() => /is formatted/.test(document.querySelector('#format-note').textContent));
+    assert.deepEqual(await editorLines(page), tidy.split('\n'));
+    assert.match(await page.$eval('#format-note', (e) => e.textContent), /proven to give the same robot file in both widths/);
+    await page.click('.cm-content');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.querySelectorAll('.cm-line')[3].textContent === '  {');
+    assert.deepEqual(await editorLines(page), scrambled.split('\n'));
+    await pressFormatKey(page);
+    await page.waitForFunction(() => document.querySelectorAll('.cm-line')[3].textContent === '{');
+    assert.deepEqual(await editorLines(page), tidy.split('\n'));
     await waitForCompile(page, 'ok');
 
     await audit(page, 'the playground');

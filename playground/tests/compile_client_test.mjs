@@ -79,3 +79,19 @@ test('a compile alone runs as long as it takes, and a question of a stopped work
   await sleep(STALE_AFTER_MS + 50);
   assert.equal(await unanswered, null);
 });
+
+test('a format goes to the worker with the robot\'s other files and resolves with its answer, or null once the worker is stopped', async () => {
+  const { made, workers } = client();
+  made.compile(request(1));
+  const others = [['MORE.ZQH', 'V=1\n']];
+  const formatted = made.format(others, 'R.ZQ1', 'STEP');
+  const sent = workers[0].sent.find((m) => m.call === 'format');
+  assert.deepEqual([sent.files, sent.source, sent.text], [others, 'R.ZQ1', 'STEP']);
+  workers[0].answer({ askId: sent.askId, answer: { verdict: 'formatted', text: 'STEP\n' } });
+  assert.deepEqual(await formatted, { verdict: 'formatted', text: 'STEP\n' });
+  const cut = made.format([], 'R.ZQ1', 'STEP');
+  made.compile(request(2));
+  await sleep(STALE_AFTER_MS + 50);
+  assert.equal(workers.length, 2);
+  assert.equal(await cut, null);
+});

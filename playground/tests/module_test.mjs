@@ -1,6 +1,8 @@
 // The page's module on its own protocol: the compile call keeps to the editor server's
 // budget of macro expansions where the command line keeps to its own, names its outputs
-// as the library names them, and answers a request it cannot read with a failure.
+// as the library names them, and answers a request it cannot read with a failure; the
+// details carry every independent error of a failed compile and the warnings of a good
+// one; the 32-bit module formats with the proof.
 //   node --test playground/tests/module_test.mjs   (modules from $ZQ1C_WASM_DIR, by
 //   default build/wasm)
 import assert from 'node:assert/strict';
@@ -55,4 +57,75 @@ test('a request the module cannot read is answered with a failure, and the modul
   assert.throws(() => zq1c.compile([['R.ZQ1', 'x']], undefined), /a bad request/);
   assert.throws(() => zq1c.runCommandLine('not a list', []), /a bad request/);
   assert.equal(zq1c.compile([['R.ZQ1', 'ROBOT "R"\nAUTHOR "A"\nSTART:\n']], 'R.ZQ1').status, 0);
+});
+
+const header = 'ROBOT "R"\nAUTHOR "A"\n';
+
+test('the details of a failed compile hold every independent error; its first is the compile\'s own', () => {
+  const zq1c = modules[32];
+  // Three faults that do not follow from one another: an operator with no operand, a jump
+  // to a label never defined, a command that does not exist.
+  const source = `${header}START:\nV = 1 +\nGOTO NOWHERE\nSTEPP\nGOTO START\n`;
+  const answer = zq1c.compile([['R.ZQ1', source]], 'R.ZQ1');
+  assert.equal(answer.status, 1);
+  const details = JSON.parse(zq1c.details());
+  assert.deepEqual(details.warnings, []);
+  const places = details.errors.map((e) => [e.number, e.line, e.column, e.end_column]).sort((a, b) => a[1] - b[1]);
+  assert.deepEqual(places, [[33, 4, 7, 8], [17, 5, 6, 13], [7, 6, 1, 6]]);
+  assert.deepEqual(details.errors[0], answer.result.error);
+  assert.ok(details.errors.every((e) => e.hint !== undefined && Array.isArray(e.notes)));
+  // The panels' view stays the ordinary compile's: no robot was made.
+  assert.equal(details.inspection, null);
+});
+
+test('an error in an include file carries the include line that brought it in as a note', () => {
+  const zq1c = modules[32];
+  zq1c.compile([['R.ZQ1', `${header}START:\n+MORE.ZQH\n`], ['MORE.ZQH', 'V = (\nSTEPP\n']], 'R.ZQ1');
+  const { errors } = JSON.parse(zq1c.details());
+  assert.deepEqual(errors.map((e) => [e.file, e.line]), [['MORE.ZQH', 1], ['MORE.ZQH', 2]]);
+  for (const error of errors) {
+    assert.deepEqual(error.notes.map((n) => [n.kind, n.file, n.line]), [['included_from', 'R.ZQ1', 4]]);
+  }
+});
+
+test('the details of a good compile hold its warnings, at their columns, with the table\'s explanation', () => {
+  const zq1c = modules[32];
+  const source = `${header}START:\nV = 1\nIF(V = 0) STEP\nSHOT 1\nGOTO START\n`;
+  assert.equal(zq1c.compile([['R.ZQ1', source]], 'R.ZQ1').status, 0);
+  const details = JSON.parse(zq1c.details());
+  assert.deepEqual(details.errors, []);
+  assert.ok(details.inspection);
+  const warnings = details.warnings.filter((w) => w.code === 'W104');
+  assert.equal(warnings.length, 1, JSON.stringify(details.warnings));
+  const [warning] = warnings;
+  // The = of IF(V = 0) on line 5: column 6, one byte.
+  assert.deepEqual([warning.number, warning.file, warning.line, warning.column, warning.end_column], [104, 'R.ZQ1', 5, 6, 7]);
+  assert.match(warning.message, /==/);
+  assert.equal(warning.title, 'an assignment inside a condition');
+  assert.match(warning.cause, /IF\(V = 0\) stores into V/);
+});
+
+test('Format gives the one style, proven in both widths, and refuses a program that does not compile', () => {
+  const zq1c = modules[32];
+  // Blocks by four spaces, blanks around operators, the braces where the language takes them.
+  const scrambled = `${header}MAIN()\n  {\n  CNT=0\nWHILE(CNT<10){\nCNT=CNT+1\n        IF(CNT==5) CONTINUE\n  }\n}\n`;
+  const formatted = `${header}MAIN()\n{\n    CNT = 0\n    WHILE(CNT < 10){\n        CNT = CNT + 1\n        IF(CNT == 5) CONTINUE\n    }\n}\n`;
+  const answer = zq1c.format([], 'TIDY.ZQ1', scrambled);
+  assert.deepEqual([answer.verdict, answer.proof, answer.changed, answer.text], ['formatted', 'program', true, formatted]);
+  const again = zq1c.format([], 'TIDY.ZQ1', formatted);
+  assert.deepEqual([again.verdict, again.changed, again.text], ['formatted', false, formatted]);
+  // An include file alone is no program: the same tokens are its proof. The robot's other
+  // files are there for a program's include lines.
+  const include = zq1c.format([['TIDY.ZQ1', scrambled]], 'MORE.ZQH', 'FN()\n  {\nRETURN(1+2)\n}\n');
+  assert.deepEqual([include.verdict, include.proof], ['formatted', 'tokens']);
+  const withInclude = zq1c.format([['MORE.ZQH', 'V=1\n']], 'R.ZQ1', `${header}START:\n+MORE.ZQH\n  STEP\n`);
+  assert.deepEqual([withInclude.verdict, withInclude.proof], ['formatted', 'program']);
+  const broken = zq1c.format([], 'R.ZQ1', `${header}START:\nV = (\n`);
+  assert.equal(broken.verdict, 'not_compiled');
+  assert.equal(broken.line, 4);
+  assert.equal(broken.text, undefined);
+  assert.match(broken.message, /ERROR 33/);
+  // The format leaves the last compile's state alone.
+  assert.ok(JSON.parse(zq1c.details()).inspection);
+  assert.throws(() => modules[16].format([], 'TIDY.ZQ1', scrambled), /32-bit module formats/);
 });

@@ -6,7 +6,12 @@
 //     -> the answer: { status, printed, written: [[name, bytes]...], outputs: { robot,
 //        listing, preprocessed: { name, bytes } }, result: { status, error }, file_names,
 //        work_budget_spent }
-//   details() -> the JSON text of { source_map, inspection } of the last compile
+//   details() -> the JSON text of { source_map, inspection, errors, warnings } of the
+//     last compile: every independent error of a compile that failed (the library's
+//     error documents), the warnings of one that succeeded
+//   format(files, sourceName, text) -> { verdict, proof, changed, text, line, message }:
+//     `text` formatted as the file `sourceName`, the other files of the robot in `files`
+//     (the 32-bit module only, which holds both widths for the proof)
 //   tokens() -> the JSON text of { kinds, files: { name: [line, begin, end, kind...] } }
 //   ask('complete' | 'definition' | 'hover', file, line, byte, the line's text now)
 //     -> the feature's answer
@@ -89,6 +94,13 @@ Module['tokens'] = function () {
 
 Module['ask'] = function (call, file, line, at, text) {
   return JSON.parse(zq1Call({ call: call, file: file, line: line, at: at, text: text }));
+};
+
+Module['format'] = function (files, sourceName, text) {
+  zq1AddFiles(files);
+  const answer = JSON.parse(zq1Call({ call: 'format', source: sourceName, text: text }));
+  if (answer.failure) throw new Error(answer.failure);
+  return answer;
 };
 
 Module['runCommandLine'] = function (args, files) {

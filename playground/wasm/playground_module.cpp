@@ -13,22 +13,32 @@
 // Requests: {"call": "compile", "source", "preprocessed", "listing", "debug"} (with the
 // editor server's budget: the page is an editor), {"call": "command_line", "args"}
 // (as `zq1c args...` in a folder holding the files), {"call": "details"} (the panels'
-// view of the last compile), {"call": "tokens"} (the scanner's tokens of its files), and
+// view of the last compile, with its diagnostics: every independent error of a compile
+// that failed, the warnings of one that succeeded), {"call": "tokens"} (the scanner's
+// tokens of its files), {"call": "format", "source", "text"} (the formatter with its
+// proof, the files handed in being the other files of the robot; in the 32-bit module,
+// which holds both widths for the proof), and
 // {"call": "complete" | "definition" | "references" | "signature" | "hover", "file", "line", "at",
 // "text"} (the editor's
 // features at a place of its source). An unreadable request is answered {"failure"}.
 #include <emscripten/emscripten.h>
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "base/json_writer.h"
+#include "lint/lint.h"
 #include "memory_files.h"
 #include "module_answers.h"
+#include "module_diagnostics.h"
 #include "module_source.h"
 #include "nlohmann/json.hpp"
 #include "zq1c.h"
+#ifdef ZQ1C_MODULE_FORMATS
+#include "module_format.h"
+#endif
 
 namespace {
 
@@ -46,7 +56,16 @@ struct Module {
     std::vector<zq1c::SourceMapEntry> source_map;
     std::string robot_name, robot;
     playground::SourceModel source;
+    // The last compile's request and result, for its diagnostics; compiled is false after
+    // a command line.
+    bool compiled = false;
+    zq1c::Request compile_request;
+    zq1c::Result result;
 };
+
+// The recovering compile looks for the later errors for at most this long: past it, the
+// errors found so far are shown.
+constexpr auto kRecoveryTime = std::chrono::milliseconds(250);
 
 // The answer to a request that could not be made: {"failure": why}.
 std::string failure(const std::string& why) {
@@ -82,8 +101,71 @@ std::string compile(const json& request, playground::MemoryFiles& files, Module&
             state.robot = bytes;
         }
     }
-    return playground::compile_answer(result, files, compile_request.source_name, "zq1c");
+    std::string answer = playground::compile_answer(result, files, compile_request.source_name, "zq1c");
+    state.compiled = true;
+    state.compile_request = std::move(compile_request);
+    state.result = std::move(result);
+    return answer;
 }
+
+// The diagnostics of the last compile, as members of the details' object: "errors" and
+// "warnings". They come with the details, after the compile's own answer, so that the
+// first answer costs no more than the compile. A compile that failed is compiled again
+// by the recovering compile (whose first compile is that one), and its names, from the
+// mended program, serve the editor's questions from then on.
+std::string diagnostics(Module& state) {
+    std::string errors = "[]", warnings = "[]";
+    if (state.compiled && state.result.status == 0) {
+        zq1c::lint::SourceTexts sources;
+        for (const zq1c::ProgramFile& file : state.result.files) {
+            std::string text;
+            state.last_run.read_file(file.path, text);
+            sources.push_back(std::move(text));
+        }
+        // The checks read the names and macros, which the editor's questions hold: lent
+        // back for the call rather than copied on every compile.
+        std::swap(state.result.names, state.source.names);
+        std::swap(state.result.macros, state.source.macros);
+        auto findings = zq1c::lint::check_program(state.result, sources, zq1c::lint::Options{});
+        std::swap(state.result.names, state.source.names);
+        std::swap(state.result.macros, state.source.macros);
+        warnings = playground::warnings_json(findings);
+    } else if (state.compiled) {
+        playground::MemoryFiles inputs;
+        for (const auto& [name, bytes] : state.source.files) inputs.add(name, bytes);
+        zq1c::Request request = state.compile_request;
+        request.options = zq1c::Options{};
+        request.print_error_report = false;
+        request.deadline = std::chrono::steady_clock::now() + kRecoveryTime;
+        zq1c::Result all = zq1c::compile_all_errors(request, inputs);
+        if (all.error.kind == zq1c::ErrorKind::kStopped || all.errors.empty()) {
+            errors = playground::errors_json({state.result.error});
+        } else {
+            errors = playground::errors_json(all.errors);
+            state.source.file_names = std::move(all.file_names);
+            state.source.names = std::move(all.names);
+            state.source.macros = std::move(all.macros);
+        }
+    }
+    return "\"errors\":" + errors + ",\"warnings\":" + warnings;
+}
+
+std::string details(Module& state) {
+    std::string text = playground::details_answer(state.source_map, state.robot_name, state.robot);
+    text.pop_back();
+    return text + "," + diagnostics(state) + "}";
+}
+
+#ifdef ZQ1C_MODULE_FORMATS
+// Formats a file of the robot; the compile's state stays as it was.
+std::string format(const json& request, Module& state) {
+    playground::MemoryFiles files = std::move(state.next_files);
+    state.next_files = playground::MemoryFiles();
+    state.next_inputs.clear();
+    return playground::format_answer(request.at("source").get<std::string>(), request.at("text").get<std::string>(),
+                                     files);
+}
+#endif
 
 std::string command_line(const json& request, playground::MemoryFiles& files) {
     std::vector<std::string> args = request.at("args").get<std::vector<std::string>>();
@@ -116,8 +198,13 @@ std::string place_answer(const std::string& call, const json& request, const Mod
 
 std::string answer_of(const json& request, Module& state) {
     const std::string call = request.at("call").get<std::string>();
-    if (call == "details") {
-        return playground::details_answer(state.source_map, state.robot_name, state.robot);
+    if (call == "details") return details(state);
+    if (call == "format") {
+#ifdef ZQ1C_MODULE_FORMATS
+        return format(request, state);
+#else
+        return failure("the 32-bit module formats; this one does not");
+#endif
     }
     if (call == "tokens") return playground::tokens_answer(state.source);
     if (call == "complete" || call == "definition" || call == "references" || call == "signature" ||
@@ -127,6 +214,7 @@ std::string answer_of(const json& request, Module& state) {
     state.last_run = std::move(state.next_files);
     state.next_files = playground::MemoryFiles();
     state.source = playground::SourceModel();
+    state.compiled = false;
     state.source.files = std::move(state.next_inputs);
     state.next_inputs.clear();
     if (call == "compile") return compile(request, state.last_run, state);
