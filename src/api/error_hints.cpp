@@ -13,6 +13,7 @@
 #include "language/structure_words.h"
 #include "language/trap_hints.h"
 #include "syntax/line_scanner.h"
+#include "syntax/words.h"
 
 namespace zq1c {
 
@@ -20,35 +21,14 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool starts_word(std::string_view line, std::size_t at, std::string_view word) {
-    if (line.size() < at || line.size() - at < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (ascii_upper(line[at + i]) != word[i]) return false;
-    return at == 0 || !is_identifier_char(line[at - 1]);
-}
-
-// Whether the word at `at` ends at `end` (no identifier character follows).
-bool word_ends(std::string_view line, std::size_t end) {
-    return end >= line.size() || !is_identifier_char(line[end]);
-}
-
-std::size_t identifier_end(std::string_view line, std::size_t at) {
-    while (at < line.size() && is_identifier_char(line[at])) ++at;
-    return at;
-}
+using syntax::line_code;
+using syntax::word_ends;
+using syntax::word_starts;
 
 std::string_view trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.size(), skip_blanks(text)));
     while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
     return text;
-}
-
-// The code of a line: the comment cut off, blanks around it left out; `begin` receives
-// where it starts.
-std::string_view line_code(std::string_view line, std::size_t& begin) {
-    std::string_view code = line.substr(0, syntax::comment_begin(line));
-    begin = skip_blanks(code);
-    return trimmed(code);
 }
 
 Trap trap_at(std::size_t at, std::size_t end, std::string hint) {
@@ -62,7 +42,7 @@ std::size_t text_operand(std::string_view line, char quote_mark = '"') {
     for (std::size_t at = 0; at < line.size(); ++at) {
         if (line[at] == '"') return npos;  // a text of something else
         for (std::string_view word : {"SAY", "TEST", "TEXT"}) {
-            if (!starts_word(line, at, word)) continue;
+            if (!word_starts(line, at, word)) continue;
             std::size_t quote = skip_blanks(line, at + word.size());
             if (quote < line.size() && line[quote] == quote_mark) return quote;
         }
@@ -86,7 +66,7 @@ bool find_text_trap(std::string_view line, Trap& trap) {
             return true;
         }
         if (c != '&') continue;
-        std::size_t end = identifier_end(line, at + 1);
+        std::size_t end = syntax::word_end(line, at + 1);
         if (end > close) end = close;
         if (end == at + 1 && (end == close || is_blank(line[end]))) {
             trap = {at, 1, trap_hints::kTextAmpersand};
@@ -122,7 +102,7 @@ bool find_array_reference(const TrapContext& context, Trap& trap) {
     std::size_t close = line.find('"', open + 1);
     if (close == npos) close = line.size();
     for (std::size_t at = line.find('&', open); at != npos && at < close; at = line.find('&', at + 1)) {
-        std::size_t end = identifier_end(line, at + 1);
+        std::size_t end = syntax::word_end(line, at + 1);
         if (end == at + 1 || (end < line.size() && line[end] == '[')) continue;
         std::string name = upper_cased(line.substr(at + 1, end - at - 1));
         if (!context.is_array(name)) continue;
@@ -141,7 +121,7 @@ bool find_spaced_brace(std::string_view line, Trap& trap) {
         if (line[at] != '{' || !is_blank(line[at - 1])) continue;
         std::size_t before = line.find_last_not_of(" \t", at - 1);
         if (before == npos) continue;
-        bool after_else = before >= 3 && starts_word(line, before - 3, "ELSE");
+        bool after_else = before >= 3 && word_starts(line, before - 3, "ELSE");
         if (line[before] == ')' || after_else) {
             trap = {at, 1, trap_hints::kBlankBeforeBrace};
             return true;
@@ -153,7 +133,7 @@ bool find_spaced_brace(std::string_view line, Trap& trap) {
 // } ELSE or ELSE { with a blank inside.
 bool find_spaced_else(std::string_view line, Trap& trap) {
     for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
-        if (!starts_word(line, at, "ELSE")) continue;
+        if (!word_starts(line, at, "ELSE")) continue;
         std::size_t before = at == 0 ? npos : line.find_last_not_of(" \t", at - 1);
         std::size_t after = skip_blanks(line, at + 4);
         bool spaced_before = before != npos && before + 1 < at && line[before] == '}';
@@ -169,9 +149,9 @@ bool find_spaced_else(std::string_view line, Trap& trap) {
 // }ELSE IF(: there is no ELSE IF.
 bool find_else_if(std::string_view line, Trap& trap) {
     for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
-        if (!starts_word(line, at, "ELSE") || !word_ends(line, at + 4)) continue;
+        if (!word_starts(line, at, "ELSE") || !word_ends(line, at + 4)) continue;
         std::size_t next = skip_blanks(line, at + 4);
-        if (!starts_word(line, next, "IF") || !word_ends(line, next + 2)) continue;
+        if (!word_starts(line, next, "IF") || !word_ends(line, next + 2)) continue;
         trap = trap_at(at, next + 2,
                        "ZQ1 has no ELSE IF: write }ELSE{, put the IF block inside it, and close "
                        "each block with its own }.");
@@ -187,7 +167,7 @@ bool find_spaced_condition(std::string_view line, Trap& trap) {
     std::size_t at = begin;
     if (!code.empty() && code[0] == '}') at = skip_blanks(line, at + 1);
     for (std::string_view word : {"IF", "WHILE", "FOR"}) {
-        if (!starts_word(line, at, word) || !word_ends(line, at + word.size())) continue;
+        if (!word_starts(line, at, word) || !word_ends(line, at + word.size())) continue;
         std::size_t paren = skip_blanks(line, at + word.size());
         if (paren == at + word.size() || paren >= begin + code.size() || line[paren] != '(') continue;
         std::string fixed = std::string(word) + std::string(trimmed(line.substr(paren, begin + code.size() - paren)));
@@ -204,7 +184,7 @@ bool find_spaced_condition(std::string_view line, Trap& trap) {
 bool find_glued_one_line_if(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!starts_word(code, 0, "IF") || code.substr(2, 1) != "(") return false;
+    if (!word_starts(code, 0, "IF") || code.substr(2, 1) != "(") return false;
     int depth = 0;
     for (std::size_t at = 2; at < code.size(); ++at) {
         if (code[at] == '(') ++depth;
@@ -221,7 +201,7 @@ bool find_glued_one_line_if(std::string_view line, Trap& trap) {
 // FOR(J=0;J<4; J++): the step read with a blank in front is no variable's name.
 bool find_spaced_for_step(std::string_view line, Trap& trap) {
     std::size_t at = 0;
-    for (; at < line.size() && !(starts_word(line, at, "FOR") && line.substr(at + 3, 1) == "("); ++at) {}
+    for (; at < line.size() && !(word_starts(line, at, "FOR") && line.substr(at + 3, 1) == "("); ++at) {}
     if (at >= line.size()) return false;
     std::size_t open = at + 4;
     std::size_t close = line.find(')', open);
@@ -249,7 +229,7 @@ bool find_unclosed_condition(std::string_view line, Trap& trap) {
     std::string_view code = line_code(line, begin);
     std::size_t at = !code.empty() && code[0] == '}' ? 1 : 0;
     for (std::string_view word : {"WHILE(", "FOR("}) {
-        if (!starts_word(code, at, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
+        if (!word_starts(code, at, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
             continue;
         std::string_view header = code.substr(at);
         if (!header.empty() && header.back() == '{') header.remove_suffix(1);
@@ -281,7 +261,7 @@ bool find_percent_comment(const TrapContext& context, Trap& trap) {
     std::size_t left = left_end;
     while (left != npos && left > 0 && is_identifier_char(code[left - 1])) --left;
     std::size_t right = skip_blanks(line, comment + 1);
-    std::size_t right_end = identifier_end(line, right);
+    std::size_t right_end = syntax::word_end(line, right);
     std::string a = left_end == npos ? "A" : std::string(code.substr(left, left_end + 1 - left));
     std::string b = right_end > right ? std::string(line.substr(right, right_end - right)) : "B";
     std::size_t end = line.find_last_not_of(" \t\r");
@@ -332,7 +312,7 @@ bool find_increment_statement(std::string_view line, Trap& trap) {
     std::string_view code = line_code(line, begin);
     if (code.size() < 3 || !(code.ends_with("++") || code.ends_with("--"))) return false;
     std::string_view name = trimmed(code.substr(0, code.size() - 2));
-    if (name.empty() || identifier_end(name, 0) != name.size()) return false;
+    if (name.empty() || syntax::word_end(name, 0) != name.size()) return false;
     std::string n(name);
     char sign = code.back();
     trap = trap_at(begin, begin + code.size(),
@@ -362,7 +342,7 @@ std::string meant_command(const std::string& word) {
 bool find_command_trap(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t word_end = identifier_end(code, 0);
+    std::size_t word_end = syntax::word_end(code, 0);
     if (word_end == 0 || (word_end < code.size() && !is_blank(code[word_end]))) return false;
     std::string word = upper_cased(code.substr(0, word_end));
     auto spans = operand_spans(code, word_end);
@@ -405,7 +385,7 @@ bool find_call_in_expression(std::string_view line, Trap& trap) {
     if (equals == npos || equals == 0 || code.substr(equals + 1, 1) == "=") return false;
     for (std::size_t at = equals + 1; at < code.size(); ++at) {
         if (!is_identifier_char(code[at]) || (at > 0 && is_identifier_char(code[at - 1]))) continue;
-        std::size_t end = identifier_end(code, at);
+        std::size_t end = syntax::word_end(code, at);
         if (end >= code.size() || code[end] != '(' || is_ascii_digit(code[at])) continue;
         std::size_t close = code.find(')', end);
         std::size_t call_end = close == npos ? code.size() : close + 1;
@@ -439,7 +419,7 @@ bool find_lone_brace(std::string_view line, Trap& trap) {
 bool find_lone_else(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!starts_word(code, 0, "ELSE") || !word_ends(code, 4)) return false;
+    if (!word_starts(code, 0, "ELSE") || !word_ends(code, 4)) return false;
     trap = trap_at(begin, begin + 4,
                    "This ELSE follows no IF: it stands right behind the } of an IF block, as }ELSE{, or "
                    "behind a one-line IF on the line below it.");
@@ -451,7 +431,7 @@ bool find_lone_else(std::string_view line, Trap& trap) {
 bool find_header_trap(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t word_end = identifier_end(code, 0);
+    std::size_t word_end = syntax::word_end(code, 0);
     std::string word = upper_cased(code.substr(0, word_end));
     std::size_t value = skip_blanks(code, word_end);
     std::string_view rest = code.substr(value);
@@ -477,7 +457,7 @@ bool find_header_trap(std::string_view line, Trap& trap) {
 bool find_image_digit(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!starts_word(code, 0, "IMAGE") || !word_ends(code, 5)) return false;
+    if (!word_starts(code, 0, "IMAGE") || !word_ends(code, 5)) return false;
     for (std::size_t at = 5; at < code.size(); ++at) {
         char c = code[at];
         if (is_blank(c) || is_hex_digit(c)) continue;
@@ -498,7 +478,7 @@ bool find_long_function_name(std::string_view line, Trap& trap) {
     if (!code.ends_with("()")) return false;
     std::string_view name = code.substr(0, code.size() - 2);
     if (name.size() <= static_cast<std::size_t>(limits::kMaxFunctionName)) return false;
-    if (identifier_end(name, 0) != name.size()) return false;
+    if (syntax::word_end(name, 0) != name.size()) return false;
     trap = trap_at(begin, begin + name.size(),
                    "A function's name holds at most " + std::to_string(limits::kMaxFunctionName) +
                        " characters; this one has " + std::to_string(name.size()) + ".");
@@ -519,7 +499,7 @@ bool looks_like_code(std::string_view line) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
     if (code.empty()) return false;
-    std::size_t word_end = identifier_end(code, 0);
+    std::size_t word_end = syntax::word_end(code, 0);
     std::string word = upper_cased(code.substr(0, word_end));
     if (is_command_name(word) || is_structure_word(word) || word == "END") return true;
     if (code.front() == '{' || code.front() == '}' || code.ends_with("()") || code.ends_with(":")) return true;
