@@ -37,15 +37,17 @@ Trap trap_at(std::size_t at, std::size_t end, std::string hint) {
 
 // ---- Texts -------------------------------------------------------------------------
 
-// Where the text of a SAY, TEST or TEXT begins (its opening quote), or npos.
+// Where the text of a SAY, TEST or TEXT begins (its opening quote), or npos: read from the
+// line's tokens, where a text of something else in front ends the search.
 std::size_t text_operand(std::string_view line, char quote_mark = '"') {
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '"') return npos;  // a text of something else
-        for (std::string_view word : {"SAY", "TEST", "TEXT"}) {
-            if (!word_starts(line, at, word)) continue;
-            std::size_t quote = skip_blanks(line, at + word.size());
-            if (quote < line.size() && line[quote] == quote_mark) return quote;
-        }
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const syntax::Token& token = tokens[i];
+        if (token.kind == syntax::TokenKind::kText && line[token.begin] == '"') return npos;
+        std::string word = upper_cased(token.text(line));
+        if (word != "SAY" && word != "TEST" && word != "TEXT") continue;
+        std::size_t quote = tokens[i + 1].begin;  // only blanks stand between two tokens
+        if (line[quote] == quote_mark) return quote;
     }
     return npos;
 }
