@@ -117,15 +117,26 @@ bool find_array_reference(const TrapContext& context, Trap& trap) {
 
 // ---- Blocks and structured forms ---------------------------------------------------
 
+using syntax::Token;
+using syntax::TokenKind;
+
+std::vector<Token> code_tokens(std::string_view line) { return syntax::scan_line(line, syntax::Section::kCode); }
+
+bool token_is(const Token& token, std::string_view line, std::string_view word) {
+    return token.end - token.begin == word.size() && upper_cased(token.text(line)) == word;
+}
+
+// Whether blanks stand between two tokens that follow each other.
+bool spaced(const Token& first, const Token& second) { return second.begin > first.end; }
+
 // A { with blanks between it and the ) or ELSE in front of it.
 bool find_spaced_brace(std::string_view line, Trap& trap) {
-    for (std::size_t at = 1; at < line.size(); ++at) {
-        if (line[at] != '{' || !is_blank(line[at - 1])) continue;
-        std::size_t before = line.find_last_not_of(" \t", at - 1);
-        if (before == npos) continue;
-        bool after_else = before >= 3 && word_starts(line, before - 3, "ELSE");
-        if (line[before] == ')' || after_else) {
-            trap = {at, 1, trap_hints::kBlankBeforeBrace};
+    std::vector<Token> tokens = code_tokens(line);
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const Token& brace = tokens[i];
+        if (brace.kind != TokenKind::kBrace || line[brace.begin] != '{' || !spaced(tokens[i - 1], brace)) continue;
+        if (token_is(tokens[i - 1], line, ")") || token_is(tokens[i - 1], line, "ELSE")) {
+            trap = {brace.begin, 1, trap_hints::kBlankBeforeBrace};
             return true;
         }
     }
@@ -134,14 +145,13 @@ bool find_spaced_brace(std::string_view line, Trap& trap) {
 
 // } ELSE or ELSE { with a blank inside.
 bool find_spaced_else(std::string_view line, Trap& trap) {
-    for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
-        if (!word_starts(line, at, "ELSE")) continue;
-        std::size_t before = at == 0 ? npos : line.find_last_not_of(" \t", at - 1);
-        std::size_t after = skip_blanks(line, at + 4);
-        bool spaced_before = before != npos && before + 1 < at && line[before] == '}';
-        bool spaced_after = after > at + 4 && after < line.size() && line[after] == '{';
+    std::vector<Token> tokens = code_tokens(line);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!token_is(tokens[i], line, "ELSE")) continue;
+        bool spaced_before = i > 0 && token_is(tokens[i - 1], line, "}") && spaced(tokens[i - 1], tokens[i]);
+        bool spaced_after = i + 1 < tokens.size() && token_is(tokens[i + 1], line, "{") && spaced(tokens[i], tokens[i + 1]);
         if (spaced_before || spaced_after) {
-            trap = {at, 4, trap_hints::kSpacedElse};
+            trap = {tokens[i].begin, 4, trap_hints::kSpacedElse};
             return true;
         }
     }
@@ -150,11 +160,10 @@ bool find_spaced_else(std::string_view line, Trap& trap) {
 
 // }ELSE IF(: there is no ELSE IF.
 bool find_else_if(std::string_view line, Trap& trap) {
-    for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
-        if (!word_starts(line, at, "ELSE") || !word_ends(line, at + 4)) continue;
-        std::size_t next = skip_blanks(line, at + 4);
-        if (!word_starts(line, next, "IF") || !word_ends(line, next + 2)) continue;
-        trap = trap_at(at, next + 2,
+    std::vector<Token> tokens = code_tokens(line);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!token_is(tokens[i], line, "ELSE") || !token_is(tokens[i + 1], line, "IF")) continue;
+        trap = trap_at(tokens[i].begin, tokens[i + 1].end,
                        "ZQ1 has no ELSE IF: write }ELSE{, put the IF block inside it, and close "
                        "each block with its own }.");
         return true;
