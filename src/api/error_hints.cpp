@@ -31,6 +31,27 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
+using syntax::Token;
+using syntax::TokenKind;
+
+std::vector<Token> code_tokens(std::string_view line) { return syntax::scan_line(line, syntax::Section::kCode); }
+
+bool token_is(const Token& token, std::string_view line, std::string_view word) {
+    return token.end - token.begin == word.size() && upper_cased(token.text(line)) == word;
+}
+
+// Whether blanks stand between two tokens that follow each other.
+bool spaced(const Token& first, const Token& second) { return second.begin > first.end; }
+
+// The length of the word that opens a line's code (whose first byte is `begin`), read from
+// the line's first token: a directive in the header; a command, structure word, name or
+// label in the code. 0 when the code opens with no word.
+std::size_t opening_word_length(std::string_view line, std::size_t begin, syntax::Section section) {
+    std::vector<Token> tokens = syntax::scan_line(line, section);
+    if (tokens.empty() || tokens[0].begin != begin || !is_identifier_char(line[begin])) return 0;
+    return tokens[0].end - begin;
+}
+
 Trap trap_at(std::size_t at, std::size_t end, std::string hint) {
     return Trap{at, end > at ? end - at : 1, std::move(hint)};
 }
@@ -116,18 +137,6 @@ bool find_array_reference(const TrapContext& context, Trap& trap) {
 }
 
 // ---- Blocks and structured forms ---------------------------------------------------
-
-using syntax::Token;
-using syntax::TokenKind;
-
-std::vector<Token> code_tokens(std::string_view line) { return syntax::scan_line(line, syntax::Section::kCode); }
-
-bool token_is(const Token& token, std::string_view line, std::string_view word) {
-    return token.end - token.begin == word.size() && upper_cased(token.text(line)) == word;
-}
-
-// Whether blanks stand between two tokens that follow each other.
-bool spaced(const Token& first, const Token& second) { return second.begin > first.end; }
 
 // A { with blanks between it and the ) or ELSE in front of it.
 bool find_spaced_brace(std::string_view line, Trap& trap) {
@@ -353,7 +362,7 @@ std::string meant_command(const std::string& word) {
 bool find_command_trap(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t word_end = syntax::word_end(code, 0);
+    std::size_t word_end = opening_word_length(line, begin, syntax::Section::kCode);
     if (word_end == 0 || (word_end < code.size() && !is_blank(code[word_end]))) return false;
     std::string word = upper_cased(code.substr(0, word_end));
     auto spans = operand_spans(code, word_end);
@@ -430,7 +439,7 @@ bool find_lone_brace(std::string_view line, Trap& trap) {
 bool find_lone_else(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!word_starts(code, 0, "ELSE") || !word_ends(code, 4)) return false;
+    if (upper_cased(code.substr(0, opening_word_length(line, begin, syntax::Section::kCode))) != "ELSE") return false;
     trap = trap_at(begin, begin + 4,
                    "This ELSE follows no IF: it stands right behind the } of an IF block, as }ELSE{, or "
                    "behind a one-line IF on the line below it.");
@@ -442,7 +451,7 @@ bool find_lone_else(std::string_view line, Trap& trap) {
 bool find_header_trap(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t word_end = syntax::word_end(code, 0);
+    std::size_t word_end = opening_word_length(line, begin, syntax::Section::kHeader);
     std::string word = upper_cased(code.substr(0, word_end));
     std::size_t value = skip_blanks(code, word_end);
     std::string_view rest = code.substr(value);
@@ -468,7 +477,7 @@ bool find_header_trap(std::string_view line, Trap& trap) {
 bool find_image_digit(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!word_starts(code, 0, "IMAGE") || !word_ends(code, 5)) return false;
+    if (upper_cased(code.substr(0, opening_word_length(line, begin, syntax::Section::kHeader))) != "IMAGE") return false;
     for (std::size_t at = 5; at < code.size(); ++at) {
         char c = code[at];
         if (is_blank(c) || is_hex_digit(c)) continue;
@@ -510,7 +519,7 @@ bool looks_like_code(std::string_view line) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
     if (code.empty()) return false;
-    std::size_t word_end = syntax::word_end(code, 0);
+    std::size_t word_end = opening_word_length(line, begin, syntax::Section::kHeader);
     std::string word = upper_cased(code.substr(0, word_end));
     if (is_command_name(word) || is_structure_word(word) || word == "END") return true;
     if (code.front() == '{' || code.front() == '}' || code.ends_with("()") || code.ends_with(":")) return true;
