@@ -184,12 +184,16 @@ bool find_else_if(std::string_view line, Trap& trap) {
 bool find_spaced_condition(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t at = begin;
-    if (!code.empty() && code[0] == '}') at = skip_blanks(line, at + 1);
+    std::vector<Token> tokens = code_tokens(line);
+    // The header's word opens the code, or follows the } of a DO block.
+    std::size_t k = !tokens.empty() && token_is(tokens[0], line, "}") ? 1 : 0;
+    if (k + 1 >= tokens.size()) return false;
+    const Token& opening = tokens[k];
+    const Token& next = tokens[k + 1];
+    std::size_t at = opening.begin;
     for (std::string_view word : {"IF", "WHILE", "FOR"}) {
-        if (!word_starts(line, at, word) || !word_ends(line, at + word.size())) continue;
-        std::size_t paren = skip_blanks(line, at + word.size());
-        if (paren == at + word.size() || paren >= begin + code.size() || line[paren] != '(') continue;
+        if (!token_is(opening, line, word) || !token_is(next, line, "(") || !spaced(opening, next)) continue;
+        std::size_t paren = next.begin;
         std::string fixed = std::string(word) + std::string(trimmed(line.substr(paren, begin + code.size() - paren)));
         std::string hint = std::string(word) + " takes its condition right behind it: write " + fixed +
                            " with no blank before the (";
@@ -204,7 +208,9 @@ bool find_spaced_condition(std::string_view line, Trap& trap) {
 bool find_glued_one_line_if(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!word_starts(code, 0, "IF") || code.substr(2, 1) != "(") return false;
+    if (upper_cased(code.substr(0, opening_word_length(line, begin, syntax::Section::kCode))) != "IF" ||
+        code.substr(2, 1) != "(")
+        return false;
     int depth = 0;
     for (std::size_t at = 2; at < code.size(); ++at) {
         if (code[at] == '(') ++depth;
@@ -247,9 +253,13 @@ bool find_spaced_for_step(std::string_view line, Trap& trap) {
 bool find_unclosed_condition(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t at = !code.empty() && code[0] == '}' ? 1 : 0;
+    std::vector<Token> tokens = code_tokens(line);
+    // The header's word opens the code, or stands right behind the } of a DO block.
+    std::size_t k = !tokens.empty() && token_is(tokens[0], line, "}") ? 1 : 0;
+    if (k >= tokens.size() || tokens[k].begin != begin + k) return false;
+    std::size_t at = k;
     for (std::string_view word : {"WHILE(", "FOR("}) {
-        if (!word_starts(code, at, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
+        if (!token_is(tokens[k], line, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
             continue;
         std::string_view header = code.substr(at);
         if (!header.empty() && header.back() == '{') header.remove_suffix(1);
