@@ -22,8 +22,6 @@ namespace {
 constexpr std::size_t npos = std::string_view::npos;
 
 using syntax::line_code;
-using syntax::word_ends;
-using syntax::word_starts;
 
 std::string_view trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.size(), skip_blanks(text)));
@@ -226,9 +224,13 @@ bool find_glued_one_line_if(std::string_view line, Trap& trap) {
 
 // FOR(J=0;J<4; J++): the step read with a blank in front is no variable's name.
 bool find_spaced_for_step(std::string_view line, Trap& trap) {
-    std::size_t at = 0;
-    for (; at < line.size() && !(word_starts(line, at, "FOR") && line.substr(at + 3, 1) == "("); ++at) {}
-    if (at >= line.size()) return false;
+    std::vector<Token> tokens = code_tokens(line);
+    std::size_t k = 0;
+    while (k + 1 < tokens.size() &&
+           !(token_is(tokens[k], line, "FOR") && token_is(tokens[k + 1], line, "(") && !spaced(tokens[k], tokens[k + 1])))
+        ++k;
+    if (k + 1 >= tokens.size()) return false;
+    std::size_t at = tokens[k].begin;
     std::size_t open = at + 4;
     std::size_t close = line.find(')', open);
     if (close == npos) return false;

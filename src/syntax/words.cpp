@@ -137,15 +137,6 @@ std::size_t word_end(std::string_view line, std::size_t at) {
     return at;
 }
 
-bool word_starts(std::string_view line, std::size_t at, std::string_view word) {
-    if (line.size() < at || line.size() - at < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (ascii_upper(line[at + i]) != word[i]) return false;
-    return at == 0 || !is_identifier_char(line[at - 1]);
-}
-
-bool word_ends(std::string_view line, std::size_t end) { return end >= line.size() || !is_identifier_char(line[end]); }
-
 std::string_view line_code(std::string_view line, std::size_t& begin) {
     std::string_view code = line.substr(0, comment_begin(line));
     begin = skip_blanks(code);

@@ -52,16 +52,10 @@ std::size_t typed_word_start(std::string_view line, std::size_t at);
 // True when byte `at` lies behind the start of the line's comment.
 bool in_comment(std::string_view line, std::size_t at);
 
-// Words as written, for a line that may not compile (where the trap finders look for the
-// shape of a mistake): letters compared without case, a word a run of identifier
-// characters.
-// Where the word that starts at `at` ends; `at` when none starts there.
+// For a line that may not compile, where the trap finders look for the shape of a mistake:
+// where the word (a run of identifier characters) that starts at `at` ends; `at` when
+// none starts there.
 std::size_t word_end(std::string_view line, std::size_t at);
-// Whether `word` (upper case) is written at `at` with no identifier character in front
-// of it; what follows it is not looked at.
-bool word_starts(std::string_view line, std::size_t at, std::string_view word);
-// Whether a word that reaches `end` ends there: no identifier character follows.
-bool word_ends(std::string_view line, std::size_t end);
 // The code of a line: the comment cut off, blanks around it left out; `begin` receives
 // where it starts in the line.
 std::string_view line_code(std::string_view line, std::size_t& begin);
