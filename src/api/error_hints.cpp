@@ -1,5 +1,6 @@
 // Finding the traps of texts, blocks, commands and the header in a source line, and the
-// hint that names what to change.
+// hint that names what to change. Words and where they stand come from the syntax layer's
+// tokens of the line; a finder looks at characters only inside a piece it has found.
 #include "api/error_hints.h"
 
 #include <algorithm>
@@ -32,8 +33,10 @@ std::string_view trimmed(std::string_view text) {
 using syntax::Token;
 using syntax::TokenKind;
 
+// The tokens of a line of the code section, as the scanner reads them.
 std::vector<Token> code_tokens(std::string_view line) { return syntax::scan_line(line, syntax::Section::kCode); }
 
+// Whether a token is written `word` (upper case), letters compared without case.
 bool token_is(const Token& token, std::string_view line, std::string_view word) {
     return token.end - token.begin == word.size() && upper_cased(token.text(line)) == word;
 }
