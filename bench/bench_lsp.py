@@ -79,10 +79,13 @@ class Server:
         self.send({"jsonrpc": "2.0", "method": method, "params": params})
 
     def diagnostics(self):
+        """The next published errors (the warnings beside them left out), and when they came."""
         while True:
             message, arrived = self.receive()
             if message.get("method") == "textDocument/publishDiagnostics":
-                return message["params"], arrived
+                params = dict(message["params"])
+                params["diagnostics"] = [d for d in params["diagnostics"] if d.get("severity") == 1]
+                return params, arrived
 
     def close(self):
         self.process.stdin.close()

@@ -1,5 +1,6 @@
 // Finding the traps of texts, blocks, commands and the header in a source line, and the
-// hint that names what to change.
+// hint that names what to change. Words and where they stand come from the syntax layer's
+// tokens of the line; a finder looks at characters only inside a piece it has found.
 #include "api/error_hints.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "language/structure_words.h"
 #include "language/trap_hints.h"
 #include "syntax/line_scanner.h"
+#include "syntax/words.h"
 
 namespace zq1c {
 
@@ -20,22 +22,7 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool starts_word(std::string_view line, std::size_t at, std::string_view word) {
-    if (line.size() < at || line.size() - at < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i)
-        if (ascii_upper(line[at + i]) != word[i]) return false;
-    return at == 0 || !is_identifier_char(line[at - 1]);
-}
-
-// Whether the word at `at` ends at `end` (no identifier character follows).
-bool word_ends(std::string_view line, std::size_t end) {
-    return end >= line.size() || !is_identifier_char(line[end]);
-}
-
-std::size_t identifier_end(std::string_view line, std::size_t at) {
-    while (at < line.size() && is_identifier_char(line[at])) ++at;
-    return at;
-}
+using syntax::line_code;
 
 std::string_view trimmed(std::string_view text) {
     text.remove_prefix(std::min(text.size(), skip_blanks(text)));
@@ -43,12 +30,27 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// The code of a line: the comment cut off, blanks around it left out; `begin` receives
-// where it starts.
-std::string_view line_code(std::string_view line, std::size_t& begin) {
-    std::string_view code = line.substr(0, syntax::comment_begin(line));
-    begin = skip_blanks(code);
-    return trimmed(code);
+using syntax::Token;
+using syntax::TokenKind;
+
+// The tokens of a line of the code section, as the scanner reads them.
+std::vector<Token> code_tokens(std::string_view line) { return syntax::scan_line(line, syntax::Section::kCode); }
+
+// Whether a token is written `word` (upper case), letters compared without case.
+bool token_is(const Token& token, std::string_view line, std::string_view word) {
+    return token.end - token.begin == word.size() && upper_cased(token.text(line)) == word;
+}
+
+// Whether blanks stand between two tokens that follow each other.
+bool spaced(const Token& first, const Token& second) { return second.begin > first.end; }
+
+// The length of the word that opens a line's code (whose first byte is `begin`), read from
+// the line's first token: a directive in the header; a command, structure word, name or
+// label in the code. 0 when the code opens with no word.
+std::size_t opening_word_length(std::string_view line, std::size_t begin, syntax::Section section) {
+    std::vector<Token> tokens = syntax::scan_line(line, section);
+    if (tokens.empty() || tokens[0].begin != begin || !is_identifier_char(line[begin])) return 0;
+    return tokens[0].end - begin;
 }
 
 Trap trap_at(std::size_t at, std::size_t end, std::string hint) {
@@ -57,15 +59,17 @@ Trap trap_at(std::size_t at, std::size_t end, std::string hint) {
 
 // ---- Texts -------------------------------------------------------------------------
 
-// Where the text of a SAY, TEST or TEXT begins (its opening quote), or npos.
+// Where the text of a SAY, TEST or TEXT begins (its opening quote), or npos: read from the
+// line's tokens, where a text of something else in front ends the search.
 std::size_t text_operand(std::string_view line, char quote_mark = '"') {
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        if (line[at] == '"') return npos;  // a text of something else
-        for (std::string_view word : {"SAY", "TEST", "TEXT"}) {
-            if (!starts_word(line, at, word)) continue;
-            std::size_t quote = skip_blanks(line, at + word.size());
-            if (quote < line.size() && line[quote] == quote_mark) return quote;
-        }
+    std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const syntax::Token& token = tokens[i];
+        if (token.kind == syntax::TokenKind::kText && line[token.begin] == '"') return npos;
+        std::string word = upper_cased(token.text(line));
+        if (word != "SAY" && word != "TEST" && word != "TEXT") continue;
+        std::size_t quote = tokens[i + 1].begin;  // only blanks stand between two tokens
+        if (line[quote] == quote_mark) return quote;
     }
     return npos;
 }
@@ -86,7 +90,7 @@ bool find_text_trap(std::string_view line, Trap& trap) {
             return true;
         }
         if (c != '&') continue;
-        std::size_t end = identifier_end(line, at + 1);
+        std::size_t end = syntax::word_end(line, at + 1);
         if (end > close) end = close;
         if (end == at + 1 && (end == close || is_blank(line[end]))) {
             trap = {at, 1, trap_hints::kTextAmpersand};
@@ -122,7 +126,7 @@ bool find_array_reference(const TrapContext& context, Trap& trap) {
     std::size_t close = line.find('"', open + 1);
     if (close == npos) close = line.size();
     for (std::size_t at = line.find('&', open); at != npos && at < close; at = line.find('&', at + 1)) {
-        std::size_t end = identifier_end(line, at + 1);
+        std::size_t end = syntax::word_end(line, at + 1);
         if (end == at + 1 || (end < line.size() && line[end] == '[')) continue;
         std::string name = upper_cased(line.substr(at + 1, end - at - 1));
         if (!context.is_array(name)) continue;
@@ -137,13 +141,12 @@ bool find_array_reference(const TrapContext& context, Trap& trap) {
 
 // A { with blanks between it and the ) or ELSE in front of it.
 bool find_spaced_brace(std::string_view line, Trap& trap) {
-    for (std::size_t at = 1; at < line.size(); ++at) {
-        if (line[at] != '{' || !is_blank(line[at - 1])) continue;
-        std::size_t before = line.find_last_not_of(" \t", at - 1);
-        if (before == npos) continue;
-        bool after_else = before >= 3 && starts_word(line, before - 3, "ELSE");
-        if (line[before] == ')' || after_else) {
-            trap = {at, 1, trap_hints::kBlankBeforeBrace};
+    std::vector<Token> tokens = code_tokens(line);
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const Token& brace = tokens[i];
+        if (brace.kind != TokenKind::kBrace || line[brace.begin] != '{' || !spaced(tokens[i - 1], brace)) continue;
+        if (token_is(tokens[i - 1], line, ")") || token_is(tokens[i - 1], line, "ELSE")) {
+            trap = {brace.begin, 1, trap_hints::kBlankBeforeBrace};
             return true;
         }
     }
@@ -152,14 +155,13 @@ bool find_spaced_brace(std::string_view line, Trap& trap) {
 
 // } ELSE or ELSE { with a blank inside.
 bool find_spaced_else(std::string_view line, Trap& trap) {
-    for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
-        if (!starts_word(line, at, "ELSE")) continue;
-        std::size_t before = at == 0 ? npos : line.find_last_not_of(" \t", at - 1);
-        std::size_t after = skip_blanks(line, at + 4);
-        bool spaced_before = before != npos && before + 1 < at && line[before] == '}';
-        bool spaced_after = after > at + 4 && after < line.size() && line[after] == '{';
+    std::vector<Token> tokens = code_tokens(line);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!token_is(tokens[i], line, "ELSE")) continue;
+        bool spaced_before = i > 0 && token_is(tokens[i - 1], line, "}") && spaced(tokens[i - 1], tokens[i]);
+        bool spaced_after = i + 1 < tokens.size() && token_is(tokens[i + 1], line, "{") && spaced(tokens[i], tokens[i + 1]);
         if (spaced_before || spaced_after) {
-            trap = {at, 4, trap_hints::kSpacedElse};
+            trap = {tokens[i].begin, 4, trap_hints::kSpacedElse};
             return true;
         }
     }
@@ -168,11 +170,10 @@ bool find_spaced_else(std::string_view line, Trap& trap) {
 
 // }ELSE IF(: there is no ELSE IF.
 bool find_else_if(std::string_view line, Trap& trap) {
-    for (std::size_t at = 0; at + 4 <= line.size(); ++at) {
-        if (!starts_word(line, at, "ELSE") || !word_ends(line, at + 4)) continue;
-        std::size_t next = skip_blanks(line, at + 4);
-        if (!starts_word(line, next, "IF") || !word_ends(line, next + 2)) continue;
-        trap = trap_at(at, next + 2,
+    std::vector<Token> tokens = code_tokens(line);
+    for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        if (!token_is(tokens[i], line, "ELSE") || !token_is(tokens[i + 1], line, "IF")) continue;
+        trap = trap_at(tokens[i].begin, tokens[i + 1].end,
                        "ZQ1 has no ELSE IF: write }ELSE{, put the IF block inside it, and close "
                        "each block with its own }.");
         return true;
@@ -184,12 +185,16 @@ bool find_else_if(std::string_view line, Trap& trap) {
 bool find_spaced_condition(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t at = begin;
-    if (!code.empty() && code[0] == '}') at = skip_blanks(line, at + 1);
+    std::vector<Token> tokens = code_tokens(line);
+    // The header's word opens the code, or follows the } of a DO block.
+    std::size_t k = !tokens.empty() && token_is(tokens[0], line, "}") ? 1 : 0;
+    if (k + 1 >= tokens.size()) return false;
+    const Token& opening = tokens[k];
+    const Token& next = tokens[k + 1];
+    std::size_t at = opening.begin;
     for (std::string_view word : {"IF", "WHILE", "FOR"}) {
-        if (!starts_word(line, at, word) || !word_ends(line, at + word.size())) continue;
-        std::size_t paren = skip_blanks(line, at + word.size());
-        if (paren == at + word.size() || paren >= begin + code.size() || line[paren] != '(') continue;
+        if (!token_is(opening, line, word) || !token_is(next, line, "(") || !spaced(opening, next)) continue;
+        std::size_t paren = next.begin;
         std::string fixed = std::string(word) + std::string(trimmed(line.substr(paren, begin + code.size() - paren)));
         std::string hint = std::string(word) + " takes its condition right behind it: write " + fixed +
                            " with no blank before the (";
@@ -204,7 +209,9 @@ bool find_spaced_condition(std::string_view line, Trap& trap) {
 bool find_glued_one_line_if(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!starts_word(code, 0, "IF") || code.substr(2, 1) != "(") return false;
+    if (upper_cased(code.substr(0, opening_word_length(line, begin, syntax::Section::kCode))) != "IF" ||
+        code.substr(2, 1) != "(")
+        return false;
     int depth = 0;
     for (std::size_t at = 2; at < code.size(); ++at) {
         if (code[at] == '(') ++depth;
@@ -220,9 +227,13 @@ bool find_glued_one_line_if(std::string_view line, Trap& trap) {
 
 // FOR(J=0;J<4; J++): the step read with a blank in front is no variable's name.
 bool find_spaced_for_step(std::string_view line, Trap& trap) {
-    std::size_t at = 0;
-    for (; at < line.size() && !(starts_word(line, at, "FOR") && line.substr(at + 3, 1) == "("); ++at) {}
-    if (at >= line.size()) return false;
+    std::vector<Token> tokens = code_tokens(line);
+    std::size_t k = 0;
+    while (k + 1 < tokens.size() &&
+           !(token_is(tokens[k], line, "FOR") && token_is(tokens[k + 1], line, "(") && !spaced(tokens[k], tokens[k + 1])))
+        ++k;
+    if (k + 1 >= tokens.size()) return false;
+    std::size_t at = tokens[k].begin;
     std::size_t open = at + 4;
     std::size_t close = line.find(')', open);
     if (close == npos) return false;
@@ -247,9 +258,13 @@ bool find_spaced_for_step(std::string_view line, Trap& trap) {
 bool find_unclosed_condition(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t at = !code.empty() && code[0] == '}' ? 1 : 0;
+    std::vector<Token> tokens = code_tokens(line);
+    // The header's word opens the code, or stands right behind the } of a DO block.
+    std::size_t k = !tokens.empty() && token_is(tokens[0], line, "}") ? 1 : 0;
+    if (k >= tokens.size() || tokens[k].begin != begin + k) return false;
+    std::size_t at = k;
     for (std::string_view word : {"WHILE(", "FOR("}) {
-        if (!starts_word(code, at, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
+        if (!token_is(tokens[k], line, word.substr(0, word.size() - 1)) || code.substr(at + word.size() - 1, 1) != "(")
             continue;
         std::string_view header = code.substr(at);
         if (!header.empty() && header.back() == '{') header.remove_suffix(1);
@@ -281,7 +296,7 @@ bool find_percent_comment(const TrapContext& context, Trap& trap) {
     std::size_t left = left_end;
     while (left != npos && left > 0 && is_identifier_char(code[left - 1])) --left;
     std::size_t right = skip_blanks(line, comment + 1);
-    std::size_t right_end = identifier_end(line, right);
+    std::size_t right_end = syntax::word_end(line, right);
     std::string a = left_end == npos ? "A" : std::string(code.substr(left, left_end + 1 - left));
     std::string b = right_end > right ? std::string(line.substr(right, right_end - right)) : "B";
     std::size_t end = line.find_last_not_of(" \t\r");
@@ -332,7 +347,7 @@ bool find_increment_statement(std::string_view line, Trap& trap) {
     std::string_view code = line_code(line, begin);
     if (code.size() < 3 || !(code.ends_with("++") || code.ends_with("--"))) return false;
     std::string_view name = trimmed(code.substr(0, code.size() - 2));
-    if (name.empty() || identifier_end(name, 0) != name.size()) return false;
+    if (name.empty() || syntax::word_end(name, 0) != name.size()) return false;
     std::string n(name);
     char sign = code.back();
     trap = trap_at(begin, begin + code.size(),
@@ -362,7 +377,7 @@ std::string meant_command(const std::string& word) {
 bool find_command_trap(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t word_end = identifier_end(code, 0);
+    std::size_t word_end = opening_word_length(line, begin, syntax::Section::kCode);
     if (word_end == 0 || (word_end < code.size() && !is_blank(code[word_end]))) return false;
     std::string word = upper_cased(code.substr(0, word_end));
     auto spans = operand_spans(code, word_end);
@@ -405,7 +420,7 @@ bool find_call_in_expression(std::string_view line, Trap& trap) {
     if (equals == npos || equals == 0 || code.substr(equals + 1, 1) == "=") return false;
     for (std::size_t at = equals + 1; at < code.size(); ++at) {
         if (!is_identifier_char(code[at]) || (at > 0 && is_identifier_char(code[at - 1]))) continue;
-        std::size_t end = identifier_end(code, at);
+        std::size_t end = syntax::word_end(code, at);
         if (end >= code.size() || code[end] != '(' || is_ascii_digit(code[at])) continue;
         std::size_t close = code.find(')', end);
         std::size_t call_end = close == npos ? code.size() : close + 1;
@@ -439,7 +454,7 @@ bool find_lone_brace(std::string_view line, Trap& trap) {
 bool find_lone_else(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!starts_word(code, 0, "ELSE") || !word_ends(code, 4)) return false;
+    if (upper_cased(code.substr(0, opening_word_length(line, begin, syntax::Section::kCode))) != "ELSE") return false;
     trap = trap_at(begin, begin + 4,
                    "This ELSE follows no IF: it stands right behind the } of an IF block, as }ELSE{, or "
                    "behind a one-line IF on the line below it.");
@@ -451,7 +466,7 @@ bool find_lone_else(std::string_view line, Trap& trap) {
 bool find_header_trap(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    std::size_t word_end = identifier_end(code, 0);
+    std::size_t word_end = opening_word_length(line, begin, syntax::Section::kHeader);
     std::string word = upper_cased(code.substr(0, word_end));
     std::size_t value = skip_blanks(code, word_end);
     std::string_view rest = code.substr(value);
@@ -477,7 +492,7 @@ bool find_header_trap(std::string_view line, Trap& trap) {
 bool find_image_digit(std::string_view line, Trap& trap) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
-    if (!starts_word(code, 0, "IMAGE") || !word_ends(code, 5)) return false;
+    if (upper_cased(code.substr(0, opening_word_length(line, begin, syntax::Section::kHeader))) != "IMAGE") return false;
     for (std::size_t at = 5; at < code.size(); ++at) {
         char c = code[at];
         if (is_blank(c) || is_hex_digit(c)) continue;
@@ -498,7 +513,7 @@ bool find_long_function_name(std::string_view line, Trap& trap) {
     if (!code.ends_with("()")) return false;
     std::string_view name = code.substr(0, code.size() - 2);
     if (name.size() <= static_cast<std::size_t>(limits::kMaxFunctionName)) return false;
-    if (identifier_end(name, 0) != name.size()) return false;
+    if (syntax::word_end(name, 0) != name.size()) return false;
     trap = trap_at(begin, begin + name.size(),
                    "A function's name holds at most " + std::to_string(limits::kMaxFunctionName) +
                        " characters; this one has " + std::to_string(name.size()) + ".");
@@ -519,7 +534,7 @@ bool looks_like_code(std::string_view line) {
     std::size_t begin = 0;
     std::string_view code = line_code(line, begin);
     if (code.empty()) return false;
-    std::size_t word_end = identifier_end(code, 0);
+    std::size_t word_end = opening_word_length(line, begin, syntax::Section::kHeader);
     std::string word = upper_cased(code.substr(0, word_end));
     if (is_command_name(word) || is_structure_word(word) || word == "END") return true;
     if (code.front() == '{' || code.front() == '}' || code.ends_with("()") || code.ends_with(":")) return true;

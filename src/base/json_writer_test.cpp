@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "base/utf8.h"
 
 namespace zq1c {
@@ -35,6 +37,16 @@ TEST(JsonWriter, TextsEscapedAndInvalidUtf8Replaced) {
         json.text(c.text);
         EXPECT_EQ(json.str(), c.written) << c.text;
     }
+}
+
+TEST(JsonWriter, NumbersAtTheirBoundsAndValuesWrittenBefore) {
+    JsonWriter range;
+    range.begin_object().key("line").number(0).end_object();
+    JsonWriter json;
+    json.begin_array().number(INT64_MIN).number(INT64_MAX).number(-1);
+    json.json_value(range.str()).json_value(range.str()).text("\x7f~").end_array();
+    EXPECT_EQ(json.str(), "[-9223372036854775808,9223372036854775807,-1,{\"line\":0},{\"line\":0},\"\x7f~\"]");
+    EXPECT_EQ(json.take(), "[-9223372036854775808,9223372036854775807,-1,{\"line\":0},{\"line\":0},\"\x7f~\"]");
 }
 
 TEST(Utf8, Utf16UnitsBeforeAByte) {

@@ -7,6 +7,7 @@
 
 #include "base/char_class.h"
 #include "driver/error_report.h"
+#include "language/header_directives.h"
 #include "language/robot_format.h"
 #include "textlist/line_walk.h"
 
@@ -94,18 +95,28 @@ void read_side_of(CompileState& state, RobotHeader& header, const TextNode* line
     read_side(state, header, line, rest, side);
 }
 
-struct HeaderDirective {
-    const char* keyword;
-    void (*read)(CompileState& state, RobotHeader& header, const TextNode* line,
-                 const char* rest);
-};
+using DirectiveReader = void (*)(CompileState& state, RobotHeader& header, const TextNode* line,
+                                 const char* rest);
 
-// Tried in this order; the first word that matches decides the line.
-const HeaderDirective kHeaderDirectives[] = {
-    {"ROBOT", read_robot},         {"AUTHOR", read_author},       {"COLOR", read_color},
-    {"IMAGE", read_image},         {"FRONT", read_side_of<0>},    {"RIGHT", read_side_of<1>},
-    {"BACK", read_side_of<2>},     {"LEFT", read_side_of<3>},
-};
+DirectiveReader reader_of(HeaderDirective directive) {
+    switch (directive) {
+    case HeaderDirective::kRobot: return read_robot;
+    case HeaderDirective::kAuthor: return read_author;
+    case HeaderDirective::kColor: return read_color;
+    case HeaderDirective::kImage: return read_image;
+    case HeaderDirective::kFront: return read_side_of<0>;
+    case HeaderDirective::kRight: return read_side_of<1>;
+    case HeaderDirective::kBack: return read_side_of<2>;
+    case HeaderDirective::kLeft: return read_side_of<3>;
+    }
+    return nullptr;
+}
+
+// The sides' codes in the robot file follow the order of their directives.
+static_assert(directive_word(HeaderDirective::kFront) == robot_format::kSideNames[0] &&
+              directive_word(HeaderDirective::kRight) == robot_format::kSideNames[1] &&
+              directive_word(HeaderDirective::kBack) == robot_format::kSideNames[2] &&
+              directive_word(HeaderDirective::kLeft) == robot_format::kSideNames[3]);
 
 // The word of a header line that is no directive, for the error's place.
 std::string_view first_word(const char* text) {
@@ -115,10 +126,12 @@ std::string_view first_word(const char* text) {
 
 void read_header_line(CompileState& state, RobotHeader& header, const TextNode* line,
                       const char* text) {
-    for (const HeaderDirective& directive : kHeaderDirectives) {
-        if (directive.keyword[0] != text[0]) continue;  // a quick look before the whole word
-        if (const char* rest = match_keyword(directive.keyword, text)) {
-            directive.read(state, header, line, rest);
+    // Tried in the table's order; the first word that matches decides the line.
+    for (std::size_t i = 0; i < kHeaderDirectives.size(); ++i) {
+        std::string_view keyword = kHeaderDirectives[i];  // a literal: NUL-terminated
+        if (keyword[0] != text[0]) continue;              // a quick look before the whole word
+        if (const char* rest = match_keyword(keyword.data(), text)) {
+            reader_of(header_directive_at(i))(state, header, line, rest);
             return;
         }
     }
@@ -157,7 +170,7 @@ RobotHeader read_header_section(CompileState& state, const PreprocessedProgram& 
             return header;
         }
         const char* text = skip_blanks(line.text);
-        if (match_keyword("IMAGE", text)) last_image = &line;
+        if (match_keyword(directive_word(HeaderDirective::kImage).data(), text)) last_image = &line;
         read_header_line(state, header, &line, text);
     }
     report_error(state, kErrSyntax, nullptr);

@@ -8,12 +8,6 @@ using namespace zq1c;
 
 namespace lsp {
 
-bool is_generated_label(std::string_view name) {
-    if (name == "__END") return true;
-    return name.size() > 2 && name.substr(0, 2) == "_l" &&
-           name.find_first_not_of("0123456789", 2) == std::string_view::npos;
-}
-
 std::string_view definition_line(const Analysis& analysis, int file_index, int line) {
     Place place;
     if (!analysis.place(file_index, line, place)) return {};

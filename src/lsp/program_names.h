@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/generated_labels.h"
 #include "lsp/program_analysis.h"
 
 namespace lsp {
@@ -21,7 +22,7 @@ struct FoundMacro {
 
 
 // Labels that the translator makes (_l1, _l2, ..., __END): no user wrote them.
-bool is_generated_label(std::string_view name);
+using zq1c::is_generated_label;
 // A label defined by a function header NAME() (or MAIN(), which defines START).
 bool is_function(const Analysis& analysis, const zq1c::Name& name);
 // The text of the editor line where a name or macro was defined; empty when unknown.

@@ -3,10 +3,12 @@
 
 #include <cctype>
 
-#include "lsp/json_text.h"
+#include "base/json_writer.h"
 
 namespace lsp {
 namespace {
+
+using zq1c::JsonWriter;
 
 // The protocol's SymbolKind numbers: a label is a Key, a name for a code address, and a
 // macro a Constant.
@@ -21,36 +23,35 @@ int symbol_kind_number(SymbolKind kind) {
     return 20;
 }
 
-void position_text(JsonText& text, int line, int character) {
-    text.raw("{\"line\":").number(line).raw(",\"character\":").number(character).raw("}");
+void position_text(JsonWriter& text, int line, int character) {
+    text.begin_object().key("line").number(line).key("character").number(character).end_object();
 }
 
-void range_text(JsonText& text, int line, int character, int end_line, int end_character) {
-    text.raw("{\"start\":");
+void range_text(JsonWriter& text, int line, int character, int end_line, int end_character) {
+    text.begin_object().key("start");
     position_text(text, line, character);
-    text.raw(",\"end\":");
+    text.key("end");
     position_text(text, end_line, end_character);
-    text.raw("}");
+    text.end_object();
 }
 
-void outline_text(JsonText& text, const std::vector<OutlineItem>& items) {
-    text.raw("[");
-    bool first = true;
+void outline_text(JsonWriter& text, const std::vector<OutlineItem>& items) {
+    text.begin_array();
     for (const OutlineItem& item : items) {
-        text.comma_unless_first(first).raw("{").key("name").string(item.name);
-        text.raw(",").key("detail").string(item.detail);
-        text.raw(",").key("kind").number(symbol_kind_number(item.kind));
-        text.raw(",").key("range");
+        text.begin_object().key("name").text(item.name);
+        text.key("detail").text(item.detail);
+        text.key("kind").number(symbol_kind_number(item.kind));
+        text.key("range");
         range_text(text, item.line, 0, item.end_line, item.end_character);
-        text.raw(",").key("selectionRange");
+        text.key("selectionRange");
         range_text(text, item.selection.line, item.selection.start, item.selection.line, item.selection.end);
         if (!item.children.empty()) {
-            text.raw(",").key("children");
+            text.key("children");
             outline_text(text, item.children);
         }
-        text.raw("}");
+        text.end_object();
     }
-    text.raw("]");
+    text.end_array();
 }
 
 // The protocol's DocumentHighlightKind numbers.
@@ -204,45 +205,43 @@ int completion_kind_number(CompletionKind kind) {
 }
 
 json completion_json(const CompletionList& list) {
-    JsonText range;
+    JsonWriter range;  // every item replaces the same span: its range is written once
     range_text(range, list.replaced.line, list.replaced.start, list.replaced.line, list.replaced.end);
     std::string replaced = range.take();
-    JsonText text;
-    text.raw("{\"isIncomplete\":false,\"items\":[");
-    bool first = true;
+    JsonWriter text;
+    text.begin_object().key("isIncomplete").boolean(false).key("items").begin_array();
     for (const CompletionEntry& item : list.items) {
-        text.comma_unless_first(first).raw("{").key("label").string(item.label);
-        text.raw(",").key("kind").number(completion_kind_number(item.kind));
-        text.raw(",").key("detail").string(item.detail);
-        text.raw(",\"textEdit\":{\"range\":").raw(replaced).raw(",").key("newText").string(item.label).raw("}");
+        text.begin_object().key("label").text(item.label);
+        text.key("kind").number(completion_kind_number(item.kind));
+        text.key("detail").text(item.detail);
+        text.key("textEdit").begin_object().key("range").json_value(replaced).key("newText").text(item.label).end_object();
         if (!item.documentation.empty())
-            text.raw(",\"documentation\":{\"kind\":\"markdown\",").key("value").string(item.documentation).raw("}");
-        text.raw("}");
+            text.key("documentation").begin_object().key("kind").text("markdown").key("value").text(item.documentation).end_object();
+        text.end_object();
     }
-    text.raw("]}");
+    text.end_array().end_object();
     return raw_result(text.take());
 }
 
 json outline_json(const std::vector<OutlineItem>& items) {
-    JsonText text;
+    JsonWriter text;
     outline_text(text, items);
     return raw_result(text.take());
 }
 
 json semantic_tokens_json(const std::vector<SemanticToken>& tokens) {
-    JsonText text;
-    text.raw("{\"data\":[");
+    JsonWriter text;
+    text.begin_object().key("data").begin_array();
     int line = 0, start = 0;
-    bool first = true;
     for (const SemanticToken& token : tokens) {
         int delta_line = token.line - line;
         for (int value : {delta_line, delta_line == 0 ? token.start - start : token.start, token.length,
                           static_cast<int>(token.type), static_cast<int>(token.modifiers)})
-            text.comma_unless_first(first).number(value);
+            text.number(value);
         line = token.line;
         start = token.start;
     }
-    text.raw("]}");
+    text.end_array().end_object();
     return raw_result(text.take());
 }
 
@@ -267,17 +266,16 @@ json folding_ranges_json(const std::vector<Fold>& folds) {
 // Written as text: a program of a million include lines has a million links, a tree of
 // which would take gigabytes where the text takes its own size.
 json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents) {
-    JsonText text;
-    text.raw("[");
-    bool first = true;
+    JsonWriter text;
+    text.begin_array();
     std::string path, target;  // links of one file follow each other: its URI is made once
     for (const DocumentLink& link : links) {
         if (link.path != path || target.empty()) path = link.path, target = documents.uri_for_path(link.path);
-        text.comma_unless_first(first).raw("{").key("range");
+        text.begin_object().key("range");
         range_text(text, link.span.line, link.span.start, link.span.line, link.span.end);
-        text.raw(",").key("target").string(target).raw("}");
+        text.key("target").text(target).end_object();
     }
-    text.raw("]");
+    text.end_array();
     return raw_result(text.take());
 }
 

@@ -2,6 +2,7 @@
 // jump within or out of the enclosing function or loop.
 #include "driver/error_report.h"
 #include "base/char_class.h"
+#include "language/generated_labels.h"
 #include "preproc/statement_steps.h"
 
 namespace zq1c {
@@ -78,7 +79,7 @@ bool step_continue(Translator& t, TranslatorStatement& s) {
 bool step_break(Translator& t, TranslatorStatement& s) {
     if (const ConstructLevel* owner = enclosing_loop_or_function(t)) {
         if (owner->kind == kMainBlock)
-            s.text = "GOTO __END";
+            s.text = "GOTO " + std::string(kEndLabel);
         else if (owner->kind == kFunctionBlock)
             s.text = "RET";
         else
@@ -90,7 +91,7 @@ bool step_break(Translator& t, TranslatorStatement& s) {
 
 bool step_end(Translator& t, TranslatorStatement& s) {
     t.end_seen = true;
-    s.text = "__END: END";
+    s.text = end_statement();
     s.handled = true;
     return true;
 }

@@ -113,7 +113,7 @@ void translate_code(Preprocessor& pre, const SourceCursor& first_code_line) {
     } catch (const std::bad_alloc&) {
         translator_error(t, kErrOutOfMemory);
     }
-    if (!t.end_seen) textlist_append(pre.program.lines, "__END: END");
+    if (!t.end_seen) textlist_append(pre.program.lines, end_statement());
 }
 
 }  // namespace zq1c

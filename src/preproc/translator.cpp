@@ -3,12 +3,15 @@
 
 #include "driver/error_report.h"
 #include "base/char_class.h"
+#include "language/generated_labels.h"
 
 namespace zq1c {
 
 void translator_error(Translator& t, unsigned code) { report_error(t.pre.state, code, t.line); }
 
-std::string label_name(int number) { return "_l" + std::to_string(number); }
+std::string label_name(int number) { return std::string(kGeneratedLabelPrefix) + std::to_string(number); }
+
+std::string end_statement() { return std::string(kEndLabel) + ": END"; }
 
 int take_label(Translator& t) {
     int number = t.label_counter;

@@ -100,6 +100,8 @@ inline void scan_in(Translator& t, char* text, std::size_t size) {
 
 // "_l" and the number: the form of every generated label.
 std::string label_name(int number);
+// The statement of the END the translator appends or writes for an END: "__END: END".
+std::string end_statement();
 // Takes the next two label numbers; both must fit 16 bits (error 26).
 int take_label(Translator& t);
 // Appends to pending_prefix or pending_suffix, within the line limit (error 26).

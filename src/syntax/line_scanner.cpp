@@ -256,6 +256,12 @@ private:
     int if_parens_ = -1;  // parentheses open behind IF, or -1 when no IF( is read
 };
 
+// Whether the values behind a directive word are hexadecimal digits (FF7E, 0A0B0C), which
+// are numbers however they begin.
+bool takes_hex_values(std::string_view word) {
+    return word == directive_word(HeaderDirective::kImage) || word == directive_word(HeaderDirective::kColor);
+}
+
 // A header line: its directive word, then texts, words (EYE, GUN) or numbers.
 void scan_header(std::string_view code, std::string_view folded, std::size_t at, std::vector<Token>& out) {
     std::size_t end = at;
@@ -263,6 +269,7 @@ void scan_header(std::string_view code, std::string_view folded, std::size_t at,
     if (end == at) ++end;
     std::string_view word = folded.substr(at, end - at);
     out.push_back({is_header_directive(word) ? TokenKind::kDirective : TokenKind::kOther, at, end});
+    bool hex_values = takes_hex_values(word);
     for (std::size_t k = skip_blanks(code, end); k < code.size(); k = skip_blanks(code, k)) {
         std::size_t piece = k;
         if (code[k] == '"') {
@@ -272,8 +279,8 @@ void scan_header(std::string_view code, std::string_view folded, std::size_t at,
             continue;
         }
         while (k < code.size() && !is_blank(code[k])) ++k;
-        bool digits = is_ascii_digit(code[piece]);
-        out.push_back({digits ? TokenKind::kNumber : TokenKind::kDirective, piece, k});
+        bool number = hex_values || is_ascii_digit(code[piece]);
+        out.push_back({number ? TokenKind::kNumber : TokenKind::kDirective, piece, k});
     }
 }
 

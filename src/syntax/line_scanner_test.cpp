@@ -92,6 +92,11 @@ TEST(LineScanner, ReadsEachRuleOfTheLanguage) {
         {"ROBOT \"Tin Can\"", H, "dir[ROBOT] text[\"Tin Can\"]"},
         {"front eye", H, "dir[front] dir[eye]"},
         {"COLOR 12", H, "dir[COLOR] num[12]"},
+        // The values of IMAGE and COLOR are hexadecimal digits, a letter first or not.
+        {"IMAGE FF7E 00 a1", H, "dir[IMAGE] num[FF7E] num[00] num[a1]"},
+        {"image ff7e // eyes", H, "dir[image] num[ff7e] comment[// eyes]"},
+        {"COLOR FF00FF", H, "dir[COLOR] num[FF00FF]"},
+        {"FRONT GUN", H, "dir[FRONT] dir[GUN]"},
     };
     for (const Row& row : rows) EXPECT_EQ(rendered(row.line, row.section), row.tokens) << row.line;
 }

@@ -132,4 +132,17 @@ bool in_comment(std::string_view line, std::size_t at) {
     return comment < line.size() && at > comment;
 }
 
+std::size_t word_end(std::string_view line, std::size_t at) {
+    while (at < line.size() && is_identifier_char(line[at])) ++at;
+    return at;
+}
+
+std::string_view line_code(std::string_view line, std::size_t& begin) {
+    std::string_view code = line.substr(0, comment_begin(line));
+    begin = skip_blanks(code);
+    code.remove_prefix(std::min(code.size(), begin));
+    while (!code.empty() && is_blank(code.back())) code.remove_suffix(1);
+    return code;
+}
+
 }  // namespace zq1c::syntax

@@ -52,4 +52,12 @@ std::size_t typed_word_start(std::string_view line, std::size_t at);
 // True when byte `at` lies behind the start of the line's comment.
 bool in_comment(std::string_view line, std::size_t at);
 
+// For a line that may not compile, where the trap finders look for the shape of a mistake:
+// where the word (a run of identifier characters) that starts at `at` ends; `at` when
+// none starts there.
+std::size_t word_end(std::string_view line, std::size_t at);
+// The code of a line: the comment cut off, blanks around it left out; `begin` receives
+// where it starts in the line.
+std::string_view line_code(std::string_view line, std::size_t& begin);
+
 }  // namespace zq1c::syntax

@@ -125,5 +125,27 @@ TEST(Words, TheTypedWordAndTheComment) {
     EXPECT_FALSE(in_comment("GOTO ", 5));
 }
 
+TEST(Words, ALinesCodeAndAWordsEnd) {
+    struct Case {
+        const char* line;
+        const char* code;
+        std::size_t begin;
+    } cases[] = {
+        {"  X = 1  // one", "X = 1", 2},
+        {"\tGOTO L1 %B", "GOTO L1", 1},   // '%' behind a blank opens the comment
+        {"X=A%B", "X=A%B", 0},             // the remainder operator
+        {"   // only a comment", "", 3},
+        {"", "", 0},
+    };
+    for (const Case& c : cases) {
+        std::size_t begin = 99;
+        EXPECT_EQ(line_code(c.line, begin), c.code) << c.line;
+        EXPECT_EQ(begin, c.begin) << c.line;
+    }
+    EXPECT_EQ(word_end("RADAR_2 X", 0), 7u);
+    EXPECT_EQ(word_end("RADAR_2 X", 7), 7u);
+    EXPECT_EQ(word_end("(X)", 1), 2u);
+}
+
 }  // namespace
 }  // namespace zq1c::syntax
