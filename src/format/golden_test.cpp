@@ -47,4 +47,31 @@ TEST(GoldenPairs, EachInputGivesItsExpectedTextAndTheExpectedTextItself) {
     EXPECT_GE(pairs, 1);
 }
 
+// A blank behind an IF's condition decides what follows it (the one-line IF's statement,
+// or nothing), so the formatter keeps it as written: a piece of a file with a stray byte
+// behind the condition once gained a blank there, and so changed again when formatted a
+// second time.
+TEST(GoldenPairs, TheGapBehindAnIfsConditionStaysAsWritten) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"    IF(CNT==8)!    {\n", "    IF(CNT == 8)!{\n"},
+        {"    IF(CNT==8) ! {\n", "    IF(CNT == 8) ! {\n"},
+        {"    IF(CNT==8) RIGHT\n", "    IF(CNT == 8) RIGHT\n"},
+    };
+    for (const Case& c : cases) {
+        zq1c::MemoryEnvironment files;
+        zq1c::format::FormatRequest request;
+        request.source_name = "PIECE.ZQ1";
+        request.text = c.in;
+        request.fragment = true;
+        zq1c::format::FormatResult once = zq1c::format::format_source(request, files);
+        ASSERT_EQ(once.verdict, zq1c::format::Verdict::kFormatted) << c.in << once.message;
+        EXPECT_EQ(once.text, c.out) << c.in;
+        request.text = once.text;
+        EXPECT_EQ(zq1c::format::format_source(request, files).text, once.text) << c.in;
+    }
+}
+
 }  // namespace

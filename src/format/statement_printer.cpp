@@ -6,6 +6,7 @@
 #include "format/statement_printer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/char_class.h"
 #include "language/operators.h"
@@ -39,13 +40,25 @@ public:
         return std::string(line_.substr(t_[from].begin, t_[to - 1].end - t_[from].begin));
     }
 
-    std::string join(std::size_t from, std::size_t to, Policy policy) const {
+    // `kept`: a token behind which the source's gap stays as it is (one blank or none).
+    std::string join(std::size_t from, std::size_t to, Policy policy, std::size_t kept = SIZE_MAX) const {
         std::string out;
         for (std::size_t i = from; i < to; ++i) {
-            if (i > from) out += gap(i - 1, i, from, policy);
+            if (i > from) out += i - 1 == kept ? (t_[i].begin > t_[i - 1].end ? " " : "") : gap(i - 1, i, from, policy);
             out += text(i);
         }
         return out;
+    }
+
+    // The ')' that closes the '(' at `open`, or size() when none does.
+    std::size_t closing_bracket(std::size_t open) const {
+        int depth = 0;
+        for (std::size_t i = open; i < t_.size(); ++i) {
+            if (kind(i) != TokenKind::kBracket) continue;
+            if (text(i) == "(") ++depth;
+            else if (text(i) == ")" && --depth == 0) return i;
+        }
+        return t_.size();
     }
 
 private:
@@ -165,8 +178,10 @@ std::string print_structure(const StatementWriter& w) {
     std::size_t n = w.size();
     if (word == "IF") {
         // IF( opens the block and one-line forms; IF and a blank, the colon form.
+        // Behind the condition's ')' a blank decides between the one-line IF and none: it
+        // stays as written.
         if (n > 1 && w.adjacent(1) && w.is(1, TokenKind::kBracket, "("))
-            return w.join(0, n, Policy::kExpression);
+            return w.join(0, n, Policy::kExpression, w.closing_bracket(1));
         return print_colon_if(w);
     }
     if (word == "FOR") return w.join(0, n, Policy::kTight);
