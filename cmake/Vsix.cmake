@@ -50,7 +50,7 @@ endif()
 set(ZQ1C_VSIX_FILE ${PROJECT_BINARY_DIR}/zq1-${PROJECT_VERSION}.vsix)
 set(stage ${PROJECT_BINARY_DIR}/vscode-package)
 set(packed_files package.json README.md LICENSE language-configuration.json .vscodeignore
-    syntaxes/zq1.tmLanguage.json images/icon.png)
+    syntaxes/zq1.tmLanguage.json images/icon.png snippets/zq1.json)
 set(copy_commands "")
 set(sources ${vscode_dir}/extension.js ${vscode_dir}/package-lock.json)
 foreach(file ${packed_files})
@@ -59,7 +59,7 @@ foreach(file ${packed_files})
 endforeach()
 add_custom_command(OUTPUT ${ZQ1C_VSIX_FILE}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/syntaxes ${stage}/images ${stage}/dist
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}/syntaxes ${stage}/images ${stage}/snippets ${stage}/dist
   ${copy_commands}
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${vscode_modules}
           ${vscode_tools}/esbuild ${vscode_dir}/extension.js --bundle --platform=node
