@@ -118,14 +118,10 @@ int code_start(const syntax::FileLines& source, const width_compile::Outcome& co
 FormatResult format_source(const FormatRequest& request, Environment& environment) {
     // The text as given is split into its lines once: the layout, the proofs and the
     // widening of a range all read these.
-    syntax::FileLines lines(request.text);
-    if (request.fragment) {
-        LaidOut laid = lay_out(lines, TextKind::kFragment);
+    if (request.fragment || !request.prove) {
+        syntax::FileLines lines(request.text);
+        LaidOut laid = lay_out(lines, request.fragment ? TextKind::kFragment : TextKind::kFile);
         if (request.prove) return prove_by_tokens(request, lines, std::move(laid));
-        return finished(request, narrowed(request, lines, laid), laid);
-    }
-    if (!request.prove) {
-        LaidOut laid = lay_out(lines, TextKind::kFile);
         return finished(request, narrowed(request, lines, laid), laid);
     }
 
@@ -134,6 +130,7 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
     // for before it goes.
     LaidOut laid;
     ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files);
+    syntax::FileLines lines(request.text);
     // While the text as given compiles, it is laid out as the file alone shows it, and
     // that layout of a whole program starts compiling too.
     laid = lay_out(lines, TextKind::kFile);
