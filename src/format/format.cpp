@@ -4,6 +4,7 @@
 // the new text are held against the first ones.
 #include "format/format.h"
 
+#include <deque>
 #include <vector>
 
 #include "format/layout.h"
@@ -43,8 +44,7 @@ std::string error_words(const width_compile::Outcome& error) {
 
 // Lines [first, last] (from 0) grown until no block is cut: a block whose header,
 // brace or closing brace is among them is taken whole.
-std::pair<int, int> whole_blocks(const std::string& text, int code_from, int first, int last) {
-    syntax::FileLines lines(text);
+std::pair<int, int> whole_blocks(const syntax::FileLines& lines, int code_from, int first, int last) {
     std::vector<syntax::Block> blocks = syntax::brace_blocks(lines, std::max(code_from, 0));
     for (std::size_t round = 0; round <= blocks.size(); ++round) {
         bool grown = false;
@@ -61,80 +61,103 @@ std::pair<int, int> whole_blocks(const std::string& text, int code_from, int fir
     return {first, last};
 }
 
-// The laid-out text, only within the lines asked for when a range is asked for.
-FormatResult laid_out(const FormatRequest& request, LaidOut& laid) {
+// When a range is asked for, only the lines within it stay laid out; the result says
+// which lines those are.
+FormatResult narrowed(const FormatRequest& request, const syntax::FileLines& lines, LaidOut& laid) {
     FormatResult result;
     if (request.first_line > 0 && request.last_line >= request.first_line) {
-        auto [first, last] = whole_blocks(request.text, laid.code_from, request.first_line - 1, request.last_line - 1);
-        keep_lines_outside(request.text, laid, first, last);
+        auto [first, last] = whole_blocks(lines, laid.code_from, request.first_line - 1, request.last_line - 1);
+        keep_lines_outside(lines, laid, first, last);
         result.first_line = first + 1;
         result.last_line = last + 1;
     }
-    result.text = laid.text;
-    result.changed = laid.text != request.text;
-    result.new_line_of = laid.new_physical;
     return result;
 }
 
-FormatResult prove_by_tokens(const FormatRequest& request, LaidOut laid) {
-    FormatResult result = laid_out(request, laid);
-    TokenProof comments = prove_comments(request.text, laid.text, laid);
+// The laid-out text handed over to the result, once nothing reads it any more.
+FormatResult finished(const FormatRequest& request, FormatResult result, LaidOut& laid) {
+    result.changed = laid.text != request.text;
+    result.text = std::move(laid.text);
+    result.new_line_of = std::move(laid.new_physical);
+    return result;
+}
+
+FormatResult prove_by_tokens(const FormatRequest& request, const syntax::FileLines& lines, LaidOut laid) {
+    FormatResult result = narrowed(request, lines, laid);
+    TokenProof comments = prove_comments(lines, laid);
     if (!comments.same)
         return refused(request, Verdict::kRefused, comments.line, "a comment would change or go missing");
-    TokenProof tokens = prove_tokens(request.text, laid.text, laid);
+    TokenProof tokens = prove_tokens(lines, laid);
     if (!tokens.same)
         return refused(request, Verdict::kRefused, tokens.line,
                        "the formatted line would hold other tokens than the line as written");
     result.proof = Proof::kTokens;
-    return result;
+    return finished(request, std::move(result), laid);
 }
 
-// Where the program's code begins, walking its files as the compile read them.
-int code_start(const std::string& text, const width_compile::Outcome& compile, Environment& environment) {
+// Where the program's code begins, walking its files as the compile read them; the
+// source's own lines are those already split.
+int code_start(const syntax::FileLines& source, const width_compile::Outcome& compile, Environment& environment) {
+    if (compile.files.empty()) return -1;
     std::vector<std::string> texts(compile.files.size());
-    std::vector<syntax::FileLines> lines;
-    lines.reserve(compile.files.size());
+    std::deque<syntax::FileLines> include_lines;
     std::vector<syntax::ProgramFile> files;
     for (std::size_t k = 0; k < compile.files.size(); ++k) {
-        if (k == 0) texts[k] = text;
-        else environment.read_file(compile.files[k].path, texts[k]);
-        lines.emplace_back(texts[k], k == 0 ? LineReading::kSource : LineReading::kInclude);
-        files.push_back({&lines.back(), compile.files[k].parent, compile.files[k].include_line});
+        const syntax::FileLines* lines = &source;
+        if (k > 0) {
+            environment.read_file(compile.files[k].path, texts[k]);
+            lines = &include_lines.emplace_back(texts[k], LineReading::kInclude);
+        }
+        files.push_back({lines, compile.files[k].parent, compile.files[k].include_line});
     }
-    if (files.empty()) return -1;
     return syntax::code_starts(files)[0];
 }
 
 }  // namespace
 
+std::string format_code_line(std::string_view line) {
+    LaidOut laid = lay_out(line, TextKind::kFragment);
+    if (laid.header_only || laid.new_physical.empty() || laid.new_physical[0] < 0) return std::string(line);
+    return std::string(laid.line_of(0));
+}
+
 FormatResult format_source(const FormatRequest& request, Environment& environment) {
-    if (request.fragment) {
-        LaidOut laid = lay_out(request.text, TextKind::kFragment);
-        return request.prove ? prove_by_tokens(request, std::move(laid)) : laid_out(request, laid);
-    }
-    if (!request.prove) {
-        LaidOut laid = lay_out(request.text, TextKind::kFile);
-        return laid_out(request, laid);
+    // The text as given is split into its lines once: the layout, the proofs and the
+    // widening of a range all read these.
+    if (request.fragment || !request.prove) {
+        syntax::FileLines lines(request.text);
+        LaidOut laid = lay_out(lines, request.fragment ? TextKind::kFragment : TextKind::kFile);
+        if (request.prove) return prove_by_tokens(request, lines, std::move(laid));
+        return finished(request, narrowed(request, lines, laid), laid);
     }
 
     width_compile::Files files = files_of(environment);
+    // Declared first so that it goes last: the compiles started on its text are waited
+    // for before it goes.
+    LaidOut laid;
     ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files);
+    syntax::FileLines lines(request.text);
     // While the text as given compiles, it is laid out as the file alone shows it, and
     // that layout of a whole program starts compiling too.
-    LaidOut laid = lay_out(request.text, TextKind::kFile);
+    laid = lay_out(lines, TextKind::kFile);
     bool whole = request.first_line == 0 && request.last_line == 0;
     if (laid.program && whole) compiles.start_after(laid.text);
     // A program is a file whose header section ends, in it or in a file it includes;
     // any other file (an include file given alone) is proven by its tokens.
     const width_compile::Outcome& first = compiles.before32();
     // With no include file, the file alone shows where its code begins.
-    int code_from = first.files.size() <= 1 && laid.program ? laid.code_from : code_start(request.text, first, environment);
-    if (code_from < 0 || code_from >= static_cast<int>(laid.new_physical.size()))
-        return prove_by_tokens(request, std::move(laid));
+    int code_from = first.files.size() <= 1 && laid.program ? laid.code_from : code_start(lines, first, environment);
+    if (code_from < 0 || code_from >= static_cast<int>(laid.new_physical.size())) {
+        compiles.forget_after();
+        return prove_by_tokens(request, lines, std::move(laid));
+    }
     // An include file may open the code: the layout follows the compile.
-    if (!laid.program || laid.code_from != code_from) laid = lay_out(request.text, TextKind::kFile, code_from);
-    FormatResult result = laid_out(request, laid);
-    TokenProof comments = prove_comments(request.text, laid.text, laid);
+    if (!laid.program || laid.code_from != code_from) {
+        compiles.forget_after();
+        laid = lay_out(lines, TextKind::kFile, code_from);
+    }
+    FormatResult result = narrowed(request, lines, laid);
+    TokenProof comments = prove_comments(lines, laid);
     if (!comments.same)
         return refused(request, Verdict::kRefused, comments.line, "a comment would change or go missing");
     ProgramProof proof = compiles.prove(laid.text, laid.lines);
@@ -149,7 +172,7 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
     case ProgramProof::Verdict::kProven: break;
     }
     result.proof = Proof::kProgram;
-    return result;
+    return finished(request, std::move(result), laid);
 }
 
 }  // namespace zq1c::format

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/environment.h"
@@ -52,6 +53,12 @@ struct FormatResult {
     // By input line (from 0): the line of `text` it became, -1 for a line dropped.
     std::vector<int> new_line_of;
 };
+
+// One line of code as the formatter writes it wherever it stands, its indentation kept:
+// its statements in the style (no blank before a block's '{', }ELSE{ in one piece, a
+// FOR header without blanks), a trailing comment behind them. The line alone, without
+// a proof: the editor's quick fixes write a refused line this way.
+std::string format_code_line(std::string_view line);
 
 // `files` gives every file but the source itself (include files), as a compile would
 // read them; it is only read.

@@ -65,7 +65,8 @@ constexpr std::pair<std::size_t, std::size_t> kDropped{std::string::npos, std::s
 
 class Walk {
 public:
-    Walk(std::string_view text, TextKind kind, int code_from) : lines_(text), kind_(kind), known_code_from_(code_from) {}
+    Walk(const syntax::FileLines& lines, TextKind kind, int code_from)
+        : lines_(lines), kind_(kind), known_code_from_(code_from) {}
 
     LaidOut run();
 
@@ -100,7 +101,7 @@ private:
     }
     bool header_alone() const;
 
-    syntax::FileLines lines_;
+    const syntax::FileLines& lines_;
     TextKind kind_;
     std::string base_indent_;
     int known_code_from_ = -1;    // where the compile found the code to begin, or -1
@@ -464,7 +465,24 @@ LaidOut Walk::run() {
 
 }  // namespace
 
-LaidOut lay_out(std::string_view text, TextKind kind, int code_from) { return Walk(text, kind, code_from).run(); }
+LaidOut lay_out(const syntax::FileLines& lines, TextKind kind, int code_from) {
+    return Walk(lines, kind, code_from).run();
+}
+
+LaidOut lay_out(std::string_view text, TextKind kind, int code_from) {
+    syntax::FileLines lines(text);
+    return lay_out(lines, kind, code_from);
+}
+
+std::string_view LaidOut::line_of(int old_line) const {
+    if (old_line < 0 || old_line >= static_cast<int>(spans.size())) return {};
+    auto [begin, end] = spans[static_cast<std::size_t>(old_line)];
+    if (begin == std::string::npos) return {};
+    std::string_view line = std::string_view(text).substr(begin, end - begin);
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
 
 void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {
     int count = old_lines.count();
@@ -498,8 +516,8 @@ void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {
     }
 }
 
-void keep_lines_outside(std::string_view before, LaidOut& laid, int first, int last) {
-    syntax::FileLines old_lines(before);
+void keep_lines_outside(const syntax::FileLines& old_lines, LaidOut& laid, int first, int last) {
+    std::string_view before = old_lines.text();
     std::string text;
     text.reserve(laid.text.size());
     std::vector<std::pair<std::size_t, std::size_t>> spans(laid.spans.size(), kDropped);

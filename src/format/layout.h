@@ -34,11 +34,17 @@ struct LaidOut {
     bool program = false;
     int code_from = 0;
     bool header_only = false;  // a file or piece of header lines alone
+
+    // The line input line `old_line` (from 0) became, without its line end, as the
+    // output's own lines would show it; empty for a line dropped.
+    std::string_view line_of(int old_line) const;
 };
 
 // `code_from`: for a whole file, the line where its code begins when the compile knows
 // it (an include file may open the code); -1 to find it in the file alone.
 LaidOut lay_out(std::string_view text, TextKind kind, int code_from = -1);
+// The same on the lines of a text already split, which must outlive the call.
+LaidOut lay_out(const syntax::FileLines& lines, TextKind kind, int code_from = -1);
 
 
 // Sets `new_physical` and `lines` of `laid` from its `spans`; `old_lines` are the input's.
@@ -46,6 +52,6 @@ void index_lines(const syntax::FileLines& old_lines, LaidOut& laid);
 
 // Keeps every input line outside [first, last] (from 0) as written; the lines inside
 // stay laid out. For the formatting of a selection.
-void keep_lines_outside(std::string_view before, LaidOut& laid, int first, int last);
+void keep_lines_outside(const syntax::FileLines& before, LaidOut& laid, int first, int last);
 
 }  // namespace zq1c::format

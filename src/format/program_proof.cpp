@@ -86,12 +86,16 @@ ProgramCompiles::~ProgramCompiles() {
         if (compile->valid()) compile->wait();
 }
 
-void ProgramCompiles::start_after(const std::string& after_text) {
-    for (auto* compile : {&after32_, &after16_})
-        if (compile->valid()) compile->wait();
+void ProgramCompiles::start_after(std::string_view after_text) {
+    forget_after();
     after_ = {before_.name, before_.program_path, after_text};
     after32_ = std::async(kLaunch, [this] { return width_compile::compile32(after_, guarded_, false); });
     after16_ = std::async(kLaunch, [this] { return width_compile::compile16(after_, guarded_, false); });
+}
+
+void ProgramCompiles::forget_after() {
+    for (auto* compile : {&after32_, &after16_})
+        if (compile->valid()) compile->get();
 }
 
 const width_compile::Outcome& ProgramCompiles::before32() {
@@ -99,8 +103,11 @@ const width_compile::Outcome& ProgramCompiles::before32() {
     return *b32_;
 }
 
-ProgramProof ProgramCompiles::prove(const std::string& after_text, const LineMap& lines) {
-    if (!after32_.valid() || after_.text != after_text) start_after(after_text);
+ProgramProof ProgramCompiles::prove(std::string_view after_text, const LineMap& lines) {
+    // The very text started: the same bytes in the same place, which start_after() asks
+    // to stay as they are.
+    bool started = after32_.valid() && after_.text.data() == after_text.data() && after_.text.size() == after_text.size();
+    if (!started) start_after(after_text);
     const Outcome& b32 = before32();
     Outcome b16 = before16_.get(), a32 = after32_.get(), a16 = after16_.get();
 

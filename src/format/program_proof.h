@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "format/line_map.h"
 #include "format/width_compile.h"
@@ -29,19 +30,23 @@ struct ProgramProof {
 
 class ProgramCompiles {
 public:
-    // Starts the compiles of `before` in both widths, side by side; `files` must outlive
-    // this object.
+    // Starts the compiles of `before` in both widths, side by side; its text and `files`
+    // must outlive this object.
     ProgramCompiles(width_compile::Source before, const width_compile::Files& files);
     ~ProgramCompiles();
 
     // The 32-bit compile of the text as given, with the files it read.
     const width_compile::Outcome& before32();
     // Starts the compiles of `after_text` in both widths, side by side with those of the
-    // text as given; `after_text` must outlive this object.
-    void start_after(const std::string& after_text);
-    // Compiles `after_text` in both widths (unless started with it) and holds every width
-    // against its compile of the text as given; `lines` says where the lines went.
-    ProgramProof prove(const std::string& after_text, const LineMap& lines);
+    // text as given; the text is read, not copied: it must stay as it is until prove()
+    // or forget_after() returns, or this object goes.
+    void start_after(std::string_view after_text);
+    // Waits for the compiles that start_after() began, whose text may then change.
+    void forget_after();
+    // Compiles `after_text` in both widths (unless start_after() began with this very
+    // text) and holds every width against its compile of the text as given; `lines` says
+    // where the lines went.
+    ProgramProof prove(std::string_view after_text, const LineMap& lines);
 
 private:
     width_compile::Source before_;

@@ -27,23 +27,22 @@ std::vector<Piece> pieces(std::string_view line, syntax::Section section) {
 
 }  // namespace
 
-TokenProof prove_tokens(std::string_view before, std::string_view after, const LaidOut& laid) {
-    syntax::FileLines old_lines(before), new_lines(after);
+TokenProof prove_tokens(const syntax::FileLines& old_lines, const LaidOut& laid) {
     for (int i = 0; i < old_lines.count(); ++i) {
         syntax::Section section = laid.header_only || i < laid.code_from ? syntax::Section::kHeader
                                                                           : syntax::Section::kCode;
-        int target = i < static_cast<int>(laid.new_physical.size()) ? laid.new_physical[static_cast<std::size_t>(i)] : -1;
-        if (target >= 0 && old_lines.line(i) == new_lines.line(target)) continue;  // a line kept as it was
+        bool kept = i < static_cast<int>(laid.new_physical.size()) && laid.new_physical[static_cast<std::size_t>(i)] >= 0;
+        std::string_view new_line = laid.line_of(i);
+        if (kept && old_lines.line(i) == new_line) continue;  // a line kept as it was
         std::vector<Piece> old_pieces = pieces(old_lines.line(i), section);
         std::vector<Piece> new_pieces;
-        if (target >= 0) new_pieces = pieces(new_lines.line(target), section);
+        if (kept) new_pieces = pieces(new_line, section);
         if (old_pieces != new_pieces) return {false, i + 1};
     }
     return {};
 }
 
-TokenProof prove_comments(std::string_view before, std::string_view after, const LaidOut& laid) {
-    syntax::FileLines old_lines(before), new_lines(after);
+TokenProof prove_comments(const syntax::FileLines& old_lines, const LaidOut& laid) {
     using Comment = std::pair<std::string_view, int>;
     std::vector<Comment> old_comments, new_comments;
     auto comment_of = [](std::string_view line) {
@@ -51,10 +50,10 @@ TokenProof prove_comments(std::string_view before, std::string_view after, const
         return begin < line.size() ? line.substr(begin) : std::string_view();
     };
     for (int i = 0; i < old_lines.count(); ++i) {
-        int target = i < static_cast<int>(laid.new_physical.size()) ? laid.new_physical[static_cast<std::size_t>(i)] : -1;
+        bool kept = i < static_cast<int>(laid.new_physical.size()) && laid.new_physical[static_cast<std::size_t>(i)] >= 0;
         std::string_view old_line = old_lines.line(i);
-        std::string_view new_line = target >= 0 ? new_lines.line(target) : std::string_view();
-        if (target >= 0 && old_line == new_line) continue;
+        std::string_view new_line = laid.line_of(i);
+        if (kept && old_line == new_line) continue;
         std::string_view old_comment = comment_of(old_line), new_comment = comment_of(new_line);
         if (old_comment == new_comment) continue;  // the comment stayed on its line
         if (!old_comment.empty()) old_comments.push_back({old_comment, i + 1});

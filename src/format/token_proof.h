@@ -2,9 +2,8 @@
 // text) as before, a line dropped held none, and the comments are the same texts.
 #pragma once
 
-#include <string_view>
-
 #include "format/layout.h"
+#include "syntax/file_lines.h"
 
 namespace zq1c::format {
 
@@ -13,10 +12,12 @@ struct TokenProof {
     int line = 0;  // the input's line (from 1) where they first differ
 };
 
-TokenProof prove_tokens(std::string_view before, std::string_view after, const LaidOut& laid);
+// `before`: the lines of the text that was laid out; the lines it became are read from
+// `laid` itself.
+TokenProof prove_tokens(const syntax::FileLines& before, const LaidOut& laid);
 
 // Whether both texts hold the same comment texts, counted with their repeats. Only the
 // lines that changed are read: a line kept as it was keeps its comment.
-TokenProof prove_comments(std::string_view before, std::string_view after, const LaidOut& laid);
+TokenProof prove_comments(const syntax::FileLines& before, const LaidOut& laid);
 
 }  // namespace zq1c::format

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace width_compile {
@@ -21,7 +22,7 @@ struct Files {
 struct Source {
     std::string name;          // as the compile is asked for it: ROBOT.ZQ1, robots/ROBOT.ZQ1
     std::string program_path;  // include files are looked for beside it too
-    std::string text;
+    std::string_view text;     // read, not copied: it must outlive the compile
 };
 
 // A file the compile read, as its include tree records it.

@@ -43,15 +43,12 @@ TEST(QuickFixes, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
         std::string title, fixed;
     };
     const Case cases[] = {
-        {kHead + "MAIN()\n{\n    IF(X>1) {\n        STEP\n    }\n}\n", 29,
-         "Remove the blanks around the braces: IF(...){, }ELSE{",
-         kHead + "MAIN()\n{\n    IF(X>1){\n        STEP\n    }\n}\n"},
-        {kHead + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    } ELSE {\n        LEFT\n    }\n}\n", 28,
-         "Remove the blanks around the braces: IF(...){, }ELSE{",
+        {kHead + "MAIN()\n{\n    IF(X>1) {\n        STEP\n    }\n}\n", 29, "Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
+         kHead + "MAIN()\n{\n    IF(X > 1){\n        STEP\n    }\n}\n"},
+        {kHead + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    } ELSE {\n        LEFT\n    }\n}\n", 28, "Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
          kHead + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    }ELSE{\n        LEFT\n    }\n}\n"},
-        {kHead + "MAIN()\n{\n    WHILE(X>1) {\n        STEP\n    }\n}\n", 26,
-         "Remove the blanks around the braces: IF(...){, }ELSE{",
-         kHead + "MAIN()\n{\n    WHILE(X>1){\n        STEP\n    }\n}\n"},
+        {kHead + "MAIN()\n{\n    WHILE(X>1) {\n        STEP\n    }\n}\n", 26, "Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
+         kHead + "MAIN()\n{\n    WHILE(X > 1){\n        STEP\n    }\n}\n"},
         {kHead + "START:\nHITS = 1\nSAY \"hits &hits\"\n", 7,
          "Put a blank between &hits and the closing quote", kHead + "START:\nHITS = 1\nSAY \"hits &hits \"\n"},
         {kHead + "START:\n    RIGTH\n", 7, "Did you mean RIGHT?", kHead + "START:\n    RIGHT\n"},

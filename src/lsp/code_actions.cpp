@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/char_class.h"
+#include "format/format.h"
 #include "language/command_table.h"
 #include "language/comment_rule.h"
 #include "language/errors.h"
@@ -33,24 +34,33 @@ bool is_else(const syntax::Token& token, std::string_view line) {
     return token.kind == syntax::TokenKind::kStructure && upper_cased(token.text(line)) == "ELSE";
 }
 
-// Blanks between a block's header and its '{', and between '}' and ELSE.
-void glued_braces(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
+// The line without the blanks between a block's header and its '{', and between '}'
+// and ELSE: the blocks meant, which the blanks turn into one-line IFs and ELSEs.
+std::string glued_braces(std::string_view line) {
     std::vector<syntax::Token> tokens = syntax::scan_line(line, syntax::Section::kCode);
-    FileEdits edits{document.path, {}};
-    auto remove_between = [&](const syntax::Token& before, const syntax::Token& after) {
-        if (after.begin > before.end)
-            edits.edits.push_back({{line_index, column_of_byte(line, before.end), column_of_byte(line, after.begin)}, ""});
-    };
+    std::string glued;
+    std::size_t at = 0;
     for (std::size_t k = 1; k < tokens.size(); ++k) {
         const syntax::Token& before = tokens[k - 1];
         const syntax::Token& token = tokens[k];
         bool opens = token.kind == syntax::TokenKind::kBrace && line[token.begin] == '{';
         bool header_end = (before.kind == syntax::TokenKind::kBracket && line[before.begin] == ')') || is_else(before, line);
-        if (opens && header_end) remove_between(before, token);
         bool closes = before.kind == syntax::TokenKind::kBrace && line[before.begin] == '}';
-        if (closes && is_else(token, line)) remove_between(before, token);
+        if ((opens && header_end) || (closes && is_else(token, line))) {
+            glued += line.substr(at, before.end - at);
+            at = token.begin;
+        }
     }
-    if (!edits.edits.empty()) out.push_back({"Remove the blanks around the braces: IF(...){, }ELSE{", {edits}, 0});
+    return glued + std::string(line.substr(at));
+}
+
+// A line refused for its blanks (around a block's braces, in a FOR header): the blocks
+// glued as meant, then the line as the formatter writes it.
+void formatted_line(const Document& document, int line_index, std::string_view line, std::vector<QuickFix>& out) {
+    std::string formatted = zq1c::format::format_code_line(glued_braces(line));
+    if (formatted == line) return;
+    out.push_back({"Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
+                   {one_edit(document, {line_index, 0, column_of_byte(line, line.size())}, formatted)}, 0});
 }
 
 // SAY "... &NAME": the reference's text would run on into the quote.
@@ -194,7 +204,7 @@ void fixes_for(const CompileError& error, const Document& document, int first_li
     case kErrPreprocessor:
     case kErrBadElse:
     case kErrBadIf:
-        if (asked) glued_braces(document, line, text, out);
+        if (asked) formatted_line(document, line, text, out);
         break;
     case kErrUnknownCommandAfterStart:
         if (!asked) break;

@@ -35,9 +35,18 @@ TEST(CodeActions, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
         std::string title, fixed;
     };
     const Case cases[] = {
-        {head + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    } ELSE {\n        LEFT\n    }\n}\n", 28,
-         "Remove the blanks around the braces: IF(...){, }ELSE{",
-         head + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    }ELSE{\n        LEFT\n    }\n}\n"},
+        // The refused line as the formatter writes it: braces against ELSE, the line's
+        // indentation and its comment kept; the other lines as they were.
+        {head + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    } ELSE {   // the other way\n        LEFT\n    }\n}\n",
+         28, "Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
+         head + "MAIN()\n{\n    IF(X>1)\n    {\n        STEP\n    }ELSE{ // the other way\n        LEFT\n    }\n}\n"},
+        // A blank in front of a FOR header's increment; the header is written without
+        // blanks, its brace against it.
+        {head + "MAIN()\n{\n  FOR(J = 0; J < 4; J ++) {\n        STEP\n    }\n}\n", 26, "Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
+         head + "MAIN()\n{\n  FOR(J=0;J<4;J++){\n        STEP\n    }\n}\n"},
+        // An IF's condition gets the formatter's blanks around its operator too.
+        {head + "MAIN()\n{\n    IF(X>1) {\n        STEP\n    }\n}\n", 29, "Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)",
+         head + "MAIN()\n{\n    IF(X > 1){\n        STEP\n    }\n}\n"},
         {head + "START:\nHITS = 1\nSAY \"hits &hits\"\n", 7, "Put a blank between &hits and the closing quote",
          head + "START:\nHITS = 1\nSAY \"hits &hits \"\n"},
         {head + "START:\nHITS = 0\nHITS = HTIS + 1\n", 17, "Did you mean HITS?",

@@ -38,14 +38,18 @@ struct Run {
         status = kStatusFindings;
     }
 
-    fmt::FormatResult format(const std::string& name, std::string text, bool fragment) {
+    // `text` goes into the request and comes back from it, not copied: a large source
+    // is formatted without a second copy of it.
+    fmt::FormatResult format(const std::string& name, std::string& text, bool fragment) {
         fmt::FormatRequest request;
         request.source_name = name;
         request.program_path = invocation.program_path;
         request.text = std::move(text);
         request.prove = prove;
         request.fragment = fragment;
-        return fmt::format_source(request, disk);
+        fmt::FormatResult result = fmt::format_source(request, disk);
+        text = std::move(request.text);
+        return result;
     }
 
     std::string diff_of(const std::string& name, const std::string& before, const fmt::FormatResult& result) {
