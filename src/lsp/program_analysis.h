@@ -2,10 +2,12 @@
 // files: which file included which, and where a compiler line sits in the editor.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "lint/lint.h"
 #include "lsp/document_store.h"
 #include "lsp/text_lines.h"
 #include "zq1c.h"
@@ -43,6 +45,9 @@ struct Analysis {
     zq1c::Result result;
     std::vector<std::shared_ptr<SourceFile>> files;
     std::vector<int> code_starts;  // by file index, the line at which its code begins
+    // The checks' findings of a good compile, made the first time they are asked for
+    // (lsp/warnings.cpp): the diagnostics and the code actions of one edit share them.
+    mutable std::shared_ptr<const std::vector<zq1c::lint::Finding>> findings;
 
     // The line of file `file_index` at which its code begins; 0 for no such file.
     int code_from(int file_index) const {
@@ -66,6 +71,10 @@ inline constexpr std::uint64_t kEditorExpansionSteps = zq1c::limits::kEditorExpa
 // The errors one compile in the editor reports at most: each costs a compile more, and
 // twelve keep an edit of the largest robot under 10 ms.
 inline constexpr int kEditorReportedErrors = 12;
+// The warnings one compile in the editor publishes at most: a robot of thousands of
+// findings (the largest legal one, with its 2,900 unread variables) would spend most of an
+// edit placing and sending them; `zq1 lint` lists them all.
+inline constexpr std::size_t kEditorReportedWarnings = 500;
 
 // Compiles the open document `program` with the open documents standing in for their
 // files. `program_path` is the server's own path: include files are also looked for

@@ -36,14 +36,19 @@ std::string explanation_link(int number) {
     return "https://github.com/zq1c/zq1c/blob/main/docs/warnings.md#" + zq1c::warning_code(number);
 }
 
-std::vector<zq1c::lint::Finding> findings_of(const Analysis& analysis) {
-    if (!analysis.good()) return {};
-    return zq1c::lint::check_program(analysis.result, sources_of(analysis), zq1c::lint::Options{});
+const std::vector<zq1c::lint::Finding>& findings_of(const Analysis& analysis) {
+    static const std::vector<zq1c::lint::Finding> none;
+    if (!analysis.good()) return none;
+    if (!analysis.findings)
+        analysis.findings = std::make_shared<const std::vector<zq1c::lint::Finding>>(
+            zq1c::lint::check_program(analysis.result, sources_of(analysis), zq1c::lint::Options{}));
+    return *analysis.findings;
 }
 
 std::vector<WarningDiagnostic> warning_diagnostics(const Analysis& analysis) {
     std::vector<WarningDiagnostic> out;
     for (const zq1c::lint::Finding& finding : findings_of(analysis)) {
+        if (out.size() == kEditorReportedWarnings) break;
         WarningDiagnostic diagnostic;
         if (!editor_span(analysis, finding.place, diagnostic.path, diagnostic.span)) continue;
         diagnostic.code = zq1c::warning_code(finding.number);

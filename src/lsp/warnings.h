@@ -29,7 +29,7 @@ struct WarningAction {
 
 // The findings of the analysis's compile with the checks that are on by default; none
 // when the compile failed.
-std::vector<zq1c::lint::Finding> findings_of(const Analysis& analysis);
+const std::vector<zq1c::lint::Finding>& findings_of(const Analysis& analysis);
 
 std::vector<WarningDiagnostic> warning_diagnostics(const Analysis& analysis);
 

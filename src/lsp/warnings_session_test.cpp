@@ -99,6 +99,21 @@ TEST(WarningsSession, DiagnosticsAndTheirActions) {
     EXPECT_EQ(after[0]["code"], "W116");
 }
 
+// A robot of more findings than the editor publishes shows the first of them, up to the
+// bound, and nothing of the rest.
+TEST(WarningsSession, AtMostTheBoundOfWarningsIsPublished) {
+    TempFolder folder;
+    std::string text = "ROBOT \"W\"\nAUTHOR \"Tests\"\nSTART:\n";
+    for (int k = 0; k < 600; ++k) text += "V" + std::to_string(k) + " = 1\n";  // each never read: W111
+    std::string uri = folder.uri("MANY.ZQ1");
+    LspClient client;
+    client.start();
+    open(client, uri, text);
+    json published = client.diagnostics_for(uri)["diagnostics"];
+    ASSERT_EQ(published.size(), 500u);
+    EXPECT_TRUE(std::all_of(published.begin(), published.end(), [](const json& d) { return d["code"] == "W111"; }));
+}
+
 TEST(WarningsSession, AProgramWithAnErrorShowsTheErrorAlone) {
     TempFolder folder;
     std::string uri = folder.uri("E.ZQ1");
