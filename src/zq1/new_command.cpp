@@ -30,7 +30,7 @@ std::string starter_robot(const std::string& name) {
            "{\n"
            "    WHILE(1){\n"
            "        RADAR FRONT\n"
-           "        IF(R>0){\n"
+           "        IF(R > 0){\n"
            "            SHOT 3\n"
            "        }\n"
            "        RIGHT\n"

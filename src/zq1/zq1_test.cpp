@@ -210,6 +210,11 @@ TEST(Zq1New, WritesARobotThatBuildsAndNeverOverwrites) {
     EXPECT_NE(robot.find("\nMAIN()\n"), std::string::npos);
     EXPECT_EQ(zq1({"build", "Rover.ZQ1"}, dir).status, 0);
     EXPECT_TRUE(file_exists(dir.file("Rover.ZQ0")));
+    // A first robot is in the one style and draws no warning.
+    RunResult formatted = zq1({"fmt", "--check", "Rover.ZQ1"}, dir);
+    EXPECT_EQ(formatted.status, 0) << formatted.output << formatted.errors;
+    RunResult lint = zq1({"lint", "Rover.ZQ1"}, dir);
+    EXPECT_EQ(lint.status, 0) << lint.output << lint.errors;
     write_file(dir.file("Rover.ZQ1"), "mine\n");
     RunResult again = zq1({"new", "Rover.ZQ1"}, dir);
     EXPECT_EQ(again.status, 1);
