@@ -65,9 +65,9 @@ def main():
     parser.add_argument("--zq1c", help="with it, each unused label and macro is removed and the robot file compared")
     args = parser.parse_args()
     zq1 = os.path.abspath(args.zq1)
-    spec = importlib.util.spec_from_file_location("gen_programs", args.generator)
-    gen = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(gen)
+    generator_module = importlib.util.spec_from_file_location("gen_programs", args.generator)
+    gen = importlib.util.module_from_spec(generator_module)
+    generator_module.loader.exec_module(gen)
     counts = {"examples": collections.Counter(), "tests": collections.Counter(), "generated": collections.Counter()}
     samples = collections.defaultdict(list)
     compiled = collections.Counter()
