@@ -3,32 +3,10 @@
 -- plugin's formatprg, zq1 fmt -, formats a selection with gq and keeps its indentation.
 --   ZQ1C_REPO=... PATH=<folders of zq1c-lsp and zq1>:$PATH nvim --headless -u NONE -c 'luafile nvim_format_test.lua'
 
-local repo = assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository')
-
-local function fail(message)
-  io.stderr:write('FAIL: ' .. message .. '\n')
-  vim.cmd('cquit 1')
-end
-
-local function expect(condition, message)
-  if not condition then error(message, 2) end
-end
-
-local function read(path)
-  local file = assert(io.open(path, 'rb'))
-  local text = file:read('*a')
-  file:close()
-  return text
-end
-
-local function readme_setup()
-  -- The editors' page of the documentation, whose lines a new user copies.
-  local section = read(repo .. '/docs/tools/editors.md')
-  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
-  local block = section:match('```lua\n(.-)```')
-  expect(block, 'docs/tools/editors.md has no Lua block')
-  return (block:gsub('/path/to/zq1c', repo))
-end
+local common = dofile(assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository') ..
+                      '/editors/vim/test/common.lua')
+local repo, fail, expect, read, write = common.repo, common.fail, common.expect, common.read, common.write
+local readme_setup = common.editors_page_setup
 
 local function buffer_text(buffer)
   return table.concat(vim.api.nvim_buf_get_lines(buffer, 0, -1, false), '\n')

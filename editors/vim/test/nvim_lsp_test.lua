@@ -4,34 +4,10 @@
 -- text and gd jumps to a label.
 --   ZQ1C_REPO=... PATH=<folder of zq1c-lsp>:$PATH nvim --headless -u NONE -c 'luafile nvim_lsp_test.lua'
 
-local repo = assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository')
-
-local function fail(message)
-  io.stderr:write('FAIL: ' .. message .. '\n')
-  vim.cmd('cquit 1')
-end
-
-local function expect(condition, message)
-  if not condition then error(message, 2) end
-end
-
-local function read(path)
-  local file = assert(io.open(path, 'rb'))
-  local text = file:read('*a')
-  file:close()
-  return text
-end
-
--- The first ```lua block of the editors' page, with the clone's path for
--- the placeholder.
-local function readme_setup()
-  -- The editors' page of the documentation, whose lines a new user copies.
-  local section = read(repo .. '/docs/tools/editors.md')
-  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
-  local block = section:match('```lua\n(.-)```')
-  expect(block, 'docs/tools/editors.md has no Lua block')
-  return (block:gsub('/path/to/zq1c', repo))
-end
+local common = dofile(assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository') ..
+                      '/editors/vim/test/common.lua')
+local repo, fail, expect, read, write = common.repo, common.fail, common.expect, common.read, common.write
+local readme_setup = common.editors_page_setup
 
 local function main()
   assert(load(readme_setup(), 'docs/tools/editors.md'))()

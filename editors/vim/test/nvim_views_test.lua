@@ -4,33 +4,10 @@
 -- marked on both sides.
 --   ZQ1C_REPO=... PATH=<folder of zq1c-lsp>:$PATH nvim --headless -u NONE -c 'luafile nvim_views_test.lua'
 
-local repo = assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository')
-
-local function expect(condition, message)
-  if not condition then error(message, 2) end
-end
-
-local function read(path)
-  local file = assert(io.open(path, 'rb'))
-  local text = file:read('*a')
-  file:close()
-  return text
-end
-
-local function write(path, text)
-  local file = assert(io.open(path, 'wb'))
-  file:write(text)
-  file:close()
-end
-
-local function readme_setup()
-  -- The editors' page of the documentation, whose lines a new user copies.
-  local section = read(repo .. '/docs/tools/editors.md')
-  expect(section:find('\n## Neovim and Vim\n', 1, true), 'docs/tools/editors.md has no section "Neovim and Vim"')
-  local block = section:match('```lua\n(.-)```')
-  expect(block, 'docs/tools/editors.md has no Lua block')
-  return (block:gsub('/path/to/zq1c', repo))
-end
+local common = dofile(assert(os.getenv('ZQ1C_REPO'), 'ZQ1C_REPO names the repository') ..
+                      '/editors/vim/test/common.lua')
+local repo, fail, expect, read, write = common.repo, common.fail, common.expect, common.read, common.write
+local readme_setup = common.editors_page_setup
 
 local function main()
   assert(load(readme_setup(), 'docs/tools/editors.md'))()
