@@ -64,7 +64,7 @@ void save_preprocessed(CompileState& state, const TextList* lines) {
 }
 
 // The two code passes over the code from START: on, each announced.
-CompiledCode run_code_passes(CodePass& passes, TextNode* start_line) {
+CompiledCode run_code_passes(CodePass& passes, const ListLine& start_line) {
     start_code_passes(passes, start_line);
     for (int pass = 1; pass <= 2; ++pass) {
         progress(passes.run, "Pass " + std::to_string(pass));

@@ -8,6 +8,7 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 #include "output/debug_section.h"
+#include "textlist/line_walk.h"
 
 namespace zq1c {
 
@@ -61,13 +62,13 @@ void collect_macros(const MacroList& macros, zq1c::Result& result) {
 }
 
 // The code section's lines, from START: on, with the address their code starts at.
-void collect_statements(const TextNode* start_line, zq1c::Result& result) {
-    for (const TextNode* line = start_line; line; line = line->next) {
+void collect_statements(const ListLine& start_line, zq1c::Result& result) {
+    for (const ListLine& line : lines_from(start_line)) {
         zq1c::Statement statement;
-        statement.address = line->value;
-        statement.file_index = line->file;
-        statement.line = line->line;
-        statement.text = line->text;
+        statement.address = line.value();
+        statement.file_index = line.file;
+        statement.line = line.line;
+        statement.text = line.text;
         result.statements.push_back(std::move(statement));
     }
 }
@@ -95,11 +96,12 @@ void collect_source_map(const PreprocessedProgram& program, const CompiledCode& 
                         zq1c::Result& result) {
     result.source_map.clear();
     const auto code_end = static_cast<std::uint16_t>(code.size);
-    for (const TextNode* line = first_mapped_line(program.lines); line; line = line->next) {
+    for (const ListLine& line : lines_from(first_mapped_line(program.lines))) {
         // A line's code runs to where the next line's begins, the appended END's included.
-        std::uint16_t end = line->next ? line->next->value : code_end;
-        if (line->line == 0) continue;
-        result.source_map.push_back({line->value, std::max(end, line->value), line->file, line->line});
+        ListLine next = line.next();
+        std::uint16_t end = next ? next.value() : code_end;
+        if (line.line == 0) continue;
+        result.source_map.push_back({line.value(), std::max(end, line.value()), line.file, line.line});
     }
 }
 

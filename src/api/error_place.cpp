@@ -18,6 +18,7 @@
 #include "language/line_numbering.h"
 #include "syntax/line_scanner.h"
 #include "syntax/words.h"
+#include "textlist/line_walk.h"
 
 namespace zq1c {
 
@@ -176,10 +177,10 @@ bool find_behind_lead(const PreprocessedProgram& program, std::string_view line,
     std::string_view focus = reported.focus;
     if (focus.empty()) return false;
     std::size_t earlier = 0;
-    const TextNode* node = program.start_line;
-    for (; node && node != reported.statement_node; node = node->next)
-        if (node->file == reported.statement_file && node->line == reported.statement_line)
-            earlier += count_behind(node->text, std::string_view::npos, lead, focus);
+    ListLine node = program.start_line;
+    for (; node && node.text != reported.statement_node; node = node.next())
+        if (node.file == reported.statement_file && node.line == reported.statement_line)
+            earlier += count_behind(node.text, std::string_view::npos, lead, focus);
     if (!node) earlier = 0;  // the statement is no line of the code: its own line alone
     earlier += count_behind(reported.statement_line_text, reported.statement_at, lead, focus);
     for (std::size_t i = 0; i < line.size(); ++i) {
@@ -227,17 +228,17 @@ bool uses_name(const std::vector<syntax::Token>& tokens, std::string_view text, 
     return false;
 }
 
-const TextNode* first_use(const PreprocessedProgram& program, std::string_view name) {
+ListLine first_use(const PreprocessedProgram& program, std::string_view name) {
     syntax::LineScanner scanner;
     std::vector<syntax::Token> tokens;
-    for (const TextNode* line = program.start_line; line; line = line->next) {
-        std::string_view text(line->text);
+    for (const ListLine& line : lines_from(program.start_line)) {
+        std::string_view text(line.text);
         if (text.find(name) == std::string_view::npos) continue;  // most lines, at once
         tokens.clear();
         scanner.scan(text, syntax::Section::kCode, tokens);
         if (uses_name(tokens, text, name)) return line;
     }
-    return nullptr;
+    return {};
 }
 
 // The path a file index was read from; the source as the user named it.
@@ -289,9 +290,9 @@ bool error_line(const PreprocessedProgram& program, const ReportedError& reporte
         return true;
     }
     if (reported.code != kErrUnknownLabel && !reported.has_line) return false;
-    const TextNode* use = first_use(program, reported.focus);
+    ListLine use = first_use(program, reported.focus);
     if (!use) return false;
-    file = use->file, line = use->line;
+    file = use.file, line = use.line;
     return true;
 }
 

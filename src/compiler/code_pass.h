@@ -18,8 +18,8 @@ namespace zq1c {
 // defined), for the error that names it if it stays unknown.
 struct NameUse {
     const Symbol* symbol = nullptr;
-    const TextNode* line = nullptr;
-    std::string_view statement;  // the statement it was read in: a view into line->text
+    TextNode line;
+    std::string_view statement;  // the statement it was read in: a view into line.text
     std::size_t name_at = std::string_view::npos;  // where it stands in the statement, if found
 };
 
@@ -44,7 +44,7 @@ struct CodePass {
     std::vector<Symbol*> labels_in_order;
     std::size_t next_label = 0;
     std::vector<NameUse> first_uses;  // in pass 1's order
-    const TextNode* start_line = nullptr;
+    ListLine start_line;
 };
 
 }  // namespace zq1c

@@ -60,7 +60,7 @@ void note_first_uses(CodePass& state, std::size_t known, const TextNode* line,
     for (std::size_t k = known; k < state.symbols.in_order.size(); ++k) {
         const Symbol* symbol = state.symbols.in_order[k];
         if (symbol->kind != kUnresolved) continue;
-        state.first_uses.push_back({symbol, line, statement, name_use_at(statement, symbol->name, from)});
+        state.first_uses.push_back({symbol, *line, statement, name_use_at(statement, symbol->name, from)});
     }
 }
 
@@ -70,10 +70,10 @@ ErrorSubject first_use_of(const CodePass& state, const Symbol* symbol) {
     for (const NameUse& use : state.first_uses) {
         if (use.symbol != symbol) continue;
         // A line the translator added stands for no source line.
-        if (use.line->line == 0) break;
+        if (use.line.line == 0) break;
         subject.placed = true;
-        subject.file = use.line->file;
-        subject.line = use.line->line;
+        subject.file = use.line.file;
+        subject.line = use.line.line;
         subject.statement_line = use.line;
         subject.statement = use.statement;
         if (use.name_at != std::string_view::npos) {
@@ -86,39 +86,38 @@ ErrorSubject first_use_of(const CodePass& state, const Symbol* symbol) {
 }
 
 // A line's value becomes the address of its first statement; the START: line keeps 0.
-void compile_line(CodePass& state, TextNode* line, bool is_start_line) {
-    const char* cursor = line->text;
+void compile_line(CodePass& state, const ListLine& line, bool is_start_line) {
+    const char* cursor = line.text;
     while (*cursor) {
         count_step(state.run.stop);
         std::string_view found;
         cursor = next_statement(cursor, found);
         state.run.statement = found;
-        if (!cursor) report_error(state.run, kErrSyntax, line);
+        if (!cursor) report_error(state.run, kErrSyntax, &line);
         StatementMarks marks(found);
         // Braces belong to DEF initialisers; the structured statements never leave any.
-        if (!found.starts_with("DEF ") && marks.brace()) report_error(state.run, kErrUselessBrace, line);
+        if (!found.starts_with("DEF ") && marks.brace()) report_error(state.run, kErrUselessBrace, &line);
         found = without_trailing_blanks(found);
         state.run.statement = found;
-        if (!is_start_line && line->value == 0)
-            line->value = static_cast<std::uint16_t>(state.code_position);
+        if (!is_start_line && line.value() == 0) line.set_value(static_cast<std::uint16_t>(state.code_position));
         std::size_t known = state.symbols.in_order.size();
-        bool command = compile_statement(state, found, marks, line);
+        bool command = compile_statement(state, found, marks, &line);
         if (state.pass == 1 && state.symbols.in_order.size() > known)
-            note_first_uses(state, known, line, found, command);
+            note_first_uses(state, known, &line, found, command);
         if (state.code_position >= limits::kCodeBufferSize)
-            report_error(state.run, kErrTooBigCode, line);
+            report_error(state.run, kErrTooBigCode, &line);
     }
 }
 
 }  // namespace
 
-void start_code_passes(CodePass& state, const TextNode* start_line) {
+void start_code_passes(CodePass& state, const ListLine& start_line) {
     state.code_position = 0;
     state.variable_count = 0;
     try {
         state.code.assign(limits::kCodeBufferSize, 0);
     } catch (const std::bad_alloc&) {
-        report_error(state.run, kErrOutOfMemory, start_line);
+        report_error(state.run, kErrOutOfMemory, start_line ? &start_line : nullptr);
     }
 }
 
@@ -143,14 +142,14 @@ CompiledCode take_code(CodePass& state) {
     return code;
 }
 
-void run_code_pass(CodePass& state, TextNode* start_line, int pass) {
+void run_code_pass(CodePass& state, const ListLine& start_line, int pass) {
     state.pass = static_cast<ZInt>(pass);
     state.start_line = start_line;
     if (pass == 1) state.labels_in_order.clear(), state.first_uses.clear();
     state.next_label = 0;
     state.code_position = 0;
-    for (TextNode& line : lines_prefetching_labels(start_line, state.symbols, pass == 1))
-        compile_line(state, &line, &line == start_line);
+    for (const ListLine& line : lines_prefetching_labels(start_line, state.symbols, pass == 1))
+        compile_line(state, line, line == start_line);
 }
 
 }  // namespace zq1c

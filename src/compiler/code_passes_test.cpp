@@ -22,7 +22,7 @@ struct Program {
     CompileState state{test_disk()};
     CodePass passes{state};
     PreprocessedProgram preprocessed;
-    TextNode* start = nullptr;
+    ListLine start;
     CompiledCode compiled;  // after run(): the code, as far as the passes got
 
     explicit Program(const std::vector<std::string>& code) {
@@ -32,10 +32,8 @@ struct Program {
         start = add_line("START:");
         for (const std::string& text : code) add_line(text);
     }
-    TextNode* add_line(const std::string& text) {
-        TextNode* node = textlist_append(preprocessed.lines, text.c_str());
-        node->line = preprocessed.lines->count;
-        return node;
+    ListLine add_line(const std::string& text) {
+        return textlist_append(preprocessed.lines, text, 0, zint_add(preprocessed.lines->count, 1));
     }
     RunResult run() {
         // Each pass is marked in the output as the compile marks it, so that a test
@@ -163,8 +161,7 @@ TEST(CodePasses, LabelsVariablesAndLineAddresses) {
     // A line's value is its first statement's address; the first address keeps 0 until
     // a later statement of its line begins elsewhere.
     std::vector<int> values;
-    for (const TextNode* line = program.start; line; line = line->next)
-        values.push_back(line->value);
+    for (ListLine line = program.start; line; line = line.next()) values.push_back(line.value());
     EXPECT_EQ(values, (std::vector<int>{0, 1, 2, 7, 0, 7, 8}));
     const Symbol* start = symbol_find(program.passes.symbols, "START");
     ASSERT_NE(start, nullptr);

@@ -141,12 +141,12 @@ void read_header_line(CompileState& state, RobotHeader& header, const TextNode* 
 // A picture of the wrong size is reported at START:, where its count is checked; its
 // place is the last IMAGE line, which the count stopped at.
 void check_header_at_start(CompileState& state, const RobotHeader& header,
-                           const TextNode* start_line, const TextNode* last_image) {
+                           const TextNode* start_line, const ListLine& last_image) {
     if (header.robot_name.empty()) report_error(state, kErrRobotNameNeeded, start_line);
     if (header.author_name.empty()) report_error(state, kErrAuthorNameNeeded, start_line);
     if (header.image_count != 0 && header.image_count != robot_format::kPictureBytes) {
         report_error(state, kErrImageNotFull, start_line,
-                     last_image ? error_at_place(last_image->file, last_image->line) : ErrorSubject{});
+                     last_image ? error_at_place(last_image.file, last_image.line) : ErrorSubject{});
     }
 }
 
@@ -163,14 +163,14 @@ int lenient_hex_digit_value(char c) { return std::max(hex_digit_value(c), 0); }
 
 RobotHeader read_header_section(CompileState& state, const PreprocessedProgram& program) {
     RobotHeader header;
-    const TextNode* last_image = nullptr;
-    for (const TextNode& line : lines_of(program.lines)) {
-        if (&line == program.start_line) {
+    ListLine last_image;
+    for (const ListLine& line : lines_of(program.lines)) {
+        if (line == program.start_line) {
             check_header_at_start(state, header, &line, last_image);
             return header;
         }
         const char* text = skip_blanks(line.text);
-        if (match_keyword(directive_word(HeaderDirective::kImage).data(), text)) last_image = &line;
+        if (match_keyword(directive_word(HeaderDirective::kImage).data(), text)) last_image = line;
         read_header_line(state, header, &line, text);
     }
     report_error(state, kErrSyntax, nullptr);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/char_class.h"
@@ -24,26 +25,23 @@ const std::string kDigits32b = "101112131415161718191A1B1C1D1E1F";  // 16 more
 struct HeaderFixture {
     CompileState state{test_disk()};
     PreprocessedProgram program;
-    explicit HeaderFixture(const std::vector<std::string>& lines) {
+    // Line i comes from line i + 1 of the source, or from the file and line `places`
+    // gives it.
+    explicit HeaderFixture(const std::vector<std::string>& lines,
+                           const std::vector<std::pair<int, int>>& places = {}) {
         state.names.base_name = "BOT.ZQ1";
         file_name_list_add(program.files, "BOT.ZQ1");
         file_name_list_add(program.files, "PARTS.ZQ1");
         state.files = &program.files;
         program.lines = textlist_create();
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            TextNode* node = textlist_append(program.lines, lines[i].c_str());
-            node->file = 0;
-            node->line = static_cast<ZInt>(i + 1);
-            if (!program.start_line && std::string_view(skip_blanks(node->text)) == "START:")
+            auto [file, line] = i < places.size() ? places[i] : std::pair<int, int>(0, static_cast<int>(i + 1));
+            ListLine node = textlist_append(program.lines, lines[i], static_cast<ZInt>(file), static_cast<ZInt>(line));
+            if (!program.start_line && std::string_view(skip_blanks(node.text)) == "START:")
                 program.start_line = node;
         }
     }
     RobotHeader read() { return read_header_section(state, program); }
-    TextNode* line(int number) {
-        TextNode* node = program.lines->first;
-        while (--number > 0) node = node->next;
-        return node;
-    }
 };
 
 std::string error_output(const std::string& location, int code, const std::string& message) {
@@ -199,11 +197,7 @@ TEST(HeaderSection, ReportsErrors) {
 }
 
 TEST(HeaderSection, BlamesTheIncludedFileOfALine) {
-    HeaderFixture fixture({kName, "FRONT EYE", "AUTHOR \"A\" ", "START:"});
-    fixture.line(2)->file = 1;
-    fixture.line(2)->line = 1;
-    fixture.line(3)->file = 1;
-    fixture.line(3)->line = 2;
+    HeaderFixture fixture({kName, "FRONT EYE", "AUTHOR \"A\" ", "START:"}, {{0, 1}, {1, 1}, {1, 2}, {0, 4}});
     RunResult run = capture_run([&] { fixture.read(); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, error_output("PARTS.ZQ1(2): AUTHOR \"A\" ", 5, "Quotation is expected"));

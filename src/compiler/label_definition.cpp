@@ -29,15 +29,15 @@ Symbol* find_label(CodePass& state, std::string_view name) {
 ErrorSubject duplicate_label(const CodePass& state, std::string_view name, const TextNode* line) {
     ErrorSubject subject = error_about(name);
     if (line->line != 0) return subject;
-    for (const TextNode* other = state.start_line; other && other != line; other = other->next) {
+    for (ListLine other = state.start_line; other && other.text != line->text; other = other.next()) {
         std::string_view statement;
-        for (const char* cursor = other->text; cursor && *cursor;) {
+        for (const char* cursor = other.text; cursor && *cursor;) {
             cursor = next_statement(cursor, statement);
             if (statement.size() != name.size() + 1 || !statement.starts_with(name) || !statement.ends_with(':'))
                 continue;
             subject.placed = true;
-            subject.file = other->file;
-            subject.line = other->line;
+            subject.file = other.file;
+            subject.line = other.line;
             subject.behind_lead = true;
             subject.statement_line = other;
             subject.statement = statement;

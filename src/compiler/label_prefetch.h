@@ -15,8 +15,8 @@ inline constexpr int kLabelLookAhead = 8;
 
 // The lines from `start_line` on; with `prefetch`, each line that ends in ':' readies
 // the slot of its label while the walk is kLabelLookAhead lines before it.
-inline auto lines_prefetching_labels(TextNode* start_line, const SymbolTable& symbols, bool prefetch) {
-    auto scout = [&symbols, prefetch](const TextNode& ahead) {
+inline auto lines_prefetching_labels(const ListLine& start_line, const SymbolTable& symbols, bool prefetch) {
+    auto scout = [&symbols, prefetch](const ListLine& ahead) {
         if (!prefetch) return;
         std::string_view text(ahead.text);
         if (text.size() > 1 && text.back() == ':') symbol_prefetch(symbols, text.substr(0, text.size() - 1));

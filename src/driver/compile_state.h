@@ -52,7 +52,7 @@ struct PreprocessedProgram {
     ~PreprocessedProgram() { textlist_free(lines); }
 
     TextList* lines = nullptr;
-    TextNode* start_line = nullptr;  // START:, the first line of the code, once written
+    ListLine start_line;  // START:, the first line of the code, once written
     MacroList macros;
     // The source files by file index, as the preprocessor met them: the file and line of
     // every line above are indexes into it.
@@ -99,7 +99,7 @@ struct ReportedError {
     bool focus_behind_lead = false;
     std::string focus_lead;
     std::string statement;
-    const TextNode* statement_node = nullptr;  // to tell lines apart, never read
+    const char* statement_node = nullptr;  // where the line's text stands: to tell lines apart, never read
     std::size_t statement_at = 0;
     ZInt statement_file = 0;  // the file, line number and text of the statement's line
     ZInt statement_line = 0;

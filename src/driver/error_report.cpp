@@ -35,7 +35,7 @@ std::size_t offset_in(const TextNode* line, std::string_view statement) {
 
 void record_statement(ReportedError& error, const TextNode* line, std::string_view statement) {
     error.statement.assign(statement);
-    error.statement_node = line;
+    error.statement_node = line->text;
     error.statement_at = offset_in(line, statement);
     error.statement_file = line->file;
     error.statement_line = line->line;
@@ -50,12 +50,12 @@ void record_error(CompileState& state, unsigned code, int expr_error, const Text
     error.expr_error = expr_error;
     error.has_line = line != nullptr;
     record_subject(error, subject);
-    if (subject.statement_line) record_statement(error, subject.statement_line, subject.statement);
+    if (subject.statement_line.text) record_statement(error, &subject.statement_line, subject.statement);
     if (!line) return;
     // Within a statement of the code passes, the statement is the least the error is about.
     if (error.focus.empty() && !state.statement.empty()) error.focus = state.statement;
     // The statement is a view into its line while the code passes run.
-    if (!subject.statement_line) record_statement(error, line, state.statement);
+    if (!subject.statement_line.text) record_statement(error, line, state.statement);
     error.file = line->file;
     error.line = line->line;
     error.file_name = file;

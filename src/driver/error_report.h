@@ -29,9 +29,9 @@ struct ErrorSubject {
     ZInt line = 0;
     int column = 0;
     int width = 0;
-    // The statement the text was read in, when it is not the one being compiled: a view
-    // into the text of `statement_line`.
-    const TextNode* statement_line = nullptr;
+    // The statement the text was read in, when it is not the one being compiled (a view
+    // into the text of `statement_line`); no text when there is none.
+    TextNode statement_line;
     std::string_view statement;
 };
 

@@ -2,6 +2,7 @@
 // sub-code lines.
 #include "driver/error_report.h"
 
+#include <deque>
 #include <set>
 #include <string>
 
@@ -20,11 +21,11 @@ struct ReportFixture : testing::Test {
     ReportFixture() { state.names.base_name = "ROBOT.ZQ1"; }
     ~ReportFixture() override { textlist_free(lines); }
 
-    TextNode* line(const char* text, int file, int number) {
-        TextNode* node = textlist_append(lines, text);
-        node->file = static_cast<ZInt>(file);
-        node->line = static_cast<ZInt>(number);
-        return node;
+    std::deque<ListLine> held;  // the lines handed to the reports, kept in place
+
+    const TextNode* line(const char* text, int file, int number) {
+        held.push_back(textlist_append(lines, text, static_cast<ZInt>(file), static_cast<ZInt>(number)));
+        return &held.back();
     }
 };
 
@@ -35,7 +36,7 @@ TEST_F(ReportFixture, ReportWithoutALine) {
 }
 
 TEST_F(ReportFixture, ReportWithALineNamesFileLineAndText) {
-    TextNode* bad = line("GOTO X Y Z", 0, 12);
+    const TextNode* bad = line("GOTO X Y Z", 0, 12);
     RunResult run = capture_run([&] { report_error(state, 7, bad); });
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output,
@@ -56,7 +57,7 @@ TEST_F(ReportFixture, LineOfAnIncludedFileNamesThatFile) {
     state.files = &files;
     file_name_list_add(files, "ROBOT.ZQ1");
     file_name_list_add(files, "lib/arena.inc");
-    TextNode* bad = line("X=", 1, 2);
+    const TextNode* bad = line("X=", 1, 2);
     RunResult run = capture_run([&] { report_error(state, kErrSyntax, bad); });
     EXPECT_EQ(run.output, "\nlib/arena.inc(2): X=\n\nERROR 4: Syntax error\n\nSorry !\n\n");
 }
@@ -71,7 +72,7 @@ TEST_F(ReportFixture, ExpressionErrorsAddTheirSubCodeLine) {
         {-7, "\tCODE ERROR\n"}, {0, ""},                      {-8, ""},
         {1, ""},
     };
-    TextNode* bad = line("U=V+W", 0, 12);
+    const TextNode* bad = line("U=V+W", 0, 12);
     for (const Case& c : cases) {
         RunResult run = capture_run([&] { report_bad_expression(state, c.expr_error, bad); });
         EXPECT_EQ(run.status, 1);

@@ -26,22 +26,22 @@ void append_names(const SymbolTable& symbols, ByteBuffer& out) {
 }
 
 void append_lines(const TextList* lines, ByteBuffer& out) {
-    for (const TextNode& line : lines_from(first_mapped_line(lines))) {
+    for (const ListLine& line : lines_from(first_mapped_line(lines))) {
         if (line.line == 0) continue;  // added by the translator, no source position
         put_byte(out, static_cast<ZUInt>(line.file));
         put_word(out, static_cast<ZUInt>(line.line));
-        put_word(out, line.value);
+        put_word(out, line.value());
     }
     put_byte(out, robot_format::kLinesEnd);
 }
 
 }  // namespace
 
-const TextNode* first_mapped_line(const TextList* lines) {
-    const TextNode* last_at_zero = nullptr;
-    for (const TextNode& line : lines_of(lines)) {
-        if (line.value != 0) break;
-        last_at_zero = &line;
+ListLine first_mapped_line(const TextList* lines) {
+    ListLine last_at_zero;
+    for (const ListLine& line : lines_of(lines)) {
+        if (line.value() != 0) break;
+        last_at_zero = line;
     }
     return last_at_zero;
 }

@@ -13,6 +13,6 @@ void append_debug_section(const CompiledProgram& program, ByteBuffer& out);
 // lines, START: and the first code lines all stand at address 0, and the block starts at
 // the last of that leading run. Lines numbered 0 (added by the translator) stand for no
 // source line and are left out.
-const TextNode* first_mapped_line(const TextList* lines);
+ListLine first_mapped_line(const TextList* lines);
 
 }  // namespace zq1c

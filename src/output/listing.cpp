@@ -43,7 +43,7 @@ struct CodeWalk {
     ZInt next_source_line = 1;
     CountedNumber echo_prefix{">>>>(", ") "};  // the front of an echoed source line
     bool header_pending = true;
-    line_walk::Iterator<const TextNode> current{nullptr};  // the next preprocessed line to print
+    line_walk::Iterator current;  // the next preprocessed line to print
     int kind = -1;                      // first code byte of the last printed line
     int kind_offset = -1;
     FileFront file_front{};
@@ -150,7 +150,7 @@ void write_preprocessed_line(CodeWalk& walk, const TextNode& line) {
 
 // Prints every preprocessed line whose code starts at or before `offset`.
 void write_lines_at(CodeWalk& walk, int offset) {
-    for (; walk.current != std::default_sentinel && walk.current->value <= offset; ++walk.current) {
+    for (; walk.current != std::default_sentinel && walk.current->value() <= offset; ++walk.current) {
         echo_source_lines(walk, *walk.current);
         write_preprocessed_line(walk, *walk.current);
         walk.kind = code_byte(walk.program.code, offset);
@@ -184,8 +184,7 @@ void write_whole_listing(CompileState& state, const CompiledProgram& program,
     out.append(opening);
     out.append(kCreditLine);
     CodeWalk walk{state, program, out, TextReader(source), robot_header};
-    const TextNode* start_line = program.preprocessed.start_line;
-    walk.current = lines_from(start_line).begin();
+    walk.current = lines_from(program.preprocessed.start_line).begin();
     int code_size = program.code.size;
     for (int offset = 0; offset < code_size; ++offset) {
         write_lines_at(walk, offset);

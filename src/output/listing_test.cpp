@@ -72,11 +72,9 @@ protected:
     }
     void robot_header(const Bytes& bytes) { header_bytes.assign(bytes.begin(), bytes.end()); }
     void line(const char* text, int number, std::uint16_t address, int file = 0) {
-        TextNode* node = textlist_append(preprocessed.lines, text);
+        ListLine node = textlist_append(preprocessed.lines, text, static_cast<ZInt>(file), static_cast<ZInt>(number));
         if (std::string_view(text) == "START:") preprocessed.start_line = node;
-        node->file = static_cast<ZInt>(file);
-        node->line = static_cast<ZInt>(number);
-        node->value = address;
+        node.set_value(address);
     }
     void code(const Bytes& bytes) {
         compiled.buffer.assign(limits::kCodeBufferSize, 0);

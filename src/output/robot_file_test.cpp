@@ -149,10 +149,8 @@ TEST(RobotFile, RobotWithoutCode) {
 }
 
 void add_line(Robot& robot, const char* text, int file, int line, int value) {
-    TextNode* node = textlist_append(robot.preprocessed.lines, text);
-    node->file = static_cast<ZInt>(file);
-    node->line = static_cast<ZInt>(line);
-    node->value = static_cast<std::uint16_t>(value);
+    ListLine node = textlist_append(robot.preprocessed.lines, text, static_cast<ZInt>(file), static_cast<ZInt>(line));
+    node.set_value(static_cast<std::uint16_t>(value));
 }
 
 TEST(RobotFile, DebugSectionWithIncludeFileAndVariables) {

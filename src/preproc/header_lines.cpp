@@ -27,9 +27,7 @@ SourceCursor pass_header_lines(Preprocessor& pre) {
             define_macro(pre.state, pre.program.macros, node);
             continue;
         }
-        TextNode* out = textlist_append(pre.program.lines, text);
-        out->file = node->file;
-        out->line = node->line;
+        textlist_append(pre.program.lines, text, node->file, node->line);
     }
     report_error(pre.state, kErrSyntax, nullptr);
 }

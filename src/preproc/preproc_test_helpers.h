@@ -14,8 +14,7 @@ using namespace zq1c;
 
 inline std::vector<std::string> texts_of(const TextList* list) {
     std::vector<std::string> texts;
-    for (const TextNode* node = list ? list->first : nullptr; node; node = node->next)
-        texts.push_back(node->text);
+    for (ListLine line = list ? list->first() : ListLine(); line; line = line.next()) texts.push_back(line.text);
     return texts;
 }
 

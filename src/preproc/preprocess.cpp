@@ -15,10 +15,10 @@ namespace zq1c {
 namespace {
 
 // The code begins with START:, the first line the translator writes behind the header
-// lines; nullptr while it has written none.
-TextNode* start_of_code(const TextList* lines, TextNode* last_header_line) {
-    TextNode* start = last_header_line ? last_header_line->next : lines->first;
-    while (start && std::string_view(start->text) != "START:") start = start->next;
+// lines; none while it has written none.
+ListLine start_of_code(const TextList* lines, const ListLine& last_header_line) {
+    ListLine start = last_header_line ? last_header_line.next() : lines->first();
+    while (start && std::string_view(start.text) != "START:") start = start.next();
     return start;
 }
 
@@ -36,7 +36,7 @@ void preprocess(CompileState& state, std::string source, PreprocessedProgram& pr
 
     prepare_source_lines(pre);
     SourceCursor first_code_line = pass_header_lines(pre);
-    TextNode* last_header_line = program.lines->last;
+    ListLine last_header_line = program.lines->last();
     try {
         translate_code(pre, first_code_line);
     } catch (...) {

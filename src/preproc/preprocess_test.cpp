@@ -27,8 +27,8 @@ std::ostream& operator<<(std::ostream& out, const Placed& p) {
 
 std::vector<Placed> placed_lines(const PreprocessedProgram& program) {
     std::vector<Placed> lines;
-    for (const TextNode* node = program.lines->first; node; node = node->next)
-        lines.push_back({node->text, node->file, node->line});
+    for (ListLine line = program.lines->first(); line; line = line.next())
+        lines.push_back({line.text, line.file, line.line});
     return lines;
 }
 
@@ -85,9 +85,8 @@ TEST(Preprocess, HeaderLinesPassThroughUpperCasedWithoutComments) {
     };
     EXPECT_EQ(placed_lines(run.program), expected);
     // The code begins at the START: that MAIN() became, not at a header line.
-    ASSERT_NE(run.program.start_line, nullptr);
-    EXPECT_EQ((Placed{run.program.start_line->text, run.program.start_line->file,
-                      run.program.start_line->line}),
+    ASSERT_TRUE(run.program.start_line);
+    EXPECT_EQ((Placed{run.program.start_line.text, run.program.start_line.file, run.program.start_line.line}),
               (Placed{"START:", 0, 8}));
     ASSERT_EQ(run.program.macros.in_order().size(), 1u);
     EXPECT_EQ(run.program.macros.in_order()[0].name, "TWO");
@@ -233,10 +232,10 @@ TEST(Preprocess, LongSourceWithManyMacrosStaysFast) {
     run_preprocess(run, source);
     ASSERT_EQ(run.result.status, -1) << run.result.output;
     ASSERT_EQ(run.lines.size(), static_cast<std::size_t>(kLines + 2));
-    const TextNode* last_statement = run.program.lines->last;
-    EXPECT_STREQ(last_statement->text, "__END: END");
+    ListLine last_statement = run.program.lines->last();
+    EXPECT_STREQ(last_statement.text, "__END: END");
     // Line numbers wrap in the 16-bit build.
-    EXPECT_EQ(last_statement->line, zint_wrap(kMacros + kLines + 2));
+    EXPECT_EQ(last_statement.line, zint_wrap(kMacros + kLines + 2));
     EXPECT_EQ(run.lines[kLines], "X=4999+" + std::to_string((99999 * 7) % kMacros));
 }
 

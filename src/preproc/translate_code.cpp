@@ -49,9 +49,7 @@ void step_macros(Translator& t, TranslatorStatement& s) {
 void emit(Translator& t, const TranslatorStatement& s) {
     if (t.pending_prefix.empty() && t.pending_suffix.empty()) {  // the common case
         if (s.text.size() > static_cast<std::size_t>(limits::kMaxLine)) translator_error(t, kErrPreprocessor);
-        TextNode* node = textlist_append(t.pre.program.lines, std::string_view(s.text));
-        node->file = t.line->file;
-        node->line = t.line->line;
+        textlist_append(t.pre.program.lines, std::string_view(s.text), t.line->file, t.line->line);
         return;
     }
     std::size_t length = t.pending_prefix.size() + s.text.size() + t.pending_suffix.size();
@@ -62,9 +60,7 @@ void emit(Translator& t, const TranslatorStatement& s) {
     std::copy(t.pending_suffix.begin(), t.pending_suffix.end(), end);
     t.pending_prefix.clear();
     t.pending_suffix.clear();
-    TextNode* node = textlist_append(t.pre.program.lines, std::string_view(out, length));
-    node->file = t.line->file;
-    node->line = t.line->line;
+    textlist_append(t.pre.program.lines, std::string_view(out, length), t.line->file, t.line->line);
 }
 
 void process_statement(Translator& t, TranslatorStatement& s) {

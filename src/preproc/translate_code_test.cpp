@@ -170,9 +170,9 @@ TEST(TranslateCode, WorkedExampleLineForLine) {
     ASSERT_EQ(run.result.status, -1) << run.result.output;
     EXPECT_EQ(run.lines, expected);
     std::vector<int> lines;
-    for (const TextNode* node = run.program.lines->first; node; node = node->next) {
-        EXPECT_EQ(node->file, 0);
-        lines.push_back(node->line);
+    for (ListLine line = run.program.lines->first(); line; line = line.next()) {
+        EXPECT_EQ(line.file, 0);
+        lines.push_back(line.line);
     }
     EXPECT_EQ(lines, expected_lines);
 }

@@ -17,7 +17,8 @@ namespace zq1c {
 // One line: its text is bytes[start, start + length). When `in_place`, the byte at
 // start + length belongs to this line alone (its line end, a cut-off rest, or the end
 // of the bytes), so a NUL may be written there; when not, the line fills a whole piece
-// and the next one follows at once, and the text must be copied to be terminated.
+// and the next one follows at once, so that the text needs a byte inserted behind it
+// to be terminated.
 struct LineSpan {
     std::size_t start;
     std::size_t length;

@@ -1,7 +1,7 @@
 // Walks over the lines of a text list, for a range-for, that ask for memory ahead by
-// themselves. A list's nodes and texts lie one after another in its blocks, in the
-// order they were appended, and a walk asks for them a little ahead of the line it
-// stands on, which the processor does not do by itself for a chain of pointers.
+// themselves. A list's lines lie one after another in its blocks, in the order they were
+// appended, and a walk asks for them a little ahead of the line it stands on, which the
+// processor does not always do by itself.
 #pragma once
 
 #include <cstdint>
@@ -14,39 +14,39 @@ namespace zq1c {
 
 namespace line_walk {
 
-inline void ask_ahead_of(const void* node) {
-    // An integer sum, as the last step stands on no node; asking never faults.
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(node) + 512));
+inline void ask_ahead_of(const char* text) {
+    // An integer sum, as the last step stands on no line; asking never faults.
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(text) + 512));
 }
 
-template <class Node>
 class Iterator {
 public:
-    explicit Iterator(Node* node) : node_(node) { ask_ahead_of(node_); }
-    Node& operator*() const { return *node_; }
-    Node* operator->() const { return node_; }
+    Iterator() = default;
+    explicit Iterator(const ListLine& line) : line_(line) { ask_ahead_of(line_.text); }
+    const ListLine& operator*() const { return line_; }
+    const ListLine* operator->() const { return &line_; }
     Iterator& operator++() {
-        node_ = node_->next;
-        ask_ahead_of(node_);
+        line_ = line_.next();
+        ask_ahead_of(line_.text);
         return *this;
     }
-    bool operator==(std::default_sentinel_t) const { return node_ == nullptr; }
+    bool operator==(std::default_sentinel_t) const { return !line_; }
 
 private:
-    Node* node_;
+    ListLine line_;
 };
 
 // The same, also handing `scout` the line `distance` lines ahead of the one it stands
 // on, once for each line, before the walk gets there.
-template <class Node, class Scout>
+template <class Scout>
 class ScoutingIterator {
 public:
-    ScoutingIterator(Node* node, int distance, const Scout& scout) : walk_(node), scout_(&scout) {
-        ahead_ = node;
-        for (int i = 0; i < distance && ahead_; ++i) ahead_ = ahead_->next;
+    ScoutingIterator(const ListLine& line, int distance, const Scout& scout)
+        : walk_(line), ahead_(line), scout_(&scout) {
+        for (int i = 0; i < distance && ahead_; ++i) ahead_ = ahead_.next();
         send_scout();
     }
-    Node& operator*() const { return *walk_; }
+    const ListLine& operator*() const { return *walk_; }
     ScoutingIterator& operator++() {
         ++walk_;
         send_scout();
@@ -57,56 +57,49 @@ public:
 private:
     void send_scout() {
         if (!ahead_) return;
-        (*scout_)(static_cast<const Node&>(*ahead_));
-        ahead_ = ahead_->next;
+        (*scout_)(ahead_);
+        ahead_ = ahead_.next();
     }
-    Iterator<Node> walk_;
-    Node* ahead_;
+    Iterator walk_;
+    ListLine ahead_;
     const Scout* scout_;
 };
 
-template <class Node, class Scout>
+template <class Scout>
 class ScoutedLines {
 public:
-    ScoutedLines(Node* first, int distance, Scout scout)
+    ScoutedLines(const ListLine& first, int distance, Scout scout)
         : first_(first), distance_(distance), scout_(std::move(scout)) {}
-    ScoutingIterator<Node, Scout> begin() const { return {first_, distance_, scout_}; }
+    ScoutingIterator<Scout> begin() const { return {first_, distance_, scout_}; }
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    Node* first_;
+    ListLine first_;
     int distance_;
     Scout scout_;
 };
 
-template <class Node>
 class Lines {
 public:
-    explicit Lines(Node* first) : first_(first) {}
-    Iterator<Node> begin() const { return Iterator<Node>(first_); }
+    explicit Lines(const ListLine& first) : first_(first) {}
+    Iterator begin() const { return Iterator(first_); }
     std::default_sentinel_t end() const { return {}; }
     // This walk, also handing `scout` each line `distance` lines ahead of the one it
     // stands on: for asking early for what that line will need.
     template <class Scout>
-    ScoutedLines<Node, Scout> scouting(int distance, Scout scout) const {
+    ScoutedLines<Scout> scouting(int distance, Scout scout) const {
         return {first_, distance, std::move(scout)};
     }
 
 private:
-    Node* first_;
+    ListLine first_;
 };
 
 }  // namespace line_walk
 
-// The lines from `first` to the end of its list.
-inline line_walk::Lines<TextNode> lines_from(TextNode* first) { return line_walk::Lines<TextNode>(first); }
-inline line_walk::Lines<const TextNode> lines_from(const TextNode* first) {
-    return line_walk::Lines<const TextNode>(first);
-}
+// The lines from `first` to the end of its list (none from the empty ListLine).
+inline line_walk::Lines lines_from(const ListLine& first) { return line_walk::Lines(first); }
 // The lines of `list` (none when there is no list).
-inline line_walk::Lines<TextNode> lines_of(TextList* list) { return lines_from(list ? list->first : nullptr); }
-inline line_walk::Lines<const TextNode> lines_of(const TextList* list) {
-    return lines_from(list ? static_cast<const TextNode*>(list->first) : nullptr);
-}
+inline line_walk::Lines lines_of(const TextList* list) { return lines_from(list ? list->first() : ListLine()); }
 
 }  // namespace zq1c

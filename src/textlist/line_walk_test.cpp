@@ -33,12 +33,12 @@ TEST(LineWalk, VisitsEveryLineInOrder) {
         ListHolder h;
         fill(h.list, count);
         std::vector<std::string> seen;
-        for (TextNode& line : lines_of(h.list)) seen.push_back(line.text);
+        for (const ListLine& line : lines_of(h.list)) seen.push_back(line.text);
         EXPECT_EQ(seen, numbers(1, count)) << count;
     }
     const TextList* none = nullptr;
-    for (const TextNode& line : lines_of(none)) ADD_FAILURE() << line.text;
-    for (const TextNode& line : lines_from(static_cast<const TextNode*>(nullptr))) ADD_FAILURE() << line.text;
+    for (const ListLine& line : lines_of(none)) ADD_FAILURE() << line.text;
+    for (const ListLine& line : lines_from(ListLine())) ADD_FAILURE() << line.text;
 }
 
 // Each event is "walk N" or "scout N"; line N + distance is scouted just before the walk
@@ -52,8 +52,8 @@ TEST(LineWalk, TheScoutMeetsEachLineAheadOfTheWalk) {
         ListHolder h;
         fill(h.list, c.count);
         std::vector<std::string> events;
-        auto scout = [&events](const TextNode& ahead) { events.push_back(std::string("scout ") + ahead.text); };
-        for (TextNode& line : lines_of(h.list).scouting(c.distance, scout))
+        auto scout = [&events](const ListLine& ahead) { events.push_back(std::string("scout ") + ahead.text); };
+        for (const ListLine& line : lines_of(h.list).scouting(c.distance, scout))
             events.push_back(std::string("walk ") + line.text);
 
         std::vector<std::string> expected;

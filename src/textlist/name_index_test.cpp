@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,19 @@ using namespace zq1c;
 
 namespace {
 
-struct ListHolder {
-    TextList* list = textlist_create();
-    ~ListHolder() { textlist_free(list); }
+// Entries that stay where they are while more are added, each with a text of its own.
+struct Entries {
+    std::deque<std::string> texts;
+    std::deque<TextNode> nodes;
+    TextNode* add(const std::string& text) {
+        texts.push_back(text);
+        nodes.push_back(TextNode{texts.back().data()});
+        return &nodes.back();
+    }
 };
 
 TEST(NameIndex, FindsEveryEntryByItsWholeName) {
-    ListHolder h;
+    Entries h;
     NameIndex<TextNode> index;
     EXPECT_EQ(index.find("A"), nullptr);  // an empty index
     // Enough names to grow the table many times; the prefixes and near misses must
@@ -25,7 +32,7 @@ TEST(NameIndex, FindsEveryEntryByItsWholeName) {
     std::vector<TextNode*> entries;
     for (int i = 0; i < 20000; ++i) {
         std::string name = "N" + std::to_string(i);
-        entries.push_back(textlist_append(h.list, name.c_str()));
+        entries.push_back(h.add(name));
         index.insert(entries.back(), name.size());
     }
     EXPECT_EQ(index.size(), 20000u);
@@ -36,12 +43,12 @@ TEST(NameIndex, FindsEveryEntryByItsWholeName) {
 }
 
 TEST(NameIndex, NameIsAPrefixOfTheEntryText) {
-    ListHolder h;
+    Entries h;
     NameIndex<TextNode> index;
     // A macro entry holds "NAME=BODY" and is found by NAME alone.
-    TextNode* macro = textlist_append(h.list, "SPEED=5");
+    TextNode* macro = h.add("SPEED=5");
     index.insert(macro, 5);
-    TextNode* longer = textlist_append(h.list, "SPEEDY=6");
+    TextNode* longer = h.add("SPEEDY=6");
     index.insert(longer, 6);
     EXPECT_EQ(index.find("SPEED"), macro);
     EXPECT_EQ(index.find("SPEEDY"), longer);

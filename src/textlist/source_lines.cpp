@@ -14,7 +14,7 @@ namespace {
 using File = SourceLines::File;
 using Run = SourceLines::Run;
 
-constexpr std::uint32_t kCopied = SourceLines::kCopied;  // the start is an offset into `copies`
+constexpr std::uint32_t kOffsetLimit = SourceLines::kOffsetLimit;
 constexpr std::uint32_t kNoRun = 0xFFFFFFFFu;
 
 // Appends line starts to a file's blocks of them, the block being filled at hand; the
@@ -55,30 +55,50 @@ std::uint32_t start_of(const File& file, std::uint32_t index) {
     return file.start_blocks[index / SourceLines::kBlockLines][index % SourceLines::kBlockLines];
 }
 
+// Gives every piece of a long line that could not be ended where it stands a NUL of its
+// own: the bytes grow by one for each such piece (`ends` lists where each of them ends),
+// the bytes behind each move up, from the last on, and every line start moves with its
+// bytes. Copying the pieces instead would keep a long line's bytes twice.
+void end_pieces_in_place(File& file, std::size_t size, const std::vector<std::size_t>& ends) {
+    std::string& bytes = file.bytes;
+    bytes.resize(size + ends.size());
+    char* data = bytes.data();
+    std::size_t stop = size;
+    for (std::size_t k = ends.size(); k-- > 0;) {
+        std::memmove(data + ends[k] + k + 1, data + ends[k], stop - ends[k]);
+        data[ends[k] + k] = '\0';
+        stop = ends[k];
+    }
+    std::size_t passed = 0;  // the pieces that end at or before a start
+    for (std::uint32_t index = 0; index < file.line_count; ++index) {
+        std::uint32_t& start = file.start_blocks[index / SourceLines::kBlockLines][index % SourceLines::kBlockLines];
+        while (passed < ends.size() && ends[passed] <= start) ++passed;
+        start += static_cast<std::uint32_t>(passed);
+    }
+}
+
 // Reads `content` into a File by the splitting rule `split`: every line ended by a NUL
-// where it stands, or copied when it cannot be. The rule tells whether the bytes are
-// plain.
+// where it stands. The rule tells whether the bytes are plain.
 template <class Split>
 std::unique_ptr<File> read_file(std::string content, Split split) {
     auto file = std::make_unique<File>();
     file->bytes = std::move(content);
     std::size_t size = file->bytes.size();
-    // Offsets are kept in 31 bits.
-    if (size >= kCopied) text_error(kTextOutOfMemory);
+    if (size >= kOffsetLimit) text_error(kTextOutOfMemory);
     char* bytes = file->bytes.data();
     StartWriter starts(*file, size);
+    std::vector<std::size_t> piece_ends;  // of the pieces that need a NUL of their own
     file->plain = split(std::string_view(bytes, size), [&](LineSpan line) {
-        if (line.in_place) {
-            if (line.start + line.length < size) bytes[line.start + line.length] = '\0';
-            starts.add(static_cast<std::uint32_t>(line.start));
-            return;
-        }
-        if (file->copies.size() + line.length + 1 >= kCopied) text_error(kTextOutOfMemory);
-        starts.add(static_cast<std::uint32_t>(file->copies.size()) | kCopied);
-        file->copies.append(bytes + line.start, line.length);
-        file->copies.push_back('\0');
+        starts.add(static_cast<std::uint32_t>(line.start));
+        if (!line.in_place)
+            piece_ends.push_back(line.start + line.length);
+        else if (line.start + line.length < size)
+            bytes[line.start + line.length] = '\0';
     });
+    // Offsets are kept in 31 bits.
+    if (size + piece_ends.size() >= kOffsetLimit) text_error(kTextOutOfMemory);
     starts.finish();
+    if (!piece_ends.empty()) end_pieces_in_place(*file, size, piece_ends);
     return file;
 }
 
@@ -186,8 +206,7 @@ void SourceCursorSteps::show_line(SourceLines* lines, SourceCursor& cursor) {
     cursor.bytes_ = file.bytes.data();
     cursor.plain_file_ = file.plain;
     std::uint32_t start = start_of(file, cursor.index_);
-    cursor.line.text = start & kCopied ? file.copies.data() + (start & ~kCopied)
-                                       : file.bytes.data() + start;
+    cursor.line.text = file.bytes.data() + start;
     cursor.line.file = run.file_index;
     if (run.file_index == 0) {
         cursor.main_line_ = zint_add(cursor.main_line_, 1);

@@ -20,13 +20,12 @@ namespace zq1c {
 
 struct SourceLines {
     // One file's bytes and where each of its lines starts in them, kept in blocks of
-    // kBlockLines starts. A start with the kCopied bit set is an offset into `copies`
-    // instead: pieces of a long line that could not be ended in place.
+    // kBlockLines starts. Every line ends with a NUL in the bytes: the pieces of a long
+    // line stand apart by one byte each. Offsets stay below kOffsetLimit.
     static constexpr std::uint32_t kBlockLines = 16384;
-    static constexpr std::uint32_t kCopied = 0x80000000u;
+    static constexpr std::uint32_t kOffsetLimit = 0x80000000u;
     struct File {
         std::string bytes;
-        std::string copies;
         std::vector<std::unique_ptr<std::uint32_t[]>> start_blocks;
         std::uint32_t line_count = 0;
         std::uint32_t forgotten_blocks = 0;  // the blocks let go, from the first on
@@ -51,8 +50,7 @@ struct SourceLines {
 enum class SourceWalk : std::uint8_t { kMayReturn, kOneWay };
 
 // A position in the source lines. `line` shows the line: its text (which a phase may
-// shorten or change in place), its file index and its line number; the other fields
-// are 0 and `next` is unused. A line of file index 0 is numbered by counting the lines
+// shorten or change in place), its file index and its line number. A line of file index 0 is numbered by counting the lines
 // of file index 0 from the first line; any other by its place in its own file.
 class SourceCursor {
 public:
@@ -96,8 +94,8 @@ bool source_lines_first(SourceLines* lines, SourceCursor& cursor,
 inline bool source_lines_next(SourceLines* lines, SourceCursor& cursor);
 // The bytes of the file read last (by source_lines_load or source_lines_insert_file)
 // when they hold neither NUL nor carriage return: until a walk changes its lines, they
-// are then those lines' texts in order, each followed by one byte of line end (a line
-// cut into pieces stands there whole). Empty otherwise.
+// are then those lines' texts in order, each followed by one byte of line end (each
+// piece of a line cut into pieces followed by a NUL of its own). Empty otherwise.
 std::string_view source_lines_last_plain_bytes(const SourceLines* lines);
 
 // The cursor's steps, which alone see its inside.
@@ -111,18 +109,15 @@ struct SourceCursorSteps {
         std::uint32_t next = cursor.index_ + 1;
         std::uint32_t slot = next % SourceLines::kBlockLines;
         if (slot != 0 && next < lines->runs[cursor.run_].to) {
-            std::uint32_t start = cursor.starts_[slot];
-            if (!(start & SourceLines::kCopied)) {
-                cursor.index_ = next;
-                cursor.line.text = const_cast<char*>(cursor.bytes_) + start;
-                // The walks look at little more than each line's first bytes, too little
-                // work for the processor to fetch a large file's bytes ahead on its own.
-                __builtin_prefetch(cursor.line.text + kPrefetchDistance);
-                // Either way of numbering counts one up within a run; `main_line_`
-                // catches up when the cursor leaves the block.
-                cursor.line.line = zint_add(cursor.line.line, 1);
-                return true;
-            }
+            cursor.index_ = next;
+            cursor.line.text = const_cast<char*>(cursor.bytes_) + cursor.starts_[slot];
+            // The walks look at little more than each line's first bytes, too little
+            // work for the processor to fetch a large file's bytes ahead on its own.
+            __builtin_prefetch(cursor.line.text + kPrefetchDistance);
+            // Either way of numbering counts one up within a run; `main_line_`
+            // catches up when the cursor leaves the block.
+            cursor.line.line = zint_add(cursor.line.line, 1);
+            return true;
         }
         return next_across(lines, cursor);
     }

@@ -34,7 +34,6 @@ std::vector<Shown> walk(SourceLines* lines) {
     std::vector<Shown> shown;
     SourceCursor at;
     for (bool more = source_lines_first(lines, at); more; more = source_lines_next(lines, at)) {
-        EXPECT_EQ(at.line.value, 0);
         shown.push_back({at.line.text, at.line.file, at.line.line});
     }
     return shown;
@@ -114,7 +113,7 @@ TEST(SourceLines, LinesOfFileIndexZeroAreCountedThrough) {
     EXPECT_EQ(walk(h.lines), expected);
 }
 
-// Texts are edited in place by the phases, also those copied out of a long line.
+// Texts are edited in place by the phases, also the pieces of a long line.
 TEST(SourceLines, EditsStayInTheLines) {
     LinesHolder h;
     source_lines_load(h.lines, pattern(1030, 'a') + "\nshort\n");
@@ -126,6 +125,35 @@ TEST(SourceLines, EditsStayInTheLines) {
         at.line.text[1] = '\0';
     }
     EXPECT_EQ(texts(h.lines), (std::vector<std::string>{"%", "%", "%", "%", ""}));
+}
+
+// Long lines cut into pieces among many short ones, in more than one block of line
+// starts: every line behind a piece still starts where its own text is, in the main
+// file and in an included one, and ends where its text ends.
+TEST(SourceLines, LinesBehindCutLinesKeepTheirTexts) {
+    std::string bytes;
+    std::vector<std::string> expected;
+    for (int i = 0; i < 40000; ++i) {
+        if (i % 997 == 5) {
+            std::string piece_a(1023, 'a' + i % 26), piece_b(1023, 'A' + i % 26), rest = std::to_string(i);
+            bytes += piece_a + piece_b + rest + "\n";
+            expected.insert(expected.end(), {piece_a, piece_b, rest});
+        } else {
+            bytes += "L" + std::to_string(i) + "\n";
+            expected.push_back("L" + std::to_string(i));
+        }
+    }
+    std::string last(3 * 1023, 'z');  // full pieces up to the end of the bytes
+    bytes += last;
+    for (int k = 0; k < 3; ++k) expected.push_back(last.substr(0, 1023));
+    LinesHolder h;
+    source_lines_load(h.lines, bytes);
+    EXPECT_EQ(texts(h.lines), expected);
+    source_lines_load(h.lines, "M1\nM2");
+    source_lines_insert_file(h.lines, cursor_at(h.lines, "M1"), bytes, 1);
+    expected.insert(expected.begin(), "M1");
+    expected.push_back("M2");
+    EXPECT_EQ(texts(h.lines), expected);
 }
 
 // A walk that lets go of the lines behind it still sees every line ahead of it, in
@@ -177,9 +205,23 @@ TEST(SourceLines, PlainBytesOnlyWithoutNulOrCarriageReturn) {
         {far + "\n" + far, true},
     };
     for (const Case& c : cases) {
-        // Each line is ended in place by a NUL over its line feed.
-        std::string ended = c.bytes;
-        std::replace(ended.begin(), ended.end(), '\n', '\0');
+        // Each line is ended in place by a NUL over its line feed, and each full piece
+        // of a longer line by a NUL behind it.
+        std::string ended;
+        std::size_t column = 0;
+        for (std::size_t at = 0; at < c.bytes.size(); ++at) {
+            if (c.bytes[at] == '\n') {
+                ended += '\0';
+                column = 0;
+                continue;
+            }
+            if (column == 1023) {
+                ended += '\0';
+                column = 0;
+            }
+            ended += c.bytes[at];
+            ++column;
+        }
         const std::string expected = c.plain ? ended : std::string();
         LinesHolder h;
         source_lines_load(h.lines, c.bytes);

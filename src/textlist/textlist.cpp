@@ -1,7 +1,6 @@
-// Operations of the text list store: adding lines and saving them.
+// Operations of the text list store: its blocks, clearing, and saving the lines.
 #include "textlist/textlist.h"
 
-#include <cstring>
 #include <new>
 
 #include "base/buffered_output.h"
@@ -11,31 +10,37 @@ namespace zq1c {
 
 namespace {
 
-// A node in the list's arena for a text the list already holds, all fields 0.
-TextNode* node_for(TextList* list, char* text) {
-    try {
-        TextNode* node = new (list->arena.allocate_aligned(sizeof(TextNode))) TextNode;
-        node->text = text;
-        return node;
-    } catch (const std::bad_alloc&) {
-        text_error(kTextOutOfMemory);
-    }
-}
-
-char* copy_of(TextList* list, const char* text, std::size_t length) {
-    try {
-        return list->arena.copy_text(text, length);
-    } catch (const std::bad_alloc&) {
-        text_error(kTextOutOfMemory);
-    }
-}
-
-// A node holding a copy of the text.
-TextNode* new_node(TextList* list, const char* text) {
-    return node_for(list, copy_of(list, text, std::strlen(text)));
-}
+// A short list (a small program) stays in a block or two; a long one takes blocks of a
+// size that makes the allocator's own cost vanish, yet small enough for the allocator
+// to hand out memory that other lists gave back before.
+constexpr std::size_t kFirstBlockSize = 2 * 1024;
+constexpr std::size_t kLargestBlockSize = 64 * 1024;
 
 }  // namespace
+
+void TextList::new_block(std::size_t at_least) {
+    // Each block twice the one before, up to the largest.
+    std::size_t size = blocks_.size() < 5 ? kFirstBlockSize << blocks_.size() : kLargestBlockSize;
+    static_assert(kFirstBlockSize << 5 == kLargestBlockSize);
+    if (size < at_least + kHeadSize) size = at_least + kHeadSize;
+    blocks_.reserve(blocks_.size() + 1);  // so that the push below cannot fail
+    auto block = std::make_unique_for_overwrite<char[]>(size);
+    // The walk goes on in the next block behind this mark.
+    if (free_) std::memset(free_, 0, kHeadSize);
+    free_ = block.get();
+    end_ = free_ + size - kHeadSize;
+    blocks_.push_back(std::move(block));
+}
+
+void TextList::clear() {
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    jumps_.clear();
+    jumps_.shrink_to_fit();
+    free_ = end_ = nullptr;
+    first_ = last_ = ListLine();
+    count = 0;
+}
 
 TextList* textlist_create() {
     try {
@@ -45,32 +50,23 @@ TextList* textlist_create() {
     }
 }
 
-void textlist_free(TextList* list) {
-    if (!list) return;
-    textlist_clear(list);
-    delete list;
-}
+void textlist_free(TextList* list) { delete list; }
 
 void textlist_clear(TextList* list) {
-    if (!list) return;
-    list->arena.release();
-    list->count = 0;
-    list->first = list->last = nullptr;
+    if (list) list->clear();
 }
 
-TextNode* textlist_append(TextList* list, const char* text) {
-    if (!list || !text) return nullptr;
-    TextNode* node = new_node(list, text);
-    textlist_link_last(list, node);
-    return node;
+ListLine textlist_append(TextList* list, const char* text, ZInt file, ZInt line) {
+    if (!text) return {};
+    return textlist_append(list, std::string_view(text), file, line);
 }
 
 bool textlist_save(const TextList* list, zq1c::OutputFile& file) {
     if (!list) return true;
     try {
         BufferedOutput out(file);
-        for (const TextNode& node : lines_of(list)) {
-            out.append(node.text);
+        for (const ListLine& line : lines_of(list)) {
+            out.append(line.text);
             out.put('\n');
         }
         return out.flush();
