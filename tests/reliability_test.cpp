@@ -216,6 +216,44 @@ TEST(Reliability, RunningOutOfMemoryEndsWithStatusOne) {
     EXPECT_GT(out_of_memory, 0);  // the limits do reach into the compile
 }
 
+// A statement becomes a preprocessed line of its own, which costs its text, a NUL and a
+// four-byte head; the source's bytes are kept once, also the pieces of a line longer
+// than 1023 characters. So 8 MB of A=A; compiles within 48 MiB of address space (the
+// executable, the source and 16 MB of lines; a line took 36 bytes before, and the pieces
+// were copied: about 96 MiB): as one line whose pieces each end with a whole statement,
+// as one line whose pieces cut statements (pass 1 stops at the first cut), and as two
+// million lines of one statement.
+TEST(Reliability, StatementsCostLittleMoreThanTheirText) {
+#ifdef ZQ1C_SANITIZED_BUILD
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit here";
+#endif
+    const std::string header = "ROBOT \"R\"\nAUTHOR \"A\"\nFRONT GUN\nSTART:\n";
+    std::string whole_piece;  // 1023 characters
+    for (int i = 0; i < 255; ++i) whole_piece += "A=A;";
+    whole_piece += "A=A";
+    std::string pieces_end_whole, pieces_cut, one_a_line;
+    for (int i = 0; i < 7820; ++i) pieces_end_whole += whole_piece;
+    for (int i = 0; i < 2000000; ++i) pieces_cut += "A=A;", one_a_line += "A=A\n";
+    struct Case {
+        const char* name;
+        std::string code;
+        int status;
+        const char* said;
+    } cases[] = {
+        {"pieces that end with a whole statement", pieces_end_whole + "\n", 0, "\nGood Luck !\n"},
+        {"pieces that cut statements", pieces_cut + "\n", 1, "\nERROR 7: Unknown command after START\n"},
+        {"a statement a line", one_a_line, 0, "\nGood Luck !\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        write_file(dir.file("R.ZQ1"), header + c.code);
+        RunResult run = run_compiler_within(std::size_t{48} << 20, {"R.ZQ1"}, dir.path());
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.output << run.errors;
+        EXPECT_NE(run.output.find(c.said), std::string::npos) << c.name << "\n" << run.output;
+        EXPECT_EQ(std::filesystem::exists(dir.file("R.ZQ0")), c.status == 0) << c.name;
+    }
+}
+
 // ---- A compile killed at any moment ---------------------------------------------------
 
 // A source of about 2 MB whose listing (about 5 MB) and .ZQ! take a while to write:
