@@ -18,6 +18,7 @@ const char* kind_name(ErrorKind kind) {
     case ErrorKind::kCompile: return "compile";
     case ErrorKind::kText: return "text";
     case ErrorKind::kUsage: return "usage";
+    case ErrorKind::kStopped: return "stopped";
     }
     return "none";
 }
@@ -121,7 +122,8 @@ std::string error_headline(const CompileError& error) {
     switch (error.kind) {
     case ErrorKind::kNone: return {};
     case ErrorKind::kText: return "TextError " + std::to_string(error.number) + ": " + error.message;
-    case ErrorKind::kUsage: return error.message;
+    case ErrorKind::kUsage:
+    case ErrorKind::kStopped: return error.message;
     case ErrorKind::kCompile: break;
     }
     return "ERROR " + std::to_string(error.number) + ": " + error_detail(error);

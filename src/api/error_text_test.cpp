@@ -2,6 +2,8 @@
 // compile stopped at named as such.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "language/trap_hints.h"
 #include "zq1c.h"
 
@@ -38,6 +40,16 @@ TEST(ErrorText, HeadlineOfEveryKind) {
     usage.kind = ErrorKind::kUsage;
     usage.message = "Bad option -x";
     EXPECT_EQ(error_headline(usage), "Bad option -x");
+
+    // A compile stopped from outside is no error of the program: its message alone.
+    request.source_name = "R.ZQ1";
+    env.files["R.ZQ1"] = "ROBOT \"R\"\nAUTHOR \"A\"\nSTART:\nSTEP\n";
+    std::atomic<bool> cancel{true};
+    request.cancel = &cancel;
+    Result stopped = compile(request, env);
+    ASSERT_EQ(stopped.error.kind, ErrorKind::kStopped);
+    EXPECT_EQ(error_headline(stopped.error), "Stopped: the compile was cancelled");
+    EXPECT_NE(error_json(stopped.error).find("\"kind\":\"stopped\""), std::string::npos);
     EXPECT_EQ(error_json(CompileError{}), "null");
 }
 
