@@ -3,7 +3,7 @@
 // proves its output compiles the same). Link the library zq1c_widths.
 //
 // The library's int is a type alias fixed when it is built, so the 16-bit rules come
-// from a second build of the same sources under the namespace zq1c16; a Request goes
+// from zq1c16's own build of the same sources, under the namespace zq1c16; a Request goes
 // over to it and its Result comes back by value, field for field (widths/result_json.h
 // names every field). A client sees only this header and zq1c.h.
 #pragma once
