@@ -17,6 +17,22 @@ set(ZQ1C_NVIM_DIR ${CMAKE_INSTALL_DATADIR}/nvim/site CACHE STRING
     "Where Neovim finds the ZQ1 runtime files system-wide")
 
 install(TARGETS zq1 zq1c zq1c16 zq1c-inspect zq1c-lsp RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# CMake installs (and strips) a file in small pieces, as the linker writes it: the tools
+# that run once per compile are copied once more in large pieces, as the build does
+# with its own (see zq1c_rewrite_in_large_pieces).
+if(ZQ1C_CP)
+  install(CODE "
+    set(bin_dir \"${CMAKE_INSTALL_BINDIR}\")
+    if(NOT IS_ABSOLUTE \"\${bin_dir}\")
+      set(bin_dir \"\${CMAKE_INSTALL_PREFIX}/\${bin_dir}\")
+    endif()
+    foreach(tool zq1 zq1c zq1c16)
+      set(installed \"\$ENV{DESTDIR}\${bin_dir}/\${tool}\")
+      execute_process(COMMAND \"${ZQ1C_CP}\" -p \"\${installed}\" \"\${installed}.copy\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+      file(RENAME \"\${installed}.copy\" \"\${installed}\")
+    endforeach()")
+endif()
 
 # The library: the 32-bit compiler, zq1c::zq1c. Its header includes headers of base/,
 # so all live in a folder of their own, which is the one include folder a client needs.

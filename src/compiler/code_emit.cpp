@@ -14,7 +14,7 @@ namespace zq1c {
 namespace {
 
 int code_limit(const CodePass& state) {
-    return std::min(limits::kCodeBufferSize, static_cast<int>(state.code.size()));
+    return std::min(limits::kCodeBufferSize, static_cast<int>(state.code.capacity()));
 }
 
 // The token a bad expression stopped at, behind the text read before it. A condition's
@@ -35,7 +35,11 @@ void code_reserve(CodePass& state, int count, const TextNode* line) {
 }
 
 void code_put_byte(CodePass& state, std::uint8_t byte) {
-    state.code[static_cast<std::size_t>(state.code_position)] = byte;
+    // The buffer grows with the code, a byte written past its end finding the bytes
+    // before it zero, as in a cleared buffer; its room is reserved, so it never moves.
+    auto at = static_cast<std::size_t>(state.code_position);
+    if (at >= state.code.size()) state.code.resize(at + 1);
+    state.code[at] = byte;
     state.code_position = zint_add(state.code_position, 1);
 }
 

@@ -38,7 +38,7 @@ struct CodePass {
     ZInt pass = 0;
     ZInt code_position = 0;
     ZInt variable_count = 0;
-    std::vector<std::uint8_t> code;  // the code buffer, kCodeBufferSize bytes once allocated
+    std::vector<std::uint8_t> code;  // the code so far, in room for kCodeBufferSize bytes
     // The labels in the order pass 1 defined them: pass 2 meets them in that order again
     // and takes them from here, rather than looking each up by name.
     std::vector<Symbol*> labels_in_order;

@@ -115,7 +115,10 @@ void start_code_passes(CodePass& state, const ListLine& start_line) {
     state.code_position = 0;
     state.variable_count = 0;
     try {
-        state.code.assign(limits::kCodeBufferSize, 0);
+        // Room for the largest code, filled as the code grows: a small robot touches only
+        // the memory its code takes, not a whole cleared buffer.
+        state.code.clear();
+        state.code.reserve(limits::kCodeBufferSize);
     } catch (const std::bad_alloc&) {
         report_error(state.run, kErrOutOfMemory, start_line ? &start_line : nullptr);
     }
@@ -137,6 +140,9 @@ CompiledCode take_code(CodePass& state) {
     code.buffer = std::move(state.code);
     state.code.clear();
     code.size = state.code_position;
+    // The code's bytes are all in the buffer, those pass 2 stepped over included.
+    if (code.size > 0 && code.buffer.size() < static_cast<std::size_t>(code.size))
+        code.buffer.resize(static_cast<std::size_t>(code.size));
     code.variable_count = state.variable_count;
     code.symbols = std::move(state.table);
     return code;

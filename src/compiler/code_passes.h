@@ -5,8 +5,9 @@
 
 namespace zq1c {
 
-// Readies the code passes' working data: an empty code buffer of kCodeBufferSize bytes
-// (no memory for it is "Out of memory" for `start_line`) and no variables yet.
+// Readies the code passes' working data: an empty code buffer with room for
+// kCodeBufferSize bytes (no memory for it is "Out of memory" for `start_line`) and no
+// variables yet.
 void start_code_passes(CodePass& state, const ListLine& start_line);
 // Compiles the lines from START: on once. Pass 1 learns the address of every label,
 // variable and array; pass 2 writes the same code again with all of them known.

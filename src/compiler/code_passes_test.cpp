@@ -337,7 +337,11 @@ TEST(CodePasses, CodeStaysBelow32000Bytes) {
                                                   "ERROR 36: Too big code"))
                 << c.statement;
             EXPECT_EQ(program.compiled.size, filler + 1) << c.statement;
-            EXPECT_EQ(program.compiled.buffer[filler + 1], 0) << c.statement;
+            // Nothing of the statement that did not fit is in the buffer, whose bytes
+            // past its end read as 0.
+            const std::vector<std::uint8_t>& buffer = program.compiled.buffer;
+            EXPECT_TRUE(buffer.size() <= static_cast<std::size_t>(filler + 1) || buffer[filler + 1] == 0)
+                << c.statement;
         }
     }
 }

@@ -59,8 +59,8 @@ struct PreprocessedProgram {
     SourceFiles files;
 };
 
-// The code passes' result: the code buffer (kCodeBufferSize bytes, of which the code
-// fills the first `size`), the number of variable words the code defines, and the names
+// The code passes' result: the code buffer (the code in its first `size` bytes; a byte
+// past its end reads as 0), the number of variable words the code defines, and the names
 // the passes knew, which the outputs and the library's result read.
 struct CompiledCode {
     std::vector<std::uint8_t> buffer;

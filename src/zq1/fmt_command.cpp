@@ -4,8 +4,6 @@
 #include "zq1/fmt_command.h"
 
 #include <cstdio>
-#include <iostream>
-#include <iterator>
 #include <string>
 
 #include "format/format.h"
@@ -22,6 +20,15 @@ namespace fmt = zq1c::format;
 // The name a text from standard input is compiled by: include files are then looked
 // for in the current folder.
 constexpr const char* kStandardInputName = "stdin.ZQ1";
+
+// All of standard input, read through C's stream: <iostream> would set up the C++
+// streams and their locale at the start of every zq1 run, formatting or not.
+std::string read_standard_input() {
+    std::string text;
+    char buffer[64 * 1024];
+    while (std::size_t count = std::fread(buffer, 1, sizeof buffer, stdin)) text.append(buffer, count);
+    return text;
+}
 
 struct Run {
     const Invocation& invocation;
@@ -83,7 +90,7 @@ struct Run {
 
     // A whole program is proven by its compile; anything else is a piece of a file.
     void standard_input() {
-        std::string text(std::istreambuf_iterator<char>(std::cin), {});
+        std::string text = read_standard_input();
         fmt::LaidOut laid = fmt::lay_out(text, fmt::TextKind::kFile);
         fmt::FormatResult result = format(kStandardInputName, text, !laid.program);
         if (result.verdict != fmt::Verdict::kFormatted) {
