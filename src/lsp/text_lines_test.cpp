@@ -97,10 +97,10 @@ TEST(ProtocolLines, ConvertBetweenTheCompilersLinesAndTheProtocols) {
         {1, 1, 2, 1}, {2, 0, 3, 0}, {2, 2, 4, 0}, {2, 3, 4, 1}, {2, 4, 4, 2}, {2, 5, 4, 3},
     };
     for (const Case& c : cases) {
-        int line = c.compiler_line, character = c.compiler_column;
-        lines.to_protocol(line, character);
-        EXPECT_EQ(std::make_pair(line, character), std::make_pair(c.protocol_line, c.protocol_column))
+        Position at = lines.to_protocol(c.compiler_line, c.compiler_column);
+        EXPECT_EQ(std::make_pair(at.line, at.character), std::make_pair(c.protocol_line, c.protocol_column))
             << c.compiler_line << ":" << c.compiler_column;
+        int line = at.line, character = at.character;
         lines.to_compiler(line, character);
         EXPECT_EQ(std::make_pair(line, character), std::make_pair(c.compiler_line, c.compiler_column))
             << c.protocol_line << ":" << c.protocol_column;
@@ -108,9 +108,8 @@ TEST(ProtocolLines, ConvertBetweenTheCompilersLinesAndTheProtocols) {
     // Without a lone carriage return both count alike.
     ProtocolLines plain("A\r\nB\n");
     EXPECT_TRUE(plain.same());
-    int line = 1, character = 1;
-    plain.to_protocol(line, character);
-    EXPECT_EQ(std::make_pair(line, character), std::make_pair(1, 1));
+    Position at = plain.to_protocol(1, 1);
+    EXPECT_EQ(std::make_pair(at.line, at.character), std::make_pair(1, 1));
 }
 
 }  // namespace
