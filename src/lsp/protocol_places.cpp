@@ -1,6 +1,9 @@
 // Finding the text the editor shows for the file of a place, and its lines.
 #include "lsp/protocol_places.h"
 
+#include <string_view>
+#include <unordered_set>
+
 namespace lsp {
 ProtocolPlaces::ProtocolPlaces(const Workspace& workspace, std::vector<const Analysis*> compiles)
     : workspace_(workspace) {
@@ -15,17 +18,23 @@ const ProtocolLines& ProtocolPlaces::lines(const Document& document) const {
     return workspace_.protocol_lines(document);
 }
 
-// The first compile that read a file holds its text: the latest before the last good.
+// The first compile that read a file holds its text: the latest before the last good. A
+// file included many times is one entry per inclusion, all of one text: each name is
+// looked at once.
 void ProtocolPlaces::index_by_path() {
     by_path_indexed_ = true;
+    std::unordered_set<std::string_view> seen;
     for (const Analysis* compile : compiles_)
-        for (const auto& file : compile->files) compiled_by_path_.emplace(normal_path(file->path), &file->protocol_lines);
+        for (const auto& file : compile->files)
+            if (seen.insert(file->path).second) compiled_by_path_.emplace(normal_path(file->path), &file->protocol_lines);
 }
 
 void ProtocolPlaces::index_by_uri() {
     by_uri_indexed_ = true;
+    std::unordered_set<std::string_view> seen;
     for (const Analysis* compile : compiles_)
-        for (const auto& file : compile->files) compiled_by_uri_.emplace(uri(file->path), &file->protocol_lines);
+        for (const auto& file : compile->files)
+            if (seen.insert(file->path).second) compiled_by_uri_.emplace(uri(file->path), &file->protocol_lines);
 }
 
 const ProtocolLines& ProtocolPlaces::lines(const std::string& path) {
