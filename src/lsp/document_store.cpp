@@ -73,39 +73,18 @@ std::string DocumentStore::uri_for_path(const std::string& path) const {
     return uri_of_path(failed ? path : absolute.lexically_normal().generic_string());
 }
 
-namespace {
-
-bool is_line_end(char c) { return c == '\n' || c == '\r'; }
-
-// The start of the line after the one holding `at`; npos on the last line.
-std::size_t next_line_start(std::string_view text, std::size_t at) {
-    std::size_t end = text.find_first_of("\r\n", at);
-    if (end == std::string_view::npos) return end;
-    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-}
-
-// The start of the line before the one that starts at `start` (> 0).
-std::size_t previous_line_start(std::string_view text, std::size_t start) {
-    std::size_t end = start - 1;  // the line end in front of `start`
-    if (text[end] == '\n' && end > 0 && text[end - 1] == '\r') --end;
-    while (end > 0 && !is_line_end(text[end - 1])) --end;
-    return end;
-}
-
-}  // namespace
-
 std::size_t DocumentStore::offset_of(std::string_view text, Position position, LineAnchor& anchor) {
     if (anchor.offset > text.size()) anchor = {};
     int target = std::max(position.line, 0);
     // Walking back costs as much as walking on; past half way, the start is nearer.
     if (target < anchor.line / 2) anchor = {};
-    while (anchor.line > target) anchor = {anchor.line - 1, previous_line_start(text, anchor.offset)};
+    while (anchor.line > target) anchor = {anchor.line - 1, previous_protocol_line(text, anchor.offset)};
     while (anchor.line < target) {
-        std::size_t next = next_line_start(text, anchor.offset);
+        std::size_t next = next_protocol_line(text, anchor.offset);
         if (next == std::string_view::npos) return text.size();  // past the last line
         anchor = {anchor.line + 1, next};
     }
-    std::size_t end = text.find_first_of("\r\n", anchor.offset);
+    std::size_t end = protocol_line_end(text, anchor.offset);
     std::string_view line = text.substr(anchor.offset, end == std::string_view::npos ? end : end - anchor.offset);
     return anchor.offset + byte_of_column(line, position.character);
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lsp/plain_types.h"
+
 namespace lsp {
 
 // The start of one of a text's lines as the protocol counts them, kept between changes:
@@ -23,12 +25,6 @@ struct Document {
     std::string text;
     int version = 0;
     LineAnchor anchor;  // where the last change was found
-};
-
-// A protocol position: line and UTF-16 column.
-struct Position {
-    int line = 0;
-    int character = 0;
 };
 
 class DocumentStore {

@@ -220,6 +220,14 @@ std::string long_line(std::size_t n) {
     return kHead + line + "\nEND\n";
 }
 
+// The same line with a carriage return alone behind each statement: each is a line of
+// the editor's, and each place goes to the editor's line by a look-up in the line table.
+std::string long_line_cut_by_returns(std::size_t n) {
+    std::string line;
+    for (std::size_t k = 0; k < n; ++k) line += "CNT=CNT+1;\r";
+    return kHead + line + "\nEND\n";
+}
+
 TEST(Freeze, TokensReferencesAndHighlightsOfALongLineGrowWithItsLength) {
     auto tokens = [](LspClient& client, const std::string& uri) {
         EXPECT_FALSE(client.request("textDocument/semanticTokens/full", text_document(uri))["result"]["data"].empty());
@@ -232,9 +240,13 @@ TEST(Freeze, TokensReferencesAndHighlightsOfALongLineGrowWithItsLength) {
     auto highlights = [](LspClient& client, const std::string& uri) {
         EXPECT_GT(client.request("textDocument/documentHighlight", at(uri, 3, 0))["result"].size(), 100u);
     };
-    EXPECT_LT(request_growth(long_line, tokens, 4000), time_bounds::kLinearGrowth) << "semantic tokens";
-    EXPECT_LT(request_growth(long_line, references, 4000), time_bounds::kLinearGrowth) << "references";
-    EXPECT_LT(request_growth(long_line, highlights, 4000), time_bounds::kLinearGrowth) << "highlight";
+    using Make = std::string (*)(std::size_t);
+    for (const auto& [name, make] : {std::pair<const char*, Make>{"one line", long_line},
+                                     std::pair<const char*, Make>{"cut by returns", long_line_cut_by_returns}}) {
+        EXPECT_LT(request_growth(make, tokens, 4000), time_bounds::kLinearGrowth) << "semantic tokens, " << name;
+        EXPECT_LT(request_growth(make, references, 4000), time_bounds::kLinearGrowth) << "references, " << name;
+        EXPECT_LT(request_growth(make, highlights, 4000), time_bounds::kLinearGrowth) << "highlight, " << name;
+    }
 }
 
 // n labels, and a wrong line (ERROR 7) of n/50 words that no name nor command is near:

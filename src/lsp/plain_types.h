@@ -14,6 +14,18 @@ struct Span {
     int end = 0;
 };
 
+// A protocol position: line and UTF-16 column.
+struct Position {
+    int line = 0;
+    int character = 0;
+};
+
+// A range as the protocol gives it, from one position to another, on one line or more.
+struct ProtocolRange {
+    Position start;
+    Position end;
+};
+
 // A span in a file, by path.
 struct FileSpan {
     std::string path;

@@ -23,13 +23,14 @@ using zq1c::IntWidth;
 // where it was made (its lines point into its text), and analyses share it.
 struct SourceFile {
     SourceFile(std::string path_read, std::string text_read, LineReading reading)
-        : path(std::move(path_read)), text(std::move(text_read)), lines(text, reading) {}
+        : path(std::move(path_read)), text(std::move(text_read)), lines(text, reading), protocol_lines(text) {}
     SourceFile(const SourceFile&) = delete;
     SourceFile& operator=(const SourceFile&) = delete;
 
     const std::string path;  // as the compile read it
     const std::string text;  // as it was read
     const TextLines lines;
+    const ProtocolLines protocol_lines;  // the lines as the editor counts them
     int parent = -1;         // the file index whose +FILE line included it
     int include_line = 0;    // that line's compiler line number in the parent
 };

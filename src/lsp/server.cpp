@@ -34,23 +34,21 @@ Server::Server(std::string program_path, IntWidth width) : workspace_(std::move(
         if (!at) return json(nullptr);
         return location_json(definition(at->document, at->position, at->model, workspace_.documents(),
                                         workspace_.program_dir()),
-                             workspace_.documents());
+                             at->places);
     };
     requests_["textDocument/hover"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
         if (!at) return json(nullptr);
-        std::optional<HoverText> text = hover(at->document, at->position, at->model);
-        if (text && text->span) ProtocolLines(at->document.text).to_protocol(*text->span);
-        return hover_json(text);
+        return hover_json(hover(at->document, at->position, at->model), at->lines);
     };
     requests_["textDocument/completion"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
         if (!at) return json{{"isIncomplete", false}, {"items", json::array()}};
-        return completion_json(completion(at->document, at->position, at->model));
+        return completion_json(completion(at->document, at->position, at->model), at->lines);
     };
     requests_["textDocument/documentSymbol"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
-        return at ? outline_json(document_symbols(at->document, at->model)) : json::array();
+        return at ? outline_json(document_symbols(at->document, at->model), at->lines) : json::array();
     };
     add_navigation_requests();
     add_formatting_requests();
@@ -145,11 +143,12 @@ std::optional<Server::Asked> Server::asked(const json& params, std::vector<json>
     // Answers must see the text as it stands now, not as it stood at the last compile;
     // the diagnostics of that compile go out before the answer.
     if (workspace_.has_pending()) workspace_.compile_pending(out);
-    Position position = with_position ? position_of(params) : Position{};
     // The features count lines as the compiler does; the protocol also ends one at a
     // carriage return alone.
-    if (with_position) ProtocolLines(document->text).to_compiler(position.line, position.character);
-    return Asked{*document, position, workspace_.model_of(*document)};
+    const ProtocolLines& lines = workspace_.protocol_lines(*document);
+    Position position = with_position ? position_of(params, lines) : Position{};
+    const ProgramModel& model = workspace_.model_of(*document);
+    return Asked{*document, position, model, lines, ProtocolPlaces(workspace_, model)};
 }
 
 void Server::handle_unreadable(std::string_view why, std::vector<json>& out) {

@@ -13,6 +13,7 @@
 
 #include "lsp/inlay_hints.h"
 #include "lsp/json_rpc.h"
+#include "lsp/protocol_places.h"
 #include "lsp/rename.h"
 #include "lsp/workspace.h"
 
@@ -57,11 +58,14 @@ private:
     void read_view_settings(const json& options);
     json initialize(const json& params);
     // What a request on a document works with: the document, the position its params
-    // name (0, 0 when they name none) and the model of its program.
+    // name (0, 0 when they name none) in the compiler's lines, the model of its program,
+    // the document's lines as the editor counts them, and the places of the answer.
     struct Asked {
         const Document& document;
         Position position;
         const ProgramModel& model;
+        const ProtocolLines& lines;
+        ProtocolPlaces places;
     };
     // The open document that a request names, compiled up to date; none when not open.
     std::optional<Asked> asked(const json& params, std::vector<json>& out, bool with_position = true);

@@ -15,31 +15,31 @@ void Server::add_view_requests() {
     requests_["zq1/flattened"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, params.contains("position"));
         if (!at) return json(nullptr);
-        return flattened_json(flattened(at->model, at->document.path, at->position.line), workspace_.documents());
+        return flattened_json(flattened(at->model, at->document.path, at->position.line), at->places);
     };
     requests_["textDocument/inlayHint"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
         if (!at) return json::array();
-        auto [start, end] = range_of(params.at("range"));
-        return inlay_hints_json(inlay_hints(at->document, at->model, start.line, end.line, inlay_settings_));
+        auto [start, end] = range_of(params.at("range"), at->lines);
+        return inlay_hints_json(inlay_hints(at->document, at->model, start.line, end.line, inlay_settings_), at->lines);
     };
     requests_["textDocument/codeLens"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
-        return at ? code_lenses_json(code_lenses(at->document, at->model)) : json::array();
+        return at ? code_lenses_json(code_lenses(at->document, at->model), at->lines) : json::array();
     };
     requests_["textDocument/diagnostic"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out, false);
-        if (!at || !at->model.latest()) return diagnostic_report_json({});
+        if (!at || !at->model.latest()) return json{{"kind", "full"}, {"items", json::array()}};
         const Analysis& analysis = *at->model.latest();
         std::string program_uri = workspace_.documents().uri_for_path(analysis.program_path);
         for (const FileDiagnostics& file : diagnostics_of(analysis, program_uri, workspace_.documents()))
-            if (file.uri == at->document.uri) return diagnostic_report_json(file.diagnostics);
-        return diagnostic_report_json({});
+            if (file.uri == at->document.uri) return diagnostic_report_json(file.uri, file.diagnostics, at->places);
+        return diagnostic_report_json(at->document.uri, {}, at->places);
     };
     requests_["textDocument/prepareCallHierarchy"] = [this](const json& params, std::vector<json>& out) {
         std::optional<Asked> at = asked(params, out);
         if (!at) return json(nullptr);
-        return call_items_json(prepare_call_hierarchy(at->document, at->position, at->model), workspace_.documents());
+        return call_items_json(prepare_call_hierarchy(at->document, at->position, at->model), at->places);
     };
     // The item names its file; the model is that of the program that knows the file.
     auto calls = [this](bool incoming) {
@@ -55,8 +55,9 @@ void Server::add_view_requests() {
             }
             if (!document) return json::array();
             const ProgramModel& model = workspace_.model_of(*document);
+            ProtocolPlaces places(workspace_, model);
             return call_links_json(incoming ? incoming_calls(item, model) : outgoing_calls(item, model), incoming,
-                                   workspace_.documents());
+                                   item, places);
         };
     };
     requests_["callHierarchy/incomingCalls"] = calls(true);
@@ -65,9 +66,11 @@ void Server::add_view_requests() {
         std::optional<Asked> at = asked(params, out, false);
         if (!at) return json::array();
         std::vector<Position> positions;
-        for (const json& position : params.at("positions"))
+        for (const json& position : params.at("positions")) {
             positions.push_back({position.at("line").get<int>(), position.at("character").get<int>()});
-        return selection_ranges_json(selection_ranges(at->document, positions, at->model));
+            at->lines.to_compiler(positions.back().line, positions.back().character);
+        }
+        return selection_ranges_json(selection_ranges(at->document, positions, at->model), at->lines);
     };
     notifications_["workspace/didChangeConfiguration"] = [this](const json& params, std::vector<json>& out) {
         json settings = params.value("settings", json::object());

@@ -72,70 +72,99 @@ int column_of_byte(std::string_view line, std::size_t byte) {
     return column;
 }
 
-namespace {
+std::size_t protocol_line_end(std::string_view text, std::size_t at) { return text.find_first_of("\r\n", at); }
 
-bool lone_cr_at(std::string_view line, std::size_t at) { return line[at] == '\r'; }
+std::size_t next_protocol_line(std::string_view text, std::size_t at) {
+    std::size_t end = protocol_line_end(text, at);
+    if (end == std::string_view::npos) return end;
+    return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+}
 
-}  // namespace
+std::size_t previous_protocol_line(std::string_view text, std::size_t start) {
+    std::size_t end = start - 1;  // the line end in front of `start`
+    if (text[end] == '\n' && end > 0 && text[end - 1] == '\r') --end;
+    while (end > 0 && text[end - 1] != '\n' && text[end - 1] != '\r') --end;
+    return end;
+}
 
 ProtocolLines::ProtocolLines(std::string_view text) {
     // Most texts have no carriage return alone (none at all, or one before each line
-    // feed): they are told in one look along them, and need nothing more.
+    // feed): they are told in one look along them, and need no table.
     bool lone = false;
     for (std::size_t at = text.find('\r'); at != std::string_view::npos && !lone; at = text.find('\r', at + 1))
         lone = at + 1 == text.size() || text[at + 1] != '\n';
     if (!lone) return;
-    lines_.emplace(text);
-    // The compiler's lines hold no line feed, and a carriage return before one is left
-    // out of them: every carriage return left in a line stands alone.
-    int protocol = 0;
-    bool any = false;
-    first_protocol_line_.reserve(static_cast<std::size_t>(lines_->count()));
-    for (int line = 0; line < lines_->count(); ++line) {
-        first_protocol_line_.push_back(protocol);
-        std::string_view content = lines_->line(line);
-        int returns = 0;
-        for (std::size_t at = 0; at < content.size(); ++at) returns += lone_cr_at(content, at);
-        any = any || returns > 0;
-        protocol += 1 + returns;
+    // The protocol's lines one after another; a line feed (alone or behind a carriage
+    // return) ends the compiler's line too, a carriage return alone only the protocol's.
+    first_protocol_line_.push_back(0);
+    int column = 0;  // where the protocol line starts in its compiler line
+    for (std::size_t at = 0;;) {
+        start_column_.push_back(column);
+        std::size_t end = protocol_line_end(text, at);
+        if (end == std::string_view::npos) break;
+        std::size_t next = next_protocol_line(text, at);
+        if (text[end] == '\r' && next == end + 1) {
+            column += utf16_length(text.substr(at, end - at)) + 1;
+        } else {
+            first_protocol_line_.push_back(protocol_lines());
+            column = 0;
+        }
+        at = next;
     }
-    if (!any) first_protocol_line_.clear();
+    first_protocol_line_.push_back(protocol_lines());
 }
 
-void ProtocolLines::to_protocol(int& line, int& character) const {
-    if (same() || line < 0 || line >= lines_->count()) return;
-    std::string_view content = lines_->line(line);
-    std::size_t byte = byte_of_column(content, character);
-    int protocol = first_protocol_line_[static_cast<std::size_t>(line)];
-    std::size_t segment = 0;
-    for (std::size_t at = 0; at < byte; ++at)
-        if (lone_cr_at(content, at)) ++protocol, segment = at + 1;
-    line = protocol;
-    character -= column_of_byte(content, segment);
+const ProtocolLines& ProtocolLines::alike() {
+    static const ProtocolLines none{std::string_view()};
+    return none;
 }
 
-void ProtocolLines::to_protocol(Span& span) const {
-    if (same()) return;
-    int line = span.line, start = span.start, end_line = span.line, end = span.end;
-    to_protocol(line, start);
-    to_protocol(end_line, end);
-    span = {line, start, end_line == line ? end : 1 << 30};
+Position ProtocolLines::to_protocol(int line, int character) const {
+    if (same() || line < 0) return {line, character};
+    if (line >= compiler_lines()) return {line - compiler_lines() + protocol_lines(), character};
+    auto first = start_column_.begin() + first_protocol_line_[static_cast<std::size_t>(line)];
+    auto last = start_column_.begin() + first_protocol_line_[static_cast<std::size_t>(line) + 1];
+    // The last protocol line that starts at or before the column.
+    auto at = std::upper_bound(first + 1, last, character) - 1;
+    return {static_cast<int>(at - start_column_.begin()), character - *at};
+}
+
+ProtocolRange ProtocolLines::to_protocol(const Span& span) const {
+    return {to_protocol(span.line, span.start), to_protocol(span.line, span.end)};
+}
+
+Span ProtocolLines::on_one_line(const Span& span) const {
+    ProtocolRange range = to_protocol(span);
+    if (range.end.line == range.start.line) return {range.start.line, range.start.character, range.end.character};
+    // Up to the carriage return that ends the line: one column before the next line's start.
+    std::size_t next = static_cast<std::size_t>(range.start.line) + 1;
+    int length = start_column_[next] - 1 - start_column_[next - 1];
+    return {range.start.line, range.start.character, std::max(range.start.character, length)};
 }
 
 void ProtocolLines::to_compiler(int& line, int& character) const {
     if (same() || line < 0) return;
+    if (line >= protocol_lines()) {
+        line = line - protocol_lines() + compiler_lines();
+        return;
+    }
     auto after = std::upper_bound(first_protocol_line_.begin(), first_protocol_line_.end(), line);
-    if (after == first_protocol_line_.begin()) return;
     int compiler = static_cast<int>(after - first_protocol_line_.begin()) - 1;
-    std::string_view content = lines_->line(compiler);
-    int pieces = line - first_protocol_line_[static_cast<std::size_t>(compiler)];
-    std::size_t segment = 0;
-    for (std::size_t at = 0; at < content.size() && pieces > 0; ++at)
-        if (lone_cr_at(content, at)) --pieces, segment = at + 1;
-    std::size_t end = content.find('\r', segment);
-    std::string_view piece = content.substr(segment, end == std::string_view::npos ? end : end - segment);
+    std::size_t protocol = static_cast<std::size_t>(line);
+    int column = start_column_[protocol];
+    bool cut = line + 1 < first_protocol_line_[static_cast<std::size_t>(compiler) + 1];
+    // A column past a carriage return alone would run into the next protocol line.
+    if (cut) character = std::min(character, start_column_[protocol + 1] - 1 - column);
+    if (column > 0) character = std::max(character, 0);
     line = compiler;
-    character = column_of_byte(content, segment + byte_of_column(piece, character));
+    character += column;
+}
+
+int ProtocolLines::first_line(int line) const { return to_protocol(line, 0).line; }
+
+int ProtocolLines::last_line(int line) const {
+    if (same() || line < 0 || line >= compiler_lines()) return first_line(line);
+    return first_protocol_line_[static_cast<std::size_t>(line) + 1] - 1;
 }
 
 int ColumnCursor::column_of(std::string_view line, std::size_t byte) {

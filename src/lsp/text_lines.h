@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,26 +37,51 @@ std::size_t byte_of_column(std::string_view line, int character);
 // The UTF-16 column of a byte offset within `line`.
 int column_of_byte(std::string_view line, std::size_t byte);
 
+// The protocol's lines: one ends at a line feed, at a carriage return and line feed, or
+// at a carriage return alone. This is the one place that rule is written.
+// Where the protocol line that holds `at` ends (its line end's first byte); npos on the
+// last line, which runs to the end of the text.
+std::size_t protocol_line_end(std::string_view text, std::size_t at);
+// The start of the protocol line after the one that holds `at`; npos on the last line.
+std::size_t next_protocol_line(std::string_view text, std::size_t at);
+// The start of the protocol line before the one that starts at `start` (> 0).
+std::size_t previous_protocol_line(std::string_view text, std::size_t start);
+
 // The protocol ends a line also at a carriage return alone, where the compiler reads on
 // to the line feed (and keeps of such a line what stands before its last carriage
 // return): a line of the compiler may be several of the protocol's. Positions convert
 // between the two countings; in a text without a lone carriage return they are the same.
+// The table is made once for a text, and each conversion then costs a look-up.
 class ProtocolLines {
 public:
+    // The text need not outlive the table.
     explicit ProtocolLines(std::string_view text);
-    bool same() const { return first_protocol_line_.empty(); }
-    // A compiler line and UTF-16 column in it, as the protocol counts them.
-    void to_protocol(int& line, int& character) const;
-    // A protocol line and UTF-16 column, as the compiler counts them.
+    // The table of a text that both count alike.
+    static const ProtocolLines& alike();
+    bool same() const { return start_column_.empty(); }
+    // A compiler line and UTF-16 column in it, as the protocol counts them. A line past
+    // the text stays as far past the protocol's last line.
+    Position to_protocol(int line, int character) const;
+    // A protocol line and UTF-16 column, as the compiler counts them; a column past the
+    // end of a protocol line that a carriage return ends stays before that return.
     void to_compiler(int& line, int& character) const;
-    // A span of the compiler's lines in the protocol's; one that a carriage return cuts
-    // runs to the end of its protocol line (a column past the end, which the protocol
-    // takes for the end).
-    void to_protocol(Span& span) const;
+    // A span of the compiler's lines in the protocol's: from one position to the other,
+    // over the protocol lines that a carriage return cuts it into.
+    ProtocolRange to_protocol(const Span& span) const;
+    // The same span held to the protocol line it starts on (a token must be on one line).
+    Span on_one_line(const Span& span) const;
+    // The first and the last protocol line of a compiler line: a whole line of the
+    // compiler (a fold, a formatted line) covers both and what lies between.
+    int first_line(int line) const;
+    int last_line(int line) const;
 
 private:
-    std::optional<TextLines> lines_;        // made only for a text with a lone return
-    std::vector<int> first_protocol_line_;  // by compiler line; empty when the same
+    int compiler_lines() const { return static_cast<int>(first_protocol_line_.size()) - 1; }
+    int protocol_lines() const { return static_cast<int>(start_column_.size()); }
+
+    // Both empty when the countings are the same.
+    std::vector<int> first_protocol_line_;  // by compiler line, then the number of protocol lines
+    std::vector<int> start_column_;         // by protocol line: its first column in its compiler line
 };
 
 // column_of_byte for the offsets of a line asked in rising order (the tokens of a line,

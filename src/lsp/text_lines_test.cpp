@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace lsp {
 namespace {
 
@@ -97,20 +99,45 @@ TEST(ProtocolLines, ConvertBetweenTheCompilersLinesAndTheProtocols) {
         {1, 1, 2, 1}, {2, 0, 3, 0}, {2, 2, 4, 0}, {2, 3, 4, 1}, {2, 4, 4, 2}, {2, 5, 4, 3},
     };
     for (const Case& c : cases) {
-        int line = c.compiler_line, character = c.compiler_column;
-        lines.to_protocol(line, character);
-        EXPECT_EQ(std::make_pair(line, character), std::make_pair(c.protocol_line, c.protocol_column))
+        Position at = lines.to_protocol(c.compiler_line, c.compiler_column);
+        EXPECT_EQ(std::make_pair(at.line, at.character), std::make_pair(c.protocol_line, c.protocol_column))
             << c.compiler_line << ":" << c.compiler_column;
+        int line = at.line, character = at.character;
         lines.to_compiler(line, character);
         EXPECT_EQ(std::make_pair(line, character), std::make_pair(c.compiler_line, c.compiler_column))
             << c.protocol_line << ":" << c.protocol_column;
     }
+    // A span that a return cuts runs on to the next protocol line; a token stops at the
+    // return. A whole compiler line covers all its protocol lines.
+    ProtocolRange cut = lines.to_protocol(Span{2, 0, 5});
+    EXPECT_EQ(std::make_tuple(cut.start.line, cut.start.character, cut.end.line, cut.end.character),
+              std::make_tuple(3, 0, 4, 3));
+    Span token = lines.on_one_line({2, 0, 5});
+    EXPECT_EQ(std::make_tuple(token.line, token.start, token.end), std::make_tuple(3, 0, 1));
+    EXPECT_EQ(std::make_pair(lines.first_line(2), lines.last_line(2)), std::make_pair(3, 4));
+    EXPECT_EQ(std::make_pair(lines.first_line(1), lines.last_line(1)), std::make_pair(2, 2));
+    // The empty line behind the last line feed, and lines past it, keep their distance
+    // from the end: an edit up to the end of the text stays there.
+    EXPECT_EQ(lines.first_line(3), 5);
+    EXPECT_EQ(lines.first_line(4), 6);
+    int past = 6, column = 0;
+    lines.to_compiler(past, column);
+    EXPECT_EQ(past, 4);
+    // A column behind the end of a protocol line that a return ends stays before it.
+    int line = 0, character = 7;
+    lines.to_compiler(line, character);
+    EXPECT_EQ(std::make_pair(line, character), std::make_pair(0, 1));
+    // A return at the very end of the text ends a line too, with nothing behind it.
+    ProtocolLines ending("A\nB\r");
+    EXPECT_FALSE(ending.same());
+    Position end = ending.to_protocol(1, 1);
+    EXPECT_EQ(std::make_pair(end.line, end.character), std::make_pair(1, 1));
     // Without a lone carriage return both count alike.
     ProtocolLines plain("A\r\nB\n");
     EXPECT_TRUE(plain.same());
-    int line = 1, character = 1;
-    plain.to_protocol(line, character);
-    EXPECT_EQ(std::make_pair(line, character), std::make_pair(1, 1));
+    Position at = plain.to_protocol(1, 1);
+    EXPECT_EQ(std::make_pair(at.line, at.character), std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(plain.first_line(1), plain.last_line(1)), std::make_pair(1, 1));
 }
 
 }  // namespace

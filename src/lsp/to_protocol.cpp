@@ -27,27 +27,27 @@ void position_text(JsonWriter& text, int line, int character) {
     text.begin_object().key("line").number(line).key("character").number(character).end_object();
 }
 
-void range_text(JsonWriter& text, int line, int character, int end_line, int end_character) {
+void range_text(JsonWriter& text, const ProtocolRange& range) {
     text.begin_object().key("start");
-    position_text(text, line, character);
+    position_text(text, range.start.line, range.start.character);
     text.key("end");
-    position_text(text, end_line, end_character);
+    position_text(text, range.end.line, range.end.character);
     text.end_object();
 }
 
-void outline_text(JsonWriter& text, const std::vector<OutlineItem>& items) {
+void outline_text(JsonWriter& text, const std::vector<OutlineItem>& items, const ProtocolLines& lines) {
     text.begin_array();
     for (const OutlineItem& item : items) {
         text.begin_object().key("name").text(item.name);
         text.key("detail").text(item.detail);
         text.key("kind").number(symbol_kind_number(item.kind));
         text.key("range");
-        range_text(text, item.line, 0, item.end_line, item.end_character);
+        range_text(text, {lines.to_protocol(item.line, 0), lines.to_protocol(item.end_line, item.end_character)});
         text.key("selectionRange");
-        range_text(text, item.selection.line, item.selection.start, item.selection.line, item.selection.end);
+        range_text(text, lines.to_protocol(item.selection));
         if (!item.children.empty()) {
             text.key("children");
-            outline_text(text, item.children);
+            outline_text(text, item.children, lines);
         }
         text.end_object();
     }
@@ -58,7 +58,7 @@ void outline_text(JsonWriter& text, const std::vector<OutlineItem>& items) {
 constexpr int kHighlightRead = 2;
 constexpr int kHighlightWrite = 3;
 
-json position_json(int line, int character) { return {{"line", line}, {"character", character}}; }
+json position_json(const Position& at) { return {{"line", at.line}, {"character", at.character}}; }
 
 template <typename T>
 const T& accepted(const std::variant<T, Refusal>& answer) {
@@ -73,8 +73,14 @@ Position position_of(const json& params) {
     return {at.at("line").get<int>(), at.at("character").get<int>()};
 }
 
-json range_json(const Span& span) {
-    return {{"start", position_json(span.line, span.start)}, {"end", position_json(span.line, span.end)}};
+Position position_of(const json& params, const ProtocolLines& lines) {
+    Position at = position_of(params);
+    lines.to_compiler(at.line, at.character);
+    return at;
+}
+
+json range_json(const ProtocolRange& range) {
+    return {{"start", position_json(range.start)}, {"end", position_json(range.end)}};
 }
 
 std::pair<Position, Position> range_of(const json& range) {
@@ -82,23 +88,33 @@ std::pair<Position, Position> range_of(const json& range) {
     return {position(range.at("start")), position(range.at("end"))};
 }
 
-json location_json(const std::optional<FileSpan>& place, const DocumentStore& documents) {
-    if (!place) return nullptr;
-    return {{"uri", documents.uri_for_path(place->path)}, {"range", range_json(place->span)}};
+std::pair<Position, Position> range_of(const json& range, const ProtocolLines& lines) {
+    auto [start, end] = range_of(range);
+    lines.to_compiler(start.line, start.character);
+    lines.to_compiler(end.line, end.character);
+    return {start, end};
 }
 
-json hover_json(const std::optional<HoverText>& hover) {
+json location_json(const std::optional<FileSpan>& place, ProtocolPlaces& places) {
+    if (!place) return nullptr;
+    return {{"uri", places.uri(place->path)}, {"range", range_json(places.range(place->path, place->span))}};
+}
+
+json hover_json(const std::optional<HoverText>& hover, const ProtocolLines& lines) {
     if (!hover) return nullptr;
     json out = {{"contents", {{"kind", "markdown"}, {"value", hover->markdown}}}};
-    if (hover->span) out["range"] = range_json(*hover->span);
+    if (hover->span) out["range"] = range_json(lines.to_protocol(*hover->span));
     return out;
 }
 
-json diagnostics_json(const std::vector<Diagnostic>& diagnostics, const std::vector<WarningDiagnostic>& warnings) {
+json diagnostics_json(const std::string& uri, const std::vector<Diagnostic>& diagnostics, ProtocolPlaces& places,
+                      const std::vector<WarningDiagnostic>& warnings) {
     constexpr int kSeverityError = 1, kSeverityWarning = 2;
     json list = json::array();
+    if (diagnostics.empty() && warnings.empty()) return list;
+    const ProtocolLines& lines = places.lines_of_uri(uri);
     for (const Diagnostic& diagnostic : diagnostics) {
-        json entry = {{"range", range_json(diagnostic.span)},
+        json entry = {{"range", range_json(lines.to_protocol(diagnostic.span))},
                       {"severity", kSeverityError},
                       {"code", diagnostic.code},
                       {"source", "zq1c"},
@@ -107,14 +123,15 @@ json diagnostics_json(const std::vector<Diagnostic>& diagnostics, const std::vec
         if (!diagnostic.related.empty()) {
             json related = json::array();
             for (const RelatedPlace& place : diagnostic.related)
-                related.push_back({{"location", {{"uri", place.uri}, {"range", range_json(place.span)}}},
+                related.push_back({{"location", {{"uri", place.uri},
+                                                 {"range", range_json(places.lines_of_uri(place.uri).to_protocol(place.span))}}},
                                    {"message", place.message}});
             entry["relatedInformation"] = std::move(related);
         }
         list.push_back(std::move(entry));
     }
     for (const WarningDiagnostic& warning : warnings)
-        list.push_back({{"range", range_json(warning.span)},
+        list.push_back({{"range", range_json(lines.to_protocol(warning.span))},
                         {"severity", kSeverityWarning},
                         {"code", warning.code},
                         {"codeDescription", {{"href", warning.explanation}}},
@@ -124,50 +141,51 @@ json diagnostics_json(const std::vector<Diagnostic>& diagnostics, const std::vec
 }
 
 json diagnostics_notification(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                              std::optional<int> version, const std::vector<WarningDiagnostic>& warnings) {
-    json params = {{"uri", uri}, {"diagnostics", diagnostics_json(diagnostics, warnings)}};
+                              std::optional<int> version, ProtocolPlaces& places,
+                              const std::vector<WarningDiagnostic>& warnings) {
+    json params = {{"uri", uri}, {"diagnostics", diagnostics_json(uri, diagnostics, places, warnings)}};
     if (version) params["version"] = *version;
     return notification("textDocument/publishDiagnostics", std::move(params));
 }
 
-json locations_json(const std::vector<Occurrence>& uses, const DocumentStore& documents) {
+json locations_json(const std::vector<Occurrence>& uses, ProtocolPlaces& places) {
     json out = json::array();
     for (const Occurrence& use : uses)
-        out.push_back({{"uri", documents.uri_for_path(use.place.path)}, {"range", range_json(use.place.span)}});
+        out.push_back({{"uri", places.uri(use.place.path)}, {"range", range_json(places.range(use.place.path, use.place.span))}});
     return out;
 }
 
-json highlights_json(const std::vector<Occurrence>& uses) {
+json highlights_json(const std::vector<Occurrence>& uses, ProtocolPlaces& places) {
     json out = json::array();
     for (const Occurrence& use : uses)
-        out.push_back({{"range", range_json(use.place.span)},
+        out.push_back({{"range", range_json(places.range(use.place.path, use.place.span))},
                        {"kind", use.definition ? kHighlightWrite : kHighlightRead}});
     return out;
 }
 
-json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot) {
+json prepare_rename_json(const std::variant<RenameSpot, Refusal>& spot, const ProtocolLines& lines) {
     const RenameSpot& found = accepted(spot);
-    return {{"range", range_json(found.span)}, {"placeholder", found.placeholder}};
+    return {{"range", range_json(lines.to_protocol(found.span))}, {"placeholder", found.placeholder}};
 }
 
-json line_edits_json(const std::variant<std::vector<LineEdit>, Refusal>& edits) {
+json line_edits_json(const std::variant<std::vector<LineEdit>, Refusal>& edits, const ProtocolLines& lines) {
     json list = json::array();
     for (const LineEdit& edit : accepted(edits)) {
-        json range = {{"start", {{"line", edit.first_line}, {"character", 0}}},
-                      {"end", {{"line", edit.end_line}, {"character", 0}}}};
+        json range = {{"start", {{"line", lines.first_line(edit.first_line)}, {"character", 0}}},
+                      {"end", {{"line", lines.first_line(edit.end_line)}, {"character", 0}}}};
         list.push_back({{"range", std::move(range)}, {"newText", edit.text}});
     }
     return list;
 }
 
-json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits,
-                         const DocumentStore& documents) {
+json workspace_edit_json(const std::variant<std::vector<FileEdits>, Refusal>& edits, ProtocolPlaces& places) {
     json changes = json::object();
     for (const FileEdits& file : accepted(edits)) {
         json list = json::array();
+        const ProtocolLines& lines = places.lines(file.path);
         for (const TextEdit& edit : file.edits)
-            list.push_back({{"range", range_json(edit.span)}, {"newText", edit.text}});
-        changes[documents.uri_for_path(file.path)] = std::move(list);
+            list.push_back({{"range", range_json(lines.to_protocol(edit.span))}, {"newText", edit.text}});
+        changes[places.uri(file.path)] = std::move(list);
     }
     return {{"changes", std::move(changes)}};
 }
@@ -204,9 +222,9 @@ int completion_kind_number(CompletionKind kind) {
     return 1;
 }
 
-json completion_json(const CompletionList& list) {
+json completion_json(const CompletionList& list, const ProtocolLines& lines) {
     JsonWriter range;  // every item replaces the same span: its range is written once
-    range_text(range, list.replaced.line, list.replaced.start, list.replaced.line, list.replaced.end);
+    range_text(range, lines.to_protocol(list.replaced));
     std::string replaced = range.take();
     JsonWriter text;
     text.begin_object().key("isIncomplete").boolean(false).key("items").begin_array();
@@ -223,23 +241,24 @@ json completion_json(const CompletionList& list) {
     return raw_result(text.take());
 }
 
-json outline_json(const std::vector<OutlineItem>& items) {
+json outline_json(const std::vector<OutlineItem>& items, const ProtocolLines& lines) {
     JsonWriter text;
-    outline_text(text, items);
+    outline_text(text, items, lines);
     return raw_result(text.take());
 }
 
-json semantic_tokens_json(const std::vector<SemanticToken>& tokens) {
+json semantic_tokens_json(const std::vector<SemanticToken>& tokens, const ProtocolLines& lines) {
     JsonWriter text;
     text.begin_object().key("data").begin_array();
     int line = 0, start = 0;
     for (const SemanticToken& token : tokens) {
-        int delta_line = token.line - line;
-        for (int value : {delta_line, delta_line == 0 ? token.start - start : token.start, token.length,
+        Span at = lines.on_one_line({token.line, token.start, token.start + token.length});
+        int delta_line = at.line - line;
+        for (int value : {delta_line, delta_line == 0 ? at.start - start : at.start, at.end - at.start,
                           static_cast<int>(token.type), static_cast<int>(token.modifiers)})
             text.number(value);
-        line = token.line;
-        start = token.start;
+        line = at.line;
+        start = at.start;
     }
     text.end_array().end_object();
     return raw_result(text.take());
@@ -252,10 +271,10 @@ json semantic_tokens_legend() {
     return {{"tokenTypes", std::move(types)}, {"tokenModifiers", std::move(modifiers)}};
 }
 
-json folding_ranges_json(const std::vector<Fold>& folds) {
+json folding_ranges_json(const std::vector<Fold>& folds, const ProtocolLines& lines) {
     json out = json::array();
     for (const Fold& fold : folds) {
-        json range = {{"startLine", fold.start_line}, {"endLine", fold.end_line}};
+        json range = {{"startLine", lines.first_line(fold.start_line)}, {"endLine", lines.last_line(fold.end_line)}};
         if (fold.kind == FoldKind::kComment) range["kind"] = "comment";
         if (fold.kind == FoldKind::kHeader) range["kind"] = "region";
         out.push_back(std::move(range));
@@ -265,27 +284,27 @@ json folding_ranges_json(const std::vector<Fold>& folds) {
 
 // Written as text: a program of a million include lines has a million links, a tree of
 // which would take gigabytes where the text takes its own size.
-json document_links_json(const std::vector<DocumentLink>& links, const DocumentStore& documents) {
+json document_links_json(const std::vector<DocumentLink>& links, const ProtocolLines& lines, ProtocolPlaces& places) {
     JsonWriter text;
     text.begin_array();
     std::string path, target;  // links of one file follow each other: its URI is made once
     for (const DocumentLink& link : links) {
-        if (link.path != path || target.empty()) path = link.path, target = documents.uri_for_path(link.path);
+        if (link.path != path || target.empty()) path = link.path, target = places.uri(link.path);
         text.begin_object().key("range");
-        range_text(text, link.span.line, link.span.start, link.span.line, link.span.end);
+        range_text(text, lines.to_protocol(link.span));
         text.key("target").text(target).end_object();
     }
     text.end_array();
     return raw_result(text.take());
 }
 
-json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, const DocumentStore& documents) {
+json workspace_symbols_json(const std::vector<WorkspaceSymbol>& symbols, ProtocolPlaces& places) {
     json out = json::array();
     for (const WorkspaceSymbol& symbol : symbols) {
         out.push_back({{"name", symbol.name},
                        {"kind", symbol_kind_number(symbol.kind)},
-                       {"location", {{"uri", documents.uri_for_path(symbol.place.path)},
-                                     {"range", range_json(symbol.place.span)}}}});
+                       {"location", {{"uri", places.uri(symbol.place.path)},
+                                     {"range", range_json(places.range(symbol.place.path, symbol.place.span))}}}});
     }
     return out;
 }
@@ -303,8 +322,7 @@ bool carries_error(const json& diagnostic, int number) {
 }
 }  // namespace
 
-json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics,
-                       const DocumentStore& documents) {
+json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_diagnostics, ProtocolPlaces& places) {
     json out = json::array();
     for (const QuickFix& fix : fixes) {
         json mended = json::array();
@@ -314,7 +332,7 @@ json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_d
         json action = {{"title", fix.title},
                        {"kind", "quickfix"},
                        {"isPreferred", true},
-                       {"edit", workspace_edit_json(fix.edits, documents)}};
+                       {"edit", workspace_edit_json(fix.edits, places)}};
         if (!mended.empty()) action["diagnostics"] = std::move(mended);
         out.push_back(std::move(action));
     }
@@ -322,7 +340,7 @@ json code_actions_json(const std::vector<QuickFix>& fixes, const json& context_d
 }
 
 json warning_actions_json(const std::vector<WarningAction>& actions, const json& context_diagnostics,
-                          const DocumentStore& documents) {
+                          ProtocolPlaces& places) {
     json out = json::array();
     for (const WarningAction& action : actions) {
         json answered = json::array();
@@ -332,7 +350,7 @@ json warning_actions_json(const std::vector<WarningAction>& actions, const json&
         json one = {{"title", action.title},
                     {"kind", "quickfix"},
                     {"isPreferred", action.preferred},
-                    {"edit", workspace_edit_json(action.edits, documents)}};
+                    {"edit", workspace_edit_json(action.edits, places)}};
         if (!answered.empty()) one["diagnostics"] = std::move(answered);
         out.push_back(std::move(one));
     }

@@ -2,10 +2,10 @@
 #include "lsp/workspace.h"
 
 #include <algorithm>
-#include <map>
 
 #include "base/char_class.h"
 #include "lsp/diagnostics.h"
+#include "lsp/protocol_places.h"
 #include "lsp/text_lines.h"
 #include "lsp/to_protocol.h"
 #include "lsp/uri.h"
@@ -55,8 +55,9 @@ void Workspace::close(const std::string& uri, std::vector<json>& out) {
     mark_changed(*document);
     auto program = programs_.find(uri);
     if (program != programs_.end()) {
+        ProtocolPlaces places(*this, std::vector<const Analysis*>());
         for (const std::string& published : program->second.published)
-            publish(published, {}, out);
+            publish(published, {}, out, places);
         note_includes(uri, program->second.latest.get(), nullptr);
         programs_.erase(program);
     }
@@ -68,6 +69,7 @@ void Workspace::close(const std::string& uri, std::vector<json>& out) {
 // the changed document as an include file.
 void Workspace::mark_changed(const Document& document) {
     ++change_count_;
+    protocol_lines_.erase(document.uri);
     if (is_program(document)) pending_.insert(document.uri);
     auto readers = includers_.find(normal_path(document.path));
     if (readers != includers_.end()) pending_.insert(readers->second.begin(), readers->second.end());
@@ -88,10 +90,17 @@ void Workspace::note_includes(const std::string& uri, const Analysis* before, co
 }
 
 void Workspace::publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics,
-                        std::vector<json>& out, const std::vector<WarningDiagnostic>& warnings) const {
+                        std::vector<json>& out, ProtocolPlaces& places,
+                        const std::vector<WarningDiagnostic>& warnings) const {
     std::optional<int> version;
     if (const Document* open = documents_.find(uri)) version = open->version;
-    out.push_back(diagnostics_notification(uri, diagnostics, version, warnings));
+    out.push_back(diagnostics_notification(uri, diagnostics, version, places, warnings));
+}
+
+const ProtocolLines& Workspace::protocol_lines(const Document& document) const {
+    std::unique_ptr<const ProtocolLines>& lines = protocol_lines_[document.uri];
+    if (!lines) lines = std::make_unique<const ProtocolLines>(document.text);
+    return *lines;
 }
 
 void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
@@ -101,33 +110,6 @@ void Workspace::compile_pending(std::vector<json>& out, std::size_t at_most) {
         compile_program(uri, out);
     }
 }
-
-namespace {
-
-// The text that the editor shows under `uri`: its open document, else the file as the
-// compile read it; empty when neither is known.
-std::string_view shown_text(const Analysis& analysis, const DocumentStore& documents, const std::string& uri) {
-    if (const Document* open = documents.find(uri)) return open->text;
-    for (const auto& file : analysis.files)
-        if (documents.uri_for_path(file->path) == uri) return file->lines.text();
-    return {};
-}
-
-// The diagnostics' places counted in the protocol's lines, file by file.
-void to_protocol_lines(const Analysis& analysis, const DocumentStore& documents, FileDiagnostics& file) {
-    std::map<std::string, ProtocolLines> by_uri;
-    auto lines_of = [&](const std::string& uri) -> const ProtocolLines& {
-        auto known = by_uri.find(uri);
-        if (known == by_uri.end()) known = by_uri.emplace(uri, ProtocolLines(shown_text(analysis, documents, uri))).first;
-        return known->second;
-    };
-    for (Diagnostic& diagnostic : file.diagnostics) {
-        lines_of(file.uri).to_protocol(diagnostic.span);
-        for (RelatedPlace& place : diagnostic.related) lines_of(place.uri).to_protocol(place.span);
-    }
-}
-
-}  // namespace
 
 void Workspace::compile_program(const std::string& uri, std::vector<json>& out) {
     const Document* document = documents_.find(uri);
@@ -148,13 +130,13 @@ void Workspace::compile_program(const std::string& uri, std::vector<json>& out) 
         if (same == files.end()) same = files.insert(files.end(), FileDiagnostics{file_uri, {}, {}});
         same->warnings.push_back(warning);
     }
+    ProtocolPlaces places(*this, std::vector<const Analysis*>{analysis.get()});
     for (FileDiagnostics& file : files) {
-        to_protocol_lines(*analysis, documents_, file);
         now.insert(file.uri);
-        publish(file.uri, file.diagnostics, out, file.warnings);
+        publish(file.uri, file.diagnostics, out, places, file.warnings);
     }
     for (const std::string& before : program.published)
-        if (!now.count(before)) publish(before, {}, out);
+        if (!now.count(before)) publish(before, {}, out, places);
     program.published = std::move(now);
 }
 

@@ -19,6 +19,7 @@
 
 namespace lsp {
 
+class ProtocolPlaces;
 
 class Workspace {
 public:
@@ -47,6 +48,9 @@ public:
     // The server's own path, beside which include files are looked for too.
     const std::string& program_path() const { return program_path_; }
     const std::string& program_dir() const { return program_dir_; }
+    // The open document's lines as the editor counts them, made once for each version of
+    // its text.
+    const ProtocolLines& protocol_lines(const Document& document) const;
     // The compiler whose rules the compiles follow; a change compiles every program again.
     void set_width(IntWidth width);
 
@@ -61,7 +65,7 @@ private:
     static bool is_program(const Document& document);
     void mark_changed(const Document& document);
     void publish(const std::string& uri, const std::vector<Diagnostic>& diagnostics, std::vector<json>& out,
-                 const std::vector<WarningDiagnostic>& warnings = {}) const;
+                 ProtocolPlaces& places, const std::vector<WarningDiagnostic>& warnings = {}) const;
     // Keeps `includers_` up to date when program `uri`'s latest compile goes from
     // `before` to `now` (either may be null).
     void note_includes(const std::string& uri, const Analysis* before, const Analysis* now);
@@ -78,6 +82,8 @@ private:
     std::string program_dir_;
     IntWidth width_ = IntWidth::k32;
     ProgramModel no_program_;
+    // By URI; a document's table goes with every change of its text.
+    mutable std::map<std::string, std::unique_ptr<const ProtocolLines>> protocol_lines_;
 };
 
 }  // namespace lsp
