@@ -151,7 +151,7 @@ inline ListLine ListLine::next() const {
     const TextList& list = *list_;
     ListLine line = *this;
     TextList::Head head = TextList::head_of(text);
-    char* at = text + std::size_t{head.shape >> TextList::kStepBits} * 2;
+    char* at = text + static_cast<std::size_t>(head.shape >> TextList::kStepBits) * 2;
     TextList::Head next_head;
     std::memcpy(&next_head, at, TextList::kHeadSize);
     if (next_head.shape == 0) {
