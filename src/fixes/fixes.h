@@ -1,0 +1,62 @@
+// Quick fixes: the changes that mend a compile's error (a blank before a block's '{', a
+// &NAME glued to a text's closing quote, a name or command misspelt, a missing AUTHOR
+// line) or answer a warning (the checks' fixes that a compile proves, and a comment
+// that silences it). The one source of them for the editor server and the playground:
+// places are a file of the compile, a line of it and bytes in it, which each tool turns
+// into its own positions.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lint/lint.h"
+#include "zq1c.h"
+
+namespace zq1c::fixes {
+
+// The bytes [begin, end) of line `line` (from 0, lines split at line feeds) of file
+// `file_index` of the compile, replaced by `text`.
+struct Edit {
+    int file_index = 0;
+    int line = 0;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    std::string text;
+};
+
+struct Fix {
+    std::string title;
+    std::vector<Edit> edits;
+    int error_number = 0;    // the compile's error it mends; 0 for a warning's
+    int warning_number = 0;  // the warning it answers; 0 for an error's
+    bool preferred = false;  // the fix to take: an error's, or a warning's that keeps the robot file
+};
+
+// A compile that failed, as the fixes of its errors read it: its files (by file index,
+// their paths and texts as the compile read them) and the names and macros known of the
+// program, the failed compile's first, then those of an earlier good compile if there is
+// one (a compile that stopped early knows fewer names).
+struct FailedProgram {
+    std::vector<std::string_view> paths;
+    std::vector<std::string_view> texts;
+    std::vector<const std::vector<Name>*> names;
+    std::vector<const std::vector<Macro>*> macros;
+};
+
+// Whether fixes are wanted for line `line` (from 0) of file `file_index`.
+using Wanted = std::function<bool(int file_index, int line)>;
+
+// The fixes of `error`, an error of the compile of `program`, when it stands on a line
+// wanted; a misspelt label's fix (every use of it respelt) when one of its uses does.
+std::vector<Fix> error_fixes(const FailedProgram& program, const CompileError& error, const Wanted& wanted);
+
+// The fixes of `finding`, a finding of the checks on the good compile `result` of the
+// files `sources`: those of its fixes that a compile in memory proves (none when `prove`
+// is false), then "Silence Wnnn here", a suppression comment on a line of its own above.
+// `program_path`: where include files not beside the source are looked for.
+std::vector<Fix> warning_fixes(const Result& result, const lint::SourceTexts& sources,
+                               const lint::Finding& finding, const std::string& program_path, bool prove = true);
+
+}  // namespace zq1c::fixes
