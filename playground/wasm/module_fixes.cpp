@@ -58,11 +58,12 @@ std::string warning_fixes_answer(const SourceModel& model, const zq1c::Result& r
                                  const zq1c::lint::SourceTexts& sources,
                                  const std::vector<zq1c::lint::Finding>& findings, int proof_budget_ms) {
     const auto stop = std::chrono::steady_clock::now() + std::chrono::milliseconds(proof_budget_ms);
+    zq1c::fixes::WarningFixes fixes(result, sources, "zq1c");
     zq1c::JsonWriter out;
     out.begin_object().key("errors").begin_array().end_array().key("warnings").begin_array();
     for (std::size_t k = 0; k < findings.size() && k < kFixedWarnings; ++k) {
         bool prove = std::chrono::steady_clock::now() < stop;
-        write_fixes(out, model, zq1c::fixes::warning_fixes(result, sources, findings[k], "zq1c", prove));
+        write_fixes(out, model, fixes.of(findings[k], prove));
     }
     out.end_array().end_object();
     return out.str();

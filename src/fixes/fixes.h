@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixes/program_lines.h"
 #include "lint/lint.h"
 #include "zq1c.h"
 
@@ -52,11 +53,25 @@ using Wanted = std::function<bool(int file_index, int line)>;
 // wanted; a misspelt label's fix (every use of it respelt) when one of its uses does.
 std::vector<Fix> error_fixes(const FailedProgram& program, const CompileError& error, const Wanted& wanted);
 
-// The fixes of `finding`, a finding of the checks on the good compile `result` of the
-// files `sources`: those of its fixes that a compile in memory proves (none when `prove`
-// is false), then "Silence Wnnn here", a suppression comment on a line of its own above.
-// `program_path`: where include files not beside the source are looked for.
-std::vector<Fix> warning_fixes(const Result& result, const lint::SourceTexts& sources,
-                               const lint::Finding& finding, const std::string& program_path, bool prove = true);
+// The fixes of the findings of the checks on a good compile `result` of the files
+// `sources`, which both must outlive this; the files' lines are read once, for every
+// finding asked about. `program_path`: where include files not beside the source are
+// looked for.
+class WarningFixes {
+public:
+    WarningFixes(const Result& result, const lint::SourceTexts& sources, std::string program_path);
+
+    // The fixes of `finding`: those of its fixes that a compile in memory proves (none
+    // when `prove` is false), then "Silence Wnnn here", a suppression comment on a line
+    // of its own above.
+    std::vector<Fix> of(const lint::Finding& finding, bool prove = true) const;
+
+private:
+    const Result& result_;
+    const lint::SourceTexts& sources_;
+    std::string program_path_;
+    std::vector<std::string_view> texts_;
+    ProgramLines lines_;
+};
 
 }  // namespace zq1c::fixes

@@ -94,7 +94,8 @@ TEST(WarningFixes, TheProvenFixThenTheSilencingIndentedAsTheLine) {
     lint::Outcome outcome = lint::lint_source(request, files, lint::Options{});
     ASSERT_EQ(outcome.compile.status, 0);
     ASSERT_EQ(outcome.findings.size(), 1u);
-    std::vector<Fix> fixes = warning_fixes(outcome.compile, outcome.sources, outcome.findings[0], "zq1c");
+    WarningFixes fixer(outcome.compile, outcome.sources, "zq1c");
+    std::vector<Fix> fixes = fixer.of(outcome.findings[0]);
     ASSERT_EQ(fixes.size(), 2u);
     EXPECT_EQ(fixes[0].title, "Compare with ==");
     EXPECT_EQ(placed(fixes[0]), (std::vector<Placed>{{0, 4, 9, 10, "=="}}));
@@ -103,7 +104,7 @@ TEST(WarningFixes, TheProvenFixThenTheSilencingIndentedAsTheLine) {
     EXPECT_EQ(fixes[1].warning_number, 104);
     EXPECT_FALSE(fixes[1].preferred);
     // Unproven, only the silencing is offered.
-    std::vector<Fix> unproven = warning_fixes(outcome.compile, outcome.sources, outcome.findings[0], "zq1c", false);
+    std::vector<Fix> unproven = fixer.of(outcome.findings[0], false);
     ASSERT_EQ(unproven.size(), 1u);
     EXPECT_EQ(unproven[0].title, "Silence W104 here");
 }

@@ -7,17 +7,18 @@
 namespace zq1c::fixes {
 
 ProgramLines::ProgramLines(const std::vector<std::string_view>& texts) {
-    std::vector<syntax::ProgramFile> walked;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
+    for (std::size_t k = 0; k < texts.size(); ++k)
         lines_.emplace_back(texts[k], k == 0 ? LineReading::kSource : LineReading::kInclude);
-        walked.push_back({&lines_.back()});
-    }
-    if (walked.empty()) return;
-    syntax::link_includes(walked);
-    code_from_ = syntax::code_starts(walked);
 }
 
 syntax::Section ProgramLines::section(int file_index, int line) const {
+    if (!walked_ && !lines_.empty()) {
+        std::vector<syntax::ProgramFile> walked;
+        for (const syntax::FileLines& lines : lines_) walked.push_back({&lines});
+        syntax::link_includes(walked);
+        code_from_ = syntax::code_starts(walked);
+    }
+    walked_ = true;
     bool header = file_index >= 0 && file_index < static_cast<int>(code_from_.size()) &&
                   line < code_from_[static_cast<std::size_t>(file_index)];
     return header ? syntax::Section::kHeader : syntax::Section::kCode;

@@ -25,7 +25,9 @@ public:
 
 private:
     std::deque<syntax::FileLines> lines_;
-    std::vector<int> code_from_;
+    // Found on the first question about a section: the warnings' fixes never ask.
+    mutable std::vector<int> code_from_;
+    mutable bool walked_ = false;
 };
 
 }  // namespace zq1c::fixes

@@ -21,26 +21,30 @@ bool placed(const ProgramLines& lines, const lint::Place& at, int& line, std::si
 
 }  // namespace
 
-std::vector<Fix> warning_fixes(const Result& result, const lint::SourceTexts& sources, const lint::Finding& finding,
-                               const std::string& program_path, bool prove) {
+WarningFixes::WarningFixes(const Result& result, const lint::SourceTexts& sources, std::string program_path)
+    : result_(result),
+      sources_(sources),
+      program_path_(std::move(program_path)),
+      texts_(sources.begin(), sources.end()),
+      lines_(texts_) {}
+
+std::vector<Fix> WarningFixes::of(const lint::Finding& finding, bool prove) const {
     std::vector<Fix> out;
-    std::vector<std::string_view> texts(sources.begin(), sources.end());
-    ProgramLines lines(texts);
     int line = 0;
     std::size_t begin = 0, end = 0;
-    if (!placed(lines, finding.place, line, begin, end)) return out;
+    if (!placed(lines_, finding.place, line, begin, end)) return out;
     const int file = finding.place.file_index;
     auto path_of = [&](int file_index) -> std::string {
-        return file_index < static_cast<int>(result.files.size()) ? result.files[static_cast<std::size_t>(file_index)].path : "";
+        return file_index < static_cast<int>(result_.files.size()) ? result_.files[static_cast<std::size_t>(file_index)].path : "";
     };
     const std::string path = path_of(file);
     if (prove) {
-        for (const lint::Fix& proved : lint::proved_fixes(result, sources, finding, program_path)) {
+        for (const lint::Fix& proved : lint::proved_fixes(result_, sources_, finding, program_path_)) {
             Fix fix{proved.title, {}, 0, finding.number, proved.keeps_robot_file};
             bool all_placed = true;
             for (const lint::Edit& edit : proved.edits) {
                 Edit placed_edit{edit.place.file_index, 0, 0, 0, edit.replacement};
-                all_placed = all_placed && placed(lines, edit.place, placed_edit.line, placed_edit.begin, placed_edit.end) &&
+                all_placed = all_placed && placed(lines_, edit.place, placed_edit.line, placed_edit.begin, placed_edit.end) &&
                              path_of(edit.place.file_index) == path;
                 fix.edits.push_back(std::move(placed_edit));
             }
@@ -48,7 +52,7 @@ std::vector<Fix> warning_fixes(const Result& result, const lint::SourceTexts& so
         }
     }
     // A suppression comment on a line of its own above, indented like the line.
-    std::string_view text = lines.lines(file).line(line);
+    std::string_view text = lines_.lines(file).line(line);
     std::size_t indent = text.find_first_not_of(" \t");
     std::string lead(text.substr(0, indent == std::string_view::npos ? 0 : indent));
     std::string code = warning_code(finding.number);

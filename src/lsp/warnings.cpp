@@ -64,6 +64,7 @@ std::vector<WarningAction> warning_actions(const Analysis& analysis, const std::
                                            int last_line, const std::string& program_path) {
     std::vector<WarningAction> out;
     zq1c::lint::SourceTexts sources = sources_of(analysis);
+    zq1c::fixes::WarningFixes fixes(analysis.result, sources, program_path);
     for (const zq1c::lint::Finding& finding : findings_of(analysis)) {
         std::string at_path;
         Span span;
@@ -71,7 +72,7 @@ std::vector<WarningAction> warning_actions(const Analysis& analysis, const std::
             span.line > last_line)
             continue;
         std::string code = zq1c::warning_code(finding.number);
-        for (const zq1c::fixes::Fix& fix : zq1c::fixes::warning_fixes(analysis.result, sources, finding, program_path)) {
+        for (const zq1c::fixes::Fix& fix : fixes.of(finding)) {
             FileEdits edits{path, {}};
             for (const zq1c::fixes::Edit& edit : fix.edits) {
                 std::string_view line = analysis.files[static_cast<std::size_t>(edit.file_index)]->lines.line(edit.line);
