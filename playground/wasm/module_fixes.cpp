@@ -49,7 +49,8 @@ std::string error_fixes_answer(const SourceModel& model, const std::vector<zq1c:
     auto every_line = [](int, int) { return true; };
     zq1c::JsonWriter out;
     out.begin_object().key("errors").begin_array();
-    for (const zq1c::CompileError& error : errors) write_fixes(out, model, zq1c::fixes::error_fixes(program, error, every_line));
+    zq1c::fixes::ErrorFixes fixes(program);
+    for (const zq1c::CompileError& error : errors) write_fixes(out, model, fixes.of(error, every_line));
     out.end_array().key("warnings").begin_array().end_array().end_object();
     return out.str();
 }

@@ -1,15 +1,11 @@
 // Reading an error and its line, and building the one edit that mends it.
-#include <algorithm>
 #include <set>
 
 #include "base/char_class.h"
 #include "base/closest_word.h"
 #include "fixes/fixes.h"
-#include "fixes/program_lines.h"
 #include "format/format.h"
-#include "language/command_table.h"
 #include "language/errors.h"
-#include "language/generated_labels.h"
 #include "syntax/line_scanner.h"
 #include "syntax/statements.h"
 #include "syntax/words.h"
@@ -52,49 +48,6 @@ std::string glued_braces(std::string_view line) {
     return glued + std::string(line.substr(at));
 }
 
-// The compile's knowledge of the program's names and macros, looked up as the fixes ask.
-class Known {
-public:
-    explicit Known(const FailedProgram& program) : program_(program) {
-        for (const std::vector<Name>* names : program.names)
-            for (const Name& name : *names)
-                if (name.kind != NameKind::kUnresolved) defined_.insert(name.name);
-        for (const std::vector<Macro>* macros : program.macros)
-            for (const Macro& macro : *macros) macro_names_.insert(macro.name);
-    }
-    bool defines(const std::string& name) const { return defined_.count(name) > 0; }
-    bool defines_macro(const std::string& name) const { return macro_names_.count(name) > 0; }
-
-    // The names a slip of the keys may have meant: the registers and sides, then the
-    // program's own (an earlier good compile's first), never a label the translator made.
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const Name& name : predefined_names()) out.push_back(name.name);
-        for (auto each = program_.names.rbegin(); each != program_.names.rend(); ++each)
-            for (const Name& name : **each)
-                if (name.file_index >= 0 && name.kind != NameKind::kUnresolved && !is_generated_label(name.name))
-                    out.push_back(name.name);
-        return out;
-    }
-    std::vector<std::string> macros() const {
-        std::vector<std::string> out;
-        for (const std::vector<Macro>* macros : program_.macros)
-            for (const Macro& macro : *macros) out.push_back(macro.name);
-        return out;
-    }
-
-private:
-    const FailedProgram& program_;
-    std::set<std::string> defined_, macro_names_;
-};
-
-std::vector<std::string> command_words() {
-    std::vector<std::string> words;
-    for (const CommandRow& row : kCommandTable)
-        if (std::find(words.begin(), words.end(), row.name) == words.end()) words.emplace_back(row.name);
-    return words;
-}
-
 // The known word closest to `word`, if one is close enough to be a slip of the keys;
 // none when `word` itself is known.
 std::string closest(const std::string& word, const std::vector<std::string>& known) {
@@ -135,16 +88,15 @@ constexpr int kUnknownWordsTried = 8;
 
 // A word of the line that the compile does not know, close to a known name or else to a
 // command.
-void misspelt_words(int file, int line_index, std::string_view line, const Known& known, std::vector<Fix>& out) {
-    std::vector<std::string> names = known.names(), commands = command_words();
+void misspelt_words(int file, int line_index, std::string_view line, const KnownWords& known, std::vector<Fix>& out) {
     int tried = 0;
     for (const Token& token : syntax::scan_line(line, syntax::Section::kCode)) {
         if (token.kind != TokenKind::kName && token.kind != TokenKind::kReference) continue;
         std::string word = upper_cased(line.substr(token.begin, token.end - token.begin));
-        if (known.defines(word)) continue;
+        if (known.defined.count(word)) continue;
         if (++tried > kUnknownWordsTried) return;
-        std::string better = closest(word, names);
-        if (better.empty()) better = closest(word, commands);
+        std::string better = closest(word, known.names);
+        if (better.empty()) better = closest(word, known.commands);
         if (better.empty()) continue;
         out.push_back(one_edit("Did you mean " + better + "?", file, line_index, token.begin, token.end, better));
         return;
@@ -152,13 +104,12 @@ void misspelt_words(int file, int line_index, std::string_view line, const Known
 }
 
 // A macro use the compile does not know, close to a macro the program defines.
-void misspelt_macro(int file, int line_index, std::string_view line, const Known& known, std::vector<Fix>& out) {
-    std::vector<std::string> macros = known.macros();
+void misspelt_macro(int file, int line_index, std::string_view line, const KnownWords& known, std::vector<Fix>& out) {
     for (const Token& token : syntax::scan_line(line, syntax::Section::kCode)) {
         if (token.kind != TokenKind::kMacroUse) continue;
         std::string word = upper_cased(line.substr(token.begin + 1, token.end - token.begin - 1));
-        if (known.defines_macro(word)) continue;
-        std::string better = closest(word, macros);
+        if (known.macro_names.count(word)) continue;
+        std::string better = closest(word, known.macros);
         if (better.empty()) continue;
         out.push_back(one_edit("Did you mean @" + better + "?", file, line_index, token.begin + 1, token.end, better));
         return;
@@ -168,13 +119,13 @@ void misspelt_macro(int file, int line_index, std::string_view line, const Known
 // A name never defined (the error's, else the first the compile left unresolved): every
 // use of it in the program's files (each file once), spelt as the closest known name.
 void misspelt_label(const FailedProgram& program, const ProgramLines& lines, const CompileError& error,
-                    const Known& known, const Wanted& wanted, std::vector<Fix>& out) {
+                    const KnownWords& known, const Wanted& wanted, std::vector<Fix>& out) {
     std::string unknown = error.name;
     if (unknown.empty() && !program.names.empty())
         for (const Name& name : *program.names[0])
             if (unknown.empty() && name.kind == NameKind::kUnresolved) unknown = name.name;
     if (unknown.empty()) return;
-    std::string better = closest(unknown, known.names());
+    std::string better = closest(unknown, known.names);
     if (better.empty()) return;
     Fix fix;
     fix.title = "Did you mean " + better + "?";
@@ -219,14 +170,15 @@ void missing_author(const ProgramLines& lines, std::vector<Fix>& out) {
 
 }  // namespace
 
-std::vector<Fix> error_fixes(const FailedProgram& program, const CompileError& error, const Wanted& wanted) {
+ErrorFixes::ErrorFixes(const FailedProgram& program)
+    : program_(program), lines_(program.texts), known_(known_words(program.names, program.macros)) {}
+
+std::vector<Fix> ErrorFixes::of(const CompileError& error, const Wanted& wanted) const {
     std::vector<Fix> out;
-    ProgramLines lines(program.texts);
-    Known known(program);
     int file = error.file_index;
-    int line = error.has_line ? lines.line_of(file, error.line) : -1;
+    int line = error.has_line ? lines_.line_of(file, error.line) : -1;
     bool asked = line >= 0 && wanted(file, line);
-    std::string_view text = line >= 0 ? lines.lines(file).line(line) : std::string_view();
+    std::string_view text = line >= 0 ? lines_.lines(file).line(line) : std::string_view();
     switch (error.number) {
     case kErrPreprocessor:
     case kErrBadElse:
@@ -236,18 +188,18 @@ std::vector<Fix> error_fixes(const FailedProgram& program, const CompileError& e
     case kErrUnknownCommandAfterStart:
         if (!asked) break;
         glued_reference(file, line, text, out);
-        if (out.empty()) misspelt_words(file, line, text, known, out);
+        if (out.empty()) misspelt_words(file, line, text, known_, out);
         break;
     case kErrBadExpression:
-        if (asked) misspelt_words(file, line, text, known, out);
+        if (asked) misspelt_words(file, line, text, known_, out);
         break;
-    case kErrUnknownLabel: misspelt_label(program, lines, error, known, wanted, out); break;
+    case kErrUnknownLabel: misspelt_label(program_, lines_, error, known_, wanted, out); break;
     case kErrUnknownMacro:
-        if (asked) misspelt_macro(file, line, text, known, out);
+        if (asked) misspelt_macro(file, line, text, known_, out);
         break;
     case kErrAuthorNameNeeded:
         // The line goes into the robot's source, the file the error blames.
-        if (asked && file == 0) missing_author(lines, out);
+        if (asked && file == 0) missing_author(lines_, out);
         break;
     default: break;
     }

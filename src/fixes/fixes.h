@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "fixes/known_words.h"
 #include "fixes/program_lines.h"
 #include "lint/lint.h"
 #include "zq1c.h"
@@ -49,9 +50,21 @@ struct FailedProgram {
 // Whether fixes are wanted for line `line` (from 0) of file `file_index`.
 using Wanted = std::function<bool(int file_index, int line)>;
 
-// The fixes of `error`, an error of the compile of `program`, when it stands on a line
-// wanted; a misspelt label's fix (every use of it respelt) when one of its uses does.
-std::vector<Fix> error_fixes(const FailedProgram& program, const CompileError& error, const Wanted& wanted);
+// The fixes of the errors of the compile of `program`, which must outlive this; its
+// files' lines and its names are read once, for every error asked about.
+class ErrorFixes {
+public:
+    explicit ErrorFixes(const FailedProgram& program);
+
+    // The fixes of `error` when it stands on a line wanted; a misspelt label's fix
+    // (every use of it respelt) when one of its uses does.
+    std::vector<Fix> of(const CompileError& error, const Wanted& wanted) const;
+
+private:
+    const FailedProgram& program_;
+    ProgramLines lines_;
+    KnownWords known_;
+};
 
 // The fixes of the findings of the checks on a good compile `result` of the files
 // `sources`, which both must outlive this; the files' lines are read once, for every

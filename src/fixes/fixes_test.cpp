@@ -63,7 +63,8 @@ TEST(ErrorFixes, EachEditReplacesTheBytesOfItsLine) {
     for (const Case& c : cases) {
         Compiled compiled({{"R.ZQ1", c.source}});
         ASSERT_NE(compiled.result.status, 0) << c.source;
-        std::vector<Fix> fixes = error_fixes(compiled.program(), compiled.result.error, [](int, int) { return true; });
+        FailedProgram program = compiled.program();
+        std::vector<Fix> fixes = ErrorFixes(program).of(compiled.result.error, [](int, int) { return true; });
         ASSERT_EQ(fixes.size(), 1u) << c.source;
         EXPECT_EQ(fixes[0].title, c.title);
         EXPECT_EQ(placed(fixes[0]), c.edits) << c.source;
@@ -78,12 +79,14 @@ TEST(ErrorFixes, AMisspeltLabelIsRespeltAtEveryUseWhereverOneIsAsked) {
     const std::vector<Placed> every_use = {{0, 4, 5, 9, "LOOP"}, {1, 1, 5, 9, "LOOP"}};
     // Asked about the include file's use only, the one fix still mends both.
     auto include_line = [](int file, int line) { return file == 1 && line == 1; };
-    std::vector<Fix> fixes = error_fixes(compiled.program(), compiled.result.error, include_line);
+    FailedProgram program = compiled.program();
+    ErrorFixes fixer(program);
+    std::vector<Fix> fixes = fixer.of(compiled.result.error, include_line);
     ASSERT_EQ(fixes.size(), 1u);
     EXPECT_EQ(fixes[0].title, "Did you mean LOOP?");
     EXPECT_EQ(placed(fixes[0]), every_use);
     // Asked about a line that holds no use: none.
-    EXPECT_TRUE(error_fixes(compiled.program(), compiled.result.error, [](int, int line) { return line == 3; }).empty());
+    EXPECT_TRUE(fixer.of(compiled.result.error, [](int, int line) { return line == 3; }).empty());
 }
 
 TEST(WarningFixes, TheProvenFixThenTheSilencingIndentedAsTheLine) {

@@ -47,8 +47,9 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     // Every error of the recovering compile, the first as the compile gave it.
     std::vector<const zq1c::CompileError*> errors{&latest->result.error};
     for (std::size_t k = 1; k < latest->result.errors.size(); ++k) errors.push_back(&latest->result.errors[k]);
+    zq1c::fixes::ErrorFixes fixes(program);
     for (const zq1c::CompileError* each : errors)
-        for (const zq1c::fixes::Fix& fix : zq1c::fixes::error_fixes(program, *each, wanted))
+        for (const zq1c::fixes::Fix& fix : fixes.of(*each, wanted))
             out.push_back({fix.title, editor_edits(*latest, fix.edits), fix.error_number});
     return out;
 }
