@@ -25,9 +25,12 @@ PHASES = ("preproc/", "compiler/", "output/")
 # Tool folder -> the header prefixes it may include besides its own folder.
 TOOL_INCLUDES = {
     "inspect/": ("zq1c.h", "syntax/", "language/", "base/"),
-    "lsp/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/", "lint/", "format/"),
+    "lsp/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/", "lint/", "format/", "fixes/"),
     "cli/": ("zq1c.h", "syntax/", "language/", "base/"),
     "format/": ("zq1c.h", "zq1c_widths.h", "syntax/", "language/", "base/"),
+    # The quick fixes, for the editor server and the playground: the formatter writes a
+    # refused line, the checks give and prove the warnings' fixes.
+    "fixes/": ("zq1c.h", "syntax/", "language/", "base/", "lint/", "format/format.h"),
     "zq1/": ("zq1c.h", "syntax/", "language/", "base/", "cli/", "lint/", "format/"),
     # The checks read the flattened program with the compiler's own readers of
     # statements, operators, names and numbers, so that they read it as the compiler does.

@@ -3,7 +3,8 @@
 // hint and the notes (an error) or the check's explanation (a warning) in the tooltip.
 // The words are the library's (the error's headline, hint and notes; the warning table's
 // title and cause), and so are the columns (UTF-16 units for an error, bytes of the line
-// for a warning).
+// for a warning). Their quick fixes come from the module (the editor server's own) and
+// are shown as the marks' buttons.
 import { offsetOfByte } from './byte_columns.js';
 
 // Where the error lies in the document `doc`, as editor offsets { from, to }; null when it
@@ -61,8 +62,9 @@ export function warningParagraphs(warning) {
   return [['explanation', `${warning.code}, ${warning.title}: ${warning.cause}`]];
 }
 
-// The CodeMirror diagnostics of `error` in the document of the tab that holds it.
-export function editorDiagnostics(error, doc) {
+// The CodeMirror diagnostics of `error` in the document of the tab that holds it, with
+// `actions` (its quick fixes, as CodeMirror's { name, apply }) as its buttons.
+export function editorDiagnostics(error, doc, actions = []) {
   const range = errorRange(error, doc);
   if (!range) return [];
   return [{
@@ -71,11 +73,12 @@ export function editorDiagnostics(error, doc) {
     source: `ERROR ${error.number}`,
     message: error.text,
     renderMessage: () => messageBox(error.text, errorParagraphs(error)),
+    ...(actions.length > 0 ? { actions } : {}),
   }];
 }
 
 // The CodeMirror diagnostics of a warning of the checks in the document of its tab.
-export function warningDiagnostics(warning, doc) {
+export function warningDiagnostics(warning, doc, actions = []) {
   const range = warningRange(warning, doc);
   if (!range) return [];
   return [{
@@ -84,5 +87,6 @@ export function warningDiagnostics(warning, doc) {
     source: warning.code,
     message: `${warning.code}: ${warning.message}`,
     renderMessage: () => messageBox(`${warning.code}: ${warning.message}`, warningParagraphs(warning)),
+    ...(actions.length > 0 ? { actions } : {}),
   }];
 }

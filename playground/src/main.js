@@ -1,9 +1,10 @@
 // The playground page: robots kept in the browser, each with a tab per file; the compile
-// in a worker after each change; the panels that show what came of it. Every switch of
-// robot is a history entry, so Back returns to the work before it.
+// in a worker after each change; the panels that show what came of it. Every switch the
+// user makes (of robot, of file tab, of panel) is a history entry, so Back returns to
+// the view before it.
 import { EditorState } from '@codemirror/state';
 import { EditorView, keymap, lineNumbers, highlightActiveLine, highlightActiveLineGutter, drawSelection } from '@codemirror/view';
-import { defaultKeymap, history, historyKeymap, indentWithTab } from '@codemirror/commands';
+import { defaultKeymap, history, historyKeymap, indentWithTab, isolateHistory } from '@codemirror/commands';
 import { bracketMatching } from '@codemirror/language';
 import { setDiagnostics, lintGutter } from '@codemirror/lint';
 import { CompileClient } from './compile_client.js';
@@ -14,7 +15,7 @@ import { renderRobot, renderCode, renderText } from './panels.js';
 import { encodeShare, decodeShare } from './share.js';
 import { loadStore, saveStore, newRobotId } from './robot_store.js';
 import { showDownloads, armDownloads } from './downloads.js';
-import { showPanel, armPanelTabs } from './panel_tabs.js';
+import { showPanel, armPanelTabs, currentPanel } from './panel_tabs.js';
 import { placeOf, renderProblems, renderReferences } from './problems.js';
 import { ask, askName } from './dialogs.js';
 import { offsetOfByte } from './byte_columns.js';
@@ -32,6 +33,7 @@ const page = {
   tab: 0,
   result: null,        // the latest compile's answer
   problems: null,      // its every independent error and its warnings, from its details
+  fixes: null,         // their quick fixes, by their places in those lists
   details: null,       // the panels' view of the last compile that made a robot
   detailsStale: false, // the panels show an older compile than the source's
   sent: null,          // { id, robot, docs }: what the latest compile was asked of
@@ -106,8 +108,26 @@ function scheduleSave() {
   page.saveTimer = setTimeout(storeNow, SAVE_DELAY_MS);
 }
 
-// Shows `robot` in the editor. A switch the user made is a history entry; Back and
-// Forward come here with `how` "history" and make none.
+// What the view is, as a history entry holds it: the robot, its file tab and the panel.
+// `how`: "push" for a switch the user made (a new entry), "replace" for one the page
+// made on its own (the entry is brought up to date), "history" for Back and Forward.
+function recordView(how) {
+  const state = { robot: page.robot.id, tab: page.tab, panel: currentPanel() };
+  const address = location.pathname + location.search;
+  if (how === 'push') window.history.pushState(state, '', address);
+  if (how === 'replace') window.history.replaceState(state, '', address);
+}
+
+// Back or Forward to the view of a history entry.
+function returnToView(state) {
+  const robot = state && page.robots.find((r) => r.id === state.robot);
+  if (!robot) return;
+  if (robot !== page.robot) showRobot(robot, 'history');
+  if (Number.isInteger(state.tab) && state.tab !== page.tab && state.tab < robot.tabs.length) showTab(state.tab);
+  if (state.panel && state.panel !== currentPanel()) showPanel(state.panel);
+}
+
+// Shows `robot` in the editor, at its first file.
 function showRobot(robot, how = 'push') {
   page.robot = robot;
   page.result = null;
@@ -116,8 +136,7 @@ function showRobot(robot, how = 'push') {
   $('#debug').checked = robot.debug;
   renderRobotMenu();
   showTab(0);
-  if (how === 'push') window.history.pushState({ robot: robot.id }, '', location.pathname + location.search);
-  if (how === 'replace') window.history.replaceState({ robot: robot.id }, '', location.pathname + location.search);
+  recordView(how);
   storeNow();
   compileNow();
 }
@@ -157,7 +176,11 @@ function renderTabs() {
     button.setAttribute('role', 'tab');
     button.setAttribute('aria-selected', String(index === page.tab));
     button.title = index === 0 ? 'the robot source (double-click to rename)' : `an include file, found by +${tab.name} (double-click to rename)`;
-    button.onclick = () => showTab(index);
+    button.onclick = () => {
+      if (index === page.tab) return;
+      showTab(index);
+      recordView('push');
+    };
     button.ondblclick = () => renameFile(index);
     if (index > 0) {
       const close = document.createElement('span');
@@ -199,6 +222,7 @@ async function addIncludeFile() {
   if (!name) return;
   page.robot.tabs.push({ name, state: newState('') });
   showTab(page.robot.tabs.length - 1);
+  recordView('replace');
   storeNow();
   compileNow();
 }
@@ -208,6 +232,7 @@ async function removeTab(index) {
   if (tab.state.doc.length > 0 && await ask(`Remove ${tab.name} and its text?`, [['Remove', 'yes'], ['Keep it', 'no']]) !== 'yes') return;
   page.robot.tabs.splice(index, 1);
   showTab(Math.min(page.tab, page.robot.tabs.length - 1));
+  recordView('replace');
   storeNow();
   compileNow();
 }
@@ -279,6 +304,7 @@ function receivedDetails(id, text, tokens) {
   showTokens();
   page.problems = { id, errors: details.errors, warnings: details.warnings, docs: page.sent.docs };
   showProblems();
+  askFixes(id);
   // After an error the panels keep the last robot that compiled, marked as stale.
   if (page.result.status === 0 || !page.details) {
     page.details = { ...details, result: page.result, docs: page.sent.docs };
@@ -313,8 +339,50 @@ function currentProblems() {
 
 function showProblems() {
   const { errors, warnings } = currentProblems();
-  renderProblems($('#problems'), errors, warnings, goToProblem);
+  renderProblems($('#problems'), errors, warnings, goToProblem, fixesOf, applyFix);
   showDiagnostics();
+}
+
+// The quick fixes of the diagnostics of compile `id`, asked for once its details are in:
+// the module makes them as the editor server does, and proves the warnings' fixes.
+async function askFixes(id) {
+  const answer = await client.ask('fixes');
+  if (!answer || !page.problems || page.problems.id !== id || !page.sent || page.sent.id !== id) return;
+  page.fixes = { id, errors: answer.errors, warnings: answer.warnings };
+  showProblems();
+}
+
+// The quick fixes of an error or a warning of the details; none while the text differs
+// from the one compiled, whose places they are.
+function fixesOf(problem) {
+  const problems = page.problems;
+  const fixes = page.fixes;
+  if (!problems || !fixes || fixes.id !== problems.id || !compiledUnchanged()) return [];
+  const list = problem.code ? fixes.warnings[problems.warnings.indexOf(problem)] : fixes.errors[problems.errors.indexOf(problem)];
+  return list || [];
+}
+
+const compiledUnchanged = () => page.sent && page.sent.robot === page.robot &&
+  page.robot.tabs.every((tab, i) => page.sent.docs[i] === tab.state.doc);
+
+// Applies a quick fix: its edits in each file as one change, which is one step of that
+// file's undo, kept apart from the typing before it.
+function applyFix(fix) {
+  if (!compiledUnchanged()) return announce('The text changed since the compile: take the fix from the next one.');
+  for (const [index, tab] of page.robot.tabs.entries()) {
+    const doc = tab.state.doc;
+    const changes = fix.edits.filter((e) => e.file === tab.name && e.line <= doc.lines).map((e) => {
+      const line = doc.line(e.line);
+      return { from: line.from + offsetOfByte(line.text, e.from), to: line.from + offsetOfByte(line.text, e.to), insert: e.text };
+    });
+    if (changes.length === 0) continue;
+    const update = { changes, userEvent: 'input.fix', annotations: isolateHistory.of('full') };
+    if (index === page.tab) view.dispatch(update);
+    else tab.state = tab.state.update(update).state;
+  }
+  announce(`Applied: ${fix.title} Ctrl+Z takes it back.`);
+  storeNow();
+  compileNow();
 }
 
 // The marks of the current tab. The details' places are those of the text compiled: they
@@ -326,11 +394,12 @@ function showDiagnostics() {
     const problems = currentProblems();
     const compiledHere = !problems.docs || problems.docs[page.tab] === view.state.doc;
     const errors = compiledHere ? problems.errors : problems.errors.slice(0, 1);
+    const actions = (problem) => fixesOf(problem).map((fix) => ({ name: fix.title, apply: () => applyFix(fix) }));
     for (const error of errors) {
-      if (tabOfFile(result, error.file_index) === page.tab) diagnostics.push(...editorDiagnostics(error, view.state.doc));
+      if (tabOfFile(result, error.file_index) === page.tab) diagnostics.push(...editorDiagnostics(error, view.state.doc, actions(error)));
     }
     for (const warning of compiledHere ? problems.warnings : []) {
-      if (tabOfFile(result, warning.file_index) === page.tab) diagnostics.push(...warningDiagnostics(warning, view.state.doc));
+      if (tabOfFile(result, warning.file_index) === page.tab) diagnostics.push(...warningDiagnostics(warning, view.state.doc, actions(warning)));
     }
   }
   view.dispatch(setDiagnostics(view.state, diagnostics));
@@ -368,7 +437,10 @@ function goToProblem(problem) {
   if (!page.result || problem.line <= 0) return;
   const tab = tabOfFile(page.result, problem.file_index);
   if (tab < 0) return;
-  if (tab !== page.tab) showTab(tab);
+  if (tab !== page.tab) {
+    showTab(tab);
+    recordView('replace');
+  }
   const range = problem.code ? warningRange(problem, view.state.doc) : errorRange(problem, view.state.doc);
   if (!range) return;
   view.dispatch({ selection: { anchor: range.from, head: range.to }, scrollIntoView: true });
@@ -414,8 +486,7 @@ async function formatFile() {
 async function renameEverywhere(answer) {
   if (!answer) return announce('No name of the program stands there.');
   if (!answer.renamable) return announce(`${answer.word} is not a name of this program: it cannot be renamed.`);
-  const unchanged = page.sent && page.sent.robot === page.robot && page.robot.tabs.every((tab, i) => page.sent.docs[i] === tab.state.doc);
-  if (!unchanged) return announce('The compile of the latest change is not in yet: rename again in a moment.');
+  if (!compiledUnchanged()) return announce('The compile of the latest change is not in yet: rename again in a moment.');
   const name = await askName(`Rename ${answer.word} to:`, answer.word, (n) => (/^[A-Za-z_][A-Za-z0-9_]*$/.test(n) ? null : 'A name is letters, digits and _, not starting with a digit.'));
   if (!name || name.toUpperCase() === answer.word) return;
   for (const [index, tab] of page.robot.tabs.entries()) {
@@ -436,7 +507,10 @@ async function renameEverywhere(answer) {
 function goToFileLine(name, line) {
   const tab = page.robot.tabs.findIndex((t) => t.name === name);
   if (tab < 0) return false;
-  if (tab !== page.tab) showTab(tab);
+  if (tab !== page.tab) {
+    showTab(tab);
+    recordView('replace');
+  }
   const target = view.state.doc.line(Math.min(Math.max(line, 1), view.state.doc.lines));
   view.dispatch({ selection: { anchor: target.from }, scrollIntoView: true });
   view.focus();
@@ -508,7 +582,10 @@ function selectSourceOf(row) {
   if (!row.dataset.line || !page.details) return;
   const tab = tabOfFile(page.details.result, Number(row.dataset.file));
   if (tab < 0) return;
-  if (tab !== page.tab) showTab(tab);
+  if (tab !== page.tab) {
+    showTab(tab);
+    recordView('replace');
+  }
   const line = view.state.doc.line(Math.min(Number(row.dataset.line), view.state.doc.lines));
   view.dispatch({ selection: { anchor: line.from, head: line.to }, scrollIntoView: true });
   view.focus();
@@ -600,12 +677,9 @@ async function start() {
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F1') { event.preventDefault(); $('#help').showModal(); }
   });
-  window.addEventListener('popstate', (event) => {
-    const robot = event.state && page.robots.find((r) => r.id === event.state.robot);
-    if (robot && robot !== page.robot) showRobot(robot, 'history');
-  });
+  window.addEventListener('popstate', (event) => returnToView(event.state));
   armDownloads(() => page.result && page.result.outputs);
-  armPanelTabs();
+  armPanelTabs(() => recordView('push'));
   showPanel('robot');
   const robot = await firstRobot();
   // A link opened once is kept as a robot; the address loses the fragment, so that a
@@ -621,9 +695,10 @@ async function start() {
       }
       return addRobot(robotOf(files, { lesson }));
     },
-    currentRobot: () => page.robot, showPanel,
+    currentRobot: () => page.robot,
+    showPanel: (name) => { showPanel(name); recordView('replace'); },
               setSource: (text) => view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert: text } }),
-              showTab: () => showTab(0) });
+              showTab: () => { showTab(0); recordView('replace'); } });
 }
 
 start();

@@ -12,15 +12,28 @@ export function showPanel(name) {
   for (const panel of document.querySelectorAll('.panel')) panel.hidden = panel.id !== `panel-${name}`;
 }
 
-export function armPanelTabs() {
+// The panel shown, by its name.
+export function currentPanel() {
+  const shown = buttons().find((button) => button.classList.contains('current'));
+  return shown ? shown.dataset.panel : '';
+}
+
+// `chosen(name)` is told of each switch the user makes (a click, an arrow key), after
+// the panel is shown.
+export function armPanelTabs(chosen = () => {}) {
   const all = buttons();
+  const choose = (name) => {
+    if (name === currentPanel()) return;
+    showPanel(name);
+    chosen(name);
+  };
   for (const [index, button] of all.entries()) {
-    button.onclick = () => showPanel(button.dataset.panel);
+    button.onclick = () => choose(button.dataset.panel);
     button.onkeydown = (event) => {
       const step = event.key === 'ArrowRight' ? 1 : event.key === 'ArrowLeft' ? -1 : 0;
       if (!step) return;
       const next = all[(index + step + all.length) % all.length];
-      showPanel(next.dataset.panel);
+      choose(next.dataset.panel);
       next.focus();
     };
   }

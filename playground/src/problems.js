@@ -1,5 +1,5 @@
 // The lists under the editor: the compile's problems (where, what, the hint and notes of
-// an error, the explanation of a warning), and the places of a name; each entry jumps to
+// an error, the explanation of a warning, the buttons of its quick fixes), and the places of a name; each entry jumps to
 // its place when chosen. Their words are the library's.
 import { errorParagraphs, warningParagraphs } from './diagnostics.js';
 
@@ -15,8 +15,9 @@ export function placeOf(error) {
 export const MAX_LISTED = 100;
 
 // `errors` as the library's error documents and `warnings` as the checks give them;
-// `goTo(problem)` shows a problem's place.
-export function renderProblems(list, foundErrors, allWarnings, goTo) {
+// `goTo(problem)` shows a problem's place; `fixesOf(problem)` gives its quick fixes
+// (each { title }), each a button that `apply(fix)` applies.
+export function renderProblems(list, foundErrors, allWarnings, goTo, fixesOf = () => [], apply = () => {}) {
   // In the order of the files and lines, as the warnings come; the recovering compile
   // finds the errors in its own order.
   const errors = [...foundErrors].sort((a, b) => a.file_index - b.file_index || a.line - b.line || a.column - b.column);
@@ -27,6 +28,16 @@ export function renderProblems(list, foundErrors, allWarnings, goTo) {
     jump.onclick = () => goTo(problem);
     const item = element('li', {});
     item.append(jump, ...paragraphs.map(([name, text]) => element('p', { className: name, textContent: text })));
+    const fixes = fixesOf(problem);
+    if (fixes.length > 0) {
+      const buttons = element('p', { className: 'fixes' });
+      buttons.append(...fixes.map((fix) => {
+        const button = element('button', { className: 'fix', textContent: fix.title });
+        button.onclick = () => apply(fix);
+        return button;
+      }));
+      item.append(buttons);
+    }
     return item;
   };
   list.replaceChildren(

@@ -2,8 +2,9 @@
 // page from a local static server and goes through what a user does: opens an example
 // without losing the work in the editor (and comes back to it with Back), renames the
 // robot and downloads it under that name, makes the commonest error and reads its hint,
-// completes a word and goes to a definition, reads a warning, sees three independent
-// errors at once, formats a robot and takes it back, shares the sources with a link, opens a
+// completes a word and goes to a definition, reads a warning, applies quick fixes and
+// takes them back, goes Back and Forward between panels, sees three independent errors
+// at once, formats a robot and takes it back, shares the sources with a link, opens a
 // broken link, does a lesson of the tour, and uses the page on a phone. An accessibility
 // audit (axe-core) runs on the page. Outputs are checked against the native compiler of
 // the same tree. Saves screenshots.
@@ -307,9 +308,65 @@ async function main() {
     assert.deepEqual(await page.$$eval('.cm-lintRange-warning', (l) => l.map((e) => e.textContent)), ['=']);
     assert.match(await page.$eval('#problems .problem.warning', (e) => e.textContent), /^PATROL\.ZQ1:5:6: W104: /);
     assert.match(await page.$eval('#problems .explanation', (e) => e.textContent), /^W104, an assignment inside a condition: A single = in a condition assigns/);
+    // Its quick fixes, proven by the module as the editor server proves them, are the
+    // mark's buttons and the list's.
+    await page.waitForSelector('#problems .fix');
+    assert.deepEqual(await page.$$eval('#problems .fix', (l) => l.map((e) => e.textContent)), ['Compare with ==', 'Silence W104 here']);
     await page.hover('.cm-lintRange-warning');
     await page.waitForSelector('.cm-tooltip-lint .explanation');
     assert.match(await page.$eval('.cm-tooltip-lint', (e) => e.textContent), /W104: .*==.*IF\(V = 0\) stores into V/);
+    assert.deepEqual(await page.$$eval('.cm-tooltip-lint .cm-diagnosticAction', (l) => l.map((e) => e.textContent)), ['Compare with ==', 'Silence W104 here']);
+
+    // A command misspelt: the fix on its mark respells it, and one Ctrl+Z takes the fix
+    // back, whatever was typed just before.
+    const misspelt = `${header}START:\nRIGTH\nGOTO START`;
+    await pasteSource(page, misspelt);
+    await waitForCompile(page, 'failed');
+    await page.waitForFunction(() => [...document.querySelectorAll('#problems .fix')].some((b) => b.textContent === 'Did you mean RIGHT?'));
+    await page.hover('.cm-lintRange-error');
+    await page.waitForSelector('.cm-tooltip-lint .cm-diagnosticAction');
+    assert.deepEqual(await page.$$eval('.cm-tooltip-lint .cm-diagnosticAction', (l) => l.map((e) => e.textContent)), ['Did you mean RIGHT?']);
+    await page.click('.cm-tooltip-lint .cm-diagnosticAction');
+    await waitForCompile(page, 'ok');
+    assert.deepEqual(await editorLines(page), misspelt.replace('RIGTH', 'RIGHT').split('\n'));
+    await page.click('.cm-content');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.querySelectorAll('.cm-line')[3].textContent === 'RIGTH');
+    assert.deepEqual(await editorLines(page), misspelt.split('\n'));
+    // A label misspelt, fixed from the list of problems: every use of it respelt.
+    const jumps = `${header}START:\nLOOP: STEP\nIF(X > 0) GOTO LOPO\nGOTO LOPO`;
+    await pasteSource(page, jumps);
+    await waitForCompile(page, 'failed');
+    await page.waitForFunction(() => [...document.querySelectorAll('#problems .fix')].some((b) => b.textContent === 'Did you mean LOOP?'));
+    await page.click('#problems .fix');
+    await waitForCompile(page, 'ok');
+    assert.deepEqual(await editorLines(page), jumps.replaceAll('LOPO', 'LOOP').split('\n'));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('z');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.querySelectorAll('.cm-line')[5].textContent === 'GOTO LOPO');
+    assert.deepEqual(await editorLines(page), jumps.split('\n'));
+    await waitForCompile(page, 'failed');
+
+    // Each switch of panel is a history entry: Back shows the panel before, with the same
+    // robot and text; Forward the one after.
+    const shownPanel = () => page.$eval('#panel-tabs button.current', (b) => b.dataset.panel);
+    const before = await shownPanel();
+    assert.notEqual(before, 'listing');
+    await page.click('#panel-tabs button[data-panel="listing"]');
+    await page.click('#panel-tabs button[data-panel="code"]');
+    assert.equal(await page.$eval('#panel-code', (e) => e.hidden), false);
+    await page.goBack();
+    await page.waitForFunction(() => !document.querySelector('#panel-listing').hidden);
+    assert.equal(await shownPanel(), 'listing');
+    await page.goBack();
+    await page.waitForFunction((name) => !document.querySelector(`#panel-${name}`).hidden, {}, before);
+    await page.goForward();
+    await page.waitForFunction(() => !document.querySelector('#panel-listing').hidden);
+    assert.equal(await currentTab(page), 'PATROL.ZQ1');
+    assert.deepEqual(await editorLines(page), jumps.split('\n'));
 
     // Three independent errors at once, each marked at its columns; Format refuses the
     // program, naming the line of its first error.

@@ -2,7 +2,8 @@
 // budget of macro expansions where the command line keeps to its own, names its outputs
 // as the library names them, and answers a request it cannot read with a failure; the
 // details carry every independent error of a failed compile and the warnings of a good
-// one; the 32-bit module formats with the proof.
+// one; the 32-bit module formats with the proof; the quick fixes of the details'
+// diagnostics, in both widths, are the editor server's (src/fixes/).
 //   node --test playground/tests/module_test.mjs   (modules from $ZQ1C_WASM_DIR, by
 //   default build/wasm)
 import assert from 'node:assert/strict';
@@ -128,4 +129,94 @@ test('Format gives the one style, proven in both widths, and refuses a program t
   // The format leaves the last compile's state alone.
   assert.ok(JSON.parse(zq1c.details()).inspection);
   assert.throws(() => modules[16].format([], 'TIDY.ZQ1', scrambled), /32-bit module formats/);
+});
+
+// The edits of a fix applied to the files ([name, text] pairs): each replaces bytes
+// [from, to) of its line (from 1); the last edit of a line first.
+function applied(files, edits) {
+  return files.map(([name, text]) => {
+    const lines = text.split('\n').map((line) => Buffer.from(line));
+    const mine = edits.filter((e) => e.file === name).sort((a, b) => b.line - a.line || b.from - a.from);
+    for (const edit of mine) {
+      const line = lines[edit.line - 1];
+      lines[edit.line - 1] = Buffer.concat([line.subarray(0, edit.from), Buffer.from(edit.text), line.subarray(edit.to)]);
+    }
+    return [name, lines.map((line) => line.toString()).join('\n')];
+  });
+}
+
+test('the quick fixes of a failed compile\'s errors are the editor server\'s, and the fixed robot compiles', () => {
+  const did = (word) => `Did you mean ${word}?`;
+  const formatted = 'Write the line as the formatter does: IF(...){, }ELSE{, FOR(...;J++)';
+  const cases = [
+    // A command misspelt: the word, bytes 0 to 5 of line 4.
+    { files: [['R.ZQ1', `${header}START:\nRIGTH\n`]], errors: [7],
+      fixes: [[[did('RIGHT'), [['R.ZQ1', 4, 0, 5, 'RIGHT']]]]] },
+    // A label misspelt: an error at each use, each mended by the one fix that respells
+    // every use, in the include file too.
+    { files: [['R.ZQ1', `${header}START:\nLOOP: STEP\nGOTO LOPO\n+MORE.ZQH\n`], ['MORE.ZQH', 'STEP\nGOTO LOPO\n']], errors: [17, 17],
+      fixes: [0, 1].map(() => [[did('LOOP'), [['R.ZQ1', 5, 5, 9, 'LOOP'], ['MORE.ZQH', 2, 5, 9, 'LOOP']]]]) },
+    // A macro misspelt: the name behind its @, bytes 8 to 13.
+    { files: [['R.ZQ1', `${header}@SHOTS=3\nSTART:\nHITS = @SHTOS\n`]], errors: [25],
+      fixes: [[[did('@SHOTS'), [['R.ZQ1', 5, 8, 13, 'SHOTS']]]]] },
+    // &hits ends at byte 15, against the quote: a blank goes in there.
+    { files: [['R.ZQ1', `${header}START:\nHITS = 1\nSAY "hits &hits"\n`]], errors: [7],
+      fixes: [[['Put a blank between &hits and the closing quote', [['R.ZQ1', 5, 15, 15, ' ']]]]] },
+    // A blank before a block's brace: the whole line as the formatter writes it.
+    { files: [['R.ZQ1', `${header}MAIN()\n{\n    IF(X>1) {\n        STEP\n    }\n}\n`]], errors: [29],
+      fixes: [[[formatted, [['R.ZQ1', 5, 0, 13, '    IF(X > 1){']]]]] },
+    // No AUTHOR: a line of its own behind the ROBOT line.
+    { files: [['R.ZQ1', 'ROBOT "R"\nSTART:\nSTEP\n']], errors: [31],
+      fixes: [[['Add an AUTHOR line', [['R.ZQ1', 2, 0, 0, 'AUTHOR "me"\n']]]]] },
+    // Two errors, each with its fix, in the order of the details' errors; a word close to
+    // nothing gets none.
+    { files: [['R.ZQ1', `${header}START:\nRIGTH\nQWXZVK\nGOTO STRAT\n`]], errors: [7, 7, 17],
+      fixes: [[[did('RIGHT'), [['R.ZQ1', 4, 0, 5, 'RIGHT']]]], [], [[did('START'), [['R.ZQ1', 6, 5, 10, 'START']]]]],
+      leftBroken: true },
+  ];
+  for (const width of [32, 16]) {
+    const zq1c = modules[width];
+    for (const c of cases) {
+      const source = c.files[0][0];
+      assert.equal(zq1c.compile(c.files, source).status, 1);
+      const details = JSON.parse(zq1c.details());
+      assert.deepEqual(details.errors.map((e) => e.number), c.errors, c.files[0][1]);
+      const answer = zq1c.ask('fixes');
+      assert.deepEqual(answer.warnings, []);
+      const shape = answer.errors.map((fixes) => fixes.map((f) => [f.title, f.edits.map((e) => [e.file, e.line, e.from, e.to, e.text])]));
+      assert.deepEqual(shape, c.fixes, c.files[0][1]);
+      assert.ok(answer.errors.flat().every((f) => f.preferred));
+      if (!c.leftBroken) {
+        const fixed = applied(c.files, answer.errors[0][0].edits);
+        const again = zq1c.compile(fixed, source);
+        assert.equal(again.status, 0, `${fixed[0][1]}\n${text(again.printed)}`);
+      }
+    }
+  }
+});
+
+test('a warning offers the checks\' fix that a compile proves and its silencing; the page asks for no more than it lists', () => {
+  for (const width of [32, 16]) {
+    const zq1c = modules[width];
+    // The = of IF(V = 0) is byte 5 of line 5; the silencing goes on a line of its own
+    // above, indented as the line is.
+    const files = [['R.ZQ1', `${header}START:\nV = 1\n  IF(V = 0) STEP\nSHOT 1\nGOTO START\n`]];
+    assert.equal(zq1c.compile(files, 'R.ZQ1').status, 0);
+    const { warnings } = JSON.parse(zq1c.details());
+    assert.deepEqual(warnings.map((w) => w.code), ['W104']);
+    const answer = zq1c.ask('fixes');
+    assert.deepEqual(answer.errors, []);
+    assert.deepEqual(answer.warnings.map((fixes) => fixes.map((f) => [f.title, f.preferred, f.edits.map((e) => [e.file, e.line, e.from, e.to, e.text])])),
+                     [[['Compare with ==', false, [['R.ZQ1', 5, 7, 8, '==']]],
+                       ['Silence W104 here', false, [['R.ZQ1', 5, 0, 0, '  // zq1:ignore W104\n']]]]]);
+    // Silenced, the program compiles with no warning left.
+    assert.equal(zq1c.compile(applied(files, answer.warnings[0][1].edits), 'R.ZQ1').status, 0);
+    assert.deepEqual(JSON.parse(zq1c.details()).warnings, []);
+    // 150 variables written and never read: 150 warnings, the first 100 with fixes.
+    const unread = Array.from({ length: 150 }, (_, i) => `V${i} = ${i}`).join('\n');
+    assert.equal(zq1c.compile([['U.ZQ1', `${header}START:\n${unread}\nGOTO START\n`]], 'U.ZQ1').status, 0);
+    const many = JSON.parse(zq1c.details()).warnings.length;
+    assert.ok(many >= 150, `${many} warnings`);
+    assert.equal(zq1c.ask('fixes').warnings.length, 100);
+  }
 });

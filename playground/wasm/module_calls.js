@@ -15,6 +15,9 @@
 //   tokens() -> the JSON text of { kinds, files: { name: [line, begin, end, kind...] } }
 //   ask('complete' | 'definition' | 'hover', file, line, byte, the line's text now)
 //     -> the feature's answer
+//   ask('fixes') -> { errors: [[fix...]...], warnings: [[fix...]...] }: the quick fixes of
+//     the diagnostics of the last details, by their places in its lists; a fix is
+//     { title, preferred, edits: [{ file, line, from, to, text }...] } (bytes of the line)
 //   runCommandLine(args, files) -> { status, printed, written }
 //   width() -> 32 or 16
 // Files are [name, text or Uint8Array] pairs; printed texts and files come back as

@@ -18,7 +18,8 @@
 // tokens of its files), {"call": "format", "source", "text"} (the formatter with its
 // proof, the files handed in being the other files of the robot; in the 32-bit module,
 // which holds both widths for the proof), and
-// {"call": "complete" | "definition" | "references" | "signature" | "hover", "file", "line", "at",
+// {"call": "fixes"} (the quick fixes of the diagnostics of the last details, by error and
+// by warning, from the editor server's source of them), {"call": "complete" | "definition" | "references" | "signature" | "hover", "file", "line", "at",
 // "text"} (the editor's
 // features at a place of its source). An unreadable request is answered {"failure"}.
 #include <emscripten/emscripten.h>
@@ -33,6 +34,7 @@
 #include "memory_files.h"
 #include "module_answers.h"
 #include "module_diagnostics.h"
+#include "module_fixes.h"
 #include "module_source.h"
 #include "nlohmann/json.hpp"
 #include "zq1c.h"
@@ -61,11 +63,20 @@ struct Module {
     bool compiled = false;
     zq1c::Request compile_request;
     zq1c::Result result;
+    // What the details showed, for their quick fixes: the errors, or the warnings with
+    // the files they were found in.
+    bool diagnosed = false;
+    std::vector<zq1c::CompileError> errors;
+    std::vector<zq1c::lint::Finding> findings;
+    zq1c::lint::SourceTexts sources;
 };
 
 // The recovering compile looks for the later errors for at most this long: past it, the
 // errors found so far are shown.
 constexpr auto kRecoveryTime = std::chrono::milliseconds(250);
+// The proofs of the warnings' fixes (a compile each) stop after this long: the page's
+// next compile waits behind them.
+constexpr int kFixProofMs = 100;
 
 // The answer to a request that could not be made: {"failure": why}.
 std::string failure(const std::string& why) {
@@ -115,6 +126,10 @@ std::string compile(const json& request, playground::MemoryFiles& files, Module&
 // mended program, serve the editor's questions from then on.
 std::string diagnostics(Module& state) {
     std::string errors = "[]", warnings = "[]";
+    state.diagnosed = state.compiled;
+    state.errors.clear();
+    state.findings.clear();
+    state.sources.clear();
     if (state.compiled && state.result.status == 0) {
         zq1c::lint::SourceTexts sources;
         for (const zq1c::ProgramFile& file : state.result.files) {
@@ -130,6 +145,8 @@ std::string diagnostics(Module& state) {
         std::swap(state.result.names, state.source.names);
         std::swap(state.result.macros, state.source.macros);
         warnings = playground::warnings_json(findings);
+        state.findings = std::move(findings);
+        state.sources = std::move(sources);
     } else if (state.compiled) {
         playground::MemoryFiles inputs;
         for (const auto& [name, bytes] : state.source.files) inputs.add(name, bytes);
@@ -139,15 +156,29 @@ std::string diagnostics(Module& state) {
         request.deadline = std::chrono::steady_clock::now() + kRecoveryTime;
         zq1c::Result all = zq1c::compile_all_errors(request, inputs);
         if (all.error.kind == zq1c::ErrorKind::kStopped || all.errors.empty()) {
-            errors = playground::errors_json({state.result.error});
+            state.errors = {state.result.error};
         } else {
-            errors = playground::errors_json(all.errors);
+            state.errors = all.errors;
             state.source.file_names = std::move(all.file_names);
             state.source.names = std::move(all.names);
             state.source.macros = std::move(all.macros);
         }
+        errors = playground::errors_json(state.errors);
     }
     return "\"errors\":" + errors + ",\"warnings\":" + warnings;
+}
+
+// The quick fixes of the diagnostics the last details showed.
+std::string fixes(Module& state) {
+    if (!state.diagnosed) return "{\"errors\":[],\"warnings\":[]}";
+    if (state.result.status != 0) return playground::error_fixes_answer(state.source, state.errors);
+    // The proofs compile the program again and read the compile's names: lent as for the checks.
+    std::swap(state.result.names, state.source.names);
+    std::swap(state.result.macros, state.source.macros);
+    std::string answer = playground::warning_fixes_answer(state.source, state.result, state.sources, state.findings, kFixProofMs);
+    std::swap(state.result.names, state.source.names);
+    std::swap(state.result.macros, state.source.macros);
+    return answer;
 }
 
 std::string details(Module& state) {
@@ -207,6 +238,7 @@ std::string answer_of(const json& request, Module& state) {
 #endif
     }
     if (call == "tokens") return playground::tokens_answer(state.source);
+    if (call == "fixes") return fixes(state);
     if (call == "complete" || call == "definition" || call == "references" || call == "signature" ||
         call == "hover") {
         return place_answer(call, request, state);
@@ -215,6 +247,7 @@ std::string answer_of(const json& request, Module& state) {
     state.next_files = playground::MemoryFiles();
     state.source = playground::SourceModel();
     state.compiled = false;
+    state.diagnosed = false;
     state.source.files = std::move(state.next_inputs);
     state.next_inputs.clear();
     if (call == "compile") return compile(request, state.last_run, state);

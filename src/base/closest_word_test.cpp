@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 namespace zq1c {
@@ -51,6 +53,23 @@ TEST(ClosestWord, LongWordsStayInTheBand) {
     EXPECT_EQ(bounded_slips(a, b, 2), 1);
     b[10] = 'C', b[20] = 'D';
     EXPECT_EQ(bounded_slips(a, b, 2), 3);
+}
+
+// Within a limit the count is exact and past it limit + 1, whatever the words: the band
+// cut never changes a count it keeps.
+TEST(ClosestWord, ALimitCutsNoCountItKeeps) {
+    std::mt19937 random(7);
+    auto word = [&random] {
+        std::string out(random() % 9, 'A');
+        for (char& c : out) c = static_cast<char>('A' + random() % 3);
+        return out;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string a = word(), b = word();
+        int limit = static_cast<int>(random() % 4);
+        int full = bounded_slips(a, b, 9);  // no two words of 8 letters are 9 slips apart
+        EXPECT_EQ(bounded_slips(a, b, limit), std::min(full, limit + 1)) << a << " " << b << " " << limit;
+    }
 }
 
 }  // namespace

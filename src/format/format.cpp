@@ -115,12 +115,6 @@ int code_start(const syntax::FileLines& source, const width_compile::Outcome& co
 
 }  // namespace
 
-std::string format_code_line(std::string_view line) {
-    LaidOut laid = lay_out(line, TextKind::kFragment);
-    if (laid.header_only || laid.new_physical.empty() || laid.new_physical[0] < 0) return std::string(line);
-    return std::string(laid.line_of(0));
-}
-
 FormatResult format_source(const FormatRequest& request, Environment& environment) {
     // The text as given is split into its lines once: the layout, the proofs and the
     // widening of a range all read these.

@@ -2,8 +2,6 @@
 // diagnostic, and the program with the fix applied compiles.
 #include <gtest/gtest.h>
 
-#include <random>
-
 #include <algorithm>
 
 #include "lsp/code_actions.h"
@@ -105,40 +103,6 @@ TEST(QuickFixes, OnlyOnTheErrorsLineAndOnlyForCloseWords) {
         json range = {{"start", {{"line", line}, {"character", 0}}}, {"end", {{"line", line}, {"character", 0}}}};
         json params = {{"textDocument", {{"uri", uri}}}, {"range", range}, {"context", {{"diagnostics", diagnostics}}}};
         EXPECT_EQ(client.request("textDocument/codeAction", params)["result"], json::array()) << line;
-    }
-}
-
-TEST(QuickFixes, WordDistanceCountsASwapOfNeighboursAsOne) {
-    struct Case {
-        const char* a;
-        const char* b;
-        int distance;
-    };
-    for (const Case& c : {Case{"RIGTH", "RIGHT", 1}, Case{"LOPP", "LOOP", 1}, Case{"GOTO", "GOTO", 0},
-                          Case{"SHT", "SHOT", 1}, Case{"RADAR", "RDR", 2}, Case{"", "ABC", 3}, Case{"AB", "BA", 1}})
-        EXPECT_EQ(word_distance(c.a, c.b), c.distance) << c.a << " " << c.b;
-    // Past a limit the distance is limit + 1, whatever it is; within it, exact.
-    struct Limited {
-        const char* a;
-        const char* b;
-        int limit;
-        int distance;
-    };
-    for (const Limited& c : {Limited{"RIGTH", "RIGHT", 1, 1}, Limited{"RIGTH", "RIGHT", 0, 1},
-                             Limited{"RADAR", "RDR", 1, 2}, Limited{"RADAR", "RDR", 2, 2},
-                             Limited{"ABCDEFGH", "HGFEDCBA", 2, 3}, Limited{"A", "ABCDEF", 2, 3},
-                             Limited{"LABEL1", "LABEL2", 3, 1}, Limited{"", "", 0, 0}})
-        EXPECT_EQ(word_distance(c.a, c.b, c.limit), c.distance) << c.a << " " << c.b << " " << c.limit;
-    std::mt19937 random(7);
-    auto word = [&random] {
-        std::string out(random() % 9, 'A');
-        for (char& c : out) c = static_cast<char>('A' + random() % 3);
-        return out;
-    };
-    for (int round = 0; round < 2000; ++round) {
-        std::string a = word(), b = word();
-        int limit = static_cast<int>(random() % 4);
-        EXPECT_EQ(word_distance(a, b, limit), std::min(word_distance(a, b), limit + 1)) << a << " " << b << " " << limit;
     }
 }
 

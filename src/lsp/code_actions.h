@@ -1,7 +1,7 @@
 // Quick fixes for the mistakes that have one fix: a blank before a block's '{', "} ELSE {",
 // a &NAME glued to the closing quote of a text, a misspelt name or command close to a
-// known one, and a missing AUTHOR line. Each fix answers the compile's error on the
-// lines asked about.
+// known one, and a missing AUTHOR line (made by src/fixes/, as the playground's are).
+// Each fix answers the compile's error on the lines asked about.
 #pragma once
 
 #include <string>
@@ -23,9 +23,5 @@ struct QuickFix {
 // `first_line` to `last_line`.
 std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int last_line,
                                   const ProgramModel& model);
-
-// The edit distance of two words, a swap of two neighbours counting one; a distance
-// past `limit` comes back as limit + 1, found in time proportional to the limit.
-int word_distance(std::string_view a, std::string_view b, int limit = 1 << 20);
 
 }  // namespace lsp

@@ -1,6 +1,7 @@
 // The checks' findings placed on editor lines, and their code actions.
 #include "lsp/warnings.h"
 
+#include "fixes/fixes.h"
 #include "language/warnings.h"
 #include "lsp/text_lines.h"
 
@@ -63,6 +64,7 @@ std::vector<WarningAction> warning_actions(const Analysis& analysis, const std::
                                            int last_line, const std::string& program_path) {
     std::vector<WarningAction> out;
     zq1c::lint::SourceTexts sources = sources_of(analysis);
+    zq1c::fixes::WarningFixes fixes(analysis.result, sources, program_path);
     for (const zq1c::lint::Finding& finding : findings_of(analysis)) {
         std::string at_path;
         Span span;
@@ -70,23 +72,15 @@ std::vector<WarningAction> warning_actions(const Analysis& analysis, const std::
             span.line > last_line)
             continue;
         std::string code = zq1c::warning_code(finding.number);
-        for (const zq1c::lint::Fix& fix : zq1c::lint::proved_fixes(analysis.result, sources, finding, program_path)) {
+        for (const zq1c::fixes::Fix& fix : fixes.of(finding)) {
             FileEdits edits{path, {}};
-            bool placed = true;
-            for (const zq1c::lint::Edit& edit : fix.edits) {
-                std::string edit_path;
-                Span edit_span;
-                placed = placed && editor_span(analysis, edit.place, edit_path, edit_span) && edit_path == path;
-                edits.edits.push_back(TextEdit{edit_span, edit.replacement});
+            for (const zq1c::fixes::Edit& edit : fix.edits) {
+                std::string_view line = analysis.files[static_cast<std::size_t>(edit.file_index)]->lines.line(edit.line);
+                edits.edits.push_back(
+                    TextEdit{Span{edit.line, column_of_byte(line, edit.begin), column_of_byte(line, edit.end)}, edit.text});
             }
-            if (placed) out.push_back(WarningAction{fix.title, {edits}, code, fix.keeps_robot_file});
+            out.push_back(WarningAction{fix.title, {edits}, code, fix.preferred});
         }
-        // A suppression comment on a line of its own above, indented like the line.
-        std::string_view line = analysis.files[static_cast<std::size_t>(finding.place.file_index)]->lines.line(span.line);
-        std::size_t indent = line.find_first_not_of(" \t");
-        std::string lead(line.substr(0, indent == std::string_view::npos ? 0 : indent));
-        TextEdit insert{Span{span.line, 0, 0}, lead + "// zq1:ignore " + code + "\n"};
-        out.push_back(WarningAction{"Silence " + code + " here", {FileEdits{path, {insert}}}, code, false});
     }
     return out;
 }

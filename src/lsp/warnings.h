@@ -1,6 +1,7 @@
 // The warnings of a good compile in the editor: each finding of the checks (src/lint/) as
-// a diagnostic on its editor line, and the code actions on it: the finding's fixes that a
-// compile in memory proves, and "Silence Wnnn here", a suppression comment above the line.
+// a diagnostic on its editor line, and the code actions on it (made by src/fixes/, as the
+// playground's are): the finding's fixes that a compile in memory proves, and "Silence
+// Wnnn here", a suppression comment above the line.
 #pragma once
 
 #include <string>
