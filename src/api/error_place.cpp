@@ -14,6 +14,7 @@
 #include "compiler/symbol_table.h"
 #include "driver/error_report.h"
 #include "language/errors.h"
+#include "language/generated_labels.h"
 #include "language/trap_hints.h"
 #include "language/line_numbering.h"
 #include "syntax/line_scanner.h"
@@ -395,6 +396,9 @@ void find_hint(const CompileState& state, const PreprocessedProgram& program, co
         error.hint = reported.focus + " is used but never defined as a label, function, variable or array.";
         std::string closest = closest_name(symbols, reported.focus);
         if (!closest.empty()) error.hint.replace(error.hint.size() - 1, 1, "; did you mean " + closest + "?");
+        // No source writes _lN: the translator's label was left waiting at the end.
+        if (is_generated_label(reported.focus) && reported.focus != kEndLabel)
+            error.hint = trap_hints::kUnplacedGeneratedLabel;
     }
     if (reported.code == kErrBadExpression)
         if (const ExpressionReason* reason = find_expression_reason(reported.expr_error)) error.hint = reason->hint;

@@ -27,6 +27,10 @@ inline constexpr const char kReadBeforeAssigned[] =
 inline constexpr const char kGeneratedLabel[] =
     "__END is the label of the END the compiler appends to a program without one: name "
     "your label otherwise.";
+inline constexpr const char kUnplacedGeneratedLabel[] =
+    "A one-line IF or ELSE jumps past its statement to a label of the compiler's own, "
+    "which it puts in front of the statement behind; the program ends before there is "
+    "one. Put END behind the last statement.";
 inline constexpr const char kMacroRepeats[] =
     "The macros of this line expand back to a text they had before, so their expansion "
     "would never end.";
