@@ -26,8 +26,6 @@ struct Edit {
     std::size_t begin = 0;
     std::size_t end = 0;
     std::string text;
-
-    friend bool operator==(const Edit&, const Edit&) = default;
 };
 
 struct Fix {

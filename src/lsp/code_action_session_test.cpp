@@ -88,27 +88,6 @@ TEST(QuickFixes, EachMistakeGetsItsFixAndTheFixedProgramCompiles) {
     }
 }
 
-// A label misspelt at two uses is two errors with one fix, which respells both: asked
-// over the whole program, the fix is offered once.
-TEST(QuickFixes, OneFixForTheErrorsItMendsTogetherIsOfferedOnce) {
-    TempFolder folder;
-    LspClient client;
-    client.start();
-    std::string uri = folder.uri("FIX.ZQ1");
-    std::string text = kHead + "START:\nLOOP: STEP\nGOTO LOPO\nSTEP\nGOTO LOPO\n";
-    client.notify("textDocument/didOpen",
-                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
-    json diagnostics = errors_only(client.diagnostics_for(uri)["diagnostics"]);
-    ASSERT_EQ(diagnostics.size(), 2u) << diagnostics.dump();
-    json range = {{"start", {{"line", 0}, {"character", 0}}}, {"end", {{"line", 7}, {"character", 0}}}};
-    json params = {{"textDocument", {{"uri", uri}}}, {"range", range}, {"context", {{"diagnostics", diagnostics}}}};
-    json actions = client.request("textDocument/codeAction", params)["result"];
-    ASSERT_EQ(actions.size(), 1u) << actions.dump();
-    EXPECT_EQ(actions[0]["title"], "Did you mean LOOP?");
-    EXPECT_EQ(applied(text, actions[0]["edit"]["changes"][uri]),
-              kHead + "START:\nLOOP: STEP\nGOTO LOOP\nSTEP\nGOTO LOOP\n");
-}
-
 // A line away from the error gets no fix; a word far from every known one gets none.
 TEST(QuickFixes, OnlyOnTheErrorsLineAndOnlyForCloseWords) {
     TempFolder folder;

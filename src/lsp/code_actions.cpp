@@ -48,20 +48,9 @@ std::vector<QuickFix> quick_fixes(const Document& document, int first_line, int 
     std::vector<const zq1c::CompileError*> errors{&latest->result.error};
     for (std::size_t k = 1; k < latest->result.errors.size(); ++k) errors.push_back(&latest->result.errors[k]);
     zq1c::fixes::ErrorFixes fixes(program);
-    // Errors at each use of one misspelt label share the fix that respells them all: it
-    // is offered once. The errors are few (the recovering compile's bound), and so are
-    // their fixes.
-    std::vector<zq1c::fixes::Fix> offered;
-    for (const zq1c::CompileError* each : errors) {
-        for (zq1c::fixes::Fix& fix : fixes.of(*each, wanted)) {
-            bool again = false;
-            for (const zq1c::fixes::Fix& earlier : offered)
-                again = again || (earlier.title == fix.title && earlier.edits == fix.edits);
-            if (again) continue;
+    for (const zq1c::CompileError* each : errors)
+        for (const zq1c::fixes::Fix& fix : fixes.of(*each, wanted))
             out.push_back({fix.title, editor_edits(*latest, fix.edits), fix.error_number});
-            offered.push_back(std::move(fix));
-        }
-    }
     return out;
 }
 
