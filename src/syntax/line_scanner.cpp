@@ -346,11 +346,19 @@ std::string_view comment_of(std::string_view line) {
 }
 
 void LineScanner::scan(std::string_view line, Section section, std::vector<Token>& out) {
-    std::string_view text = read_text(line);
+    scan_text(line, read_text(line), section, out);
+}
+
+void LineScanner::scan_read_text(std::string_view text, Section section, std::vector<Token>& out) {
+    scan_text(text, text, section, out);
+}
+
+// `text` is the part of `line` that the compiler reads.
+void LineScanner::scan_text(std::string_view line, std::string_view text, Section section, std::vector<Token>& out) {
     std::string_view code = code_of_text(text);
     std::size_t first = skip_blanks(text);
     std::optional<IncludeLine> include;
-    if (first < text.size() && text[first] == '+') include = include_line(line);
+    if (first < text.size() && text[first] == '+') include = include_in_text(text);
     if (include) {
         out.push_back({TokenKind::kIncludeMark, include->mark, include->mark + 1});
         if (!include->name.empty())

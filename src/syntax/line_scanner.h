@@ -25,8 +25,14 @@ void scan_line(std::string_view line, Section section, std::vector<Token>& out);
 class LineScanner {
 public:
     void scan(std::string_view line, Section section, std::vector<Token>& out);
+    // The same for a text the compiler has read already (a line of the preprocessed
+    // program), read whole: read_text is no rule to apply twice, since a text may still
+    // hold carriage returns.
+    void scan_read_text(std::string_view text, Section section, std::vector<Token>& out);
 
 private:
+    void scan_text(std::string_view line, std::string_view text, Section section, std::vector<Token>& out);
+
     std::string folded_;
     std::vector<Statement> statements_;
 };

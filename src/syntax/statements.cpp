@@ -130,8 +130,9 @@ bool opens_code(std::string_view line) {
     return spelt("START:") || spelt("MAIN()");
 }
 
-std::optional<IncludeLine> include_line(std::string_view line) {
-    line = read_text(line);
+std::optional<IncludeLine> include_line(std::string_view line) { return include_in_text(read_text(line)); }
+
+std::optional<IncludeLine> include_in_text(std::string_view line) {
     std::size_t plus = skip_blanks(line);
     if (plus >= line.size() || line[plus] != '+') return std::nullopt;
     std::string_view code = code_of_text(line);
