@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kKindNames[] = {
     "name", "label", "reference", "macro-use", "macro-definition", "parameter", "include-mark",
     "include", "command", "structure", "directive", "number", "text", "comment", "brace",
-    "bracket", "operator", "comma", "colon", "semicolon", "other",
+    "bracket", "operator", "comma", "colon", "semicolon", "unread", "other",
 };
 static_assert(std::size(kKindNames) == static_cast<std::size_t>(zq1c::syntax::TokenKind::kOther) + 1);
 

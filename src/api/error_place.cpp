@@ -236,7 +236,7 @@ ListLine first_use(const PreprocessedProgram& program, std::string_view name) {
         std::string_view text(line.text);
         if (text.find(name) == std::string_view::npos) continue;  // most lines, at once
         tokens.clear();
-        scanner.scan(text, syntax::Section::kCode, tokens);
+        scanner.scan_read_text(text, syntax::Section::kCode, tokens);
         if (uses_name(tokens, text, name)) return line;
     }
     return {};

@@ -66,7 +66,8 @@ std::string scramble(const std::string& text, unsigned seed) {
         }
         bool kept = std::any_of(tokens.begin(), tokens.end(), [](const zq1c::syntax::Token& t) {
             return t.kind == TokenKind::kMacroUse || t.kind == TokenKind::kMacroDefinition ||
-                   t.kind == TokenKind::kIncludeMark || t.kind == TokenKind::kOther;
+                   t.kind == TokenKind::kIncludeMark || t.kind == TokenKind::kOther ||
+                   t.kind == TokenKind::kUnread;
         });
         if (kept) {
             out += std::string(line) + "\n";

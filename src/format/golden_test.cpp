@@ -74,4 +74,18 @@ TEST(GoldenPairs, TheGapBehindAnIfsConditionStaysAsWritten) {
     }
 }
 
+// The compiler reads a line up to its last carriage return: MAIN() with a comment behind
+// one opens the code and a '}' with one closes MAIN's block. Those lines stay as written;
+// the lines between are laid out in the block.
+TEST(GoldenPairs, LinesWithBytesTheCompilerDoesNotReadStayAsWritten) {
+    const std::string input = "ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\r% note\n  {\nSTEP\n  }\r% end\n";
+    const std::string expected = "ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\r% note\n{\n    STEP\n  }\r% end\n";
+    zq1c::format::FormatResult once = format_text("R.ZQ1", input);
+    ASSERT_EQ(once.verdict, zq1c::format::Verdict::kFormatted) << once.line << ": " << once.message;
+    EXPECT_EQ(once.text, expected);
+    zq1c::format::FormatResult again = format_text("R.ZQ1", expected);
+    EXPECT_EQ(again.text, expected);
+    EXPECT_FALSE(again.changed);
+}
+
 }  // namespace

@@ -362,6 +362,7 @@ bool is_header_like(std::string_view line) {
     switch (tokens.front().kind) {
     case TokenKind::kDirective: case TokenKind::kMacroDefinition: case TokenKind::kIncludeMark:
     case TokenKind::kComment:
+    case TokenKind::kUnread:  // first only when the compiler reads nothing of the line
         return true;
     default: return false;
     }
@@ -409,6 +410,9 @@ LaidOut Walk::run() {
         tokens.clear();
         Section section = section_of(i);
         syntax::scan_line(line, section, tokens);
+        // Bytes the compiler does not read keep their line as written (read_otherwise);
+        // the line's pragma and braces are those of what it reads.
+        if (!tokens.empty() && tokens.back().kind == TokenKind::kUnread) tokens.pop_back();
         Pragma pragma = !tokens.empty() && tokens.back().kind == TokenKind::kComment
                             ? pragma_of(tokens.back().text(line)) : Pragma::kNone;
         bool comment_only = tokens.size() == 1 && tokens[0].kind == TokenKind::kComment;

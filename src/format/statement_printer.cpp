@@ -144,7 +144,7 @@ bool holds_unsure_token(std::span<const Token> tokens) {
     return std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
         return t.kind == TokenKind::kMacroUse || t.kind == TokenKind::kMacroDefinition ||
                t.kind == TokenKind::kParameter || t.kind == TokenKind::kOther ||
-               t.kind == TokenKind::kComment;
+               t.kind == TokenKind::kComment || t.kind == TokenKind::kUnread;
     });
 }
 

@@ -45,16 +45,12 @@ TokenProof prove_tokens(const syntax::FileLines& old_lines, const LaidOut& laid)
 TokenProof prove_comments(const syntax::FileLines& old_lines, const LaidOut& laid) {
     using Comment = std::pair<std::string_view, int>;
     std::vector<Comment> old_comments, new_comments;
-    auto comment_of = [](std::string_view line) {
-        std::size_t begin = syntax::comment_begin(line);
-        return begin < line.size() ? line.substr(begin) : std::string_view();
-    };
     for (int i = 0; i < old_lines.count(); ++i) {
         bool kept = i < static_cast<int>(laid.new_physical.size()) && laid.new_physical[static_cast<std::size_t>(i)] >= 0;
         std::string_view old_line = old_lines.line(i);
         std::string_view new_line = laid.line_of(i);
         if (kept && old_line == new_line) continue;
-        std::string_view old_comment = comment_of(old_line), new_comment = comment_of(new_line);
+        std::string_view old_comment = syntax::comment_of(old_line), new_comment = syntax::comment_of(new_line);
         if (old_comment == new_comment) continue;  // the comment stayed on its line
         if (!old_comment.empty()) old_comments.push_back({old_comment, i + 1});
         if (!new_comment.empty()) new_comments.push_back({new_comment, i + 1});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/char_class.h"
+#include "language/line_text.h"
 
 namespace zq1c {
 
@@ -28,13 +29,17 @@ inline constexpr std::size_t comment_start(std::string_view line) {
     return line.size();
 }
 
-// The code of a line: what stands in front of its comment, without the blanks at its
-// end. A NUL ends a line as the compiler reads it.
-inline constexpr std::string_view code_of_line(std::string_view line) {
-    line = line.substr(0, line.find('\0'));
-    std::size_t end = comment_start(line);
-    while (end > 0 && is_blank(line[end - 1])) --end;
-    return line.substr(0, end);
+// The code of a line's text (read_text gave it): what stands in front of its comment,
+// without the blanks at its end. Not for a whole line: read_text is no rule to apply
+// twice, since a text may still hold carriage returns.
+inline constexpr std::string_view code_of_text(std::string_view text) {
+    std::size_t end = comment_start(text);
+    while (end > 0 && is_blank(text[end - 1])) --end;
+    return text.substr(0, end);
 }
+
+// The code of a line: of the text the compiler reads of it. What stands behind its first
+// NUL, or from its last carriage return on, the compiler never reads.
+inline std::string_view code_of_line(std::string_view line) { return code_of_text(read_text(line)); }
 
 }  // namespace zq1c

@@ -30,6 +30,9 @@ TEST(CommentRule, CodeOfLine) {
         {"SAY \"a/b\" / 2", "SAY \"a/b\" / 2"},  // one '/' is no comment
         {"A=1   ", "A=1"},           // blanks at the end go with no comment
         {std::string("A=1\0 % x", 8), "A=1"},  // a NUL ends the line
+        {"MAIN()\r% note", "MAIN()"},            // and so does its last carriage return
+        {"A=1\rB=2\rC % x", "A=1\rB=2"},       // the ones in front of it are code
+        {std::string("A=1\rB\0\rC", 9), "A=1"},  // the last one in front of the NUL
         {"", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(code_of_line(c.line), c.code) << c.line;

@@ -57,7 +57,7 @@ void check_comment_cuts(Context& context) {
         std::string_view text = context.lines.line(file, line);
         std::size_t cut = comment_start(text);
         if (cut == 0 || cut + 1 >= text.size() || !is_blank(text[cut]) || text[cut + 1] != '%') continue;
-        std::string_view code = code_of_line(text);
+        std::string_view code = code_of_text(text);
         if (code.empty() || !ends_an_operand(code.back())) continue;
         std::string_view rest = text.substr(cut + 2);
         std::size_t slashes = rest.find("//");

@@ -61,7 +61,7 @@ void check_macros(Context& context) {
             const auto& lines = context.lines.files[file];
             for (std::size_t line = 0; line < lines.size() && !used; ++line) {
                 if (static_cast<int>(file) == macro.file_index && static_cast<int>(line) + 1 == macro.line) continue;
-                used = holds_use(code_of_line(lines[line]), macro.name);
+                used = holds_use(code_of_text(lines[line]), macro.name);
             }
         }
         if (used) continue;

@@ -12,6 +12,7 @@
 #include "compiler/semicolon_label_split.h"
 #include "language/comment_rule.h"
 #include "language/line_numbering.h"
+#include "language/line_text.h"
 
 namespace zq1c::lint {
 
@@ -82,7 +83,7 @@ SourceLines split_source_lines(const SourceTexts& sources) {
         while (pos < text.size()) {
             Piece piece = find_piece(text.data(), text.size(), pos);
             std::string_view line(text.data() + pos, piece.length);
-            while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            line = read_text(line);  // the bytes behind a NUL or a last carriage return are no code
             file.push_back(line);
             pos += piece.length + (piece.line_feed ? 1 : 0);
         }
@@ -174,7 +175,7 @@ FlatProgram flatten(const Result& result, const SourceLines& lines) {
             statement.file_index = line.file_index;
             statement.line = line.line;
             statement.address = line.address;
-            std::string_view code = code_of_line(lines.line(line.file_index, line.line));
+            std::string_view code = code_of_text(lines.line(line.file_index, line.line));
             std::size_t& from = cursors[{line.file_index, line.line}];
             std::size_t at = find_ignoring_case(code, piece, from);
             if (at != std::string_view::npos) {
@@ -264,7 +265,7 @@ Place place_of_line(const Result& result, const SourceLines& lines, int file_ind
         place.file = result.file_names[static_cast<std::size_t>(file_index)];
     place.line = line;
     std::string_view text = lines.line(file_index, line);
-    std::string_view code = trimmed(code_of_line(text));
+    std::string_view code = trimmed(code_of_text(text));
     place.column = code.empty() ? 1 : static_cast<int>(code.data() - text.data()) + 1;
     place.end_column = place.column + static_cast<int>(code.size());
     return place;
@@ -273,7 +274,7 @@ Place place_of_line(const Result& result, const SourceLines& lines, int file_ind
 Place place_of_text(const Result& result, const SourceLines& lines, int file_index, int line,
                     std::string_view text) {
     Place place = place_of_line(result, lines, file_index, line);
-    std::string_view source = code_of_line(lines.line(file_index, line));
+    std::string_view source = code_of_text(lines.line(file_index, line));
     std::size_t at = find_ignoring_case(source, text, 0);
     if (at != std::string_view::npos) {
         place.column = static_cast<int>(at) + 1;

@@ -41,7 +41,7 @@ bool Context::is_own_variable(const std::string& text) const {
 }
 
 std::string_view code_line_text(const Context& context, int file_index, int line) {
-    std::string_view code = code_of_line(context.lines.line(file_index, line));
+    std::string_view code = code_of_text(context.lines.line(file_index, line));
     while (!code.empty() && is_blank(code.front())) code.remove_prefix(1);
     return code;
 }

@@ -133,6 +133,18 @@ TEST(LintFindings, GroupingNamesBothReadings) {
     EXPECT_TRUE(outcome.findings[0].fixes[1].keeps_robot_file);
 }
 
+// The compiler reads a line up to its last carriage return: @M behind one is no use of
+// the macro, and the finding's place is the definition's line as the compiler reads it.
+TEST(LintFindings, BytesTheCompilerDoesNotReadAreNoUse) {
+    Outcome outcome = lint_text("ROBOT \"R\"\nAUTHOR \"A\"\n@M=1\r% x\nSTART:\nSTEP\r@M\n");
+    ASSERT_EQ(outcome.compile.status, 0) << outcome.compile.error.message;
+    ASSERT_EQ(outcome.findings.size(), 1u);
+    EXPECT_EQ(outcome.findings[0].number, warning::kUnusedMacro);
+    EXPECT_EQ(outcome.findings[0].place.line, 3);
+    EXPECT_EQ(outcome.findings[0].place.column, 1);
+    EXPECT_EQ(outcome.findings[0].place.end_column, 3);
+}
+
 TEST(LintFindings, GeneratedCodeIsNotBlamed) {
     // The jumps behind RETURN and the RET of the closing brace are the translator's.
     Outcome outcome = lint_text("ROBOT \"R\"\nAUTHOR \"A\"\nMAIN()\n{\nF()\n}\nF()\n{\nIF(E>1)\n{\nRETURN 1\n}\n"

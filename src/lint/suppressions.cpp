@@ -73,13 +73,13 @@ std::vector<Suppression> read_suppressions(const Context& context) {
             s.column = static_cast<int>(start) + 1;
             s.end_column = static_cast<int>(text.size()) + 1;
             s.used.assign(s.codes.size(), false);
-            bool trailing = !code_of_line(text).empty();
+            bool trailing = !code_of_text(text).empty();
             switch (s.scope) {
             case Scope::kLine: {
                 std::size_t target = index;
                 if (!trailing)
                     do ++target;
-                    while (target < files[file].size() && code_of_line(files[file][target]).empty());
+                    while (target < files[file].size() && code_of_text(files[file][target]).empty());
                 s.first = s.last = static_cast<int>(target) + 1;
                 break;
             }

@@ -15,8 +15,8 @@ namespace lsp {
 namespace {
 
 bool comment_only(std::string_view line) {
-    std::size_t comment = syntax::comment_begin(line);
-    return comment < line.size() && comment == skip_blanks(line);
+    std::string_view comment = syntax::comment_of(line);
+    return !comment.empty() && comment.data() == line.data() + skip_blanks(line);
 }
 
 }  // namespace

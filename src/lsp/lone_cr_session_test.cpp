@@ -275,6 +275,43 @@ TEST_P(LoneCrSession, AnErrorInTheIncludeFileStandsOnTheEditorsLines) {
     if (GetParam()) EXPECT_EQ(client.request("textDocument/diagnostic", text_document(include))["result"]["items"], in_include);
 }
 
+// The compiler reads a line up to its last carriage return: MAIN() with a comment behind
+// one opens the code and MAIN's block, and a '}' with one closes it. The bytes behind
+// get no colour, and the outline and the folds stand on the editor's lines.
+TEST(LoneCrHeader, MainWithACommentBehindACarriageReturnOpensItsBlock) {
+    TempFolder folder;
+    std::string uri = folder.uri("M.ZQ1");
+    const std::string text =
+        "ROBOT \"R\"\n"       // 0: 0
+        "AUTHOR \"A\"\n"      // 1: 1
+        "MAIN()\r% note\n"    // 2: 2, 3
+        "{\n"                 // 3: 4
+        "    STEP\n"          // 4: 5
+        "}\r% end\n";         // 5: 6, 7
+    folder.write("M.ZQ1", text);
+    LspClient client;
+    client.start();
+    client.notify("textDocument/didOpen",
+                  {{"textDocument", {{"uri", uri}, {"languageId", "zq1"}, {"version", 1}, {"text", text}}}});
+    EXPECT_EQ(client.diagnostics_for(uri)["diagnostics"], json::array());
+    json symbols = client.request("textDocument/documentSymbol", text_document(uri))["result"];
+    std::vector<std::string> outline;
+    for (const json& item : symbols)
+        outline.push_back(item["name"].get<std::string>() + " " + where(item["range"]) + " " + where(item["selectionRange"]));
+    EXPECT_EQ(outline, std::vector<std::string>{"MAIN 2:0-7:5 2:0-2:4"});
+    json ranges = client.request("textDocument/foldingRange", text_document(uri))["result"];
+    std::vector<std::string> folds;
+    for (const json& fold : ranges)
+        folds.push_back(std::to_string(fold["startLine"].get<int>()) + "-" + std::to_string(fold["endLine"].get<int>()));
+    EXPECT_EQ(folds, (std::vector<std::string>{"0-1", "4-7"}));
+    // The colours: ROBOT, "R", AUTHOR, "A", MAIN, STEP; none on lines 3 and 7.
+    json data = client.request("textDocument/semanticTokens/full", text_document(uri))["result"]["data"];
+    std::vector<int> lines;
+    int line = 0;
+    for (std::size_t k = 0; k + 4 < data.size(); k += 5) lines.push_back(line += data[k].get<int>());
+    EXPECT_EQ(lines, (std::vector<int>{0, 0, 1, 1, 2, 5})) << data.dump();
+}
+
 INSTANTIATE_TEST_SUITE_P(IncludeFile, LoneCrSession, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Open" : "OnDisk"; });
 

@@ -165,8 +165,10 @@ TEST(Robustness, ALoneCarriageReturnEndsALineForTheEditor) {
     for (const json& use : uses) lines.push_back(use["range"]["start"]["line"]);
     EXPECT_EQ(lines, (std::vector<int>{3, 5, 7})) << uses.dump();
     json tokens = client.request("textDocument/semanticTokens/full", text_document(uri))["result"]["data"];
-    // Each token's line and column, from the deltas: C on line 6 and A on line 7 start
-    // their lines, counted from the carriage return and the line feed.
+    // Each token's line and column, from the deltas: B on line 5 and A on line 7 start
+    // their lines, counted from the carriage return and the line feed. C=1 on line 6
+    // stands behind its line's last carriage return, which the compiler never reads, and
+    // gets no colour.
     int line = 0, character = 0;
     std::vector<std::pair<int, int>> starts;
     for (std::size_t k = 0; k + 4 < tokens.size(); k += 5) {
@@ -174,9 +176,11 @@ TEST(Robustness, ALoneCarriageReturnEndsALineForTheEditor) {
         character = down ? tokens[k + 1].get<int>() : character + tokens[k + 1].get<int>();
         starts.emplace_back(line += down, character);
     }
-    for (std::pair<int, int> start : {std::pair(5, 0), std::pair(5, 2), std::pair(6, 0), std::pair(7, 0)})
+    for (std::pair<int, int> start : {std::pair(5, 0), std::pair(5, 2), std::pair(7, 0)})
         EXPECT_NE(std::find(starts.begin(), starts.end(), start), starts.end())
             << start.first << ":" << start.second << " " << tokens.dump();
+    EXPECT_EQ(std::count_if(starts.begin(), starts.end(), [](std::pair<int, int> start) { return start.first == 6; }), 0)
+        << tokens.dump();
 }
 
 TEST(Robustness, TheEndOfTheInputEndsTheServer) {

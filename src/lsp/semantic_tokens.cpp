@@ -71,6 +71,9 @@ bool token_kind(const syntax::Token& token, std::string_view line, const NameKin
     case TokenKind::kDirective: out = {SemanticType::kKeyword, 0}; return true;
     case TokenKind::kNumber: out = {SemanticType::kNumber, 0}; return true;
     case TokenKind::kComment: out = {SemanticType::kComment, 0}; return true;
+    // Bytes the compiler never reads get no colour: they may run over several of the
+    // editor's lines, which a token may not.
+    case TokenKind::kUnread:
     default: return false;
     }
 }

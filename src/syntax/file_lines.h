@@ -17,7 +17,10 @@ public:
     explicit FileLines(std::string_view text, LineReading reading = LineReading::kSource);
 
     int count() const { return static_cast<int>(starts_.size()); }
-    // The line's text without its line end; empty past the last line.
+    // The line's text without its line end; empty past the last line. The compiler reads
+    // of it what read_text gives. (Of a line that ended in CR LF and holds another
+    // carriage return, it reads up to that CR LF, which this view no longer shows: the
+    // model reads such a line only up to its last carriage return alone.)
     std::string_view line(int index) const;
     // The byte offset in the whole text where line `index` starts (clamped).
     std::size_t line_start(int index) const;

@@ -10,6 +10,7 @@
 #include "language/command_table.h"
 #include "language/comment_rule.h"
 #include "language/header_directives.h"
+#include "language/line_text.h"
 #include "language/operators.h"
 #include "language/structure_words.h"
 #include "syntax/statements.h"
@@ -326,21 +327,38 @@ void scan_code(std::string_view code, std::string& folded, std::vector<Statement
     scan_gap(code, covered, code.size(), out);
 }
 
-// Where the comment begins in a line whose code is `code_end` long: behind the blanks
-// that follow the code (a NUL, which ends what the compiler reads, included).
-std::size_t comment_behind(std::string_view line, std::size_t code_end) {
-    return std::min(skip_blanks(line, code_end), line.size());
+// Where the comment begins in a line's text whose code is `code_end` long: behind the
+// blanks that follow the code.
+std::size_t comment_behind(std::string_view text, std::size_t code_end) {
+    return std::min(skip_blanks(text, code_end), text.size());
 }
 
 }  // namespace
 
-std::size_t comment_begin(std::string_view line) { return comment_behind(line, code_of_line(line).size()); }
+std::size_t comment_begin(std::string_view line) {
+    std::string_view text = read_text(line);
+    return comment_behind(text, code_of_text(text).size());
+}
+
+std::string_view comment_of(std::string_view line) {
+    std::string_view text = read_text(line);
+    return text.substr(comment_behind(text, code_of_text(text).size()));
+}
 
 void LineScanner::scan(std::string_view line, Section section, std::vector<Token>& out) {
-    std::string_view code = code_of_line(line);
-    std::size_t first = skip_blanks(line);
+    scan_text(line, read_text(line), section, out);
+}
+
+void LineScanner::scan_read_text(std::string_view text, Section section, std::vector<Token>& out) {
+    scan_text(text, text, section, out);
+}
+
+// `text` is the part of `line` that the compiler reads.
+void LineScanner::scan_text(std::string_view line, std::string_view text, Section section, std::vector<Token>& out) {
+    std::string_view code = code_of_text(text);
+    std::size_t first = skip_blanks(text);
     std::optional<IncludeLine> include;
-    if (first < line.size() && line[first] == '+') include = include_line(line);
+    if (first < text.size() && text[first] == '+') include = include_in_text(text);
     if (include) {
         out.push_back({TokenKind::kIncludeMark, include->mark, include->mark + 1});
         if (!include->name.empty())
@@ -357,8 +375,9 @@ void LineScanner::scan(std::string_view line, Section section, std::vector<Token
             scan_header(code, folded, at, out);
         }
     }
-    std::size_t comment = comment_behind(line, code.size());
-    if (comment < line.size()) out.push_back({TokenKind::kComment, comment, line.size()});
+    std::size_t comment = comment_behind(text, code.size());
+    if (comment < text.size()) out.push_back({TokenKind::kComment, comment, text.size()});
+    if (text.size() < line.size()) out.push_back({TokenKind::kUnread, text.size(), line.size()});
 }
 
 void scan_line(std::string_view line, Section section, std::vector<Token>& out) {

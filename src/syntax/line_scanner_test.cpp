@@ -30,6 +30,7 @@ const char* kind_name(TokenKind kind) {
     case TokenKind::kComma: return "comma";
     case TokenKind::kColon: return "colon";
     case TokenKind::kSemicolon: return "semi";
+    case TokenKind::kUnread: return "unread";
     case TokenKind::kOther: return "other";
     }
     return "?";
@@ -97,8 +98,24 @@ TEST(LineScanner, ReadsEachRuleOfTheLanguage) {
         {"image ff7e // eyes", H, "dir[image] num[ff7e] comment[// eyes]"},
         {"COLOR FF00FF", H, "dir[COLOR] num[FF00FF]"},
         {"FRONT GUN", H, "dir[FRONT] dir[GUN]"},
+        // The compiler reads a line up to its last carriage return; the rest is unread.
+        {"MAIN()\r% note", C, "struct[MAIN] bracket[(] bracket[)] unread[\r% note]"},
+        {"}\r% x", C, "brace[}] unread[\r% x]"},
+        {"A=1\rB=2\rC", C, "name[A] op[=] num[1] other[\r] name[B] op[=] num[2] unread[\rC]"},
+        {"ROBOT \"R\"\r% x", H, "dir[ROBOT] text[\"R\"] unread[\r% x]"},
     };
     for (const Row& row : rows) EXPECT_EQ(rendered(row.line, row.section), row.tokens) << row.line;
+}
+
+// A text the compiler has read already is read whole, carriage returns and all.
+TEST(LineScanner, ATextReadAlreadyIsReadWhole) {
+    std::string text = "A=1\rB=2 % x";
+    std::vector<Token> tokens;
+    LineScanner().scan_read_text(text, Section::kCode, tokens);
+    std::string out;
+    for (const Token& token : tokens) out += std::string(kind_name(token.kind)) + "[" + std::string(token.text(text)) + "] ";
+    EXPECT_EQ(out, "name[A] op[=] num[1] other[\r] name[B] op[=] num[2] comment[% x] ");
+    EXPECT_EQ(rendered(text, Section::kCode), "name[A] op[=] num[1] unread[\rB=2 % x]");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "base/char_class.h"
 #include "language/comment_rule.h"
+#include "language/line_text.h"
 
 namespace zq1c::syntax {
 
@@ -129,10 +130,12 @@ bool opens_code(std::string_view line) {
     return spelt("START:") || spelt("MAIN()");
 }
 
-std::optional<IncludeLine> include_line(std::string_view line) {
+std::optional<IncludeLine> include_line(std::string_view line) { return include_in_text(read_text(line)); }
+
+std::optional<IncludeLine> include_in_text(std::string_view line) {
     std::size_t plus = skip_blanks(line);
     if (plus >= line.size() || line[plus] != '+') return std::nullopt;
-    std::string_view code = code_of_line(line);
+    std::string_view code = code_of_text(line);
     IncludeLine found;
     found.mark = plus;
     found.name_begin = plus + 1;

@@ -46,6 +46,8 @@ struct IncludeLine {
     std::size_t name_begin = 0;  // where the name starts in the line
 };
 std::optional<IncludeLine> include_line(std::string_view line);
+// The same for a line's text, as read_text gave it (read_text is no rule to apply twice).
+std::optional<IncludeLine> include_in_text(std::string_view text);
 
 // Whether a statement's text (as `preprocessed_code` gives it) defines a macro:
 // @NAME=body or @NAME(n)=body.

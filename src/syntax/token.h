@@ -23,13 +23,15 @@ enum class TokenKind : std::uint8_t {
     kDirective,        // a header line's directive word, and the part words behind it
     kNumber,           // 12, #1F, 0x1F, 'A', '\n'
     kText,             // a quoted text, or a piece of one around its references
-    kComment,          // by the comment rule, to the end of the line
+    kComment,          // by the comment rule, to the end of the line's text
     kBrace,            // '{' or '}'
     kBracket,          // '(', ')', '[' or ']'
     kOperator,         // an operator of expressions, longest form first
     kComma,
     kColon,            // the ':' of a label, of IF condition: target, or of ?:
     kSemicolon,        // the ';' that ends a statement
+    kUnread,           // bytes the compiler never reads: behind the line's first NUL, or
+                       // from its last carriage return on (read_text), to the line's end
     kOther,            // a byte that is none of these
 };
 

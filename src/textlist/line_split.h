@@ -11,6 +11,7 @@
 
 #include "base/limits.h"
 #include "language/line_numbering.h"
+#include "language/line_text.h"
 
 namespace zq1c {
 
@@ -65,15 +66,10 @@ private:
     bool any_seen_ = false;
 };
 
-// A text ends at its first NUL, and then at the last carriage return in front of it.
+// The text of a line, by the compiler's rule (read_text_length); the marks spare the
+// look for a NUL or a carriage return where the bytes ahead hold none.
 inline std::size_t text_length(const char* text, std::size_t length, const Marks& marks) {
-    if (marks.nul())
-        if (const void* nul = std::memchr(text, '\0', length))
-            length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
-    if (marks.cr() && std::memchr(text, '\r', length))
-        while (text[--length] != '\r') {
-        }
-    return length;
+    return read_text_length(text, length, marks.nul(), marks.cr());
 }
 
 // The common lines of the line store's rule, where the marks say that the bytes hold
