@@ -78,11 +78,14 @@ private:
         return kind_ == TextKind::kFragment ? 0 : kFlatColumn;
     }
 
-    std::vector<Part> parts_of(std::string_view line, const std::vector<Token>& tokens) const;
+    // The statements of the line just scanned, as parts; into `parts_`.
+    const std::vector<Part>& parts_of(const std::vector<Token>& tokens);
     bool is_block_header(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
     bool is_declaration(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
-    std::string code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
-                          int& column);
+    // The code of a line in the style, in `code_` (valid until the next line's), and
+    // the column it stands in.
+    std::string_view code_line(std::string_view line, const std::vector<Token>& tokens,
+                               const std::vector<Part>& parts, int& column);
     // A header line's code as pieces: the directive, one space, its values; or the code
     // as written.
     std::array<std::string_view, 3> header_line(std::string_view line, const std::vector<Token>& tokens) const;
@@ -103,6 +106,11 @@ private:
 
     const syntax::FileLines& lines_;
     TextKind kind_;
+    syntax::LineScanner scanner_;
+    // Work buffers of a line, kept from one line to the next.
+    std::vector<Part> parts_;
+    std::vector<StatementShape> shapes_;
+    std::string code_;
     std::string base_indent_;
     int known_code_from_ = -1;    // where the compile found the code to begin, or -1
     int code_from_ = 0;           // the first line of the code section
@@ -118,9 +126,10 @@ private:
     int last_written_ = -1;    // the input line of the last line written
 };
 
-std::vector<Part> Walk::parts_of(std::string_view line, const std::vector<Token>& tokens) const {
-    std::vector<syntax::Statement> statements = syntax::code_statements(line);
-    std::vector<Part> parts;
+const std::vector<Part>& Walk::parts_of(const std::vector<Token>& tokens) {
+    const std::vector<syntax::Statement>& statements = scanner_.statements();
+    std::vector<Part>& parts = parts_;
+    parts.clear();
     std::size_t next_token = 0;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         Part part;
@@ -196,7 +205,7 @@ bool Walk::is_declaration(std::string_view line, const std::vector<Token>& token
 // Statements joined: a ';' and one space between them, a brace against its neighbours
 // except a statement that follows it (but not ELSE), one space behind a label or the
 // head of a one-line IF or ELSE.
-std::string separator(std::string_view between, StatementShape before, StatementShape after) {
+std::string_view separator(std::string_view between, StatementShape before, StatementShape after) {
     if (between.find(';') != std::string_view::npos) return "; ";
     if (after == StatementShape::kOpenBrace || after == StatementShape::kCloseBrace) return "";
     if (before == StatementShape::kOpenBrace || before == StatementShape::kCloseBrace)
@@ -204,40 +213,43 @@ std::string separator(std::string_view between, StatementShape before, Statement
     return " ";
 }
 
-std::string Walk::code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
-                            int& column) {
+std::string_view Walk::code_line(std::string_view line, const std::vector<Token>& tokens,
+                                 const std::vector<Part>& parts, int& column) {
     std::size_t code_end = code_end_of(line, tokens);
     std::span<const Token> all(tokens);
+    auto statement = [&](std::size_t i) { return all.subspan(parts[i].first, parts[i].last - parts[i].first); };
 
     // Where the line begins, from its first statement.
     int content = content_column();
     int label_column = outside_blocks() && kind_ != TextKind::kFragment ? 0 : std::max(content - kIndentStep, 0);
     std::size_t labels = 0;
-    std::vector<PrintedStatement> printed;
-    for (const Part& part : parts)
-        printed.push_back(print_statement(line, all.subspan(part.first, part.last - part.first)));
-    while (labels < printed.size() && printed[labels].shape == StatementShape::kLabel) ++labels;
-    StatementShape first = printed.empty() ? StatementShape::kEmpty : printed[0].shape;
+    std::vector<StatementShape>& shapes = shapes_;
+    shapes.clear();
+    for (std::size_t i = 0; i < parts.size(); ++i) shapes.push_back(statement_shape(line, statement(i)));
+    while (labels < shapes.size() && shapes[labels] == StatementShape::kLabel) ++labels;
+    StatementShape first = shapes.empty() ? StatementShape::kEmpty : shapes[0];
     if (first == StatementShape::kCloseBrace) column = outside_blocks() ? 0 : content - kIndentStep;
     else if (first == StatementShape::kOpenBrace) column = header_column_ >= 0 ? header_column_ : content;
     else if (labels > 0) column = label_column;
     else if (!parts.empty() && is_declaration(line, tokens, parts[0])) column = 0;
     else column = content;
 
-    std::string out;
+    std::string& out = code_;
+    out.clear();
     std::size_t at = parts.empty() ? 0 : parts[0].begin;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) {
             std::string_view between = line.substr(at, parts[i].begin - at);
-            if (i == labels && separator(between, printed[i - 1].shape, printed[i].shape) == " ") {
+            std::string_view joint = separator(between, shapes[i - 1], shapes[i]);
+            if (i == labels && joint == " ") {
                 // The statement behind the labels stands in the column of the block's lines.
                 int used = column + static_cast<int>(out.size());
-                out += std::string(static_cast<std::size_t>(std::max(content - used, 1)), ' ');
+                out.append(static_cast<std::size_t>(std::max(content - used, 1)), ' ');
             } else {
-                out += separator(between, printed[i - 1].shape, printed[i].shape);
+                out += joint;
             }
         }
-        out += printed[i].text;
+        print_statement(line, statement(i), out);
         at = parts[i].end;
     }
     // What the translator leaves unread behind a one-line IF or ELSE, as written.
@@ -249,7 +261,10 @@ std::string Walk::code_line(std::string_view line, const std::vector<Token>& tok
             rest.remove_prefix(1);
             rest.remove_prefix(skip_blanks(rest));
         }
-        if (!rest.empty()) out += (out.empty() ? "" : " ") + std::string(rest);
+        if (!rest.empty()) {
+            if (!out.empty()) out += ' ';
+            out += rest;
+        }
     }
     return out;
 }
@@ -408,7 +423,7 @@ LaidOut Walk::run() {
         std::string_view line = lines_.line(i);
         tokens.clear();
         Section section = section_of(i);
-        syntax::scan_line(line, section, tokens);
+        scanner_.scan(line, section, tokens);
         Pragma pragma = !tokens.empty() && tokens.back().kind == TokenKind::kComment
                             ? pragma_of(tokens.back().text(line)) : Pragma::kNone;
         bool comment_only = tokens.size() == 1 && tokens[0].kind == TokenKind::kComment;
@@ -423,7 +438,7 @@ LaidOut Walk::run() {
         if (keep) {
             settle(content_column(), false, false);
             write(i, raw_line(i), true);
-            if (section == Section::kCode) follow_blocks(line, tokens, parts_of(line, tokens));
+            if (section == Section::kCode) follow_blocks(line, tokens, parts_of(tokens));
         } else if (tokens.empty()) {
             waiting_.push_back({i, true, {}, 0});
         } else if (comment_only) {
@@ -437,8 +452,8 @@ LaidOut Walk::run() {
                 write_line(i, 0, header_line(line, tokens), comment);
             } else {
                 int column = 0;
-                std::vector<Part> parts = parts_of(line, tokens);
-                std::string code = code_line(line, tokens, parts, column);
+                const std::vector<Part>& parts = parts_of(tokens);
+                std::string_view code = code_line(line, tokens, parts, column);
                 follow_blocks(line, tokens, parts);
                 settle(column, !code.empty() && code[0] == '}', false);
                 write_line(i, column, {code, {}, {}}, comment);

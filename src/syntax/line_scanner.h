@@ -24,10 +24,15 @@ void scan_line(std::string_view line, Section section, std::vector<Token>& out);
 class LineScanner {
 public:
     void scan(std::string_view line, Section section, std::vector<Token>& out);
+    // The statements of the line last scanned, as code_statements gives them, when it was
+    // scanned as code; none for a header line. The scan cuts them anyway.
+    const std::vector<Statement>& statements() const { return statements_; }
 
 private:
     std::string folded_;
     std::vector<Statement> statements_;
+    std::string rest_folded_;         // the rest behind a governed statement,
+    std::vector<Statement> rest_;     // and its statements
 };
 
 // Where the comment of a line begins (blanks in front of it left out); the line's size
