@@ -7,41 +7,28 @@
 namespace zq1c::syntax {
 
 FileLines::FileLines(std::string_view text, LineReading reading) : text_(text) {
-    starts_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    starts_.push_back(0);
-    // memchr finds the line ends many bytes at a time.
-    for (const char* at = text.data(), *end = text.data() + text.size(); at < end;) {
-        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-        if (!found) break;
-        at = static_cast<const char*>(found) + 1;
-        starts_.push_back(static_cast<std::size_t>(at - text.data()));
-    }
+    // A guess at the count of lines that holds most sources without growing.
+    starts_.reserve(text.size() / 24 + 1);
+    first_compiler_line_.reserve(starts_.capacity());
+    // memchr finds the line ends many bytes at a time; each line's numbers are counted as
+    // it is found.
+    const char* data = text.data();
+    std::size_t begin = 0;
     int number = 1;
-    first_compiler_line_.reserve(starts_.size());
-    for (std::size_t k = 0; k < starts_.size(); ++k) {
+    while (true) {
+        starts_.push_back(begin);
         first_compiler_line_.push_back(number);
-        bool last = k + 1 == starts_.size();
-        std::size_t end = last ? text.size() : starts_[k + 1] - 1;
-        std::size_t length = end - starts_[k];
-        bool cr_lf = !last && length > 0 && text[end - 1] == '\r';
-        number += numbered_lines(length, cr_lf, reading);
+        const void* found = std::memchr(data + begin, '\n', text.size() - begin);
+        if (!found) {
+            number += numbered_lines(text.size() - begin, false, reading);
+            break;
+        }
+        std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        std::size_t length = end - begin;
+        number += length < kPieceLength ? 1 : numbered_lines(length, data[end - 1] == '\r', reading);
+        begin = end + 1;
     }
     end_compiler_line_ = number;
-}
-
-std::string_view FileLines::line(int index) const {
-    if (index < 0 || index >= count()) return {};
-    std::size_t begin = starts_[static_cast<std::size_t>(index)];
-    std::size_t end = index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
-    std::string_view line = text_.substr(begin, end - begin);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
-std::size_t FileLines::line_start(int index) const {
-    if (index < 0) return 0;
-    if (index >= count()) return text_.size();
-    return starts_[static_cast<std::size_t>(index)];
 }
 
 bool FileLines::compiler_line(int number, int& line, std::size_t& byte) const {
@@ -54,11 +41,6 @@ bool FileLines::compiler_line(int number, int& line, std::size_t& byte) const {
     line = static_cast<int>(index);
     byte = piece * kPieceLength;
     return true;
-}
-
-int FileLines::first_compiler_line(int line) const {
-    if (line < 0 || line >= count()) return 0;
-    return first_compiler_line_[static_cast<std::size_t>(line)];
 }
 
 }  // namespace zq1c::syntax

@@ -17,17 +17,31 @@ public:
     explicit FileLines(std::string_view text, LineReading reading = LineReading::kSource);
 
     int count() const { return static_cast<int>(starts_.size()); }
-    // The line's text without its line end; empty past the last line.
-    std::string_view line(int index) const;
+    // The line's text without its line end; empty past the last line. Inline: a tool
+    // that reads a file asks for every line.
+    std::string_view line(int index) const {
+        if (index < 0 || index >= count()) return {};
+        std::size_t begin = starts_[static_cast<std::size_t>(index)];
+        std::size_t end = index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
+        if (end > begin && text_[end - 1] == '\r') --end;
+        return text_.substr(begin, end - begin);
+    }
     // The byte offset in the whole text where line `index` starts (clamped).
-    std::size_t line_start(int index) const;
+    std::size_t line_start(int index) const {
+        if (index < 0) return 0;
+        if (index >= count()) return text_.size();
+        return starts_[static_cast<std::size_t>(index)];
+    }
     std::string_view text() const { return text_; }
 
     // The line and the byte offset within it where compiler line `number` (from 1)
     // starts; false past the text.
     bool compiler_line(int number, int& line, std::size_t& byte) const;
     // The compiler's number of the first numbered line that a line gives; 0 past the text.
-    int first_compiler_line(int line) const;
+    int first_compiler_line(int line) const {
+        if (line < 0 || line >= count()) return 0;
+        return first_compiler_line_[static_cast<std::size_t>(line)];
+    }
 
 private:
     std::string_view text_;

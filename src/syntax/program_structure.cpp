@@ -56,6 +56,7 @@ private:
         const std::vector<int>& children = children_[static_cast<std::size_t>(file_index)];
         std::size_t next_child = 0;
         for (int line = 0; line < lines.count(); ++line) {
+            if (in_code && next_child == children.size()) break;  // nothing left to learn here
             if (!in_code && opens_code(lines.line(line))) {
                 in_code = true;
                 from = line;

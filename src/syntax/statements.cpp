@@ -118,6 +118,10 @@ void cut_statements(std::string& text, std::vector<Statement>& out) {
 }
 
 bool opens_code(std::string_view line) {
+    // Only code that begins with an S or an M can be either: any other line is passed
+    // over without looking for its comment.
+    std::size_t first = skip_blanks(line);
+    if (first >= line.size() || (ascii_upper(line[first]) != 'S' && ascii_upper(line[first]) != 'M')) return false;
     std::string_view code = code_of_line(line);
     code.remove_prefix(skip_blanks(code));
     auto spelt = [code](std::string_view word) {
