@@ -106,6 +106,20 @@ TEST(ScannerAgreement, CodeAndUpperCasingAreThePreprocessors) {
     }
 }
 
+// Every byte value, at each place of an eight-byte word and behind a quote, upper-cased
+// (or not) as the preprocessor does it.
+TEST(ScannerAgreement, EveryByteIsUpperCasedAsThePreprocessorDoes) {
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte == '\n') continue;
+        for (std::size_t place = 0; place < 9; ++place) {
+            std::string line = "abcdefghijklmnopqrstuvwxyz{|}`@";
+            line.insert(place, 1, static_cast<char>(byte));
+            line += std::string(1, static_cast<char>(byte)) + "mixed Case 'q' \"in text\" end";
+            EXPECT_EQ(preprocessed_code(line), preprocessor_code(line)) << byte << " at " << place;
+        }
+    }
+}
+
 TEST(ScannerAgreement, StatementsAreThePreprocessors) {
     for (const std::string& line : corpus()) {
         std::string code = preprocessed_code(line);
