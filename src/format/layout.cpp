@@ -61,8 +61,6 @@ struct Waiting {
     int fallback_column = 0;  // where a comment stands when the next line closes a block
 };
 
-constexpr std::pair<std::size_t, std::size_t> kDropped{std::string::npos, std::string::npos};
-
 class Walk {
 public:
     Walk(const syntax::FileLines& lines, TextKind kind, int code_from)
@@ -92,6 +90,9 @@ private:
     void follow_blocks(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts);
     void settle(int column, bool closes, bool at_end);
     void write(int old_line, std::string_view text, bool own_line_end);
+    // Records that input line `old_line` became the output from `begin` on; the lines
+    // since the last one written were dropped.
+    void record(int old_line, std::size_t begin);
     // Writes the line `old_line` became: indentation, pieces, a trailing comment; the line
     // as written instead when that would be too long for the compiler to read whole.
     void write_line(int old_line, int column, std::array<std::string_view, 3> pieces, std::string_view comment);
@@ -118,8 +119,10 @@ private:
     bool has_code_line_ = false;  // a START: or MAIN() line ends the header section
     std::vector<int> blocks_;     // the column of each open block's lines
     int header_column_ = -1;      // the column of a block header waiting for its '{'
-    std::string body_;                                     // the output so far
-    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // by input line: its output
+    std::string body_;                // the output so far
+    std::vector<int> new_physical_;   // by input line: the output line it became
+    std::vector<std::size_t> ends_;   // by input line: where its output ends
+    int lines_written_ = 0;
     std::vector<Waiting> waiting_;
     bool written_ = false;     // a line has been written
     bool last_blank_ = false;  // the last line written is a blank line
@@ -301,7 +304,13 @@ void Walk::write(int old_line, std::string_view text, bool own_line_end) {
     body_ += text;
     // A line kept as written brings its own line end.
     if (!own_line_end || text.empty() || text.back() != '\n') body_ += '\n';
-    spans_[static_cast<std::size_t>(old_line)] = {begin, body_.size()};
+    record(old_line, begin);
+}
+
+void Walk::record(int old_line, std::size_t begin) {
+    for (int dropped = last_written_ + 1; dropped < old_line; ++dropped) ends_[static_cast<std::size_t>(dropped)] = begin;
+    ends_[static_cast<std::size_t>(old_line)] = body_.size();
+    new_physical_[static_cast<std::size_t>(old_line)] = lines_written_++;
     written_ = true;
     last_blank_ = false;
     last_written_ = old_line;
@@ -326,10 +335,7 @@ void Walk::write_line(int old_line, int column, std::array<std::string_view, 3> 
         return;
     }
     body_ += '\n';
-    spans_[static_cast<std::size_t>(old_line)] = {begin, body_.size()};
-    written_ = true;
-    last_blank_ = false;
-    last_written_ = old_line;
+    record(old_line, begin);
 }
 
 // Blank lines: none at the start of a file, one in place of a run.
@@ -415,7 +421,8 @@ LaidOut Walk::run() {
 
     bool off = false, skip_next = false;
     std::vector<Token> tokens;
-    spans_.assign(static_cast<std::size_t>(count), kDropped);
+    ends_.assign(static_cast<std::size_t>(count), 0);
+    new_physical_.assign(static_cast<std::size_t>(count), -1);
     body_.reserve(lines_.text().size() + lines_.text().size() / 4);
     // The empty piece behind a final line end is no line.
     int last = !lines_.text().empty() && lines_.text().back() == '\n' ? count - 1 : count;
@@ -465,12 +472,15 @@ LaidOut Walk::run() {
     if (kind_ == TextKind::kFragment && !lines_.text().empty() && lines_.text().back() != '\n' && last_written_ >= 0 &&
         !body_.empty() && body_.back() == '\n') {
         body_.pop_back();
-        --spans_[static_cast<std::size_t>(last_written_)].second;
+        --ends_[static_cast<std::size_t>(last_written_)];
     }
+    for (int dropped = last_written_ + 1; dropped < count; ++dropped)  // the dropped lines at the end
+        ends_[static_cast<std::size_t>(dropped)] = body_.size();
 
     LaidOut laid;
     laid.text = std::move(body_);
-    laid.spans = std::move(spans_);
+    laid.ends = std::move(ends_);
+    laid.new_physical = std::move(new_physical_);
     laid.program = kind_ == TextKind::kFile && !header_only_ && has_code_line_;
     laid.code_from = code_from_;
     laid.header_only = header_only_;
@@ -489,11 +499,16 @@ LaidOut lay_out(std::string_view text, TextKind kind, int code_from) {
     return lay_out(lines, kind, code_from);
 }
 
+std::string_view LaidOut::piece_of(int old_line) const {
+    if (old_line < 0 || old_line >= static_cast<int>(new_physical.size()) ||
+        new_physical[static_cast<std::size_t>(old_line)] < 0)
+        return {};
+    std::size_t begin = old_line > 0 ? ends[static_cast<std::size_t>(old_line) - 1] : 0;
+    return std::string_view(text).substr(begin, ends[static_cast<std::size_t>(old_line)] - begin);
+}
+
 std::string_view LaidOut::line_of(int old_line) const {
-    if (old_line < 0 || old_line >= static_cast<int>(spans.size())) return {};
-    auto [begin, end] = spans[static_cast<std::size_t>(old_line)];
-    if (begin == std::string::npos) return {};
-    std::string_view line = std::string_view(text).substr(begin, end - begin);
+    std::string_view line = piece_of(old_line);
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
@@ -501,33 +516,25 @@ std::string_view LaidOut::line_of(int old_line) const {
 
 void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {
     int count = old_lines.count();
-    laid.new_physical.assign(static_cast<std::size_t>(count), -1);
-    // The compiler's numbers of the output's lines, counted as its line numbering does.
-    std::vector<int> new_first(static_cast<std::size_t>(count), 0);
-    int written = 0, number = 1;
-    for (int i = 0; i < count && i < static_cast<int>(laid.spans.size()); ++i) {
-        auto [begin, end] = laid.spans[static_cast<std::size_t>(i)];
-        if (begin == std::string::npos) continue;
-        laid.new_physical[static_cast<std::size_t>(i)] = written++;
-        new_first[static_cast<std::size_t>(i)] = number;
-        std::string_view piece = std::string_view(laid.text).substr(begin, end - begin);
-        bool line_feed = !piece.empty() && piece.back() == '\n';
-        std::size_t length = piece.size() - (line_feed ? 1 : 0);
-        bool cr_lf = line_feed && length > 0 && piece[length - 1] == '\r';
-        number += numbered_lines(length, cr_lf, LineReading::kSource);
-    }
     // Each input line's pieces become the output line's pieces.
     auto pieces = [](std::string_view line) {
         return std::max<int>(1, static_cast<int>((line.size() + limits::kMaxLine - 1) / limits::kMaxLine));
     };
     int old_numbers = old_lines.first_compiler_line(count - 1) + pieces(old_lines.line(count - 1));
     laid.lines.new_line.assign(static_cast<std::size_t>(old_numbers) + 1, 0);
-    for (int i = 0; i < count; ++i) {
+    // The compiler's number of the next output line, counted as its line numbering does.
+    int number = 1;
+    for (int i = 0; i < count && i < static_cast<int>(laid.new_physical.size()); ++i) {
         if (laid.new_physical[static_cast<std::size_t>(i)] < 0) continue;
         int from = old_lines.first_compiler_line(i);
         int to = i + 1 < count ? old_lines.first_compiler_line(i + 1) : from + pieces(old_lines.line(i));
         for (int n = from; n < to && static_cast<std::size_t>(n) < laid.lines.new_line.size(); ++n)
-            laid.lines.new_line[static_cast<std::size_t>(n)] = new_first[static_cast<std::size_t>(i)] + (n - from);
+            laid.lines.new_line[static_cast<std::size_t>(n)] = number + (n - from);
+        std::string_view piece = laid.piece_of(i);
+        bool line_feed = !piece.empty() && piece.back() == '\n';
+        std::size_t length = piece.size() - (line_feed ? 1 : 0);
+        bool cr_lf = line_feed && length > 0 && piece[length - 1] == '\r';
+        number += numbered_lines(length, cr_lf, LineReading::kSource);
     }
 }
 
@@ -535,23 +542,27 @@ void keep_lines_outside(const syntax::FileLines& old_lines, LaidOut& laid, int f
     std::string_view before = old_lines.text();
     std::string text;
     text.reserve(laid.text.size());
-    std::vector<std::pair<std::size_t, std::size_t>> spans(laid.spans.size(), kDropped);
-    for (int i = 0; i < old_lines.count() && i < static_cast<int>(laid.spans.size()); ++i) {
+    std::vector<int> new_physical(laid.new_physical.size(), -1);
+    std::vector<std::size_t> ends(laid.new_physical.size(), 0);
+    int written = 0;
+    for (int i = 0; i < static_cast<int>(new_physical.size()); ++i) {
+        bool inside = i >= first && i <= last;
         std::string_view piece;
-        if (i >= first && i <= last) {
-            auto [begin, end] = laid.spans[static_cast<std::size_t>(i)];
-            if (begin == std::string::npos) continue;
-            piece = std::string_view(laid.text).substr(begin, end - begin);
+        if (inside) {
+            piece = laid.piece_of(i);
         } else {
             std::size_t begin = old_lines.line_start(i), end = old_lines.line_start(i + 1);
             piece = before.substr(begin, end - begin);
-            if (piece.empty()) continue;  // the empty piece behind a final line end
         }
-        spans[static_cast<std::size_t>(i)] = {text.size(), text.size() + piece.size()};
+        // Outside, the empty piece behind a final line end is no line.
+        bool kept = inside ? laid.new_physical[static_cast<std::size_t>(i)] >= 0 : !piece.empty();
         text += piece;
+        ends[static_cast<std::size_t>(i)] = text.size();
+        if (kept) new_physical[static_cast<std::size_t>(i)] = written++;
     }
     laid.text = std::move(text);
-    laid.spans = std::move(spans);
+    laid.new_physical = std::move(new_physical);
+    laid.ends = std::move(ends);
     index_lines(old_lines, laid);
 }
 
