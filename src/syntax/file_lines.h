@@ -40,13 +40,16 @@ public:
     // The compiler's number of the first numbered line that a line gives; 0 past the text.
     int first_compiler_line(int line) const {
         if (line < 0 || line >= count()) return 0;
+        if (first_compiler_line_.empty()) return line + 1;  // every line is one numbered line
         return first_compiler_line_[static_cast<std::size_t>(line)];
     }
 
 private:
     std::string_view text_;
     std::vector<std::size_t> starts_;       // byte offset of every line
-    std::vector<int> first_compiler_line_;  // compiler number of each line's start
+    // The compiler's number of each line's start; none while every line is one numbered
+    // line, when line k starts number k + 1 (nearly every file).
+    std::vector<int> first_compiler_line_;
     int end_compiler_line_ = 1;             // one past the last compiler number
 };
 
