@@ -7,8 +7,9 @@
 namespace zq1c::syntax {
 
 FileLines::FileLines(std::string_view text, LineReading reading) : text_(text) {
-    // A guess at the count of lines that holds most sources without growing.
-    starts_.reserve(text.size() / 24 + 1);
+    // A guess at the count of lines that holds most sources without growing, bounded so
+    // that a huge text of long lines does not ask for room it never uses.
+    starts_.reserve(std::min<std::size_t>(text.size() / 24 + 1, std::size_t{1} << 18));
     // memchr finds the line ends many bytes at a time; each line's numbers are counted as
     // it is found.
     const char* data = text.data();
