@@ -7,9 +7,13 @@ after, write the same robot file (without a debug section) or fail alike. Prints
 figures: files, proven, changed, refused (and why), programs that do not compile.
 
     format_corpus.py BUILD_DIR --generator-dir DIR [--count N] [--seed S] [--keep DIR]
+                     [--same-as OTHER_BUILD_DIR]
 
 DIR holds gen_programs.py, whose generate(seed) gives a program with its include files.
-Exit 0 when every promise held."""
+With --same-as, the other build's zq1 fmt runs on a copy of each case too (in place,
+--diff, --fast --diff and standard input), and every file, status and message must be
+byte for byte the same: for a change that must not change the output, such as one for
+speed. Exit 0 when every promise held."""
 import argparse, collections, os, re, shutil, subprocess, sys, tempfile
 
 
@@ -37,6 +41,30 @@ def compile_robot(compiler, folder, source):
     return status, data
 
 
+def fmt_runs(zq1, files, names, folder):
+    """Everything zq1 fmt shows of a case: each mode on each file, then the files in place."""
+    write_case(files, folder)
+    seen = []
+    for name in names:
+        for mode in (["--diff"], ["--fast", "--diff"]):
+            run = subprocess.run([zq1, "fmt"] + mode + [name], cwd=folder, capture_output=True, timeout=60)
+            seen.append((" ".join(mode), name, run.returncode, run.stdout, run.stderr))
+        run = subprocess.run([zq1, "fmt", "-"], cwd=folder, input=files[name], capture_output=True, timeout=60)
+        seen.append(("-", name, run.returncode, run.stdout, run.stderr))
+    run = subprocess.run([zq1, "fmt"] + names, cwd=folder, capture_output=True, timeout=60)
+    seen.append(("in place", " ".join(names), run.returncode, run.stdout, run.stderr))
+    for name in sorted(files):
+        seen.append(("file", name, 0, read_all(folder, [name])[name], b""))
+    return seen
+
+
+def first_difference(ours, theirs):
+    for mine, other in zip(ours, theirs):
+        if mine != other:
+            return f"zq1 fmt {mine[0]} {mine[1]} differs from the other build's"
+    return None if len(ours) == len(theirs) else "the other build shows another number of runs"
+
+
 def reason_of(stderr):
     text = stderr.decode(errors="replace")
     found = re.search(r"not formatted: (.*)", text)
@@ -54,10 +82,12 @@ def main():
     ap.add_argument("--count", type=int, default=5000)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--keep", default=os.path.join(tempfile.gettempdir(), "format-corpus-failures"))
+    ap.add_argument("--same-as", help="another build whose zq1 fmt must give the same bytes")
     a = ap.parse_args()
     sys.path.insert(0, a.generator_dir)
     import gen_programs
     zq1 = os.path.abspath(os.path.join(a.build, "zq1"))
+    other_zq1 = os.path.abspath(os.path.join(a.same_as, "zq1")) if a.same_as else None
     compilers = [os.path.abspath(os.path.join(a.build, c)) for c in ("zq1c", "zq1c16")]
     work = tempfile.mkdtemp(prefix="format-corpus-")
     figures = collections.Counter()
@@ -70,10 +100,17 @@ def main():
             if len(sources) != 1:
                 continue
             source = sources[0]
+            names = [source] + sorted(n for n in case.files if n != source)
+            if other_zq1:
+                ours = fmt_runs(zq1, case.files, names, os.path.join(work, "ours"))
+                theirs = fmt_runs(other_zq1, case.files, names, os.path.join(work, "theirs"))
+                difference = first_difference(ours, theirs)
+                figures["compared with the other build"] += 1
+                if difference:
+                    failures.append((seed, source, difference))
             folder = os.path.join(work, "case")
             write_case(case.files, folder)
             before = {c: compile_robot(c, folder, source) for c in compilers}
-            names = [source] + sorted(n for n in case.files if n != source)
             for name in names:
                 old = open(os.path.join(folder, name), "rb").read()
                 run = subprocess.run([zq1, "fmt", name], cwd=folder, capture_output=True, timeout=60)
@@ -108,6 +145,8 @@ def main():
     print(f"cases {a.count} (seeds {a.seed} to {a.seed + a.count - 1}), files {figures['files']}: "
           f"proven {figures['proven']} (changed {figures['changed']}), refused {figures['refused']}, "
           f"not compiled {figures['not compiled']}")
+    if other_zq1:
+        print(f"the same bytes as {a.same_as}: {figures['compared with the other build']} cases compared")
     for reason, count in refusals.most_common():
         print(f"  refused {count}: {reason}")
     for seed, name, what in failures[:30]:

@@ -27,6 +27,16 @@ inline std::uint64_t load(const char* text) {
     return word;
 }
 
+// Stores `word` as the eight bytes at `text`, as load() reads them.
+inline void store(char* text, std::uint64_t word) {
+    if constexpr (std::endian::native == std::endian::big) {
+        std::uint64_t swapped = 0;
+        for (int i = 0; i < 8; ++i) swapped |= ((word >> (8 * i)) & 0xFF) << (56 - 8 * i);
+        word = swapped;
+    }
+    std::memcpy(text, &word, 8);
+}
+
 // A byte of the result has its high bit set exactly where the word holds a zero byte.
 inline std::uint64_t zero_bytes(std::uint64_t word) {
     // Adding 0x7F to the low seven bits carries into the high bit unless they are 0,

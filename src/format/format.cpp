@@ -129,8 +129,10 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
     // Declared first so that it goes last: the compiles started on its text are waited
     // for before it goes.
     LaidOut laid;
-    ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files);
     syntax::FileLines lines(request.text);
+    // Only a text with include lines makes the compile list the files it read.
+    ProgramCompiles compiles({request.source_name, request.program_path, request.text}, files,
+                             [&lines] { return syntax::has_include_lines(lines); });
     // While the text as given compiles, it is laid out as the file alone shows it, and
     // that layout of a whole program starts compiling too.
     laid = lay_out(lines, TextKind::kFile);
@@ -139,7 +141,7 @@ FormatResult format_source(const FormatRequest& request, Environment& environmen
     // A program is a file whose header section ends, in it or in a file it includes;
     // any other file (an include file given alone) is proven by its tokens.
     const width_compile::Outcome& first = compiles.before32();
-    // With no include file, the file alone shows where its code begins.
+    // With no include file (none listed), the file alone shows where its code begins.
     int code_from = first.files.size() <= 1 && laid.program ? laid.code_from : code_start(lines, first, environment);
     if (code_from < 0 || code_from >= static_cast<int>(laid.new_physical.size())) {
         compiles.forget_after();

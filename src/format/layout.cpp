@@ -61,8 +61,6 @@ struct Waiting {
     int fallback_column = 0;  // where a comment stands when the next line closes a block
 };
 
-constexpr std::pair<std::size_t, std::size_t> kDropped{std::string::npos, std::string::npos};
-
 class Walk {
 public:
     Walk(const syntax::FileLines& lines, TextKind kind, int code_from)
@@ -78,17 +76,23 @@ private:
         return kind_ == TextKind::kFragment ? 0 : kFlatColumn;
     }
 
-    std::vector<Part> parts_of(std::string_view line, const std::vector<Token>& tokens) const;
+    // The statements of the line just scanned, as parts; into `parts_`.
+    const std::vector<Part>& parts_of(const std::vector<Token>& tokens);
     bool is_block_header(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
     bool is_declaration(std::string_view line, const std::vector<Token>& tokens, const Part& part) const;
-    std::string code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
-                          int& column);
+    // The code of a line in the style, in `code_` (valid until the next line's), and
+    // the column it stands in.
+    std::string_view code_line(std::string_view line, const std::vector<Token>& tokens,
+                               const std::vector<Part>& parts, int& column);
     // A header line's code as pieces: the directive, one space, its values; or the code
     // as written.
     std::array<std::string_view, 3> header_line(std::string_view line, const std::vector<Token>& tokens) const;
     void follow_blocks(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts);
     void settle(int column, bool closes, bool at_end);
     void write(int old_line, std::string_view text, bool own_line_end);
+    // Records that input line `old_line` became the output from `begin` on; the lines
+    // since the last one written were dropped.
+    void record(int old_line, std::size_t begin);
     // Writes the line `old_line` became: indentation, pieces, a trailing comment; the line
     // as written instead when that would be too long for the compiler to read whole.
     void write_line(int old_line, int column, std::array<std::string_view, 3> pieces, std::string_view comment);
@@ -103,6 +107,11 @@ private:
 
     const syntax::FileLines& lines_;
     TextKind kind_;
+    syntax::LineScanner scanner_;
+    // Work buffers of a line, kept from one line to the next.
+    std::vector<Part> parts_;
+    std::vector<StatementShape> shapes_;
+    std::string code_;
     std::string base_indent_;
     int known_code_from_ = -1;    // where the compile found the code to begin, or -1
     int code_from_ = 0;           // the first line of the code section
@@ -110,17 +119,20 @@ private:
     bool has_code_line_ = false;  // a START: or MAIN() line ends the header section
     std::vector<int> blocks_;     // the column of each open block's lines
     int header_column_ = -1;      // the column of a block header waiting for its '{'
-    std::string body_;                                     // the output so far
-    std::vector<std::pair<std::size_t, std::size_t>> spans_;  // by input line: its output
+    std::string body_;                // the output so far
+    std::vector<int> new_physical_;   // by input line: the output line it became
+    std::vector<std::size_t> ends_;   // by input line: where its output ends
+    int lines_written_ = 0;
     std::vector<Waiting> waiting_;
     bool written_ = false;     // a line has been written
     bool last_blank_ = false;  // the last line written is a blank line
     int last_written_ = -1;    // the input line of the last line written
 };
 
-std::vector<Part> Walk::parts_of(std::string_view line, const std::vector<Token>& tokens) const {
-    std::vector<syntax::Statement> statements = syntax::code_statements(line);
-    std::vector<Part> parts;
+const std::vector<Part>& Walk::parts_of(const std::vector<Token>& tokens) {
+    const std::vector<syntax::Statement>& statements = scanner_.statements();
+    std::vector<Part>& parts = parts_;
+    parts.clear();
     std::size_t next_token = 0;
     for (std::size_t i = 0; i < statements.size(); ++i) {
         Part part;
@@ -196,7 +208,7 @@ bool Walk::is_declaration(std::string_view line, const std::vector<Token>& token
 // Statements joined: a ';' and one space between them, a brace against its neighbours
 // except a statement that follows it (but not ELSE), one space behind a label or the
 // head of a one-line IF or ELSE.
-std::string separator(std::string_view between, StatementShape before, StatementShape after) {
+std::string_view separator(std::string_view between, StatementShape before, StatementShape after) {
     if (between.find(';') != std::string_view::npos) return "; ";
     if (after == StatementShape::kOpenBrace || after == StatementShape::kCloseBrace) return "";
     if (before == StatementShape::kOpenBrace || before == StatementShape::kCloseBrace)
@@ -204,40 +216,43 @@ std::string separator(std::string_view between, StatementShape before, Statement
     return " ";
 }
 
-std::string Walk::code_line(std::string_view line, const std::vector<Token>& tokens, const std::vector<Part>& parts,
-                            int& column) {
+std::string_view Walk::code_line(std::string_view line, const std::vector<Token>& tokens,
+                                 const std::vector<Part>& parts, int& column) {
     std::size_t code_end = code_end_of(line, tokens);
     std::span<const Token> all(tokens);
+    auto statement = [&](std::size_t i) { return all.subspan(parts[i].first, parts[i].last - parts[i].first); };
 
     // Where the line begins, from its first statement.
     int content = content_column();
     int label_column = outside_blocks() && kind_ != TextKind::kFragment ? 0 : std::max(content - kIndentStep, 0);
     std::size_t labels = 0;
-    std::vector<PrintedStatement> printed;
-    for (const Part& part : parts)
-        printed.push_back(print_statement(line, all.subspan(part.first, part.last - part.first)));
-    while (labels < printed.size() && printed[labels].shape == StatementShape::kLabel) ++labels;
-    StatementShape first = printed.empty() ? StatementShape::kEmpty : printed[0].shape;
+    std::vector<StatementShape>& shapes = shapes_;
+    shapes.clear();
+    for (std::size_t i = 0; i < parts.size(); ++i) shapes.push_back(statement_shape(line, statement(i)));
+    while (labels < shapes.size() && shapes[labels] == StatementShape::kLabel) ++labels;
+    StatementShape first = shapes.empty() ? StatementShape::kEmpty : shapes[0];
     if (first == StatementShape::kCloseBrace) column = outside_blocks() ? 0 : content - kIndentStep;
     else if (first == StatementShape::kOpenBrace) column = header_column_ >= 0 ? header_column_ : content;
     else if (labels > 0) column = label_column;
     else if (!parts.empty() && is_declaration(line, tokens, parts[0])) column = 0;
     else column = content;
 
-    std::string out;
+    std::string& out = code_;
+    out.clear();
     std::size_t at = parts.empty() ? 0 : parts[0].begin;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         if (i > 0) {
             std::string_view between = line.substr(at, parts[i].begin - at);
-            if (i == labels && separator(between, printed[i - 1].shape, printed[i].shape) == " ") {
+            std::string_view joint = separator(between, shapes[i - 1], shapes[i]);
+            if (i == labels && joint == " ") {
                 // The statement behind the labels stands in the column of the block's lines.
                 int used = column + static_cast<int>(out.size());
-                out += std::string(static_cast<std::size_t>(std::max(content - used, 1)), ' ');
+                out.append(static_cast<std::size_t>(std::max(content - used, 1)), ' ');
             } else {
-                out += separator(between, printed[i - 1].shape, printed[i].shape);
+                out += joint;
             }
         }
-        out += printed[i].text;
+        print_statement(line, statement(i), out);
         at = parts[i].end;
     }
     // What the translator leaves unread behind a one-line IF or ELSE, as written.
@@ -249,7 +264,10 @@ std::string Walk::code_line(std::string_view line, const std::vector<Token>& tok
             rest.remove_prefix(1);
             rest.remove_prefix(skip_blanks(rest));
         }
-        if (!rest.empty()) out += (out.empty() ? "" : " ") + std::string(rest);
+        if (!rest.empty()) {
+            if (!out.empty()) out += ' ';
+            out += rest;
+        }
     }
     return out;
 }
@@ -286,7 +304,13 @@ void Walk::write(int old_line, std::string_view text, bool own_line_end) {
     body_ += text;
     // A line kept as written brings its own line end.
     if (!own_line_end || text.empty() || text.back() != '\n') body_ += '\n';
-    spans_[static_cast<std::size_t>(old_line)] = {begin, body_.size()};
+    record(old_line, begin);
+}
+
+void Walk::record(int old_line, std::size_t begin) {
+    for (int dropped = last_written_ + 1; dropped < old_line; ++dropped) ends_[static_cast<std::size_t>(dropped)] = begin;
+    ends_[static_cast<std::size_t>(old_line)] = body_.size();
+    new_physical_[static_cast<std::size_t>(old_line)] = lines_written_++;
     written_ = true;
     last_blank_ = false;
     last_written_ = old_line;
@@ -311,10 +335,7 @@ void Walk::write_line(int old_line, int column, std::array<std::string_view, 3> 
         return;
     }
     body_ += '\n';
-    spans_[static_cast<std::size_t>(old_line)] = {begin, body_.size()};
-    written_ = true;
-    last_blank_ = false;
-    last_written_ = old_line;
+    record(old_line, begin);
 }
 
 // Blank lines: none at the start of a file, one in place of a run.
@@ -401,7 +422,8 @@ LaidOut Walk::run() {
 
     bool off = false, skip_next = false;
     std::vector<Token> tokens;
-    spans_.assign(static_cast<std::size_t>(count), kDropped);
+    ends_.assign(static_cast<std::size_t>(count), 0);
+    new_physical_.assign(static_cast<std::size_t>(count), -1);
     body_.reserve(lines_.text().size() + lines_.text().size() / 4);
     // The empty piece behind a final line end is no line.
     int last = !lines_.text().empty() && lines_.text().back() == '\n' ? count - 1 : count;
@@ -409,7 +431,7 @@ LaidOut Walk::run() {
         std::string_view line = lines_.line(i);
         tokens.clear();
         Section section = section_of(i);
-        syntax::scan_line(line, section, tokens);
+        scanner_.scan(line, section, tokens);
         // Bytes the compiler does not read keep their line as written (read_otherwise);
         // the line's pragma and braces are those of what it reads.
         if (!tokens.empty() && tokens.back().kind == TokenKind::kUnread) tokens.pop_back();
@@ -427,7 +449,7 @@ LaidOut Walk::run() {
         if (keep) {
             settle(content_column(), false, false);
             write(i, raw_line(i), true);
-            if (section == Section::kCode) follow_blocks(line, tokens, parts_of(line, tokens));
+            if (section == Section::kCode) follow_blocks(line, tokens, parts_of(tokens));
         } else if (tokens.empty()) {
             waiting_.push_back({i, true, {}, 0});
         } else if (comment_only) {
@@ -441,8 +463,8 @@ LaidOut Walk::run() {
                 write_line(i, 0, header_line(line, tokens), comment);
             } else {
                 int column = 0;
-                std::vector<Part> parts = parts_of(line, tokens);
-                std::string code = code_line(line, tokens, parts, column);
+                const std::vector<Part>& parts = parts_of(tokens);
+                std::string_view code = code_line(line, tokens, parts, column);
                 follow_blocks(line, tokens, parts);
                 settle(column, !code.empty() && code[0] == '}', false);
                 write_line(i, column, {code, {}, {}}, comment);
@@ -454,12 +476,15 @@ LaidOut Walk::run() {
     if (kind_ == TextKind::kFragment && !lines_.text().empty() && lines_.text().back() != '\n' && last_written_ >= 0 &&
         !body_.empty() && body_.back() == '\n') {
         body_.pop_back();
-        --spans_[static_cast<std::size_t>(last_written_)].second;
+        --ends_[static_cast<std::size_t>(last_written_)];
     }
+    for (int dropped = last_written_ + 1; dropped < count; ++dropped)  // the dropped lines at the end
+        ends_[static_cast<std::size_t>(dropped)] = body_.size();
 
     LaidOut laid;
     laid.text = std::move(body_);
-    laid.spans = std::move(spans_);
+    laid.ends = std::move(ends_);
+    laid.new_physical = std::move(new_physical_);
     laid.program = kind_ == TextKind::kFile && !header_only_ && has_code_line_;
     laid.code_from = code_from_;
     laid.header_only = header_only_;
@@ -478,11 +503,16 @@ LaidOut lay_out(std::string_view text, TextKind kind, int code_from) {
     return lay_out(lines, kind, code_from);
 }
 
+std::string_view LaidOut::piece_of(int old_line) const {
+    if (old_line < 0 || old_line >= static_cast<int>(new_physical.size()) ||
+        new_physical[static_cast<std::size_t>(old_line)] < 0)
+        return {};
+    std::size_t begin = old_line > 0 ? ends[static_cast<std::size_t>(old_line) - 1] : 0;
+    return std::string_view(text).substr(begin, ends[static_cast<std::size_t>(old_line)] - begin);
+}
+
 std::string_view LaidOut::line_of(int old_line) const {
-    if (old_line < 0 || old_line >= static_cast<int>(spans.size())) return {};
-    auto [begin, end] = spans[static_cast<std::size_t>(old_line)];
-    if (begin == std::string::npos) return {};
-    std::string_view line = std::string_view(text).substr(begin, end - begin);
+    std::string_view line = piece_of(old_line);
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
@@ -490,33 +520,25 @@ std::string_view LaidOut::line_of(int old_line) const {
 
 void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {
     int count = old_lines.count();
-    laid.new_physical.assign(static_cast<std::size_t>(count), -1);
-    // The compiler's numbers of the output's lines, counted as its line numbering does.
-    std::vector<int> new_first(static_cast<std::size_t>(count), 0);
-    int written = 0, number = 1;
-    for (int i = 0; i < count && i < static_cast<int>(laid.spans.size()); ++i) {
-        auto [begin, end] = laid.spans[static_cast<std::size_t>(i)];
-        if (begin == std::string::npos) continue;
-        laid.new_physical[static_cast<std::size_t>(i)] = written++;
-        new_first[static_cast<std::size_t>(i)] = number;
-        std::string_view piece = std::string_view(laid.text).substr(begin, end - begin);
-        bool line_feed = !piece.empty() && piece.back() == '\n';
-        std::size_t length = piece.size() - (line_feed ? 1 : 0);
-        bool cr_lf = line_feed && length > 0 && piece[length - 1] == '\r';
-        number += numbered_lines(length, cr_lf, LineReading::kSource);
-    }
     // Each input line's pieces become the output line's pieces.
     auto pieces = [](std::string_view line) {
         return std::max<int>(1, static_cast<int>((line.size() + limits::kMaxLine - 1) / limits::kMaxLine));
     };
     int old_numbers = old_lines.first_compiler_line(count - 1) + pieces(old_lines.line(count - 1));
     laid.lines.new_line.assign(static_cast<std::size_t>(old_numbers) + 1, 0);
-    for (int i = 0; i < count; ++i) {
+    // The compiler's number of the next output line, counted as its line numbering does.
+    int number = 1;
+    for (int i = 0; i < count && i < static_cast<int>(laid.new_physical.size()); ++i) {
         if (laid.new_physical[static_cast<std::size_t>(i)] < 0) continue;
         int from = old_lines.first_compiler_line(i);
         int to = i + 1 < count ? old_lines.first_compiler_line(i + 1) : from + pieces(old_lines.line(i));
         for (int n = from; n < to && static_cast<std::size_t>(n) < laid.lines.new_line.size(); ++n)
-            laid.lines.new_line[static_cast<std::size_t>(n)] = new_first[static_cast<std::size_t>(i)] + (n - from);
+            laid.lines.new_line[static_cast<std::size_t>(n)] = number + (n - from);
+        std::string_view piece = laid.piece_of(i);
+        bool line_feed = !piece.empty() && piece.back() == '\n';
+        std::size_t length = piece.size() - (line_feed ? 1 : 0);
+        bool cr_lf = line_feed && length > 0 && piece[length - 1] == '\r';
+        number += numbered_lines(length, cr_lf, LineReading::kSource);
     }
 }
 
@@ -524,23 +546,27 @@ void keep_lines_outside(const syntax::FileLines& old_lines, LaidOut& laid, int f
     std::string_view before = old_lines.text();
     std::string text;
     text.reserve(laid.text.size());
-    std::vector<std::pair<std::size_t, std::size_t>> spans(laid.spans.size(), kDropped);
-    for (int i = 0; i < old_lines.count() && i < static_cast<int>(laid.spans.size()); ++i) {
+    std::vector<int> new_physical(laid.new_physical.size(), -1);
+    std::vector<std::size_t> ends(laid.new_physical.size(), 0);
+    int written = 0;
+    for (int i = 0; i < static_cast<int>(new_physical.size()); ++i) {
+        bool inside = i >= first && i <= last;
         std::string_view piece;
-        if (i >= first && i <= last) {
-            auto [begin, end] = laid.spans[static_cast<std::size_t>(i)];
-            if (begin == std::string::npos) continue;
-            piece = std::string_view(laid.text).substr(begin, end - begin);
+        if (inside) {
+            piece = laid.piece_of(i);
         } else {
             std::size_t begin = old_lines.line_start(i), end = old_lines.line_start(i + 1);
             piece = before.substr(begin, end - begin);
-            if (piece.empty()) continue;  // the empty piece behind a final line end
         }
-        spans[static_cast<std::size_t>(i)] = {text.size(), text.size() + piece.size()};
+        // Outside, the empty piece behind a final line end is no line.
+        bool kept = inside ? laid.new_physical[static_cast<std::size_t>(i)] >= 0 : !piece.empty();
         text += piece;
+        ends[static_cast<std::size_t>(i)] = text.size();
+        if (kept) new_physical[static_cast<std::size_t>(i)] = written++;
     }
     laid.text = std::move(text);
-    laid.spans = std::move(spans);
+    laid.new_physical = std::move(new_physical);
+    laid.ends = std::move(ends);
     index_lines(old_lines, laid);
 }
 

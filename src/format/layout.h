@@ -26,17 +26,20 @@ struct LaidOut {
     LineMap lines;
     // By input line (from 0): the output line it became, -1 for a line dropped.
     std::vector<int> new_physical;
-    // By input line (from 0): the bytes of `text` it became, its line end included;
-    // npos and npos for a line dropped.
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    // By input line (from 0): where in `text` the line it became ends, its line end
+    // included. The output keeps the input's order, so a line begins where the one before
+    // it ends (the first at 0), and a line dropped ends where the one before it does.
+    std::vector<std::size_t> ends;
     // How the input was read: whether it is a program (it has a START: or MAIN() line
     // that ends its header section), and the line where its code begins.
     bool program = false;
     int code_from = 0;
     bool header_only = false;  // a file or piece of header lines alone
 
-    // The line input line `old_line` (from 0) became, without its line end, as the
-    // output's own lines would show it; empty for a line dropped.
+    // The bytes of `text` that input line `old_line` (from 0) became, its line end
+    // included; empty for a line dropped.
+    std::string_view piece_of(int old_line) const;
+    // The same without its line end, as the output's own lines would show it.
     std::string_view line_of(int old_line) const;
 };
 
@@ -47,7 +50,7 @@ LaidOut lay_out(std::string_view text, TextKind kind, int code_from = -1);
 LaidOut lay_out(const syntax::FileLines& lines, TextKind kind, int code_from = -1);
 
 
-// Sets `new_physical` and `lines` of `laid` from its `spans`; `old_lines` are the input's.
+// Sets `lines` of `laid` from its `new_physical` and `ends`; `old_lines` are the input's.
 void index_lines(const syntax::FileLines& old_lines, LaidOut& laid);
 
 // Keeps every input line outside [first, last] (from 0) as written; the lines inside

@@ -75,9 +75,12 @@ constexpr auto kLaunch = std::launch::async;
 
 }  // namespace
 
-ProgramCompiles::ProgramCompiles(width_compile::Source before, const width_compile::Files& files)
+ProgramCompiles::ProgramCompiles(width_compile::Source before, const width_compile::Files& files,
+                                 std::function<bool()> list_files)
     : before_(std::move(before)), guarded_(one_at_a_time(files, lock_)) {
-    before32_ = std::async(kLaunch, [this] { return width_compile::compile32(before_, guarded_, true); });
+    before32_ = std::async(kLaunch, [this, list_files = std::move(list_files)] {
+        return width_compile::compile32(before_, guarded_, list_files());
+    });
     before16_ = std::async(kLaunch, [this] { return width_compile::compile16(before_, guarded_, false); });
 }
 

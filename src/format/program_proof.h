@@ -4,6 +4,7 @@
 // given start first, so that the layout can learn from them where the code begins.
 #pragma once
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -31,11 +32,14 @@ struct ProgramProof {
 class ProgramCompiles {
 public:
     // Starts the compiles of `before` in both widths, side by side; its text and `files`
-    // must outlive this object.
-    ProgramCompiles(width_compile::Source before, const width_compile::Files& files);
+    // must outlive this object. `list_files`, asked on the 32-bit compile's own thread:
+    // whether that compile lists the files it read (a text without include lines reads
+    // none but itself, and the list costs the compile the whole model of the program).
+    ProgramCompiles(width_compile::Source before, const width_compile::Files& files,
+                    std::function<bool()> list_files);
     ~ProgramCompiles();
 
-    // The 32-bit compile of the text as given, with the files it read.
+    // The 32-bit compile of the text as given, with the files it read if asked.
     const width_compile::Outcome& before32();
     // Starts the compiles of `after_text` in both widths, side by side with those of the
     // text as given; the text is read, not copied: it must stay as it is until prove()

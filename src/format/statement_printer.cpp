@@ -35,19 +35,18 @@ public:
     }
     bool adjacent(std::size_t i) const { return i > 0 && t_[i].begin == t_[i - 1].end; }
 
-    std::string verbatim(std::size_t from, std::size_t to) const {
-        if (from >= to) return {};
-        return std::string(line_.substr(t_[from].begin, t_[to - 1].end - t_[from].begin));
+    // The tokens [from, to) as written, appended to `out`.
+    void verbatim(std::string& out, std::size_t from, std::size_t to) const {
+        if (from < to) out += line_.substr(t_[from].begin, t_[to - 1].end - t_[from].begin);
     }
 
+    // The tokens [from, to) with the policy's blanks between them, appended to `out`.
     // `kept`: a token behind which the source's gap stays as it is (one blank or none).
-    std::string join(std::size_t from, std::size_t to, Policy policy, std::size_t kept = SIZE_MAX) const {
-        std::string out;
+    void join(std::string& out, std::size_t from, std::size_t to, Policy policy, std::size_t kept = SIZE_MAX) const {
         for (std::size_t i = from; i < to; ++i) {
             if (i > from) out += i - 1 == kept ? (t_[i].begin > t_[i - 1].end ? " " : "") : gap(i - 1, i, from, policy);
             out += text(i);
         }
-        return out;
     }
 
     // The ')' that closes the '(' at `open`, or size() when none does.
@@ -61,13 +60,14 @@ public:
         return t_.size();
     }
 
-private:
     static bool ascii_equal(std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i)
             if (ascii_upper(a[i]) != ascii_upper(b[i])) return false;
         return true;
     }
+
+private:
     static bool word_like(TokenKind k) {
         switch (k) {
         case TokenKind::kName: case TokenKind::kLabel: case TokenKind::kReference:
@@ -159,45 +159,57 @@ bool is_assignment(const StatementWriter& w) {
 }
 
 // IF condition: target, the colon form: the target behind the statement's last ':'.
-std::string print_colon_if(const StatementWriter& w) {
+void print_colon_if(const StatementWriter& w, std::string& out) {
     std::size_t colon = w.size();
     for (std::size_t i = w.size(); i-- > 1;)
         if (w.kind(i) == TokenKind::kColon) {
             colon = i;
             break;
         }
-    if (colon == w.size()) return w.verbatim(0, w.size());
-    std::string out(w.text(0));
-    out += " " + w.join(1, colon, Policy::kExpression) + ":";
-    if (colon + 1 < w.size()) out += " " + w.join(colon + 1, w.size(), Policy::kCommand);
-    return out;
+    if (colon == w.size()) return w.verbatim(out, 0, w.size());
+    out += w.text(0);
+    out += ' ';
+    w.join(out, 1, colon, Policy::kExpression);
+    out += ':';
+    if (colon + 1 < w.size()) {
+        out += ' ';
+        w.join(out, colon + 1, w.size(), Policy::kCommand);
+    }
 }
 
-std::string print_structure(const StatementWriter& w) {
-    std::string word = upper_cased(w.text(0));
+void print_structure(const StatementWriter& w, std::string& out) {
+    std::string_view word = w.text(0);
+    auto is = [word](std::string_view structure) { return StatementWriter::ascii_equal(word, structure); };
     std::size_t n = w.size();
-    if (word == "IF") {
+    if (is("IF")) {
         // IF( opens the block and one-line forms; IF and a blank, the colon form.
         // Behind the condition's ')' a blank decides between the one-line IF and none: it
         // stays as written.
         if (n > 1 && w.adjacent(1) && w.is(1, TokenKind::kBracket, "("))
-            return w.join(0, n, Policy::kExpression, w.closing_bracket(1));
-        return print_colon_if(w);
+            return w.join(out, 0, n, Policy::kExpression, w.closing_bracket(1));
+        return print_colon_if(w, out);
     }
-    if (word == "FOR") return w.join(0, n, Policy::kTight);
-    if (word == "RETURN") {  // RETURN and one blank, then the value
-        if (n == 1) return std::string(w.text(0));
-        return std::string(w.text(0)) + " " + w.join(1, n, Policy::kExpression);
+    if (is("FOR")) return w.join(out, 0, n, Policy::kTight);
+    if (is("RETURN")) {  // RETURN and one blank, then the value
+        out += word;
+        if (n == 1) return;
+        out += ' ';
+        return w.join(out, 1, n, Policy::kExpression);
     }
-    if (word == "ELSE" || word == "DO" || word == "BREAK" || word == "CONTINUE")
-        return w.join(0, n, Policy::kCommand);
-    if (word == "DEF") {
+    if (is("ELSE") || is("DO") || is("BREAK") || is("CONTINUE")) return w.join(out, 0, n, Policy::kCommand);
+    if (is("DEF")) {
         // The array's name is all that stands between "DEF " and '[', blanks included:
         // those blanks stay as written, and so does a DEF of another shape.
-        if (n > 2 && w.is(2, TokenKind::kBracket, "[")) return w.verbatim(0, 3) + w.join(2, n, Policy::kExpression).substr(1);
-        return w.verbatim(0, n);
+        if (n > 2 && w.is(2, TokenKind::kBracket, "[")) {
+            w.verbatim(out, 0, 3);
+            std::size_t bracket = out.size();
+            w.join(out, 2, n, Policy::kExpression);
+            out.erase(bracket, 1);  // the '[' written twice
+            return;
+        }
+        return w.verbatim(out, 0, n);
     }
-    return w.join(0, n, Policy::kExpression);  // WHILE(...), DEF, MAIN()
+    w.join(out, 0, n, Policy::kExpression);  // WHILE(...), DEF, MAIN()
 }
 
 StatementShape shape_of(const StatementWriter& w) {
@@ -213,41 +225,42 @@ StatementShape shape_of(const StatementWriter& w) {
     }
 }
 
-std::string print_text(const StatementWriter& w) {
+void print_text(const StatementWriter& w, std::string& out) {
     std::size_t n = w.size();
-    if (n == 0) return {};
+    if (n == 0) return;
     switch (w.kind(0)) {
-    case TokenKind::kLabel: return w.join(0, n, Policy::kTight);
+    case TokenKind::kLabel: return w.join(out, 0, n, Policy::kTight);
     case TokenKind::kBrace:
-        if (n == 1) return std::string(w.text(0));
-        if (w.is(1, TokenKind::kStructure, "WHILE") && w.adjacent(1)) return w.join(0, n, Policy::kExpression);
-        return w.verbatim(0, n);
+        if (n == 1) {
+            out += w.text(0);
+            return;
+        }
+        if (w.is(1, TokenKind::kStructure, "WHILE") && w.adjacent(1)) return w.join(out, 0, n, Policy::kExpression);
+        return w.verbatim(out, 0, n);
     case TokenKind::kStructure:
-        return print_structure(w);  // the scanner reads a structure word used as a name as kName
+        return print_structure(w, out);  // the scanner reads a structure word used as a name as kName
     case TokenKind::kBracket:
-        if (w.text(0) == "(") return w.join(0, n, Policy::kExpression);  // (condition)
-        return w.verbatim(0, n);
+        if (w.text(0) == "(") return w.join(out, 0, n, Policy::kExpression);  // (condition)
+        return w.verbatim(out, 0, n);
     default: break;
     }
-    if (is_assignment(w)) return w.join(0, n, Policy::kExpression);
+    if (is_assignment(w)) return w.join(out, 0, n, Policy::kExpression);
     // NAME(arguments): a call, or a function's header at the margin.
     if (n > 1 && w.adjacent(1) && w.is(1, TokenKind::kBracket, "(") && w.text(n - 1) == ")")
-        return w.join(0, n, Policy::kExpression);
-    return w.join(0, n, Policy::kCommand);
+        return w.join(out, 0, n, Policy::kExpression);
+    w.join(out, 0, n, Policy::kCommand);
 }
 
 }  // namespace
 
-PrintedStatement print_statement(std::string_view line, std::span<const Token> tokens) {
+StatementShape statement_shape(std::string_view line, std::span<const Token> tokens) {
+    return shape_of(StatementWriter(line, tokens));
+}
+
+void print_statement(std::string_view line, std::span<const Token> tokens, std::string& out) {
     StatementWriter w(line, tokens);
-    PrintedStatement printed;
-    printed.shape = shape_of(w);
-    if (holds_unsure_token(tokens)) {
-        printed.text = w.verbatim(0, w.size());
-        return printed;
-    }
-    printed.text = print_text(w);
-    return printed;
+    if (holds_unsure_token(tokens)) return w.verbatim(out, 0, w.size());
+    print_text(w, out);
 }
 
 }  // namespace zq1c::format

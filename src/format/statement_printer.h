@@ -22,13 +22,11 @@ enum class StatementShape {
     kOther,
 };
 
-struct PrintedStatement {
-    std::string text;
-    StatementShape shape = StatementShape::kOther;
-};
-
 // `tokens` are the statement's own (for a one-line IF or ELSE, up to the statement it
 // governs), spans within `line`.
-PrintedStatement print_statement(std::string_view line, std::span<const syntax::Token> tokens);
+StatementShape statement_shape(std::string_view line, std::span<const syntax::Token> tokens);
+// Appends the statement, written in the style, to `out`: a line's statements go into one
+// buffer, without a string of their own.
+void print_statement(std::string_view line, std::span<const syntax::Token> tokens, std::string& out);
 
 }  // namespace zq1c::format

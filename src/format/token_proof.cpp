@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/char_class.h"
 #include "syntax/file_lines.h"
 #include "syntax/line_scanner.h"
 
@@ -50,6 +51,10 @@ TokenProof prove_comments(const syntax::FileLines& old_lines, const LaidOut& lai
         std::string_view old_line = old_lines.line(i);
         std::string_view new_line = laid.line_of(i);
         if (kept && old_line == new_line) continue;
+        // Only the blanks in front changed (the line's start counts as a blank): every
+        // character behind them has the same neighbour, so the comment begins at the same
+        // character in both.
+        if (kept && old_line.substr(skip_blanks(old_line)) == new_line.substr(skip_blanks(new_line))) continue;
         std::string_view old_comment = syntax::comment_of(old_line), new_comment = syntax::comment_of(new_line);
         if (old_comment == new_comment) continue;  // the comment stayed on its line
         if (!old_comment.empty()) old_comments.push_back({old_comment, i + 1});

@@ -24,8 +24,12 @@ inline constexpr bool is_comment_line(const char* line) {
 // included; the line's length when it has no comment.
 inline constexpr std::size_t comment_start(std::string_view line) {
     if (!line.empty() && opens_comment(' ', line[0])) return 0;
-    for (std::size_t i = 1; i < line.size(); ++i)
-        if (opens_comment(line[i - 1], line[i])) return i - 1;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        // Only a '/' or a '%' ends an opener: the loop looks at one character until then.
+        char c = line[i];
+        if (c != '/' && c != '%') continue;
+        if (opens_comment(line[i - 1], c)) return i - 1;
+    }
     return line.size();
 }
 

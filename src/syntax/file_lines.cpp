@@ -7,45 +7,42 @@
 namespace zq1c::syntax {
 
 FileLines::FileLines(std::string_view text, LineReading reading) : text_(text) {
-    starts_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    starts_.push_back(0);
-    // memchr finds the line ends many bytes at a time.
-    for (const char* at = text.data(), *end = text.data() + text.size(); at < end;) {
-        const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-        if (!found) break;
-        at = static_cast<const char*>(found) + 1;
-        starts_.push_back(static_cast<std::size_t>(at - text.data()));
-    }
+    // A guess at the count of lines that holds most sources without growing, bounded so
+    // that a huge text of long lines does not ask for room it never uses.
+    starts_.reserve(std::min<std::size_t>(text.size() / 24 + 1, std::size_t{1} << 18));
+    // memchr finds the line ends many bytes at a time; each line's numbers are counted as
+    // it is found.
+    const char* data = text.data();
+    std::size_t begin = 0;
     int number = 1;
-    first_compiler_line_.reserve(starts_.size());
-    for (std::size_t k = 0; k < starts_.size(); ++k) {
-        first_compiler_line_.push_back(number);
-        bool last = k + 1 == starts_.size();
-        std::size_t end = last ? text.size() : starts_[k + 1] - 1;
-        std::size_t length = end - starts_[k];
-        bool cr_lf = !last && length > 0 && text[end - 1] == '\r';
-        number += numbered_lines(length, cr_lf, reading);
+    bool counted = false;  // whether the numbers are kept line by line
+    while (true) {
+        starts_.push_back(begin);
+        const void* found = std::memchr(data + begin, '\n', text.size() - begin);
+        std::size_t end = found ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : text.size();
+        std::size_t length = end - begin;
+        int numbers = length < kPieceLength ? 1 : numbered_lines(length, found && data[end - 1] == '\r', reading);
+        if (numbers != 1 && !counted) {  // the first line of several numbers: each line's is kept
+            counted = true;
+            first_compiler_line_.reserve(starts_.capacity());
+            for (int line = 1; line < static_cast<int>(starts_.size()); ++line) first_compiler_line_.push_back(line);
+        }
+        if (counted) first_compiler_line_.push_back(number);
+        number += numbers;
+        if (!found) break;
+        begin = end + 1;
     }
     end_compiler_line_ = number;
 }
 
-std::string_view FileLines::line(int index) const {
-    if (index < 0 || index >= count()) return {};
-    std::size_t begin = starts_[static_cast<std::size_t>(index)];
-    std::size_t end = index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
-    std::string_view line = text_.substr(begin, end - begin);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
-std::size_t FileLines::line_start(int index) const {
-    if (index < 0) return 0;
-    if (index >= count()) return text_.size();
-    return starts_[static_cast<std::size_t>(index)];
-}
-
 bool FileLines::compiler_line(int number, int& line, std::size_t& byte) const {
     if (number < 1) return false;
+    if (first_compiler_line_.empty()) {  // every line one numbered line
+        if (number >= end_compiler_line_) return false;
+        line = number - 1;
+        byte = 0;
+        return true;
+    }
     auto after = std::upper_bound(first_compiler_line_.begin(), first_compiler_line_.end(), number);
     if (after == first_compiler_line_.begin()) return false;
     auto index = static_cast<std::size_t>(after - first_compiler_line_.begin() - 1);
@@ -54,11 +51,6 @@ bool FileLines::compiler_line(int number, int& line, std::size_t& byte) const {
     line = static_cast<int>(index);
     byte = piece * kPieceLength;
     return true;
-}
-
-int FileLines::first_compiler_line(int line) const {
-    if (line < 0 || line >= count()) return 0;
-    return first_compiler_line_[static_cast<std::size_t>(line)];
 }
 
 }  // namespace zq1c::syntax

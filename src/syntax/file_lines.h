@@ -20,22 +20,39 @@ public:
     // The line's text without its line end; empty past the last line. The compiler reads
     // of it what read_text gives. (Of a line that ended in CR LF and holds another
     // carriage return, it reads up to that CR LF, which this view no longer shows: the
-    // model reads such a line only up to its last carriage return alone.)
-    std::string_view line(int index) const;
+    // model reads such a line only up to its last carriage return alone.) Inline: a tool
+    // that reads a file asks for every line.
+    std::string_view line(int index) const {
+        if (index < 0 || index >= count()) return {};
+        std::size_t begin = starts_[static_cast<std::size_t>(index)];
+        std::size_t end = index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
+        if (end > begin && text_[end - 1] == '\r') --end;
+        return text_.substr(begin, end - begin);
+    }
     // The byte offset in the whole text where line `index` starts (clamped).
-    std::size_t line_start(int index) const;
+    std::size_t line_start(int index) const {
+        if (index < 0) return 0;
+        if (index >= count()) return text_.size();
+        return starts_[static_cast<std::size_t>(index)];
+    }
     std::string_view text() const { return text_; }
 
     // The line and the byte offset within it where compiler line `number` (from 1)
     // starts; false past the text.
     bool compiler_line(int number, int& line, std::size_t& byte) const;
     // The compiler's number of the first numbered line that a line gives; 0 past the text.
-    int first_compiler_line(int line) const;
+    int first_compiler_line(int line) const {
+        if (line < 0 || line >= count()) return 0;
+        if (first_compiler_line_.empty()) return line + 1;  // every line is one numbered line
+        return first_compiler_line_[static_cast<std::size_t>(line)];
+    }
 
 private:
     std::string_view text_;
     std::vector<std::size_t> starts_;       // byte offset of every line
-    std::vector<int> first_compiler_line_;  // compiler number of each line's start
+    // The compiler's number of each line's start; none while every line is one numbered
+    // line, when line k starts number k + 1 (nearly every file).
+    std::vector<int> first_compiler_line_;
     int end_compiler_line_ = 1;             // one past the last compiler number
 };
 

@@ -295,19 +295,22 @@ void scan_gap(std::string_view code, std::size_t from, std::size_t to, std::vect
 // inside the IF's or ELSE's own, which is read up to it. What the translator leaves
 // unread behind a governed statement is read as statements all the same, so that every
 // byte has its token.
-void scan_code(std::string_view code, std::string& folded, std::vector<Statement>& statements,
-               std::vector<Token>& out) {
-    statements.clear();
-    cut_statements(folded, statements);
+// `line_statements` receives the line's own cut; `rest_folded` and `rest` are work buffers.
+void scan_code(std::string_view code, std::string& folded, std::vector<Statement>& line_statements,
+               std::string& rest_folded, std::vector<Statement>& rest, std::vector<Token>& out) {
+    line_statements.clear();
+    cut_statements(folded, line_statements);
     StatementScan scan(code, folded, out);
+    const std::vector<Statement>* cut = &line_statements;
     std::size_t covered = 0;
     while (covered < code.size()) {
         if (covered > 0) {  // the rest behind a governed statement, read as a line of its own
-            statements.clear();
-            std::string rest;
-            fold_code(code.substr(covered), rest);
-            cut_statements(rest, statements);
+            rest.clear();
+            fold_code(code.substr(covered), rest_folded);
+            cut_statements(rest_folded, rest);
+            cut = &rest;
         }
+        const std::vector<Statement>& statements = *cut;
         if (statements.empty()) break;
         std::size_t base = covered;
         for (std::size_t i = 0; i < statements.size(); ++i) {
@@ -359,16 +362,21 @@ void LineScanner::scan_text(std::string_view line, std::string_view text, Sectio
     std::size_t first = skip_blanks(text);
     std::optional<IncludeLine> include;
     if (first < text.size() && text[first] == '+') include = include_in_text(text);
+    statements_.clear();
     if (include) {
         out.push_back({TokenKind::kIncludeMark, include->mark, include->mark + 1});
         if (!include->name.empty())
             out.push_back({TokenKind::kInclude, include->name_begin, include->name_begin + include->name.size()});
+        if (section == Section::kCode) {
+            fold_code(code, folded_);
+            cut_statements(folded_, statements_);
+        }
     } else {
         std::string& folded = folded_;
         fold_code(code, folded);
         std::size_t at = skip_blanks(code);
         if (section == Section::kCode) {
-            scan_code(code, folded, statements_, out);
+            scan_code(code, folded, statements_, rest_folded_, rest_, out);
         } else if (at < code.size() && code[at] == '@') {
             StatementScan(code, folded, out).run(at, code.size());
         } else if (at < code.size()) {

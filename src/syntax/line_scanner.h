@@ -29,12 +29,17 @@ public:
     // program), read whole: read_text is no rule to apply twice, since a text may still
     // hold carriage returns.
     void scan_read_text(std::string_view text, Section section, std::vector<Token>& out);
+    // The statements of the line last scanned, as code_statements gives them, when it was
+    // scanned as code; none for a header line. The scan cuts them anyway.
+    const std::vector<Statement>& statements() const { return statements_; }
 
 private:
     void scan_text(std::string_view line, std::string_view text, Section section, std::vector<Token>& out);
 
     std::string folded_;
     std::vector<Statement> statements_;
+    std::string rest_folded_;         // the rest behind a governed statement,
+    std::vector<Statement> rest_;     // and its statements
 };
 
 // Where the comment of a line begins (blanks in front of it left out); the end of the

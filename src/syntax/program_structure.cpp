@@ -56,6 +56,7 @@ private:
         const std::vector<int>& children = children_[static_cast<std::size_t>(file_index)];
         std::size_t next_child = 0;
         for (int line = 0; line < lines.count(); ++line) {
+            if (in_code && next_child == children.size()) break;  // nothing left to learn here
             if (!in_code && opens_code(lines.line(line))) {
                 in_code = true;
                 from = line;
@@ -103,6 +104,21 @@ void link_includes(std::vector<ProgramFile>& files) {
     if (files.empty()) return;
     int next_index = 1;
     link_from(files, 0, next_index, 0);
+}
+
+bool has_include_lines(const FileLines& lines) {
+    for (int line = 0; line < lines.count(); ++line) {
+        std::string_view text = lines.line(line);
+        if (include_line(text.substr(0, limits::kMaxLine))) return true;
+        // The pieces behind the first, as link_from() reads them.
+        for (int number = lines.first_compiler_line(line) + 1; text.size() > kPieceLength; ++number) {
+            int at = 0;
+            std::size_t byte = 0;
+            if (!lines.compiler_line(number, at, byte) || at != line) break;
+            if (include_line(text.substr(byte, limits::kMaxLine))) return true;
+        }
+    }
+    return false;
 }
 
 std::vector<int> code_starts(const std::vector<ProgramFile>& files) { return Sections(files).code_from(); }

@@ -24,6 +24,11 @@ struct ProgramFile {
 // so the files come in the order of a depth-first walk over the include lines.
 void link_includes(std::vector<ProgramFile>& files);
 
+// Whether any line that the compiler reads of the file is an include line (each piece of
+// a line cut for its length counts as a line): a compile of a file without one reads no
+// other file.
+bool has_include_lines(const FileLines& lines);
+
 // For each file, the line at which its code begins, walking the files as the compiler
 // does: an include file read in the header section holds header lines until a START:
 // or MAIN() line, wherever that stands. A file of header lines alone gives its count.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace zq1c::syntax {
 namespace {
 
@@ -62,6 +64,33 @@ TEST(ProgramStructure, CodeStartsFollowTheIncludeWalk) {
     EXPECT_EQ(files[2].parent, 0);
     EXPECT_EQ(files[2].include_line, 4);
     EXPECT_EQ(code_starts(files), (std::vector<int>{2, 1, 0}));
+}
+
+// Whether a compile of the file would read another: each include line that link_includes
+// would follow counts, and nothing else does.
+TEST(ProgramStructure, IncludeLinesAreFoundAsTheCompilerReadsLines) {
+    const std::string long_code(1023, 'X');
+    struct Case {
+        std::string text;
+        bool includes;
+    };
+    const Case cases[] = {
+        {"ROBOT \"R\"\nSTART:\nSTEP\n", false},
+        {"START:\n+lib.inc\n", true},
+        {"\t  + lib.inc // a comment\n", true},
+        {"START:\n% +lib.inc\nA = B +C\n", false},  // a comment, an operator
+        {long_code + "+lib.inc\n", true},            // the second piece of a cut line
+        {long_code + "\r\n+lib.inc", true},
+        {long_code + " +lib.inc\n", true},           // blanks open the piece
+        {"A" + long_code + "+lib.inc\n", false},     // inside the second piece
+    };
+    for (const Case& c : cases) {
+        FileLines lines(c.text);
+        std::vector<ProgramFile> files = {{&lines}, {&lines}};
+        link_includes(files);
+        EXPECT_EQ(has_include_lines(lines), c.includes) << c.text;
+        EXPECT_EQ(files[1].parent == 0, c.includes) << c.text;
+    }
 }
 
 TEST(ProgramStructure, AProgramWithoutCodeHasItsLineCount) {

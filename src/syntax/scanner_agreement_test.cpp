@@ -215,6 +215,40 @@ TEST(ScannerAgreement, ABlockBehindCarriageReturns) {
     EXPECT_EQ(tokens[1].text(lines.line(4)), "\r% x");
 }
 
+// Every byte value, at each place of an eight-byte word and behind a quote, upper-cased
+// (or not) as the preprocessor does it.
+TEST(ScannerAgreement, EveryByteIsUpperCasedAsThePreprocessorDoes) {
+    for (int byte = 1; byte < 256; ++byte) {
+        if (byte == '\n') continue;
+        for (std::size_t place = 0; place < 9; ++place) {
+            std::string line = "abcdefghijklmnopqrstuvwxyz{|}`@";
+            line.insert(place, 1, static_cast<char>(byte));
+            line += std::string(1, static_cast<char>(byte)) + "mixed Case 'q' \"in text\" end";
+            EXPECT_EQ(preprocessed_code(line), preprocessor_code(compiler_text(line))) << byte << " at " << place;
+        }
+    }
+}
+
+// One scanner kept from line to line (as a tool that reads a file keeps it) hands out
+// the statements of each code line as code_statements cuts them, and none of a header
+// line.
+TEST(ScannerAgreement, ScannersStatementsAreCodeStatements) {
+    LineScanner scanner;
+    std::vector<Token> tokens;
+    for (const std::string& line : corpus()) {
+        tokens.clear();
+        scanner.scan(line, Section::kCode, tokens);
+        std::vector<Statement> expected = code_statements(line);
+        ASSERT_EQ(scanner.statements().size(), expected.size()) << line;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(scanner.statements()[k].begin, expected[k].begin) << line;
+            EXPECT_EQ(scanner.statements()[k].end, expected[k].end) << line;
+        }
+        scanner.scan(line, Section::kHeader, tokens);
+        EXPECT_TRUE(scanner.statements().empty()) << line;
+    }
+}
+
 // Every byte but the blanks between tokens belongs to exactly one token, in line order,
 // in either section.
 TEST(ScannerAgreement, TokensCoverEveryByteOnce) {

@@ -2,6 +2,10 @@
 // preprocessor has changed it (comment removed, letters upper-cased outside quotes).
 #include "syntax/statements.h"
 
+#include <cstdint>
+#include <span>
+
+#include "base/byte_words.h"
 #include "base/char_class.h"
 #include "language/comment_rule.h"
 #include "language/line_text.h"
@@ -58,10 +62,33 @@ std::size_t governed_start(std::string_view statement) {
 
 }  // namespace
 
+namespace {
+
+// Upper-cases the letters of out[0, end) eight at a time up to the first word that holds
+// a quote, where the quoting begins to matter; returns where it stopped.
+std::size_t upper_case_until_quote(std::string& out) {
+    using namespace byte_words;
+    std::size_t at = 0;
+    for (; at + 8 <= out.size(); at += 8) {
+        std::uint64_t word = load(out.data() + at);
+        if (any_byte_equal(word, '"') || any_byte_equal(word, '\'')) break;
+        // Bytes from 'a' to 'z' (and no byte from 0x80 on) lose their 0x20 bit.
+        std::uint64_t low = word & kLow7;
+        std::uint64_t from_a = (low + kEachByte * (0x80 - 'a')) & kHigh;
+        std::uint64_t past_z = (low + kEachByte * (0x80 - 'z' - 1)) & kHigh;
+        std::uint64_t lower = from_a & ~past_z & ~word;
+        word ^= lower >> 2;
+        store(out.data() + at, word);
+    }
+    return at;
+}
+
+}  // namespace
+
 void fold_code(std::string_view code, std::string& out) {
     out.assign(code);
     bool in_double = false, in_single = false;
-    for (char& c : out) {
+    for (char& c : std::span<char>(out).subspan(upper_case_until_quote(out))) {
         if (c == '"') in_double = !in_double;
         else if (c == '\'' && !in_double) in_single = !in_single;
         else if (!in_double && !in_single) c = ascii_upper(c);
@@ -119,6 +146,10 @@ void cut_statements(std::string& text, std::vector<Statement>& out) {
 }
 
 bool opens_code(std::string_view line) {
+    // Only code that begins with an S or an M can be either: any other line is passed
+    // over without looking for its comment.
+    std::size_t first = skip_blanks(line);
+    if (first >= line.size() || (ascii_upper(line[first]) != 'S' && ascii_upper(line[first]) != 'M')) return false;
     std::string_view code = code_of_line(line);
     code.remove_prefix(skip_blanks(code));
     auto spelt = [code](std::string_view word) {
