@@ -514,8 +514,7 @@ std::string_view LaidOut::piece_of(int old_line) const {
 std::string_view LaidOut::line_of(int old_line) const {
     std::string_view line = piece_of(old_line);
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+    return syntax::line_without_end(line);
 }
 
 void index_lines(const syntax::FileLines& old_lines, LaidOut& laid) {

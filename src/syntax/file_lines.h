@@ -11,23 +11,33 @@
 
 namespace zq1c::syntax {
 
+// A line's bytes up to its line feed (or the text's end) as a view of the line: the
+// carriage return of a CR LF left out, unless the line holds another carriage return and
+// no NUL. The compiler's text of a line ends at the last carriage return in front of its
+// first NUL (read_text); when that is the line end's own, the line's other carriage
+// returns are text, and the view keeps the line end's so that read_text gives the same.
+inline std::string_view line_without_end(std::string_view bytes) {
+    if (bytes.empty() || bytes.back() != '\r') return bytes;
+    std::string_view shorter = bytes.substr(0, bytes.size() - 1);
+    if (shorter.find('\r') != std::string_view::npos && shorter.find('\0') == std::string_view::npos)
+        return bytes;
+    return shorter;
+}
+
 // The views point into the text, which must outlive this.
 class FileLines {
 public:
     explicit FileLines(std::string_view text, LineReading reading = LineReading::kSource);
 
     int count() const { return static_cast<int>(starts_.size()); }
-    // The line's text without its line end; empty past the last line. The compiler reads
-    // of it what read_text gives. (Of a line that ended in CR LF and holds another
-    // carriage return, it reads up to that CR LF, which this view no longer shows: the
-    // model reads such a line only up to its last carriage return alone.) Inline: a tool
-    // that reads a file asks for every line.
+    // The line without its line end (line_without_end); empty past the last line. The
+    // compiler reads of it what read_text gives. Inline: a tool that reads a file asks for
+    // every line.
     std::string_view line(int index) const {
         if (index < 0 || index >= count()) return {};
         std::size_t begin = starts_[static_cast<std::size_t>(index)];
         std::size_t end = index + 1 < count() ? starts_[static_cast<std::size_t>(index) + 1] - 1 : text_.size();
-        if (end > begin && text_[end - 1] == '\r') --end;
-        return text_.substr(begin, end - begin);
+        return line_without_end(text_.substr(begin, end - begin));
     }
     // The byte offset in the whole text where line `index` starts (clamped).
     std::size_t line_start(int index) const {

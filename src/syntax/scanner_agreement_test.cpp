@@ -114,6 +114,9 @@ std::vector<std::string> nul_and_cr_files() {
         "A=1\rB=2\rC=3 % x\n",                   // several: the text ends at the last
         "SAY \"a\rb\" % x\n",                    // inside a quoted text
         "A=1 % x\r\nB=2\r\n",                    // CR LF: the line end, the text whole
+        "A=1\rB=2\r\n",                          // CR LF behind a lone one: the text up to the CR LF
+        "\r}\r\nMAIN()\r\r\n",                    // a brace read behind a CR; CR CR LF
+        "A=1\rB=2\r",                             // the same at the end of the bytes
         std::string("A=1\0\rB=2\n", 9),           // a NUL before a carriage return
         std::string("A=1\rB\0=2\rC\n", 11),       // a NUL behind one
         std::string("A=1\0B=2\r\n", 10),          // a NUL on a CR LF line
@@ -190,9 +193,13 @@ TEST(ScannerAgreement, TheTextEndsAtANulAndAtTheLastCarriageReturn) {
         for (int i = 0; i < lines.count(); ++i) {
             std::string line(lines.line(i));
             SCOPED_TRACE(content);
-            expect_read_as_the_compiler_reads(line, texts[static_cast<std::size_t>(i)]);
-            EXPECT_EQ(opens_code(line), opens_code(texts[static_cast<std::size_t>(i)]));
-            EXPECT_EQ(include_line(line).has_value(), include_line(texts[static_cast<std::size_t>(i)]).has_value());
+            const std::string& text = texts[static_cast<std::size_t>(i)];
+            expect_read_as_the_compiler_reads(line, text);
+            // The same text as a line of its own: a carriage return behind it, when it
+            // holds one, ends what is read right there.
+            std::string alone = text.find('\r') == std::string::npos ? text : text + "\r";
+            EXPECT_EQ(opens_code(line), opens_code(alone));
+            EXPECT_EQ(include_line(line).has_value(), include_line(alone).has_value());
         }
     }
 }
