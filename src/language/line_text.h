@@ -14,6 +14,7 @@ namespace zq1c {
 // or no carriage return, says so and spares the look for it.
 inline std::size_t read_text_length(const char* text, std::size_t length, bool may_hold_nul = true,
                                     bool may_hold_cr = true) {
+    if (length == 0) return 0;  // an empty view may have no bytes at all, which memchr must not get
     if (may_hold_nul)
         if (const void* nul = std::memchr(text, '\0', length))
             length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
