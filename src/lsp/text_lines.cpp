@@ -42,9 +42,8 @@ std::string_view line_at(std::string_view text, int index) {
         begin = static_cast<std::size_t>(static_cast<const char*>(feed) - text.data()) + 1;
     }
     std::size_t end = text.find('\n', begin);
-    std::string_view line = text.substr(begin, end == std::string_view::npos ? end : end - begin);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
+    // The line as FileLines shows it, the line end's carriage return left out by one rule.
+    return zq1c::syntax::line_without_end(text.substr(begin, end == std::string_view::npos ? end : end - begin));
 }
 
 int utf16_length(std::string_view text) { return column_of_byte(text, text.size()); }

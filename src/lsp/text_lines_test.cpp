@@ -16,8 +16,9 @@ TEST(TextLines, SplitsAtLineFeedsAndDropsTheCarriageReturn) {
     EXPECT_EQ(lines.line(2), "");
     EXPECT_EQ(lines.line(3), "C");
     EXPECT_EQ(lines.line(4), "");
-    for (int index = -1; index <= 5; ++index)
-        EXPECT_EQ(line_at("A\r\nB\n\nC", index), lines.line(index)) << index;
+    for (std::string_view text : {"A\r\nB\n\nC", "A\rB\r\nC\r\r\nD\r"})
+        for (int index = -1; index <= 5; ++index)
+            EXPECT_EQ(line_at(text, index), TextLines(text).line(index)) << index;
     EXPECT_EQ(lines.offset(1, 1), 4u);
     EXPECT_EQ(lines.offset(1, 99), 4u);  // clamped to the end of the line
     EXPECT_EQ(lines.offset(9, 0), 7u);   // past the last line: the end of the text
